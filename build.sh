@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the programs and runs them or the tests.
+#   ./build.sh run    build everything and start the solver on the example position
+#   ./build.sh test   build everything and run all tests (also under the sanitizers)
+#   ./build.sh        build only
+set -euo pipefail
+cd "$(dirname "$0")"
+WURZEL=$(pwd)
+
+./scripts/install-deps.sh
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+baue() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$JOBS"
+}
+
+baue_sanitizer() {
+  # The computing libraries without windows, with address and undefined
+  # behaviour checks.
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVO_QT=OFF \
+        -DDRAVO_SANITIZE=ON -DDRAVO_BENCHMARK=OFF >/dev/null
+  cmake --build build-san -j"$JOBS"
+}
+
+case "${1:-build}" in
+  build)
+    baue
+    ;;
+  test)
+    baue
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$JOBS"
+    baue_sanitizer
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-san --output-on-failure -j"$JOBS"
+    ;;
+  run)
+    baue
+    DATEN="$WURZEL/build/daten/"
+    if [ ! -x "$WURZEL/build/bin/dravolinek" ]; then
+      echo "Das Rechenprogramm ist noch nicht gebaut; hier wird es die Beispielposition"
+      echo "nach ${DATEN}ZOZEVAVBEISPIEL/ schreiben und dravolinek .BEISPIEL @$DATEN starten."
+      exit 0
+    fi
+    "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "Kein Bildschirm gefunden. Die Beispielposition liegt in ${DATEN}ZOZEVAVBEISPIEL/."
+      echo "Zum Starten ohne Bildschirm:"
+      echo "  xvfb-run -a $WURZEL/build/bin/dravolinek .BEISPIEL @$DATEN"
+      exit 0
+    fi
+    exec "$WURZEL/build/bin/dravolinek" .BEISPIEL "@$DATEN"
+    ;;
+  *)
+    echo "Aufruf: $0 [build|test|run]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,117 @@
+#include "BinaerIO.h"
+
+#include <bit>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void CBinaerSchreiber::U16(std::uint16_t w)
+{
+    m_Ziel.push_back(static_cast<std::uint8_t>(w));
+    m_Ziel.push_back(static_cast<std::uint8_t>(w >> 8));
+}
+
+void CBinaerSchreiber::U32(std::uint32_t w)
+{
+    for (int i = 0; i < 4; ++i)
+        m_Ziel.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+}
+
+void CBinaerSchreiber::U64(std::uint64_t w)
+{
+    for (int i = 0; i < 8; ++i)
+        m_Ziel.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+}
+
+void CBinaerSchreiber::F32(float w)
+{
+    U32(std::bit_cast<std::uint32_t>(w));
+}
+
+void CBinaerSchreiber::F64(double w)
+{
+    U64(std::bit_cast<std::uint64_t>(w));
+}
+
+std::uint64_t CBinaerLeser::Lese(int bytes)
+{
+    if (!Reicht(static_cast<std::size_t>(bytes))) {
+        m_Pos = m_Laenge;
+        return 0;
+    }
+    std::uint64_t w = 0;
+    for (int i = 0; i < bytes; ++i)
+        w |= static_cast<std::uint64_t>(m_Daten[m_Pos + i]) << (8 * i);
+    m_Pos += static_cast<std::size_t>(bytes);
+    return w;
+}
+
+std::uint8_t CBinaerLeser::U8()
+{
+    return static_cast<std::uint8_t>(Lese(1));
+}
+
+std::uint16_t CBinaerLeser::U16()
+{
+    return static_cast<std::uint16_t>(Lese(2));
+}
+
+std::uint32_t CBinaerLeser::U32()
+{
+    return static_cast<std::uint32_t>(Lese(4));
+}
+
+float CBinaerLeser::F32()
+{
+    return std::bit_cast<float>(U32());
+}
+
+double CBinaerLeser::F64()
+{
+    return std::bit_cast<double>(Lese(8));
+}
+
+void CBinaerLeser::Ueberspringe(std::size_t anzahl)
+{
+    m_Pos = Reicht(anzahl) ? m_Pos + anzahl : m_Laenge;
+}
+
+bool LeseDatei(const std::string& pfad, Bytes& inhalt)
+{
+    inhalt.clear();
+    struct stat st {};
+    if (stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f)
+        return false;
+    std::uint8_t puffer[65536];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
+        inhalt.insert(inhalt.end(), puffer, puffer + n);
+    const bool gut = !std::ferror(f);
+    std::fclose(f);
+    return gut;
+}
+
+bool DateiVorhanden(const std::string& pfad)
+{
+    struct stat st {};
+    return stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge)
+{
+    const std::string temp = pfad + ".neu~";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool gut = laenge == 0 || std::fwrite(daten, 1, laenge, f) == laenge;
+    gut = std::fflush(f) == 0 && gut;
+    gut = std::fclose(f) == 0 && gut;
+    if (gut)
+        gut = std::rename(temp.c_str(), pfad.c_str()) == 0;
+    if (!gut)
+        ::unlink(temp.c_str());
+    return gut;
+}

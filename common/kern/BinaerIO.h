@@ -1,0 +1,69 @@
+#pragma once
+// Little-endian field-by-field encoding of the binary records of the position
+// files, and whole-file reading and writing. A file is written under a
+// temporary name and renamed over the old one only when every byte is out, so
+// that a failure never leaves a half-written file.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+
+class CBinaerSchreiber {
+public:
+    explicit CBinaerSchreiber(Bytes& ziel) : m_Ziel(ziel) {}
+    void U8(std::uint8_t w) { m_Ziel.push_back(w); }
+    void I16(std::int16_t w) { U16(static_cast<std::uint16_t>(w)); }
+    void U16(std::uint16_t w);
+    void I32(std::int32_t w) { U32(static_cast<std::uint32_t>(w)); }
+    void U32(std::uint32_t w);
+    void F32(float w);
+    void F64(double w);
+    void Null(std::size_t anzahl) { m_Ziel.insert(m_Ziel.end(), anzahl, 0); }
+
+private:
+    void U64(std::uint64_t w);
+    Bytes& m_Ziel;
+};
+
+// Reads fields from a byte range. Reading past the end yields zeros and marks
+// the reader as exhausted; callers check Reicht() before a record.
+class CBinaerLeser {
+public:
+    CBinaerLeser(const std::uint8_t* daten, std::size_t laenge) : m_Daten(daten), m_Laenge(laenge) {}
+    explicit CBinaerLeser(const Bytes& b) : CBinaerLeser(b.data(), b.size()) {}
+    bool Reicht(std::size_t anzahl) const { return m_Pos + anzahl <= m_Laenge; }
+    std::size_t Position() const { return m_Pos; }
+    std::size_t Rest() const { return m_Laenge - m_Pos; }
+    std::uint8_t U8();
+    std::int16_t I16() { return static_cast<std::int16_t>(U16()); }
+    std::uint16_t U16();
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    std::uint32_t U32();
+    float F32();
+    double F64();
+    void Ueberspringe(std::size_t anzahl);
+
+private:
+    std::uint64_t Lese(int bytes);
+    const std::uint8_t* m_Daten;
+    std::size_t m_Laenge;
+    std::size_t m_Pos = 0;
+};
+
+// Whole file into memory; false when it cannot be opened or read.
+bool LeseDatei(const std::string& pfad, Bytes& inhalt);
+bool DateiVorhanden(const std::string& pfad);
+// Writes under a temporary name and renames it over pfad; false (and pfad
+// untouched) when anything fails.
+bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge);
+inline bool SchreibeDateiAtomar(const std::string& pfad, const Bytes& inhalt)
+{
+    return SchreibeDateiAtomar(pfad, inhalt.data(), inhalt.size());
+}
+inline bool SchreibeDateiAtomar(const std::string& pfad, const std::string& inhalt)
+{
+    return SchreibeDateiAtomar(pfad, inhalt.data(), inhalt.size());
+}

@@ -1,0 +1,65 @@
+#include "Dateinamen.h"
+
+namespace {
+
+struct Dateieintrag {
+    Datei datei;
+    const char* stamm;
+    bool mitLastfall;
+    const char* endung;
+};
+
+constexpr Dateieintrag k_Dateien[] = {
+    {Datei::Parameter, "PARAMETER", false, ""},
+    {Datei::Knoten1, "KNOTEN1", false, ""},
+    {Datei::Elemente1, "ELEMENTE1", false, ""},
+    {Datei::Feder1, "FEDER1", false, ""},
+    {Datei::Info, "INFO", false, ""},
+    {Datei::Knoten2LF, "KNOTEN2LF", true, ""},
+    {Datei::Elemente2LF, "ELEMENTE2LF", true, ""},
+    {Datei::Gleichlast, "Gleichlast", false, ""},
+    {Datei::Knoten3LF, "Knoten3LF", true, ""},
+    {Datei::Elemente3LF, "Elemente3LF", true, ""},
+    {Datei::Knoten4LF, "Knoten4LF", true, ""},
+    {Datei::Elemente4LF, "Elemente4LF", true, ""},
+    {Datei::SummeLF, "SummeLF", true, ".bin"},
+    {Datei::Federn, "Federn.bin", false, ""},
+    {Datei::Innenkanten1, "Innenkanten1", false, ""},
+    {Datei::Innenkanten2LF, "Innenkanten2LF", true, ""},
+    {Datei::Innenkanten4LF, "Innenkanten4LF", true, ""},
+    {Datei::Aussenkanten1, "Aussenkanten1", false, ""},
+    {Datei::Aussenkanten2LF, "Aussenkanten2LF", true, ""},
+    {Datei::Aussenkanten4LF, "Aussenkanten4LF", true, ""},
+    {Datei::IrrKanten, "IrrKanten", false, ""},
+    {Datei::IrrKanten2, "IrrKanten2", false, ""},
+    {Datei::IrrKantenBin, "IrrKanten.bin", false, ""},
+    {Datei::IrrKno, "IrrKno.bin", false, ""},
+    {Datei::Recovery, "RECOVERY", false, ""},
+    {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
+    {Datei::Astufen, "ASTUFEN", false, ""},
+};
+
+} // namespace
+
+std::string Dateiname(Datei datei, int lastfall)
+{
+    for (const auto& e : k_Dateien) {
+        if (e.datei != datei)
+            continue;
+        std::string name = e.stamm;
+        if (e.mitLastfall)
+            name += std::to_string(lastfall);
+        return name + e.endung;
+    }
+    return {};
+}
+
+std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall)
+{
+    return verzeichnis + Dateiname(datei, lastfall);
+}
+
+std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position)
+{
+    return datenpfad + "ZOZEVAV" + position + "/";
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The one spelling of every file of a position, and the position directory.
+// A position's files lie in its directory: data path + "ZOZEVAV" + name + "/".
+// Files of a load case carry its number behind the name ("KNOTEN2LF3").
+
+#include <string>
+
+enum class Datei {
+    // model, written by the geometry editor
+    Parameter,
+    Knoten1,
+    Elemente1,
+    Feder1,
+    Info,
+    // load case, written by the load editor
+    Knoten2LF,
+    Elemente2LF,
+    Gleichlast,
+    // results of a run, written by the solver
+    Knoten3LF,
+    Elemente3LF,
+    Knoten4LF,
+    Elemente4LF,
+    SummeLF,
+    Federn,
+    Innenkanten1,
+    Innenkanten2LF,
+    Innenkanten4LF,
+    Aussenkanten1,
+    Aussenkanten2LF,
+    Aussenkanten4LF,
+    IrrKanten,
+    IrrKanten2,
+    IrrKantenBin,
+    IrrKno,
+    Recovery,
+    OutputFem,
+    Astufen,
+};
+
+// File name without directory; lastfall is appended where the file belongs to
+// a load case.
+std::string Dateiname(Datei datei, int lastfall = 0);
+// Directory (ending in "/") followed by the file name.
+std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall = 0);
+
+// Data path (ending in "/") + "ZOZEVAV" + position name + "/".
+std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position);

@@ -1,0 +1,117 @@
+#pragma once
+// Records of the model and load-case files of a position (PARAMETER, KNOTEN1,
+// ELEMENTE1, FEDER1, KNOTEN2LF<n>, ELEMENTE2LF<n>, Gleichlast). The files are
+// headerless arrays of fixed-size little-endian records; record i (1-based)
+// starts at (i - 1) * size. Arrays inside a record are used from index 1;
+// index 0 is present in the file and written as 0.
+
+#include "BinaerIO.h"
+
+#include <cstdint>
+
+// PARAMETER
+struct Parametersatz {
+    std::int32_t AnzKnoten = 0;
+    std::int32_t AnzElemente = 0;
+    static constexpr std::size_t Groesse = 8;
+};
+
+// KNOTEN1
+struct Knotensatz {
+    std::int32_t nknoten = 0;  // number as the geometry editor counts; unused by the solver
+    double x = 0.0;            // m
+    double y = 0.0;            // m, upwards
+    std::int32_t rb[3] = {};   // [1] u held, [2] v held (1 = supported)
+    static constexpr std::size_t Groesse = 32;
+};
+
+// Support codes of element sides (`bcond`).
+enum Lagerart : std::uint8_t {
+    LagerKeins = 0,
+    LagerElastisch = 1,
+    LagerFrei = 2,
+    LagerStarr = 3,
+    LagerRolle = 5,
+};
+
+// ELEMENTE1: an axis-parallel rectangle, corners counter-clockwise from the
+// lower left; side k runs from knoten[k] to knoten[k+1].
+struct Elementsatz {
+    std::int32_t knoten[5] = {};
+    double emodul = 0.0;  // kN/m²
+    double nue = 0.0;
+    double t = 0.0;       // m
+    double esm[9][9] = {};  // element stiffness, order u1 v1 u2 v2 u3 v3 u4 v4
+    std::uint8_t bcond[5] = {};  // support code of sides 1..4
+    std::uint8_t lage[5] = {};   // 1 when side k lies on an outline
+    static constexpr std::size_t Groesse = 704;
+};
+
+// FEDER1: six floats; [1] cx, [2] cy (kN/m), [4] Fx, [5] Fy spring forces.
+struct Federsatz {
+    float wert[6] = {};
+    static constexpr std::size_t Groesse = 24;
+};
+
+// KNOTEN2LF<n>
+struct Knotenlastsatz {
+    double verformung[3] = {};  // prescribed support displacements u, v [m]
+    double knotenlast[3] = {};  // node loads Px, Py [kN]
+    double lagerkraft[3] = {};  // support reactions incl. spring forces [kN]
+    static constexpr std::size_t Groesse = 72;
+};
+
+// ELEMENTE2LF<n>
+struct Elementlastsatz {
+    double flaechenlast[3] = {};   // px, py [kN/m²]
+    double kantenlast[5][3] = {};  // [k][1] tx, [k][2] ty of side k [kN/m]
+    double knotenkraft[9] = {};    // equivalent nodal forces u1..v4 [kN]
+    static constexpr std::size_t Groesse = 216;
+};
+
+// Gleichlast: two doubles of the load editor's uniform load.
+struct Gleichlastsatz {
+    double wert[2] = {};
+    static constexpr std::size_t Groesse = 16;
+};
+
+void SchreibeSatz(CBinaerSchreiber& s, const Parametersatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Knotensatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Elementsatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Federsatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Knotenlastsatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Elementlastsatz& r);
+void SchreibeSatz(CBinaerSchreiber& s, const Gleichlastsatz& r);
+
+void LeseSatz(CBinaerLeser& l, Parametersatz& r);
+void LeseSatz(CBinaerLeser& l, Knotensatz& r);
+void LeseSatz(CBinaerLeser& l, Elementsatz& r);
+void LeseSatz(CBinaerLeser& l, Federsatz& r);
+void LeseSatz(CBinaerLeser& l, Knotenlastsatz& r);
+void LeseSatz(CBinaerLeser& l, Elementlastsatz& r);
+void LeseSatz(CBinaerLeser& l, Gleichlastsatz& r);
+
+// Records 1..anzahl of a 1-based table as the bytes of one file.
+template <typename Satz>
+Bytes SaetzeAlsBytes(const Satz* tabelle, int anzahl)
+{
+    Bytes b;
+    b.reserve(static_cast<std::size_t>(anzahl > 0 ? anzahl : 0) * Satz::Groesse);
+    CBinaerSchreiber s(b);
+    for (int i = 1; i <= anzahl; ++i)
+        SchreibeSatz(s, tabelle[i]);
+    return b;
+}
+
+// Reads records 1..anzahl of a file's bytes into a 1-based table; a short
+// file leaves the records it does not hold as they were. Returns the number
+// of whole records read.
+template <typename Satz>
+int LeseSaetze(const Bytes& datei, Satz* tabelle, int anzahl)
+{
+    CBinaerLeser l(datei);
+    int i = 1;
+    for (; i <= anzahl && l.Reicht(Satz::Groesse); ++i)
+        LeseSatz(l, tabelle[i]);
+    return i - 1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Services of the desktop that the computing code needs: message boxes, the
+// beep, the end of the process, and the status lines and progress bar of a
+// working window. The computing code only talks to these interfaces; each
+// program installs the window implementation, tests install a recording one.
+
+#include <string>
+
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+enum class Symbol { Keins, Information, Warnung, Fehler, Frage };
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+class CPlattform {
+public:
+    virtual ~CPlattform() = default;
+    // Modal message box; returns the button the user chose.
+    virtual Antwort Meldung(const std::string& text, const std::string& titel,
+                            Knoepfe knoepfe, Symbol symbol) = 0;
+    // Simple system beep.
+    virtual void Signalton() = 0;
+    // Ends the process at once with the given exit code. An implementation
+    // for tests may record the call and return; callers return right after.
+    virtual void ProzessBeenden(int code) = 0;
+};
+
+// The installed implementation. Without one, messages go to standard error
+// and are answered with the first button.
+CPlattform& Plattform();
+void SetzePlattform(CPlattform* plattform);
+
+// Caption of message boxes that name none: the program's title.
+const std::string& Anwendungstitel();
+void SetzeAnwendungstitel(const std::string& titel);
+
+// Message box with an OK button and the program's title as caption.
+void Meldung(const std::string& text);
+// Message box with the given caption and buttons.
+Antwort Meldung(const std::string& text, const std::string& titel,
+                Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins);
+
+// The two status lines of a working window (the main line and the line on
+// the right, used for level, load step and elapsed time).
+class CStatusanzeige {
+public:
+    virtual ~CStatusanzeige() = default;
+    virtual void SetzeStatus(const std::string& text) = 0;
+    virtual void SetzeRechtenStatus(const std::string& text) = 0;
+};
+
+// A progress bar: range and position.
+class CFortschritt {
+public:
+    virtual ~CFortschritt() = default;
+    virtual void SetzeBereich(int von, int bis) = 0;
+    virtual void SetzePosition(int position) = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// Recording implementations of the platform interfaces for tests: every
+// message, status text and progress step is kept; questions are answered
+// from a queue (OK or Yes when the queue is empty); the end of the process is
+// recorded instead of performed.
+
+#include "Plattform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+struct SMeldung {
+    std::string text;
+    std::string titel;
+    Knoepfe knoepfe = Knoepfe::Ok;
+    Symbol symbol = Symbol::Keins;
+};
+
+class CAufzeichnendePlattform : public CPlattform {
+public:
+    Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe,
+                    Symbol symbol) override;
+    void Signalton() override { ++signaltoene; }
+    void ProzessBeenden(int code) override { prozessenden.push_back(code); }
+
+    std::vector<std::string> Texte() const;
+
+    std::vector<SMeldung> meldungen;
+    std::deque<Antwort> antworten;
+    int signaltoene = 0;
+    std::vector<int> prozessenden;
+};
+
+// Installs a recording platform for the lifetime of the object and sets the
+// program title; the previous state comes back afterwards.
+class CPlattformFuerTest : public CAufzeichnendePlattform {
+public:
+    explicit CPlattformFuerTest(const std::string& titel = "dravolinek");
+    ~CPlattformFuerTest() override;
+
+private:
+    std::string m_AlterTitel;
+};
+
+class CAufzeichnendeStatusanzeige : public CStatusanzeige {
+public:
+    void SetzeStatus(const std::string& text) override { status.push_back(text); }
+    void SetzeRechtenStatus(const std::string& text) override { rechterStatus.push_back(text); }
+    std::vector<std::string> status;
+    std::vector<std::string> rechterStatus;
+};
+
+class CAufzeichnenderFortschritt : public CFortschritt {
+public:
+    void SetzeBereich(int v, int b) override
+    {
+        von = v;
+        bis = b;
+    }
+    void SetzePosition(int p) override { positionen.push_back(p); }
+    int von = 0;
+    int bis = 0;
+    std::vector<int> positionen;
+};
