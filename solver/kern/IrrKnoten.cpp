@@ -1,0 +1,287 @@
+#include "IrrKnoten.h"
+
+#include "Dateinamen.h"
+#include "Eingabehilfen.h"
+#include "Plattform.h"
+#include "Profilloeser.h"
+#include "Tabellen.h"
+
+IrrKnotenZwang g_IrrKno;
+
+void SeitenEndknoten(const Elementsatz& e, int s, int& a, int& b)
+{
+    switch (s) {
+    case 1: a = e.knoten[1]; b = e.knoten[2]; break;
+    case 2: a = e.knoten[2]; b = e.knoten[3]; break;
+    case 3: a = e.knoten[4]; b = e.knoten[3]; break;
+    default: a = e.knoten[1]; b = e.knoten[4]; break;
+    }
+}
+
+// ---- IrrKnotenliste ----
+
+IrrKnotenliste::IrrKnotenliste(std::uint32_t kapazitaet)
+{
+    KnotenNr.reserve(kapazitaet);
+    ElementNr.reserve(kapazitaet);
+    ElemKantenNr.reserve(kapazitaet);
+}
+
+void IrrKnotenliste::FuegeIrrKnotenHinzu(std::uint32_t knoten, std::uint32_t element,
+                                         std::uint16_t seite)
+{
+    KnotenNr.push_back(knoten);
+    ElementNr.push_back(element);
+    ElemKantenNr.push_back(seite);
+    ++AnzKnoten;
+}
+
+bool IrrKnotenliste::SchreibeIrrKno(const std::string& verzeichnis) const
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.I32(static_cast<std::int32_t>(AnzKnoten));
+    for (std::uint32_t w : KnotenNr)
+        s.U32(w);
+    for (std::uint32_t w : ElementNr)
+        s.U32(w);
+    for (std::uint16_t w : ElemKantenNr)
+        s.U16(w);
+    if (!SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::IrrKno), b)) {
+        Meldung("Fehler: Datei \"IrrKno.bin\" kann nicht erstellt werden!");
+        return false;
+    }
+    return true;
+}
+
+// ---- IrrKnotenZwang ----
+
+void IrrKnotenZwang::Leere()
+{
+    AnzKnoten = 0;
+    KnotenNr.assign(1, 0);
+    ElementNr.assign(1, 0);
+    ElemKantenNr.assign(1, 0);
+    m_Fehlerhaft = false;
+}
+
+std::uint32_t IrrKnotenZwang::LeseIrrKno(const std::string& verzeichnis)
+{
+    Leere();
+    Bytes datei;
+    if (!LeseDatei(Dateipfad(verzeichnis, Datei::IrrKno), datei))
+        return 0;
+
+    auto abweisen = [&](const std::string& grund) {
+        Meldung("Die Datei \"IrrKno.bin\" ist beschädigt und wird nicht verwendet:\n" + grund);
+        Leere();
+        m_Fehlerhaft = true;
+        return 0u;
+    };
+
+    CBinaerLeser l(datei);
+    if (!l.Reicht(4))
+        return abweisen("sie ist kürzer als 4 Bytes.");
+    const std::int32_t n = l.I32();
+    if (n < 0 || n > g_Info.AnzKnoten)
+        return abweisen(FormatiereC("sie nennt %d hängende Knoten bei %d Knoten des Modells.", n,
+                                    g_Info.AnzKnoten));
+    if (!l.Reicht(static_cast<std::size_t>(n) * 10))
+        return abweisen(FormatiereC("sie ist zu kurz für %d hängende Knoten.", n));
+
+    std::vector<std::int32_t> knoten(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int32_t> elemente(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::uint16_t> seiten(static_cast<std::size_t>(n) + 1, 0);
+    for (int m = 1; m <= n; ++m)
+        knoten[m] = l.I32();
+    for (int m = 1; m <= n; ++m)
+        elemente[m] = l.I32();
+    for (int m = 1; m <= n; ++m)
+        seiten[m] = l.U16();
+    for (int m = 1; m <= n; ++m) {
+        const bool gut = knoten[m] >= 1 && knoten[m] <= g_Info.AnzKnoten && elemente[m] >= 1 &&
+                         elemente[m] <= g_Info.AnzElemente && seiten[m] >= 1 && seiten[m] <= 4;
+        if (!gut)
+            return abweisen(FormatiereC("der hängende Knoten %d nennt Knoten %d, Element %d, Seite %d.",
+                                        m, knoten[m], elemente[m], static_cast<int>(seiten[m])));
+    }
+    AnzKnoten = static_cast<std::uint32_t>(n);
+    KnotenNr = std::move(knoten);
+    ElementNr = std::move(elemente);
+    ElemKantenNr = std::move(seiten);
+    return AnzKnoten;
+}
+
+void IrrKnotenZwang::BildeZwangsabbildung(const std::int32_t* folge, int m)
+{
+    if (m <= 0)
+        return;
+    AnzFHG = 2 * g_Info.AnzKnoten;
+    Abbildung.assign(static_cast<std::size_t>(AnzFHG) + 1, 0);
+    Zwang.assign(static_cast<std::size_t>(m), 0);
+
+    std::vector<std::uint8_t> hangend(static_cast<std::size_t>(g_Info.AnzKnoten) + 1, 0);
+    for (std::uint32_t h = 1; h <= AnzKnoten; ++h)
+        hangend[static_cast<std::size_t>(KnotenNr[h])] = 1;
+
+    for (int p = 1; p < m; ++p) {
+        const int d = folge[p];
+        if (d >= 1 && d <= AnzFHG) {
+            Zwang[p] = hangend[static_cast<std::size_t>((d + 1) / 2)];
+            Abbildung[d] = p;
+        }
+    }
+}
+
+std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const double* F,
+                                           double* u, CFortschritt* fortschritt) const
+{
+    // Compact numbering of the positions that are not hanging.
+    std::vector<int> kompakt(static_cast<std::size_t>(m), 0);
+    std::vector<int> liste{0};
+    for (int p = 1; p < m; ++p) {
+        if (!Zwang[p]) {
+            liste.push_back(p);
+            kompakt[p] = static_cast<int>(liste.size()) - 1;
+        }
+    }
+    const int nk = static_cast<int>(liste.size()) - 1;
+    CDuenneMatrix Kk(nk);
+    std::vector<double> Fk(static_cast<std::size_t>(nk) + 1, 0.0);
+    for (int i = 1; i <= nk; ++i) {
+        const int p = liste[i];
+        for (int q = K.Anfang(p); q < K.Ende(p); ++q) {
+            const int j = kompakt[K.Spalte(q)];
+            if (j > 0)
+                Kk.Eintrag(j, K.Wert(q));
+        }
+        Kk.NeueZeile();
+        Fk[i] = F[p];
+    }
+    std::vector<double> uk(static_cast<std::size_t>(nk) + 1, 0.0);
+    if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0)
+        return 0;
+    for (int p = 1; p < m; ++p)
+        u[p] = kompakt[p] > 0 ? uk[kompakt[p]] : 0.0;
+    return 1;
+}
+
+void IrrKnotenZwang::ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* elemente) const
+{
+    for (std::uint32_t m = 1; m <= AnzKnoten; ++m) {
+        const int h = KnotenNr[m];
+        int a = 0, b = 0;
+        SeitenEndknoten(elemente[ElementNr[m]], ElemKantenNr[m], a, b);
+        for (int c = 1; c <= 2; ++c) {
+            const int ph = GibAbbildung(2 * h - 2 + c);
+            if (ph <= 0)
+                continue;  // a supported hanging node keeps its value
+            auto wert = [&](int knoten) {
+                const int pos = GibAbbildung(2 * knoten - 2 + c);
+                return pos > 0 ? u[pos] : g_Knotenlast[knoten].verformung[c];
+            };
+            u[ph] = (wert(a) + wert(b)) / 2.0;
+        }
+    }
+}
+
+// ---- Zwangstransformation ----
+
+Zwangstransformation::Zwangstransformation(int n, const IrrKnotenZwang& irr,
+                                           const Elementsatz* elemente)
+    : AnzFHG(n)
+{
+    for (int k = 1; k <= 5; ++k) {
+        Gewicht[k].assign(static_cast<std::size_t>(n) + 1, 0.0);
+        Index[k].assign(static_cast<std::size_t>(n) + 1, 0);
+    }
+    for (int p = 0; p <= n; ++p) {
+        Gewicht[1][p] = 1.0;
+        Index[1][p] = p;
+    }
+    for (std::uint32_t m = 1; m <= irr.GibAnzKnoten(); ++m) {
+        const int h = irr.GibKnotenNr(m);
+        int a = 0, b = 0;
+        SeitenEndknoten(elemente[irr.GibElementNr(m)], irr.GibElemKantenNr(m), a, b);
+        Gewicht[1][irr.GibAbbildung(2 * h - 1)] = 0.0;
+        Gewicht[1][irr.GibAbbildung(2 * h)] = 0.0;
+        const int paare[4][2] = {{2 * a - 1, 2 * h - 1}, {2 * a, 2 * h}, {2 * b - 1, 2 * h - 1}, {2 * b, 2 * h}};
+        for (const auto& paar : paare) {
+            const int pq = irr.GibAbbildung(paar[0]);
+            const int pr = irr.GibAbbildung(paar[1]);
+            int k = 2;
+            while (k <= 5 && Gewicht[k][pq] != 0.0)
+                ++k;
+            if (k > 5) {
+                if (m_Gueltig)
+                    Meldung(FormatiereC("Am Knoten %d enden mehr als vier Seiten mit hängenden "
+                                        "Knoten; das Netz ist fehlerhaft.",
+                                        (paar[0] + 1) / 2));
+                m_Gueltig = false;
+                continue;
+            }
+            Gewicht[k][pq] = 0.5;
+            Index[k][pq] = pr;
+        }
+    }
+}
+
+void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) const
+{
+    const int n = AnzFHG;
+    // Columns of T: for each degree of freedom i the positions p with
+    // T[i][p] != 0 and their weights.
+    struct Anteil {
+        int p;
+        double w;
+    };
+    std::vector<std::vector<Anteil>> spalten(static_cast<std::size_t>(n) + 1);
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= 5; ++k)
+            if (Gewicht[k][p] != 0.0)
+                spalten[static_cast<std::size_t>(Index[k][p])].push_back({p, Gewicht[k][p]});
+
+    // T^T K T, formed as the lower triangle and mirrored so that the result is
+    // exactly symmetric; every diagonal place is kept.
+    std::vector<CDuenneMatrix::Tripel> tripel;
+    tripel.reserve(K.AnzEintraege() + static_cast<std::size_t>(n));
+    for (int p = 1; p <= n; ++p)
+        tripel.push_back({p, p, 0.0});
+    for (int i = 1; i <= n; ++i) {
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+            const int j = K.Spalte(q);
+            const double kij = K.Wert(q);
+            for (const Anteil& ai : spalten[i])
+                for (const Anteil& aj : spalten[j])
+                    if (ai.p >= aj.p)
+                        tripel.push_back({ai.p, aj.p, ai.w * aj.w * kij});
+        }
+    }
+    CDuenneMatrix unten = CDuenneMatrix::AusTripeln(n, std::move(tripel));
+    std::vector<CDuenneMatrix::Tripel> voll;
+    voll.reserve(2 * unten.AnzEintraege());
+    for (int i = 1; i <= n; ++i) {
+        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q) {
+            const int j = unten.Spalte(q);
+            voll.push_back({i, j, unten.Wert(q)});
+            if (j != i)
+                voll.push_back({j, i, unten.Wert(q)});
+        }
+    }
+    K = CDuenneMatrix::AusTripeln(n, std::move(voll));
+    TransformiereZurueck(F);
+}
+
+void Zwangstransformation::TransformiereZurueck(double* v) const
+{
+    std::vector<double> neu(static_cast<std::size_t>(AnzFHG) + 1, 0.0);
+    for (int p = 1; p <= AnzFHG; ++p) {
+        double s = 0.0;
+        for (int k = 1; k <= 5; ++k)
+            if (Gewicht[k][p] != 0.0)
+                s += Gewicht[k][p] * v[Index[k][p]];
+        neu[static_cast<std::size_t>(p)] = s;
+    }
+    for (int p = 1; p <= AnzFHG; ++p)
+        v[p] = neu[static_cast<std::size_t>(p)];
+}

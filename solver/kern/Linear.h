@@ -1,0 +1,28 @@
+#pragma once
+// Linear finite-element analysis of one load case on the global tables.
+
+#include <cstdint>
+
+class CFortschritt;
+
+// Computes element matrices and loads, assembles, applies the hanging-node
+// constraints, removes the supported degrees of freedom, adds the springs,
+// moves prescribed displacements to the right-hand side and solves. Writes
+// the displacements, support reactions (with the spring forces added),
+// spring forces and load sums 0 and 1. Returns 1 on success, 0 after a
+// message with none of these written.
+std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
+
+// Reads RECOVERY of the position directory on level 0 and rewrites it.
+void BearbeiteRecovery();
+
+// Set once RECOVERY was read; kept for the rest of the program.
+extern int MitRecovery;
+// Point and goal quantity of the last RECOVERY read.
+struct SRecovery {
+    double x = 0.0;
+    double y = 0.0;
+    std::int32_t Groesse = 0;
+    std::int32_t Status = 0;
+};
+extern SRecovery g_Recovery;

@@ -1,0 +1,218 @@
+#include "Profilloeser.h"
+
+#include "Plattform.h"
+
+#include <algorithm>
+#include <cmath>
+
+CDuenneMatrix::CDuenneMatrix(int ordnung) : m_Ordnung(ordnung)
+{
+    m_Start.assign(1, 0);
+    m_Start.reserve(static_cast<std::size_t>(ordnung) + 2);
+    m_Start.push_back(0);  // row 1 starts at 0
+}
+
+void CDuenneMatrix::NeueZeile()
+{
+    // Closes the current row: the next row starts behind its last entry.
+    m_Start.push_back(static_cast<int>(m_Wert.size()));
+}
+
+void CDuenneMatrix::Eintrag(int spalte, double wert)
+{
+    m_Spalte.push_back(spalte);
+    m_Wert.push_back(wert);
+}
+
+CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spalten)
+{
+    const int n = static_cast<int>(spalten.size()) - 1;
+    CDuenneMatrix m(n);
+    std::size_t summe = 0;
+    for (int i = 1; i <= n; ++i)
+        summe += spalten[i].size();
+    m.m_Spalte.reserve(summe);
+    for (int i = 1; i <= n; ++i) {
+        m.m_Spalte.insert(m.m_Spalte.end(), spalten[i].begin(), spalten[i].end());
+        m.m_Start.push_back(static_cast<int>(m.m_Spalte.size()));
+    }
+    m.m_Wert.assign(m.m_Spalte.size(), 0.0);
+    return m;
+}
+
+CDuenneMatrix CDuenneMatrix::AusTripeln(int ordnung, std::vector<Tripel> tripel)
+{
+    std::stable_sort(tripel.begin(), tripel.end(), [](const Tripel& a, const Tripel& b) {
+        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
+    });
+    CDuenneMatrix m(ordnung);
+    std::size_t k = 0;
+    for (int i = 1; i <= ordnung; ++i) {
+        while (k < tripel.size() && tripel[k].zeile == i) {
+            const int j = tripel[k].spalte;
+            double summe = 0.0;
+            while (k < tripel.size() && tripel[k].zeile == i && tripel[k].spalte == j)
+                summe += tripel[k++].wert;
+            m.Eintrag(j, summe);
+        }
+        m.NeueZeile();
+    }
+    return m;
+}
+
+CDuenneMatrix CDuenneMatrix::AusDicht(const std::vector<std::vector<double>>& k)
+{
+    const int n = static_cast<int>(k.size()) - 1;
+    CDuenneMatrix m(n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            if (k[i][j] != 0.0)
+                m.Eintrag(j, k[i][j]);
+        m.NeueZeile();
+    }
+    return m;
+}
+
+int CDuenneMatrix::Platz(int zeile, int spalte) const
+{
+    const auto anfang = m_Spalte.begin() + m_Start[zeile];
+    const auto ende = m_Spalte.begin() + m_Start[zeile + 1];
+    const auto it = std::lower_bound(anfang, ende, spalte);
+    if (it == ende || *it != spalte)
+        return -1;
+    return static_cast<int>(it - m_Spalte.begin());
+}
+
+double CDuenneMatrix::operator()(int zeile, int spalte) const
+{
+    const int p = Platz(zeile, spalte);
+    return p < 0 ? 0.0 : m_Wert[p];
+}
+
+SProfil BildeProfil(const CDuenneMatrix& K, int N)
+{
+    SProfil profil;
+    std::vector<int> j0(static_cast<std::size_t>(N) + 1, 0);
+    std::vector<int>& p = profil.p;
+    p.assign(static_cast<std::size_t>(N) + 2, 0);
+    p[1] = 1;
+    for (int i = 1; i <= N; ++i) {
+        int erste = i;
+        if (i == 1) {
+            erste = 1;
+        } else {
+            for (int q = K.Anfang(i); q < K.Ende(i) && K.Spalte(q) <= i; ++q) {
+                if (std::fabs(K.Wert(q)) >= ProfilEpsilon) {
+                    erste = K.Spalte(q);
+                    break;
+                }
+            }
+        }
+        j0[i] = erste;
+        p[i + 1] = p[i] + (i - erste + 1);
+    }
+    profil.A.assign(static_cast<std::size_t>(p[N + 1]), 0.0);
+    for (int i = 1; i <= N; ++i) {
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+            const int j = K.Spalte(q);
+            if (j > i)
+                break;
+            if (j >= j0[i])
+                profil.A[static_cast<std::size_t>(p[i] + (i - j))] = K.Wert(q);
+        }
+    }
+    return profil;
+}
+
+std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
+                                   CFortschritt* fortschritt)
+{
+    const int N = m - 1;
+    if (N <= 0)
+        return 1;
+    SProfil profil = BildeProfil(K, N);
+    for (int i = 1; i <= N; ++i)
+        u[i] = F[i];
+    if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
+        return 0;
+    LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
+    return 1;
+}
+
+std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
+                           CFortschritt* fortschritt)
+{
+    if (phase == 1) {
+        for (int n = 1; n <= N; ++n) {
+            const int d = p[n];
+            const int f = d + 1;
+            const int l = p[n + 1] - 1;
+            const int h = l - f;
+            // Reduce the off-diagonal entries of row n (all but the leftmost)
+            // by the rows already factorised.
+            if (h > 0) {
+                int k = n - h;
+                int c = 0;
+                int q = l;
+                for (int wdh = 0; wdh < h; ++wdh) {
+                    ++c;
+                    --q;
+                    const int dk = p[k];
+                    const int hk = p[k + 1] - dk - 1;
+                    if (hk > 0) {
+                        const int bis = std::min(c, hk);
+                        double summe = 0.0;
+                        const double* a = A + dk;
+                        const double* b = A + q;
+                        for (int i = 1; i <= bis; ++i)
+                            summe += a[i] * b[i];
+                        A[q] -= summe;
+                    }
+                    ++k;
+                }
+            }
+            // Divide by the pivots and reduce the diagonal.
+            if (h >= 0) {
+                int k = n;
+                double s = 0.0;
+                for (int q = f; q <= l; ++q) {
+                    --k;
+                    const double r = A[q] / A[p[k]];
+                    s += r * A[q];
+                    A[q] = r;
+                }
+                A[d] -= s;
+            }
+            // Only a positive finite pivot continues; NaN and infinity stop too.
+            if (!(A[d] > 0.0) || !std::isfinite(A[d])) {
+                Meldung("Stiffness matrix is not positiv definit!");
+                return 0;
+            }
+        }
+        return 1;
+    }
+
+    if (fortschritt)
+        fortschritt->SetzeBereich(1, N);
+    // Forward reduction.
+    for (int n = 1; n <= N; ++n) {
+        double summe = 0.0;
+        for (int q = p[n] + 1; q < p[n + 1]; ++q)
+            summe += A[q] * V[n - (q - p[n])];
+        V[n] -= summe;
+    }
+    for (int n = 1; n <= N; ++n)
+        V[n] /= A[p[n]];
+    // Back substitution.
+    if (N != 1) {
+        for (int schritt = 2; schritt <= N; ++schritt) {
+            const int n = N - schritt + 2;
+            const double vn = V[n];
+            for (int q = p[n] + 1; q < p[n + 1]; ++q)
+                V[n - (q - p[n])] -= A[q] * vn;
+            if (fortschritt)
+                fortschritt->SetzePosition(schritt);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Symmetric system matrices in compressed rows, and the one equation solver
+// of the program: square-root-free Cholesky (K = L D L^T) in profile storage.
+
+#include <cstdint>
+#include <vector>
+
+class CFortschritt;
+
+// Square sparse matrix of order n, rows and columns 1..n; each row holds its
+// stored columns in ascending order. System matrices are symmetric and are
+// stored with both triangles, so that a whole row can be read directly.
+class CDuenneMatrix {
+public:
+    CDuenneMatrix() = default;
+
+    // Empty pattern of order n; rows are then appended in order with
+    // NeueZeile/Eintrag (columns ascending within a row).
+    explicit CDuenneMatrix(int ordnung);
+    void NeueZeile();
+    void Eintrag(int spalte, double wert);
+
+    // Pattern from sorted, duplicate-free column lists of rows 1..n
+    // (spalten[0] unused); all values 0.
+    static CDuenneMatrix AusMuster(const std::vector<std::vector<int>>& spalten);
+
+    // Matrix from entries (zeile, spalte, wert); equal places are summed in
+    // the order given.
+    struct Tripel {
+        int zeile;
+        int spalte;
+        double wert;
+    };
+    static CDuenneMatrix AusTripeln(int ordnung, std::vector<Tripel> tripel);
+
+    // Dense 1-based matrix (rows and columns 1..n of a (n+1) x (n+1) array);
+    // entries that are exactly 0 are not stored.
+    static CDuenneMatrix AusDicht(const std::vector<std::vector<double>>& k);
+
+    int Ordnung() const { return m_Ordnung; }
+    int Anfang(int zeile) const { return m_Start[zeile]; }
+    int Ende(int zeile) const { return m_Start[zeile + 1]; }
+    int Spalte(int platz) const { return m_Spalte[platz]; }
+    double Wert(int platz) const { return m_Wert[platz]; }
+    double& Wert(int platz) { return m_Wert[platz]; }
+    std::size_t AnzEintraege() const { return m_Wert.size(); }
+
+    // Place of (zeile, spalte), -1 when not stored.
+    int Platz(int zeile, int spalte) const;
+    // Value at (zeile, spalte); 0 when not stored.
+    double operator()(int zeile, int spalte) const;
+
+private:
+    int m_Ordnung = 0;
+    std::vector<int> m_Start{0, 0};  // rows 1..n: [m_Start[i], m_Start[i+1]); m_Start[0] = m_Start[1]
+    std::vector<int> m_Spalte;
+    std::vector<double> m_Wert;
+};
+
+// Machine epsilon of single precision: leading entries of a row below this
+// magnitude are left out of the profile.
+constexpr double ProfilEpsilon = 1.1920929e-7;
+
+// Profile storage of the lower triangle of K (order N): A[1..S] and the
+// diagonal places p[1..N+1], row i stored from its diagonal leftwards to its
+// first column with |K[i][j]| >= eps.
+struct SProfil {
+    std::vector<int> p;
+    std::vector<double> A;
+    std::size_t S() const { return A.empty() ? 0 : A.size() - 1; }
+};
+SProfil BildeProfil(const CDuenneMatrix& K, int N);
+
+// Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
+// lower triangle of K is read. Returns 1 with u[1..N] the solution; 0 after
+// the message "Stiffness matrix is not positiv definit!" when a pivot is not
+// a positive finite number. The progress bar runs over the back substitution.
+std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
+                                   CFortschritt* fortschritt);
+
+// The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
+// (row i from its diagonal leftwards). Phase 1 factorises A in place (0 after
+// the message when a pivot is not positive), phase 2 solves for V in place.
+std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
+                           CFortschritt* fortschritt);

@@ -1,0 +1,62 @@
+#pragma once
+// Small meshes with hanging nodes, shared by several tests.
+
+#include "Testposition.h"
+
+// A 2 x 2 element E (element 1) beside two 1 x 1 elements on its right;
+// node 8 at (2, 1) hangs on side 2 of E.
+//   4-----3----7
+//   |     | e3 |
+//   | e1  8----6
+//   |     | e2 |
+//   1-----2----5
+inline CTestposition NetzMitEinemHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
+{
+    CTestposition p;
+    p.NeuerKnoten(0, 0);
+    p.NeuerKnoten(2, 0);
+    p.NeuerKnoten(2, 2);
+    p.NeuerKnoten(0, 2);
+    p.NeuerKnoten(3, 0);
+    p.NeuerKnoten(3, 1);
+    p.NeuerKnoten(3, 2);
+    p.NeuerKnoten(2, 1);
+    p.NeuesElement(1, 2, 3, 4, E, nu, t);
+    p.NeuesElement(2, 5, 6, 8, E, nu, t);
+    p.NeuesElement(8, 6, 7, 3, E, nu, t);
+    p.Haengend(8, 1, 2);
+    return p;
+}
+
+// Three 2 x 2 elements and the upper right quadrant of [0,4]^2 refined into
+// four 1 x 1 elements. Node 10 (3, 2) hangs on side 3 of element 2, node 11
+// (2, 3) on side 2 of element 3.
+//   7-------8---14----9
+//   |       | f3 | f4 |
+//   |  e3  11---12---13
+//   |       | f1 | f2 |
+//   4-------5---10----6
+//   |  e1   |   e2    |
+//   1-------2---------3
+inline CTestposition NetzMitZweiHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
+{
+    CTestposition p;
+    for (double y : {0.0, 2.0, 4.0})
+        for (double x : {0.0, 2.0, 4.0})
+            p.NeuerKnoten(x, y);
+    p.NeuerKnoten(3, 2);  // 10
+    p.NeuerKnoten(2, 3);  // 11
+    p.NeuerKnoten(3, 3);  // 12
+    p.NeuerKnoten(4, 3);  // 13
+    p.NeuerKnoten(3, 4);  // 14
+    p.NeuesElement(1, 2, 5, 4, E, nu, t);
+    p.NeuesElement(2, 3, 6, 5, E, nu, t);
+    p.NeuesElement(4, 5, 8, 7, E, nu, t);
+    p.NeuesElement(5, 10, 12, 11, E, nu, t);
+    p.NeuesElement(10, 6, 13, 12, E, nu, t);
+    p.NeuesElement(11, 12, 14, 8, E, nu, t);
+    p.NeuesElement(12, 13, 9, 14, E, nu, t);
+    p.Haengend(10, 2, 3);
+    p.Haengend(11, 3, 2);
+    return p;
+}

@@ -1,0 +1,203 @@
+#include "Profilloeser.h"
+#include "Testumgebung.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+using Dicht = std::vector<std::vector<double>>;
+
+Dicht Leer(int n)
+{
+    return Dicht(static_cast<std::size_t>(n) + 1, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
+}
+
+// Reference: Gaussian elimination with partial pivoting on a dense copy.
+std::vector<double> Gauss(Dicht a, std::vector<double> b)
+{
+    const int n = static_cast<int>(a.size()) - 1;
+    for (int k = 1; k <= n; ++k) {
+        int piv = k;
+        for (int i = k + 1; i <= n; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[piv][k]))
+                piv = i;
+        std::swap(a[k], a[piv]);
+        std::swap(b[k], b[piv]);
+        for (int i = k + 1; i <= n; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int j = k; j <= n; ++j)
+                a[i][j] -= f * a[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    std::vector<double> x(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = n; i >= 1; --i) {
+        double s = b[i];
+        for (int j = i + 1; j <= n; ++j)
+            s -= a[i][j] * x[j];
+        x[i] = s / a[i][i];
+    }
+    return x;
+}
+
+using ProfilTest = SolverTest;
+
+TEST_F(ProfilTest, EinMalEins)
+{
+    Dicht k = Leer(1);
+    k[1][1] = 4.0;
+    double F[2] = {0.0, 8.0};
+    double u[2] = {0.0, 0.0};
+    CAufzeichnenderFortschritt fortschritt;
+    EXPECT_EQ(LoeseGleichungssystem(2, CDuenneMatrix::AusDicht(k), F, u, &fortschritt), 1);
+    EXPECT_EQ(u[1], 2.0);
+    EXPECT_EQ(fortschritt.von, 1);
+    EXPECT_EQ(fortschritt.bis, 1);
+    EXPECT_TRUE(fortschritt.positionen.empty());  // no back substitution
+}
+
+TEST_F(ProfilTest, KeineGleichungIstErfolg)
+{
+    CDuenneMatrix leer;
+    EXPECT_EQ(LoeseGleichungssystem(1, leer, nullptr, nullptr, nullptr), 1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ProfilTest, TridiagonalHatEinenNebeneintragJeZeile)
+{
+    const int n = 50;
+    Dicht k = Leer(n);
+    std::vector<double> F(n + 1, 1.0);
+    for (int i = 1; i <= n; ++i) {
+        k[i][i] = 2.0;
+        if (i > 1)
+            k[i][i - 1] = k[i - 1][i] = -1.0;
+    }
+    const CDuenneMatrix K = CDuenneMatrix::AusDicht(k);
+    EXPECT_EQ(BildeProfil(K, n).S(), static_cast<std::size_t>(2 * n - 1));
+
+    std::vector<double> u(n + 1, 0.0);
+    CAufzeichnenderFortschritt fortschritt;
+    ASSERT_EQ(LoeseGleichungssystem(n + 1, K, F.data(), u.data(), &fortschritt), 1);
+    // -u'' = 1 discretised: u_i = i (n + 1 - i) / 2
+    for (int i = 1; i <= n; ++i)
+        EXPECT_NEAR(u[i], i * (n + 1.0 - i) / 2.0, 1e-9 * n * n);
+    EXPECT_EQ(fortschritt.von, 1);
+    EXPECT_EQ(fortschritt.bis, n);
+    ASSERT_EQ(fortschritt.positionen.size(), static_cast<std::size_t>(n - 1));
+    EXPECT_EQ(fortschritt.positionen.front(), 2);
+    EXPECT_EQ(fortschritt.positionen.back(), n);
+}
+
+TEST_F(ProfilTest, UnregelmaessigesProfilWieDichteRechnung)
+{
+    // Symmetric, diagonally dominant, with rows of different lengths and holes
+    // inside the profile.
+    const int n = 40;
+    std::mt19937 zufall(7);
+    std::uniform_real_distribution<double> wert(-1.0, 1.0);
+    Dicht k = Leer(n);
+    for (int i = 1; i <= n; ++i) {
+        const int breite = 1 + static_cast<int>(zufall() % 9);
+        for (int j = std::max(1, i - breite); j < i; ++j) {
+            if (zufall() % 3 == 0)
+                continue;
+            k[i][j] = k[j][i] = wert(zufall);
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        double s = 0.0;
+        for (int j = 1; j <= n; ++j)
+            s += std::fabs(k[i][j]);
+        k[i][i] = s + 1.0;
+    }
+    std::vector<double> F(n + 1);
+    for (int i = 1; i <= n; ++i)
+        F[i] = wert(zufall);
+    std::vector<double> u(n + 1, 0.0);
+    ASSERT_EQ(LoeseGleichungssystem(n + 1, CDuenneMatrix::AusDicht(k), F.data(), u.data(), nullptr), 1);
+    const auto x = Gauss(k, F);
+    for (int i = 1; i <= n; ++i)
+        EXPECT_NEAR(u[i], x[i], 1e-13);
+}
+
+TEST_F(ProfilTest, KleineFuehrendeEintraegeFallenAusDemProfil)
+{
+    // Row 3 couples with column 1 by less than eps: the profile starts at
+    // column 2 and the coupling is ignored.
+    Dicht k = Leer(3);
+    k[1][1] = 4.0;
+    k[2][2] = 4.0;
+    k[3][3] = 4.0;
+    k[2][1] = k[1][2] = 1.0;
+    k[3][2] = k[2][3] = 1.0;
+    k[3][1] = k[1][3] = 1e-8;
+    const CDuenneMatrix K = CDuenneMatrix::AusDicht(k);
+    EXPECT_EQ(BildeProfil(K, 3).S(), 5u);  // 1 + 2 + 2
+
+    Dicht ohne = k;
+    ohne[3][1] = ohne[1][3] = 0.0;
+    double F[4] = {0.0, 1.0, 2.0, 3.0};
+    double u[4];
+    ASSERT_EQ(LoeseGleichungssystem(4, K, F, u, nullptr), 1);
+    const auto x = Gauss(ohne, {0.0, 1.0, 2.0, 3.0});
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_DOUBLE_EQ(u[i], x[i]);
+
+    // A row whose entries left of the diagonal are all below eps is its
+    // diagonal alone.
+    Dicht klein = Leer(2);
+    klein[1][1] = klein[2][2] = 1.0;
+    klein[2][1] = klein[1][2] = 1e-9;
+    EXPECT_EQ(BildeProfil(CDuenneMatrix::AusDicht(klein), 2).S(), 2u);
+}
+
+TEST_F(ProfilTest, NichtPositivePivotsBrechenAb)
+{
+    struct Fall {
+        const char* name;
+        double k22;
+    } faelle[] = {
+        {"null", 1.0},  // 2x2 [[1,1],[1,1]]: second pivot 0
+        {"negativ", 0.5},
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"unendlich", std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& f : faelle) {
+        plattform.meldungen.clear();
+        Dicht k = Leer(2);
+        k[1][1] = 1.0;
+        k[1][2] = k[2][1] = 1.0;
+        k[2][2] = f.k22;
+        double F[3] = {0.0, 1.0, 1.0};
+        double u[3] = {0.0, -7.0, -7.0};
+        EXPECT_EQ(LoeseGleichungssystem(3, CDuenneMatrix::AusDicht(k), F, u, nullptr), 0) << f.name;
+        ASSERT_EQ(plattform.meldungen.size(), 1u) << f.name;
+        EXPECT_EQ(plattform.meldungen[0].text, "Stiffness matrix is not positiv definit!");
+        EXPECT_EQ(plattform.meldungen[0].titel, "dravolinek");
+    }
+    // A first pivot of zero stops at once.
+    Dicht k = Leer(1);
+    double F[2] = {0.0, 1.0};
+    double u[2];
+    plattform.meldungen.clear();
+    EXPECT_EQ(LoeseGleichungssystem(2, CDuenneMatrix::AusDicht(k), F, u, nullptr), 0);
+    EXPECT_EQ(plattform.meldungen.size(), 1u);
+}
+
+TEST(DuenneMatrix, TripelWerdenSummiert)
+{
+    std::vector<CDuenneMatrix::Tripel> t = {{2, 1, 1.0}, {1, 1, 2.0}, {2, 1, 0.5}, {2, 2, 3.0}};
+    CDuenneMatrix m = CDuenneMatrix::AusTripeln(3, t);
+    EXPECT_EQ(m.Ordnung(), 3);
+    EXPECT_EQ(m(1, 1), 2.0);
+    EXPECT_EQ(m(2, 1), 1.5);
+    EXPECT_EQ(m(2, 2), 3.0);
+    EXPECT_EQ(m(1, 2), 0.0);
+    EXPECT_EQ(m.Platz(3, 3), -1);
+    EXPECT_EQ(m.Anfang(3), m.Ende(3));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Puts a test position straight into the solver's tables (without files), for
+// tests and benchmarks that do not need the file layer.
+
+#include "Testposition.h"
+
+void LadeInTabellen(const CTestposition& p, int lastfall = 1);
