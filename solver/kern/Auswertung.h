@@ -1,0 +1,41 @@
+#pragma once
+// Evaluation of a solved load case: stresses, point values, the
+// finite-element load case with its edge jumps, the result files and the
+// text report.
+
+#include <cstdint>
+#include <string>
+
+// --- stresses at centres, corners, quarter points, side midpoints, nodes ---
+void BerechneSchnittgroessen();
+void MittleKnotenspannungen();
+double BerechneS1(double Sxx, double Syy, double Sxy);
+double BerechneS2(double Sxx, double Syy, double Sxy);
+double BerechnePhi(double Sxx, double Syy, double Sxy);
+
+// --- point evaluation inside an element (local x, y from knoten[1]) ---
+double SetzeKnotenwerte(int e, int k);
+double BerechneVerschiebungUx(int e, double x, double y);
+double BerechneVerschiebungUy(int e, double x, double y);
+double BerechneSpannungSxx(int e, double x, double y);
+double BerechneSpannungSyy(int e, double x, double y);
+double BerechneSpannungSxy(int e, double x, double y);
+std::int32_t SucheElement(double x, double y);
+void BerechnePunktwert(const std::string& verzeichnis, double x, double y);
+
+extern std::int32_t Punktknoten;
+extern std::int32_t Punktelement;
+extern double PunktUx, PunktUy, PunktSxx, PunktSyy, PunktSxy;
+
+// --- finite-element load case and edge jumps ---
+void BerechneFeLastfall();
+void BerechneKantenspruenge();
+void SetzeKantennormalen();
+double BerechneElementresiduumX(int e);
+double BerechneElementresiduumY(int e);
+double BerechneRandkraftX(int e, double nx, double ny, double x, double y);
+double BerechneRandkraftY(int e, double nx, double ny, double x, double y);
+
+// --- result files and report; 1 when everything was written ---
+std::int16_t SchreibeErgebnisse(const std::string& verzeichnis, std::int16_t lastfall);
+std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t lastfall);

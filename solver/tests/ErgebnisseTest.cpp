@@ -1,0 +1,393 @@
+// Result files, the text report and whole runs through the run driver.
+#include "Auswertung.h"
+#include "Dateinamen.h"
+#include "IrrKnoten.h"
+#include "Laufzustand.h"
+#include "Netze.h"
+#include "Rechenlauf.h"
+#include "Tabellenlader.h"
+#include "Testumgebung.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+class ErgebnisseTest : public SolverTest {
+protected:
+    ~ErgebnisseTest() override { LaufzustandZuruecksetzen(); }
+
+    // Roller-tension fixture: one element 2 m x 1 m, node 1 held, node 4 held
+    // in x, tx = 5 kN/m on side 2.
+    CTestposition Zugprobe()
+    {
+        CTestposition p;
+        p.NeuerKnoten(0, 0);
+        p.NeuerKnoten(2, 0);
+        p.NeuerKnoten(2, 1);
+        p.NeuerKnoten(0, 1);
+        p.NeuesElement(1, 2, 3, 4, 1000.0, 0.25, 0.1);
+        p.Lager(1, true, true);
+        p.Lager(4, true, false);
+        p.Kantenlast(1, 1, 2, 5.0, 0.0);
+        return p;
+    }
+
+    std::size_t Groesse(const std::string& name) const
+    {
+        struct stat st {};
+        if (stat((Position() + name).c_str(), &st) != 0)
+            return static_cast<std::size_t>(-1);
+        return static_cast<std::size_t>(st.st_size);
+    }
+
+    double DoubleBei(const std::string& name, std::size_t versatz) const
+    {
+        Bytes b;
+        EXPECT_TRUE(LeseDatei(Position() + name, b)) << name;
+        if (b.size() < versatz + 8)
+            return -12345.0;
+        CBinaerLeser l(b.data() + versatz, 8);
+        return l.F64();
+    }
+
+    SBerechnungsoptionen Optionen(const std::string& name = "POS") const
+    {
+        SBerechnungsoptionen o;
+        o.verzeichnis = Position(name);
+        return o;
+    }
+
+    CAufzeichnendeStatusanzeige status;
+    CAufzeichnenderFortschritt fortschritt;
+};
+
+TEST_F(ErgebnisseTest, DateienDerZugprobe)
+{
+    Zugprobe().Schreibe(Position());
+    RechneLinear(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    struct Datei {
+        const char* name;
+        std::size_t groesse;
+    } dateien[] = {
+        {"ELEMENTE1", 704},      {"SummeLF1.bin", 240},   {"Federn.bin", 96},
+        {"KNOTEN2LF1", 288},     {"Knoten3LF1", 288},     {"Elemente3LF1", 528},
+        {"INFO", 120056},        {"Innenkanten1", 0},     {"Innenkanten2LF1", 0},
+        {"Innenkanten4LF1", 0},  {"IrrKanten", 0},        {"IrrKanten2", 0},
+        {"Aussenkanten1", 272},  {"Aussenkanten2LF1", 192}, {"Aussenkanten4LF1", 288},
+        {"Knoten4LF1", 32},      {"Elemente4LF1", 472},   {"OUTPUTFEM.txt", Groesse("OUTPUTFEM.txt")},
+    };
+    for (const auto& d : dateien)
+        EXPECT_EQ(Groesse(d.name), d.groesse) << d.name;
+    EXPECT_EQ(Groesse("IrrKanten.bin"), static_cast<std::size_t>(-1));
+
+    // values at chosen offsets
+    EXPECT_NEAR(DoubleBei("Knoten3LF1", 72 + 8), 0.1, 1e-12);        // u of node 2
+    EXPECT_NEAR(DoubleBei("Knoten3LF1", 2 * 72 + 16), -0.0125, 1e-12);  // v of node 3
+    EXPECT_NEAR(DoubleBei("Knoten3LF1", 24), 50.0, 1e-9);             // averaged Sxx at node 1
+    EXPECT_NEAR(DoubleBei("Elemente3LF1", 0), 50.0, 1e-9);            // Sxx at the centre
+    EXPECT_NEAR(DoubleBei("Elemente3LF1", 24), 50.0, 1e-9);           // S1 at the centre
+    EXPECT_NEAR(DoubleBei("Elemente3LF1", 48 + 8 * 3), 50.0, 1e-9);   // Sxx at corner 3
+    EXPECT_NEAR(DoubleBei("ELEMENTE1", 44 + 8 * 10), 400.0 / 9.0, 1e-12);  // esm[1][1]
+    EXPECT_NEAR(DoubleBei("KNOTEN2LF1", 56), -2.5, 1e-10);            // reaction Fx at node 1
+    EXPECT_NEAR(DoubleBei("SummeLF1.bin", 8), 5.0, 1e-12);            // applied loads x
+    EXPECT_NEAR(DoubleBei("SummeLF1.bin", 24 + 8), -5.0, 1e-10);      // reactions x
+    EXPECT_NEAR(DoubleBei("SummeLF1.bin", 9 * 24 + 8), 0.0, 1e-10);   // vector 9
+    // outer edge 2 (right side): line force x = 50 * 0.1 = 5 at both ends
+    EXPECT_NEAR(DoubleBei("Aussenkanten4LF1", 72 + 8), 5.0, 1e-10);
+    EXPECT_NEAR(DoubleBei("Aussenkanten4LF1", 72 + 16), 5.0, 1e-10);
+    EXPECT_EQ(DoubleBei("Aussenkanten2LF1", 48 + 8), 5.0);            // applied load on that edge
+    Bytes info;
+    ASSERT_TRUE(LeseDatei(Position() + "INFO", info));
+    CBinaerLeser l(info);
+    EXPECT_EQ(l.I32(), 4);
+    EXPECT_EQ(l.I32(), 1);
+    EXPECT_EQ(l.I32(), 0);
+    EXPECT_EQ(l.I32(), 4);
+    Bytes k4;
+    ASSERT_TRUE(LeseDatei(Position() + "Knoten4LF1", k4));
+    for (auto b : k4)
+        EXPECT_EQ(b, 0);
+    // the rewritten load case keeps its loads and gains the reactions
+    Bytes el;
+    ASSERT_TRUE(LeseDatei(Position() + "ELEMENTE2LF1", el));
+    EXPECT_EQ(el.size(), 216u);
+}
+
+TEST_F(ErgebnisseTest, LaufMeldetDieStatustexteDerReiheNach)
+{
+    Zugprobe().Schreibe(Position());
+    RechneLinear(Optionen(), status, &fortschritt);
+    const std::vector<std::string> erwartet = {
+        "Aufstellen des Gleichungssystems ...", "Lösen des Gleichungssystems ...",
+        "Berechne Schnittgrößen ...",           "Berechne FE-Lastfall ...",
+        "Schreibe ASCII- und Binaerdateien ...", "Berechnung wurde erfolgreich beendet."};
+    EXPECT_EQ(status.status, erwartet);
+    ASSERT_FALSE(fortschritt.positionen.empty());
+    EXPECT_EQ(fortschritt.positionen.front(), 0);
+}
+
+TEST_F(ErgebnisseTest, FehlendesParameterBrichtAb)
+{
+    RechneLinear(Optionen("FEHLT"), status, &fortschritt);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Ihr angegebener Datenpfad existiert nicht!");
+    EXPECT_EQ(status.status, std::vector<std::string>{"Die Berechnung wurde abgebrochen!"});
+}
+
+TEST_F(ErgebnisseTest, SingulaeresSystemBrichtAbOhneDateien)
+{
+    CTestposition p = Zugprobe();
+    p.Lager(1, false, false);
+    p.Lager(4, false, false);
+    p.Schreibe(Position());
+    RechneLinear(Optionen(), status, &fortschritt);
+    EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
+    EXPECT_EQ(Groesse("Knoten3LF1"), static_cast<std::size_t>(-1));
+    EXPECT_EQ(Groesse("OUTPUTFEM.txt"), static_cast<std::size_t>(-1));
+}
+
+TEST_F(ErgebnisseTest, BeschaedigteHaengendeKnotenBrechenAb)
+{
+    CTestposition p = NetzMitEinemHaengendenKnoten();
+    p.Lager(1, true, true);
+    p.Lager(4, true, true);
+    p.Lastfall(1);
+    p.irrKnoten[0].element = 99;
+    p.Schreibe(Position());
+    RechneLinear(Optionen(), status, &fortschritt);
+    EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_NE(plattform.meldungen[0].text.find("IrrKno.bin"), std::string::npos);
+}
+
+TEST_F(ErgebnisseTest, ZuLangerPfadWirdAbgewiesen)
+{
+    SBerechnungsoptionen o;
+    o.verzeichnis = "/" + std::string(119, 'x') + "/";  // 121 characters
+    RechneLinear(o, status, &fortschritt);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text,
+              "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + o.verzeichnis);
+    EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
+}
+
+TEST_F(ErgebnisseTest, NichtSchreibbareDateiWirdGemeldetUndAltesBleibt)
+{
+    Zugprobe().Schreibe(Position());
+    // a folder in the place of a result file: that file cannot be replaced
+    ErzeugeVerzeichnis(Position() + "Knoten3LF1/");
+    ErzeugeVerzeichnis(Position() + "ELEMENTE1.neu~/");
+    RechneLinear(Optionen(), status, &fortschritt);
+    EXPECT_EQ(plattform.Texte(), (std::vector<std::string>{
+                                     "Fehler: Datei \"ELEMENTE1\" kann nicht erstellt werden!",
+                                     "Fehler: Datei \"Knoten3LF1\" kann nicht erstellt werden!"}));
+    EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
+    // the old ELEMENTE1 (stiffness still zero) is intact; the others were written
+    EXPECT_EQ(DoubleBei("ELEMENTE1", 124), 0.0);
+    EXPECT_EQ(Groesse("Elemente3LF1"), 528u);
+}
+
+TEST_F(ErgebnisseTest, Lastfall12)
+{
+    CTestposition p = Zugprobe();
+    p.lastfaelle[12] = p.lastfaelle[1];
+    p.lastfaelle.erase(1);
+    p.Schreibe(Position());
+    SBerechnungsoptionen o = Optionen();
+    o.lastfall = 12;
+    RechneLinear(o, status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    for (const char* name : {"SummeLF12.bin", "KNOTEN2LF12", "Knoten3LF12", "Elemente3LF12", "Innenkanten2LF12",
+                             "Innenkanten4LF12", "Aussenkanten2LF12", "Aussenkanten4LF12", "Knoten4LF12",
+                             "Elemente4LF12", "ELEMENTE1", "Federn.bin", "INFO", "Innenkanten1", "IrrKanten",
+                             "IrrKanten2", "Aussenkanten1"})
+        EXPECT_NE(Groesse(name), static_cast<std::size_t>(-1)) << name;
+    EXPECT_EQ(Groesse("Knoten3LF1"), static_cast<std::size_t>(-1));
+    EXPECT_EQ(DoubleBei("Knoten3LF12", 72 + 8) > 0.09, true);
+}
+
+TEST_F(ErgebnisseTest, HaengendeKnotenSchreibenIhreKantendateien)
+{
+    CTestposition p = NetzMitZweiHaengendenKnoten();
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        if (p.knoten[k].x == 0.0)
+            p.Lager(k, true, true);
+    for (int e = 1; e <= p.AnzElemente(); ++e)
+        p.Flaechenlast(1, e, 0.0, -10.0);
+    p.Schreibe(Position());
+    RechneLinear(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_EQ(Groesse("IrrKanten.bin"), 2 * 414u);
+    EXPECT_EQ(Groesse("IrrKanten"), 2 * 256u);
+    EXPECT_EQ(Groesse("IrrKanten2"), 2 * 72u);
+    EXPECT_TRUE(g_IrrKantenblock.empty());  // released after writing
+
+    // IrrKanten.bin: hanging node 1, edge 1 (a to h), entry 1 = start point
+    // x, y, element, side, node: (2, 2), small element 4, side 1, node 5
+    Bytes b;
+    ASSERT_TRUE(LeseDatei(Position() + "IrrKanten.bin", b));
+    CBinaerLeser l(b.data() + 3 * 46 + 46, 46);
+    EXPECT_EQ(l.F64(), 2.0);
+    EXPECT_EQ(l.F64(), 2.0);
+    EXPECT_EQ(l.I16(), 4);
+    EXPECT_EQ(l.I16(), 1);
+    EXPECT_EQ(l.I16(), 5);
+
+    // IrrKanten: count in every record, the nodes a, h, h, b
+    Bytes ik;
+    ASSERT_TRUE(LeseDatei(Position() + "IrrKanten", ik));
+    CBinaerLeser r(ik.data() + 256, 256);
+    EXPECT_EQ(r.I32(), 2);
+    r.Ueberspringe(12);
+    r.Ueberspringe(4);
+    EXPECT_EQ(r.I32(), 5);   // knoten[1][1] = a of node 11
+    EXPECT_EQ(r.I32(), 11);  // knoten[1][2] = h
+}
+
+TEST_F(ErgebnisseTest, BerichtZeichenGenau)
+{
+    // A hand-filled one-element model, so that every printed number is known.
+    g_Info.AnzKnoten = 4;
+    g_Info.AnzElemente = 1;
+    const double xy[5][2] = {{0, 0}, {0, 0}, {2, 0}, {2, 1}, {0, 1}};
+    for (int i = 1; i <= 4; ++i) {
+        g_Knoten[i].x = xy[i][0];
+        g_Knoten[i].y = xy[i][1];
+        g_Elemente[1].knoten[i] = i;
+    }
+    g_Knoten[1].rb[1] = g_Knoten[1].rb[2] = 1;
+    g_Knoten[4].rb[1] = 1;
+    g_Lastsummen.vektor[0][1] = 5.0;
+    g_Lastsummen.vektor[1][1] = -5.0;
+    g_Lastsummen.vektor[9][2] = 0.004;
+    g_Knotenergebnis[2].verformung[1] = 0.1;
+    g_Knotenergebnis[3].verformung[1] = 0.000123456789;
+    g_Knotenergebnis[3].verformung[2] = -0.0125;
+    g_Knotenlast[1].lagerkraft[1] = -2.5;
+    g_Federn[2].wert[4] = -1.25f;
+    for (int w = 0; w < AnzSpannungswerte; ++w) {
+        g_Elementspannung[1].mitte[w] = 10.0 * (w + 1) + 0.125;  // 10.125 prints 10.12 or 10.13
+        for (int k = 1; k <= 4; ++k)
+            g_Kantenmittenspannung[1].wert[w][k] = k + 0.5 * w;
+    }
+    g_Elementspannung[1].mitte[WSxx] = 1234.567;
+    g_Knotenergebnis[4].Sxx = -0.004;
+    g_Knotenergebnis[4].phi = 45.0;
+
+    ErzeugeVerzeichnis(Position());
+    ASSERT_EQ(SchreibeOutputFem(Position(), 1), 1);
+    Bytes b;
+    ASSERT_TRUE(LeseDatei(Position() + "OUTPUTFEM.txt", b));
+    const std::string ist(b.begin(), b.end());
+
+    const std::string soll =
+        "\n\n\n--- Grundinformation ---\n\n"
+        "Anzahl der Knoten:\t\t4\n"
+        "Anzahl der Elemente:\t\t1\n"
+        "Berechneter Lastfall (Nr.):\t1\n"
+        "\n\n\n--- Globale Lastkontrolle ---\n\n"
+        "Summe der aufgebrachten Lasten (jeweils immer x- und y-Richtung):\t5.00\t0.00\n"
+        "Summe der \xE4quiv. Knotenkr\xE4" "fte (FEM):\t-5.00\t0.00\n"
+        "Summe der Scheibenkr\xE4" "fte (LF ph):\t0.00\t0.00\n"
+        "\n\n\n--- Knotenkoordinaten und Randbedingungen ---\n\n"
+        "Nr.\t x\t y\t u\t v\n\n "
+        "1\t0.00\t0.00\t1\t1\t\n"
+        "2\t2.00\t0.00\t0\t0\t\n"
+        "3\t2.00\t1.00\t0\t0\t\n"
+        "4\t0.00\t1.00\t1\t0\t\n"
+        "\n\n\n--- Elementkoinzidenzen ---\n\n"
+        "1\t1\t2\t3\t4\t\n"
+        "\n\n\n--- Knotenverformungen ---\n\n"
+        "Nr.\t u\t v\n\n"
+        "1\t0.000000000000\t0.000000000000\t\n"
+        "2\t0.100000000000\t0.000000000000\t\n"
+        "3\t0.000123456789\t-0.012500000000\t\n"
+        "4\t0.000000000000\t0.000000000000\t\n"
+        "\n\n\n--- Lagerreaktionen (Kr\xE4" "fte) ---\n\n"
+        "Nr.\t Fx\t Fy\n\n"
+        "1\t-2.50\t0.00\t\n"
+        "2\t0.00\t0.00\t\n"
+        "3\t0.00\t0.00\t\n"
+        "4\t0.00\t0.00\t\n"
+        "\n\n\n--- Federkr\xE4" "fte ---\n\n"
+        "Nr.\t Fx\t Fy\n\n"
+        "1\t0.00\t0.00\t\n"
+        "2\t-1.25\t0.00\t\n"
+        "3\t0.00\t0.00\t\n"
+        "4\t0.00\t0.00\t\n"
+        "\n\n\n--- Schnittgr\xF6\xDF" "en in den Elementmittelpunkten ---\n\n"
+        "Nr.\t Sxx\t  Syy\t  Sxy\t  S1\t  S2\t phi\n\n"
+        "1\t1234.57\t20.12\t30.12\t40.12\t50.12\t60.12\t\n"
+        "\n\n\n--- Schnittgr\xF6\xDF" "en in den Mittelpunkten der lokalen Elementkanten  ---\n\n"
+        "Nr.\t Sxx\t  Syy\t  Sxy\t  S1\t  S2\t phi\n\n"
+        "1\t1.00\t1.50\t2.00\t2.50\t3.00\t3.50\t\n"
+        "\t 2.00\t2.50\t3.00\t3.50\t4.00\t4.50\t\n"
+        "\t 3.00\t3.50\t4.00\t4.50\t5.00\t5.50\t\n"
+        "\t 4.00\t4.50\t5.00\t5.50\t6.00\t6.50\t\n"
+        "\n"
+        "\n\n\n--- Gemittelte Knotenschnittgr\xF6\xDF" "en ---\n\n"
+        "Nr.\t Sxx\t  Syy\t  Sxy\t  S1\t  S2\t phi\n\n"
+        "1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t\n"
+        "2\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t\n"
+        "3\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t\n"
+        "4\t-0.00\t0.00\t0.00\t0.00\t0.00\t45.00\t\n";
+    EXPECT_EQ(ist, soll);
+}
+
+TEST_F(ErgebnisseTest, BerichtNichtSchreibbar)
+{
+    ErzeugeVerzeichnis(Position() + "OUTPUTFEM.txt/");
+    EXPECT_EQ(SchreibeOutputFem(Position(), 1), 0);
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Fehler: Datei \"OUTPUTFEM.txt\" kann nicht erstellt werden!"});
+}
+
+TEST(Laufzeit, Texte)
+{
+    struct Fall {
+        double sekunden;
+        const char* text;
+    } faelle[] = {
+        {0.0, "Die Berechnung dauerte weniger als 1 Sekunde."},
+        {0.4, "Die Berechnung dauerte weniger als 1 Sekunde."},
+        {0.5, "Die Berechnung dauerte weniger als 1 Sekunde."},  // 0.5 rounds down
+        {0.6, "Die Berechnung dauerte\t1 Sekunde."},
+        {1.5, "Die Berechnung dauerte\t1 Sekunde."},
+        {1.6, "Die Berechnung dauerte\t2 Sekunden."},
+        {61.2, "Die Berechnung dauerte\t61 Sekunden."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Laufzeittext(f.sekunden), f.text) << f.sekunden;
+}
+
+TEST_F(ErgebnisseTest, StartVerweigertAdaptionBeiVerfeinertemNetz)
+{
+    Zugprobe().Schreibe(Position());
+    ASSERT_TRUE(SchreibeDateiAtomar(Position() + "ASTUFEN", std::string("1")));
+    SBerechnungsoptionen o = Optionen();
+    o.hAdaption = true;
+    StarteBerechnung(o, status, &fortschritt);
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{"Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
+    EXPECT_EQ(plattform.signaltoene, 1);
+    EXPECT_EQ(status.status.back(), "");
+    EXPECT_EQ(status.rechterStatus.back(), "");
+    EXPECT_EQ(g_NetzVerfeinert, 1);
+    EXPECT_EQ(Groesse("Knoten3LF1"), static_cast<std::size_t>(-1));
+
+    // a linear run on the same position computes normally
+    plattform.meldungen.clear();
+    o.hAdaption = false;
+    StarteBerechnung(o, status, &fortschritt);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(status.status.front(), "FEM-Berechnung läuft ...");
+    EXPECT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_EQ(status.rechterStatus.back(), "Die Berechnung dauerte weniger als 1 Sekunde.");
+    EXPECT_EQ(plattform.signaltoene, 2);
+}
+
+} // namespace
