@@ -3,8 +3,10 @@
 // Run: build/bin/dravolinek_bench
 #include "Elementmatrizen.h"
 #include "Linear.h"
+#include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
+#include "Aufzeichnung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,7 @@ namespace {
 
 // A wall of nx x ny elements (nodes numbered along the shorter x direction),
 // fixed at its foot, with its own weight and a horizontal load at the top.
-void BaueWand(int nx, int ny)
+CTestposition Wand(int nx, int ny)
 {
     CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 3.0e7, 0.2, 0.25);
     p.Lastfall(1);
@@ -24,8 +26,13 @@ void BaueWand(int nx, int ny)
     for (int e = 1; e <= p.AnzElemente(); ++e)
         p.Flaechenlast(1, e, 0.0, -6.25);
     p.Knotenlast(1, p.AnzKnoten(), 100.0, 0.0);
+    return p;
+}
+
+void BaueWand(int nx, int ny)
+{
     TabellenZuruecksetzen();
-    LadeInTabellen(p);
+    LadeInTabellen(Wand(nx, ny));
 }
 
 double SpitzenspeicherMB()
@@ -48,6 +55,29 @@ void Linear(benchmark::State& state)
     state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
 }
 
+// A whole linear run of a position directory: reading the model, solving,
+// stresses, finite-element load case, report and result files.
+void GanzerLauf(benchmark::State& state)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    Wand(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))).Schreibe(verzeichnis);
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    CAufzeichnendeStatusanzeige status;
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    for (auto _ : state) {
+        TabellenZuruecksetzen();
+        RechneLinear(o, status, nullptr);
+        if (status.status.back() != "Berechnung wurde erfolgreich beendet.")
+            state.SkipWithError("Berechnung fehlgeschlagen");
+    }
+    SetzePlattform(nullptr);
+    state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+}
+
+BENCHMARK(GanzerLauf)->Args({49, 59})->Unit(benchmark::kMillisecond);
 BENCHMARK(Linear)->Args({19, 29})->Args({29, 49})->Args({49, 59})->Unit(benchmark::kMillisecond);
 
 } // namespace

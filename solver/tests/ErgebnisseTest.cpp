@@ -21,12 +21,7 @@ protected:
     // in x, tx = 5 kN/m on side 2.
     CTestposition Zugprobe()
     {
-        CTestposition p;
-        p.NeuerKnoten(0, 0);
-        p.NeuerKnoten(2, 0);
-        p.NeuerKnoten(2, 1);
-        p.NeuerKnoten(0, 1);
-        p.NeuesElement(1, 2, 3, 4, 1000.0, 0.25, 0.1);
+        CTestposition p = EinzelelementF1();
         p.Lager(1, true, true);
         p.Lager(4, true, false);
         p.Kantenlast(1, 1, 2, 5.0, 0.0);

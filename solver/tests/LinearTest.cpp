@@ -16,17 +16,9 @@ using LinearTest = SolverTest;
 
 constexpr double E = 1000.0, NU = 0.25, T = 0.1;
 
-// Fixture F1: one element (0,0) (2,0) (2,1) (0,1).
 CTestposition F1()
 {
-    CTestposition p;
-    p.NeuerKnoten(0, 0);
-    p.NeuerKnoten(2, 0);
-    p.NeuerKnoten(2, 1);
-    p.NeuerKnoten(0, 1);
-    p.NeuesElement(1, 2, 3, 4, E, NU, T);
-    p.Lastfall(1);
-    return p;
+    return EinzelelementF1();
 }
 
 double U(int k) { return g_Knotenergebnis[k].verformung[1]; }

@@ -3,6 +3,20 @@
 
 #include "Testposition.h"
 
+// One element (0,0) (2,0) (2,1) (0,1) with E = 1000, nu = 0.25, t = 0.1 and
+// an empty load case 1.
+inline CTestposition EinzelelementF1()
+{
+    CTestposition p;
+    p.NeuerKnoten(0, 0);
+    p.NeuerKnoten(2, 0);
+    p.NeuerKnoten(2, 1);
+    p.NeuerKnoten(0, 1);
+    p.NeuesElement(1, 2, 3, 4, 1000.0, 0.25, 0.1);
+    p.Lastfall(1);
+    return p;
+}
+
 // A 2 x 2 element E (element 1) beside two 1 x 1 elements on its right;
 // node 8 at (2, 1) hangs on side 2 of E.
 //   4-----3----7
