@@ -38,16 +38,13 @@ case "${1:-build}" in
   run)
     baue
     DATEN="$WURZEL/build/daten/"
-    if [ ! -x "$WURZEL/build/bin/dravolinek" ]; then
-      echo "Das Rechenprogramm ist noch nicht gebaut; hier wird es die Beispielposition"
-      echo "nach ${DATEN}ZOZEVAVBEISPIEL/ schreiben und dravolinek .BEISPIEL @$DATEN starten."
-      exit 0
-    fi
     "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "Kein Bildschirm gefunden. Die Beispielposition liegt in ${DATEN}ZOZEVAVBEISPIEL/."
       echo "Zum Starten ohne Bildschirm:"
       echo "  xvfb-run -a $WURZEL/build/bin/dravolinek .BEISPIEL @$DATEN"
+      echo "Rechnet das Beispiel ohne Bildschirm durch (Return, dann Escape):"
+      echo "  $WURZEL/scripts/xvfb-test.sh $WURZEL/build/bin/dravolinek $WURZEL/build/bin/beispielposition"
       exit 0
     fi
     exec "$WURZEL/build/bin/dravolinek" .BEISPIEL "@$DATEN"

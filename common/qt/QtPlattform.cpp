@@ -1,0 +1,179 @@
+#include "QtPlattform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+QMessageBox::Icon Bildsymbol(Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::Information: return QMessageBox::Information;
+    case Symbol::Warnung: return QMessageBox::Warning;
+    case Symbol::Fehler: return QMessageBox::Critical;
+    case Symbol::Frage: return QMessageBox::Question;
+    case Symbol::Keins: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct SKnopf {
+    QMessageBox::StandardButton knopf;
+    const char* text;
+    Antwort antwort;
+};
+
+constexpr SKnopf k_Ok{QMessageBox::Ok, "OK", Antwort::Ok};
+constexpr SKnopf k_Ja{QMessageBox::Yes, "&Ja", Antwort::Ja};
+constexpr SKnopf k_Nein{QMessageBox::No, "&Nein", Antwort::Nein};
+constexpr SKnopf k_Abbrechen{QMessageBox::Cancel, "Abbrechen", Antwort::Abbrechen};
+constexpr SKnopf k_Knoepfe[] = {k_Ok, k_Ja, k_Nein, k_Abbrechen};
+
+// Buttons of a box in their order; the first is the default, the last the
+// one Escape chooses.
+std::vector<SKnopf> Knopfreihe(Knoepfe knoepfe)
+{
+    switch (knoepfe) {
+    case Knoepfe::OkAbbrechen: return {k_Ok, k_Abbrechen};
+    case Knoepfe::JaNein: return {k_Ja, k_Nein};
+    case Knoepfe::JaNeinAbbrechen: return {k_Ja, k_Nein, k_Abbrechen};
+    case Knoepfe::Ok: break;
+    }
+    return {k_Ok};
+}
+
+QWidget* Besitzerfenster()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const std::string& titel,
+                                                 Knoepfe knoepfe, Symbol symbol, QWidget* eltern)
+{
+    auto box = std::make_unique<QMessageBox>(eltern);
+    box->setWindowTitle(QString::fromStdString(titel));
+    box->setText(QString::fromStdString(text));
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(Bildsymbol(symbol));
+    const auto reihe = Knopfreihe(knoepfe);
+    for (const SKnopf& k : reihe)
+        box->addButton(k.knopf)->setText(QString::fromUtf8(k.text));
+    box->setDefaultButton(reihe.front().knopf);
+    box->setEscapeButton(reihe.back().knopf);
+    return box;
+}
+
+Antwort AntwortFuer(const QMessageBox& box, QAbstractButton* knopf)
+{
+    const QMessageBox::StandardButton gewaehlt = box.standardButton(knopf ? knopf : box.escapeButton());
+    for (const SKnopf& k : k_Knoepfe)
+        if (k.knopf == gewaehlt)
+            return k.antwort;
+    return Antwort::Abbrechen;
+}
+
+Antwort CQtPlattform::Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe,
+                              Symbol symbol)
+{
+    auto box = BaueMeldungsfenster(text, titel, knoepfe, symbol, Besitzerfenster());
+    box->exec();
+    return AntwortFuer(*box, box->clickedButton());
+}
+
+void CQtPlattform::Signalton()
+{
+    QApplication::beep();
+}
+
+void CQtPlattform::ProzessBeenden(int code)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+CQtStatusanzeige::CQtStatusanzeige(QLabel* status, QLabel* rechterStatus)
+    : m_Status(status), m_RechterStatus(rechterStatus)
+{
+}
+
+void CQtStatusanzeige::SetzeStatus(const std::string& text)
+{
+    m_Status->setText(QString::fromStdString(text));
+    m_Status->repaint();
+}
+
+void CQtStatusanzeige::SetzeRechtenStatus(const std::string& text)
+{
+    m_RechterStatus->setText(QString::fromStdString(text));
+    m_RechterStatus->repaint();
+}
+
+CQtFortschritt::CQtFortschritt(QProgressBar* balken) : m_Balken(balken) {}
+
+void CQtFortschritt::SetzeBereich(int von, int bis)
+{
+    m_Von = von;
+    m_Bis = bis;
+    m_Prozent = -1;
+    m_Balken->setRange(von, bis);
+}
+
+void CQtFortschritt::SetzePosition(int position)
+{
+    int prozent = position >= m_Bis ? 100 : 0;
+    if (m_Bis > m_Von) {
+        const long long anteil = 100LL * (static_cast<long long>(position) - m_Von) /
+                                 (static_cast<long long>(m_Bis) - m_Von);
+        prozent = static_cast<int>(std::clamp(anteil, 0LL, 100LL));
+    }
+    if (prozent == m_Prozent)
+        return;
+    m_Prozent = prozent;
+    m_Balken->setValue(position);
+    m_Balken->repaint();
+}
+
+void SetzeZahlenformatC()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+QString Schriftfamilie(const QString& familie)
+{
+    struct SErsatz {
+        const char* windows;
+        const char* ersatz;
+    };
+    static constexpr SErsatz k_Ersatz[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+    };
+    for (const SErsatz& e : k_Ersatz)
+        if (familie.compare(QLatin1String(e.windows), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(e.ersatz);
+    return familie;
+}
+
+QFont Dialogschrift(const QString& familie, int punkte)
+{
+    return QFont(Schriftfamilie(familie), punkte);
+}

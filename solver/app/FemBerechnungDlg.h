@@ -1,0 +1,59 @@
+#pragma once
+// The computation dialog, the solver's only working window: the position
+// directory and load case, the kind of element, the adaptive and nonlinear
+// options, the status lines and progress bar, and the start button.
+
+#include "QtPlattform.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+class CFemBerechnungDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CFemBerechnungDlg(QWidget* eltern = nullptr);
+    ~CFemBerechnungDlg() override;
+
+public slots:
+    // Runs the computation with the dialog's settings; ignored while a run is
+    // going. The run blocks the window's thread; the status lines and the
+    // progress bar paint themselves as it goes.
+    void OnStartDerBerechnung();
+    void OnHAdaption(bool an);
+    void OnNichtlinear(bool an);
+    void OnEinstellungenAdaption();
+    void OnEinstellungenNichtlinear();
+    // "&Ende", Escape and the close box all end the program.
+    void reject() override;
+
+private:
+    void BaueFenster();
+    void OnInitDialog();
+
+    QLineEdit* m_Datenpfad = nullptr;
+    QLineEdit* m_Lastfall = nullptr;
+    QRadioButton* m_Konform = nullptr;
+    QRadioButton* m_Nichtkonform = nullptr;
+    QCheckBox* m_HAdaption = nullptr;
+    QPushButton* m_EinstellungenAdaption = nullptr;
+    QCheckBox* m_Nichtlinear = nullptr;
+    QPushButton* m_EinstellungenNichtlinear = nullptr;
+    QLabel* m_Status = nullptr;
+    QLabel* m_RechterStatus = nullptr;
+    QProgressBar* m_Fortschritt = nullptr;
+    QPushButton* m_Start = nullptr;
+    QPushButton* m_Ende = nullptr;
+
+    std::unique_ptr<CQtStatusanzeige> m_Statusanzeige;
+    std::unique_ptr<CQtFortschritt> m_Fortschrittsanzeige;
+    bool m_Laeuft = false;
+};

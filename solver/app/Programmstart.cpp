@@ -1,0 +1,41 @@
+#include "Programmstart.h"
+
+#include "FemBerechnungDlg.h"
+#include "Laufzustand.h"
+#include "Plattform.h"
+
+std::string VerbindeArgumente(int argc, const char* const* argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+std::optional<int> LeseKommandozeile(const std::string& kommandozeile)
+{
+    if (kommandozeile.empty()) {
+        Meldung("Kommandozeile: .POS @Datenpfad\\ ", "Fehlende Eingabe");
+        return 0;
+    }
+    if (ZerlegeKommandozeile(kommandozeile, g_Kommandozeilenfelder) == KZ_ZU_LANG) {
+        Meldung("Position oder Datenpfad ist länger als 80 Zeichen:\n" + kommandozeile,
+                "Fehlerhafte Eingabe");
+        return 1;
+    }
+    g_Position = g_Kommandozeilenfelder[1];
+    g_Datenpfad = g_Kommandozeilenfelder[2];
+    return std::nullopt;
+}
+
+int StarteProgramm(const std::string& kommandozeile)
+{
+    if (const auto ende = LeseKommandozeile(kommandozeile))
+        return *ende;
+    CFemBerechnungDlg dialog;
+    dialog.exec();
+    return 0;
+}

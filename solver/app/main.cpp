@@ -1,0 +1,18 @@
+// The solver DRAVOLINEK: the computation dialog on top of the computing code.
+
+#include "Programmstart.h"
+#include "QtPlattform.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Qt takes its own options (-platform, -style, ...) out of argv here.
+    QApplication app(argc, argv);
+    SetzeZahlenformatC();
+    QApplication::setApplicationName(QStringLiteral("dravolinek"));
+    SetzeAnwendungstitel("dravolinek");
+    CQtPlattform plattform;
+    SetzePlattform(&plattform);
+    return StarteProgramm(VerbindeArgumente(argc, argv));
+}

@@ -1,0 +1,316 @@
+#include "FemBerechnungDlg.h"
+
+#include "Aufzeichnung.h"
+#include "BinaerIO.h"
+#include "Dateinamen.h"
+#include "Laufzustand.h"
+#include "Tabellen.h"
+#include "Testposition.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr double k_E = 3.0e7;
+constexpr double k_Nue = 0.2;
+constexpr double k_Dicke = 0.25;
+
+// 4 x 2 elements of 1 m x 1 m, held at the lower left corner in x and y and
+// at the lower right corner in y, with a downward node load at the top middle.
+CTestposition Kleinscheibe()
+{
+    CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, k_E, k_Nue, k_Dicke);
+    p.Lager(p.KnotenBei(0.0, 0.0), true, true);
+    p.Lager(p.KnotenBei(4.0, 0.0), false, true);
+    p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -100.0);
+    return p;
+}
+
+// esm[1][1] of element 1 in ELEMENTE1: after 5 int32 and 3 doubles (44
+// bytes), entry [1][1] of the 9 x 9 doubles.
+double SteifigkeitU1U1(const std::string& verzeichnis)
+{
+    Bytes b;
+    if (!LeseDatei(Dateipfad(verzeichnis, Datei::Elemente1), b) || b.size() < 132)
+        return 0.0;
+    double wert = 0.0;
+    std::memcpy(&wert, b.data() + 44 + 8 * (9 * 1 + 1), sizeof wert);
+    return wert;
+}
+
+// Calls a function whenever the widget is painted.
+class CBeimMalen : public QObject {
+public:
+    CBeimMalen(QWidget* w, std::function<void()> f) : m_F(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            m_F();
+        return false;
+    }
+
+private:
+    std::function<void()> m_F;
+};
+
+class Berechnungsdialog : public ::testing::Test {
+protected:
+    Berechnungsdialog()
+    {
+        LaufzustandZuruecksetzen();
+        TabellenZuruecksetzen();
+    }
+    ~Berechnungsdialog() override { LaufzustandZuruecksetzen(); }
+
+    // Opens the dialog as the command line ".<position> @<datenpfad>" would.
+    CFemBerechnungDlg& Oeffne(const std::string& position, const std::string& datenpfad)
+    {
+        g_Position = position;
+        g_Datenpfad = datenpfad;
+        dialog = std::make_unique<CFemBerechnungDlg>();
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return *dialog;
+    }
+
+    template <typename T>
+    T& Teil(const char* name)
+    {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            throw std::runtime_error(std::string("kein Element ") + name);
+        return *w;
+    }
+    QString Status() { return Teil<QLabel>("status").text(); }
+    QString RechterStatus() { return Teil<QLabel>("rechterStatus").text(); }
+    std::string Verzeichnis(const std::string& name = "POS") const
+    {
+        return Positionsverzeichnis(temp.Pfad(), name);
+    }
+
+    CPlattformFuerTest plattform;
+    CTempVerzeichnis temp;
+    std::unique_ptr<CFemBerechnungDlg> dialog;
+};
+
+TEST_F(Berechnungsdialog, Eroeffnung)
+{
+    g_NetzVerfeinert = 1;
+    AktuelleStufe = 3;
+    Oeffne(".WAND1", "/daten/");
+
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("FEM-Berechnung für Scheiben"));
+    EXPECT_EQ(Teil<QLineEdit>("datenpfad").text(), QString("/daten/ZOZEVAVWAND1/"));
+    EXPECT_EQ(Teil<QLineEdit>("datenpfad").maxLength(), 120);
+    EXPECT_EQ(g_Position, "WAND1");
+    EXPECT_EQ(g_Positionsverzeichnis, "/daten/ZOZEVAVWAND1/");
+    EXPECT_EQ(g_NetzVerfeinert, 0);
+    EXPECT_EQ(AktuelleStufe, 0);
+
+    EXPECT_EQ(Teil<QLineEdit>("lastfall").text(), QString("1"));
+    EXPECT_FALSE(Teil<QLineEdit>("lastfall").isEnabled());
+    EXPECT_TRUE(Teil<QRadioButton>("konform").isChecked());
+    EXPECT_FALSE(Teil<QRadioButton>("nichtkonform").isChecked());
+    for (const char* name : {"hAdaption", "nichtlinear"}) {
+        EXPECT_FALSE(Teil<QCheckBox>(name).isEnabled()) << name;
+        EXPECT_FALSE(Teil<QCheckBox>(name).isChecked()) << name;
+    }
+    for (const char* name : {"einstellungenAdaption", "einstellungenNichtlinear"}) {
+        EXPECT_FALSE(Teil<QPushButton>(name).isEnabled()) << name;
+        EXPECT_EQ(Teil<QPushButton>(name).text(), QString("E&instellungen...")) << name;
+    }
+    EXPECT_EQ(Status(), QString("Vor der Berechnung ..."));
+    EXPECT_EQ(RechterStatus(), QString(" "));
+    EXPECT_TRUE(Teil<QPushButton>("start").isDefault());
+    EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
+    EXPECT_EQ(Teil<QPushButton>("start").text(), QString("&Start der Berechnung"));
+    EXPECT_EQ(Teil<QPushButton>("ende").text(), QString("&Ende"));
+
+    // Opened again with the same name, the dialog does not cut it a second time.
+    dialog.reset();
+    Oeffne(g_Position, "/daten/");
+    EXPECT_EQ(Teil<QLineEdit>("datenpfad").text(), QString("/daten/ZOZEVAVWAND1/"));
+    EXPECT_EQ(g_Position, "WAND1");
+}
+
+TEST_F(Berechnungsdialog, FreigabenDerKontrollkaestchen)
+{
+    Oeffne(".WAND1", "/daten/");
+    auto& hAdaption = Teil<QCheckBox>("hAdaption");
+    auto& nichtlinear = Teil<QCheckBox>("nichtlinear");
+    auto& einstAdaption = Teil<QPushButton>("einstellungenAdaption");
+    auto& einstNichtlinear = Teil<QPushButton>("einstellungenNichtlinear");
+    auto& konform = Teil<QRadioButton>("konform");
+    auto& nichtkonform = Teil<QRadioButton>("nichtkonform");
+
+    struct SSchritt {
+        QCheckBox* kaestchen;
+        bool an;
+        bool adaptionFrei, nichtlinearFrei, artFrei;
+        unsigned char geometrischNichtlinear;
+    } schritte[] = {
+        {&hAdaption, true, true, false, true, 0},
+        {&nichtlinear, true, true, true, false, 1},
+        {&hAdaption, false, false, true, false, 1},
+        {&nichtlinear, false, false, false, true, 0},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.kaestchen->objectName().toStdString() + (s.an ? " an" : " aus"));
+        s.kaestchen->setChecked(s.an);
+        EXPECT_EQ(einstAdaption.isEnabled(), s.adaptionFrei);
+        EXPECT_EQ(einstNichtlinear.isEnabled(), s.nichtlinearFrei);
+        EXPECT_EQ(konform.isEnabled(), s.artFrei);
+        EXPECT_EQ(nichtkonform.isEnabled(), s.artFrei);
+        EXPECT_EQ(GeometrischNichtlinear, s.geometrischNichtlinear);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(Berechnungsdialog, ErfolgreicheBerechnungJeElementart)
+{
+    // esm[1][1] of a 1 m x 1 m element, c = E t / (1 - nu²):
+    // conforming c (1/3 + (1 - nu)/6), nonconforming c (1/4 + (1 - nu)/8).
+    const double c = k_E * k_Dicke / (1.0 - k_Nue * k_Nue);
+    struct SFall {
+        const char* knopf;
+        double k11;
+    } faelle[] = {
+        {"konform", c * (1.0 / 3.0 + (1.0 - k_Nue) / 6.0)},
+        {"nichtkonform", c * (1.0 / 4.0 + (1.0 - k_Nue) / 8.0)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf);
+        LoescheBaum(Verzeichnis());
+        Kleinscheibe().Schreibe(Verzeichnis());
+        plattform.signaltoene = 0;
+        Oeffne(".POS", temp.Pfad());
+        QTest::mouseClick(&Teil<QRadioButton>(f.knopf), Qt::LeftButton);
+        ASSERT_TRUE(Teil<QRadioButton>(f.knopf).isChecked());
+
+        // Return in the path field presses the default button.
+        QTest::keyClick(&Teil<QLineEdit>("datenpfad"), Qt::Key_Return);
+
+        EXPECT_TRUE(plattform.Texte().empty()) << plattform.Texte().front();
+        EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+        EXPECT_TRUE(RechterStatus().startsWith("Die Berechnung dauerte")) << RechterStatus().toStdString();
+        EXPECT_EQ(plattform.signaltoene, 1);
+        EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
+        const auto& balken = Teil<QProgressBar>("fortschritt");
+        EXPECT_EQ(balken.value(), balken.maximum());
+        EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::Knoten3LF, 1)));
+        EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::OutputFem)));
+        EXPECT_NEAR(SteifigkeitU1U1(Verzeichnis()), f.k11, 1e-9 * f.k11);
+        dialog.reset();
+    }
+}
+
+TEST_F(Berechnungsdialog, RechnetImVerzeichnisDesFeldes)
+{
+    Kleinscheibe().Schreibe(Verzeichnis("ANDERE"));
+    Oeffne(".POS", temp.Pfad());  // ZOZEVAVPOS does not exist
+    auto& feld = Teil<QLineEdit>("datenpfad");
+    feld.selectAll();
+    QTest::keyClicks(&feld, QString::fromStdString(Verzeichnis("ANDERE")));
+    EXPECT_EQ(g_Positionsverzeichnis, Verzeichnis("ANDERE"));
+
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis("ANDERE"), Datei::Knoten3LF, 1)));
+}
+
+TEST_F(Berechnungsdialog, FehlendePositionBrichtAb)
+{
+    Oeffne(".FEHLT", temp.Pfad());
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Ihr angegebener Datenpfad existiert nicht!");
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    EXPECT_TRUE(RechterStatus().startsWith("Die Berechnung dauerte"));
+    EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
+}
+
+TEST_F(Berechnungsdialog, VerfeinertesNetzWirdNichtNochmalVerfeinert)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    ASSERT_TRUE(SchreibeDateiAtomar(Dateipfad(Verzeichnis(), Datei::Astufen), std::string("1")));
+    Oeffne(".POS", temp.Pfad());
+    Teil<QCheckBox>("hAdaption").setChecked(true);
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{
+                  "Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
+    EXPECT_EQ(g_NetzVerfeinert, 1);
+    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(RechterStatus(), QString());
+    EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
+    EXPECT_FALSE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::Knoten3LF, 1)));
+}
+
+TEST_F(Berechnungsdialog, StartWaehrendDesLaufsWirdIgnoriert)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    auto& start = Teil<QPushButton>("start");
+    QCoreApplication::processEvents();
+
+    // Each status text of the run paints the status line at once; from the
+    // first paint the handler is entered again, as a second click would.
+    std::vector<bool> startFreiImLauf;
+    bool imLauf = false;
+    CBeimMalen beimMalen(&Teil<QLabel>("status"), [&] {
+        if (!imLauf)
+            return;
+        startFreiImLauf.push_back(start.isEnabled());
+        if (startFreiImLauf.size() == 1)
+            dialog->OnStartDerBerechnung();
+    });
+    imLauf = true;
+    QTest::mouseClick(&start, Qt::LeftButton);
+    imLauf = false;
+
+    ASSERT_GE(startFreiImLauf.size(), 3u);  // one paint per status text at least
+    for (bool frei : startFreiImLauf)
+        EXPECT_FALSE(frei);
+    EXPECT_EQ(plattform.signaltoene, 1);  // one run only
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(start.isEnabled());
+}
+
+TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)
+{
+    const std::pair<const char*, std::function<void(CFemBerechnungDlg&, QPushButton&)>> wege[] = {
+        {"&Ende", [](CFemBerechnungDlg&, QPushButton& ende) { QTest::mouseClick(&ende, Qt::LeftButton); }},
+        {"Escape", [](CFemBerechnungDlg& d, QPushButton&) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"Schliessfeld", [](CFemBerechnungDlg& d, QPushButton&) { d.close(); }},
+    };
+    for (const auto& [name, schliesse] : wege) {
+        SCOPED_TRACE(name);
+        plattform.prozessenden.clear();
+        Oeffne(".WAND1", "/daten/");
+        schliesse(*dialog, Teil<QPushButton>("ende"));
+        EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
+        EXPECT_TRUE(plattform.meldungen.empty());
+        dialog.reset();
+    }
+}
+
+} // namespace
