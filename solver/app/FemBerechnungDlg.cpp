@@ -116,7 +116,11 @@ void CFemBerechnungDlg::BaueFenster()
 
     m_Status = Statusfeld(this, "status");
     m_RechterStatus = Statusfeld(this, "rechterStatus");
-    m_RechterStatus->setMinimumWidth(200);
+    // wide enough for the longest elapsed-time text
+    m_RechterStatus->setMinimumWidth(
+        m_RechterStatus->fontMetrics().horizontalAdvance(
+            QString::fromUtf8("Die Berechnung dauerte weniger als 1 Sekunde.")) +
+        16);
     m_Fortschritt = Benannt(new QProgressBar(this), "fortschritt");
 
     m_Start = Benannt(new QPushButton(QString::fromUtf8("&Start der Berechnung"), this), "start");
