@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -52,6 +53,58 @@ private:
     std::size_t m_Laenge;
     std::size_t m_Pos = 0;
 };
+
+// One list of a record's fields serves both directions: a record type has
+//   template <typename F, typename Satz> static void Felder(F& f, Satz& r)
+// that calls f(field) for every field in file order (and f.Luecke(n) for
+// padding); SchreibeSatz and LeseSatz pass a writer or a reader as f.
+struct CFeldSchreiber {
+    CBinaerSchreiber& s;
+    void operator()(std::int32_t w) { s.I32(w); }
+    void operator()(std::int16_t w) { s.I16(w); }
+    void operator()(std::uint16_t w) { s.U16(w); }
+    void operator()(std::uint8_t w) { s.U8(w); }
+    void operator()(float w) { s.F32(w); }
+    void operator()(double w) { s.F64(w); }
+    void Luecke(std::size_t n) { s.Null(n); }
+};
+
+struct CFeldLeser {
+    CBinaerLeser& l;
+    void operator()(std::int32_t& w) { w = l.I32(); }
+    void operator()(std::int16_t& w) { w = l.I16(); }
+    void operator()(std::uint16_t& w) { w = l.U16(); }
+    void operator()(std::uint8_t& w) { w = l.U8(); }
+    void operator()(float& w) { w = l.F32(); }
+    void operator()(double& w) { w = l.F64(); }
+    void Luecke(std::size_t n) { l.Ueberspringe(n); }
+};
+
+// Calls f for every element of an array of any rank.
+template <typename F, typename T, std::size_t N>
+void FelderVon(F& f, T (&feld)[N])
+{
+    for (auto& w : feld) {
+        if constexpr (std::is_array_v<std::remove_cvref_t<decltype(w)>>)
+            FelderVon(f, w);
+        else
+            f(w);
+    }
+}
+
+template <typename Satz>
+void SchreibeSatz(CBinaerSchreiber& s, const Satz& r)
+{
+    CFeldSchreiber f{s};
+    Satz::Felder(f, r);
+}
+
+template <typename Satz>
+void LeseSatz(CBinaerLeser& l, Satz& r)
+{
+    CFeldLeser f{l};
+    Satz::Felder(f, r);
+}
 
 // Whole file into memory; false when it cannot be opened or read.
 bool LeseDatei(const std::string& pfad, Bytes& inhalt);

@@ -3,7 +3,8 @@
 // ELEMENTE1, FEDER1, KNOTEN2LF<n>, ELEMENTE2LF<n>, Gleichlast). The files are
 // headerless arrays of fixed-size little-endian records; record i (1-based)
 // starts at (i - 1) * size. Arrays inside a record are used from index 1;
-// index 0 is present in the file and written as 0.
+// index 0 is present in the file and written as 0. Each record lists its
+// fields once, in file order, for reading and writing (Felder).
 
 #include "BinaerIO.h"
 
@@ -14,6 +15,12 @@ struct Parametersatz {
     std::int32_t AnzKnoten = 0;
     std::int32_t AnzElemente = 0;
     static constexpr std::size_t Groesse = 8;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.AnzKnoten);
+        f(r.AnzElemente);
+    }
 };
 
 // KNOTEN1
@@ -23,6 +30,14 @@ struct Knotensatz {
     double y = 0.0;            // m, upwards
     std::int32_t rb[3] = {};   // [1] u held, [2] v held (1 = supported)
     static constexpr std::size_t Groesse = 32;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.nknoten);
+        f(r.x);
+        f(r.y);
+        FelderVon(f, r.rb);
+    }
 };
 
 // Support codes of element sides (`bcond`).
@@ -45,12 +60,29 @@ struct Elementsatz {
     std::uint8_t bcond[5] = {};  // support code of sides 1..4
     std::uint8_t lage[5] = {};   // 1 when side k lies on an outline
     static constexpr std::size_t Groesse = 704;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.knoten);
+        f(r.emodul);
+        f(r.nue);
+        f(r.t);
+        FelderVon(f, r.esm);
+        FelderVon(f, r.bcond);
+        FelderVon(f, r.lage);
+        f.Luecke(2);
+    }
 };
 
 // FEDER1: six floats; [1] cx, [2] cy (kN/m), [4] Fx, [5] Fy spring forces.
 struct Federsatz {
     float wert[6] = {};
     static constexpr std::size_t Groesse = 24;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.wert);
+    }
 };
 
 // KNOTEN2LF<n>
@@ -59,6 +91,13 @@ struct Knotenlastsatz {
     double knotenlast[3] = {};  // node loads Px, Py [kN]
     double lagerkraft[3] = {};  // support reactions incl. spring forces [kN]
     static constexpr std::size_t Groesse = 72;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.verformung);
+        FelderVon(f, r.knotenlast);
+        FelderVon(f, r.lagerkraft);
+    }
 };
 
 // ELEMENTE2LF<n>
@@ -67,29 +106,25 @@ struct Elementlastsatz {
     double kantenlast[5][3] = {};  // [k][1] tx, [k][2] ty of side k [kN/m]
     double knotenkraft[9] = {};    // equivalent nodal forces u1..v4 [kN]
     static constexpr std::size_t Groesse = 216;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.flaechenlast);
+        FelderVon(f, r.kantenlast);
+        FelderVon(f, r.knotenkraft);
+    }
 };
 
 // Gleichlast: two doubles of the load editor's uniform load.
 struct Gleichlastsatz {
     double wert[2] = {};
     static constexpr std::size_t Groesse = 16;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.wert);
+    }
 };
-
-void SchreibeSatz(CBinaerSchreiber& s, const Parametersatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Knotensatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Elementsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Federsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Knotenlastsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Elementlastsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Gleichlastsatz& r);
-
-void LeseSatz(CBinaerLeser& l, Parametersatz& r);
-void LeseSatz(CBinaerLeser& l, Knotensatz& r);
-void LeseSatz(CBinaerLeser& l, Elementsatz& r);
-void LeseSatz(CBinaerLeser& l, Federsatz& r);
-void LeseSatz(CBinaerLeser& l, Knotenlastsatz& r);
-void LeseSatz(CBinaerLeser& l, Elementlastsatz& r);
-void LeseSatz(CBinaerLeser& l, Gleichlastsatz& r);
 
 // Records 1..anzahl of a 1-based table as the bytes of one file.
 template <typename Satz>

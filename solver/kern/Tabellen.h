@@ -26,6 +26,16 @@ struct Infoblock {
     // hangs on side s of a large element.
     std::int32_t ElemKnoNr[MaxKnoten + 1][5] = {};
     static constexpr std::size_t Groesse = 120056;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.AnzKnoten);
+        f(r.AnzElemente);
+        f(r.AnzInnenkanten);
+        f(r.AnzAussenkanten);
+        FelderVon(f, r.NElem);
+        FelderVon(f, r.ElemKnoNr);
+    }
 };
 
 // One edge of the mesh (start and end point in positive coordinate direction).
@@ -36,6 +46,16 @@ struct Kantensatz {
     std::int16_t kante[3] = {};    // side numbers of these elements along the edge
     std::int16_t knoten[3] = {};   // [1] start node, [2] end node
     static constexpr std::size_t Groesse = 68;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.x);
+        FelderVon(f, r.y);
+        FelderVon(f, r.element);
+        FelderVon(f, r.kante);
+        FelderVon(f, r.knoten);
+        f.Luecke(2);
+    }
 };
 
 // Line-force jumps along an edge, at its two ends, and the edge resultant.
@@ -44,6 +64,13 @@ struct Kantensprungsatz {
     double sprung_y[3] = {};
     double resultierende[3] = {};
     static constexpr std::size_t Groesse = 72;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.sprung_x);
+        FelderVon(f, r.sprung_y);
+        FelderVon(f, r.resultierende);
+    }
 };
 
 // Applied edge line load on an edge, at its two ends.
@@ -51,6 +78,12 @@ struct Kantenlastsatz {
     double last_x[3] = {};
     double last_y[3] = {};
     static constexpr std::size_t Groesse = 48;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.last_x);
+        FelderVon(f, r.last_y);
+    }
 };
 
 // Edge data of one hanging node: [0] the whole side (unused), [1] the half
@@ -66,12 +99,25 @@ struct IrrKantensatz {
     std::int32_t knoten[3][3] = {};
     double sprung[3][3][3] = {};  // [half][component][end]
     static constexpr std::size_t Groesse = 256;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.Anzahl);
+        FelderVon(f, r.knoten);
+        FelderVon(f, r.sprung);
+    }
 };
 
 struct IrrKanten2satz {
     std::int32_t element[3][3] = {};
     std::int32_t kante[3][3] = {};
     static constexpr std::size_t Groesse = 72;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.element);
+        FelderVon(f, r.kante);
+    }
 };
 
 // Index of the six values of a stress point.
@@ -81,6 +127,17 @@ struct Knotenergebnissatz {
     double verformung[3] = {};
     double Sxx = 0.0, Syy = 0.0, Sxy = 0.0, S1 = 0.0, S2 = 0.0, phi = 0.0;
     static constexpr std::size_t Groesse = 72;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.verformung);
+        f(r.Sxx);
+        f(r.Syy);
+        f(r.Sxy);
+        f(r.S1);
+        f(r.S2);
+        f(r.phi);
+    }
 };
 
 struct Elementspannungssatz {
@@ -88,6 +145,13 @@ struct Elementspannungssatz {
     double ecke[AnzSpannungswerte][5] = {};     // at corners 1..4
     double viertel[AnzSpannungswerte][5] = {};  // at quarter points 1..4
     static constexpr std::size_t Groesse = 528;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.mitte);
+        FelderVon(f, r.ecke);
+        FelderVon(f, r.viertel);
+    }
 };
 
 struct Kantenmittenspannung {
@@ -102,11 +166,26 @@ struct Elementresiduensatz {
     float normale_x[5] = {};
     float normale_y[5] = {};
     static constexpr std::size_t Groesse = 472;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.residuum);
+        FelderVon(f, r.randkraft_x);
+        FelderVon(f, r.randkraft_y);
+        FelderVon(f, r.resultierende);
+        FelderVon(f, r.normale_x);
+        FelderVon(f, r.normale_y);
+    }
 };
 
 struct Lastsummen {
     double vektor[10][3] = {};
     static constexpr std::size_t Groesse = 240;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        FelderVon(f, r.vektor);
+    }
 };
 
 // model and load case
@@ -139,27 +218,7 @@ extern double g_Knoten4[MaxKnoten + 1];
 
 void TabellenZuruecksetzen();
 
-void SchreibeSatz(CBinaerSchreiber& s, const Infoblock& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Kantensatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Kantensprungsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Kantenlastsatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const IrrKantensatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const IrrKanten2satz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Knotenergebnissatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Elementspannungssatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Elementresiduensatz& r);
-void SchreibeSatz(CBinaerSchreiber& s, const Lastsummen& r);
-// The 414 bytes of one hanging node in IrrKanten.bin.
+// The 414 bytes of one hanging node in IrrKanten.bin (its edges and jumps
+// interleaved entry by entry).
 void SchreibeIrrKantenblock(CBinaerSchreiber& s, const IrrKantenblock& r);
-
-void LeseSatz(CBinaerLeser& l, Infoblock& r);
-void LeseSatz(CBinaerLeser& l, Kantensatz& r);
-void LeseSatz(CBinaerLeser& l, Kantensprungsatz& r);
-void LeseSatz(CBinaerLeser& l, Kantenlastsatz& r);
-void LeseSatz(CBinaerLeser& l, IrrKantensatz& r);
-void LeseSatz(CBinaerLeser& l, IrrKanten2satz& r);
-void LeseSatz(CBinaerLeser& l, Knotenergebnissatz& r);
-void LeseSatz(CBinaerLeser& l, Elementspannungssatz& r);
-void LeseSatz(CBinaerLeser& l, Elementresiduensatz& r);
-void LeseSatz(CBinaerLeser& l, Lastsummen& r);
 void LeseIrrKantenblock(CBinaerLeser& l, IrrKantenblock& r);
