@@ -8,6 +8,8 @@
 #include "Plattform.h"
 #include "Tabellen.h"
 
+#include <algorithm>
+
 namespace {
 
 class CErgebnisschreiber {
@@ -86,11 +88,8 @@ std::int16_t SchreibeErgebnisse(const std::string& verzeichnis, std::int16_t las
     }
     w.Tabelle(Datei::Elemente4LF, g_Elementresiduen, ne);
     if (nh > 0) {
-        Bytes b;
-        CBinaerSchreiber s(b);
-        for (int m = 1; m <= nh && m < static_cast<int>(g_IrrKantenblock.size()); ++m)
-            SchreibeIrrKantenblock(s, g_IrrKantenblock[m]);
-        w.Schreibe(Datei::IrrKantenBin, b);
+        const int bloecke = std::min(nh, static_cast<int>(g_IrrKantenblock.size()) - 1);
+        w.Tabelle(Datei::IrrKantenBin, g_IrrKantenblock.data(), bloecke);
         g_IrrKantenblock.clear();
         g_IrrKantenblock.shrink_to_fit();
     }

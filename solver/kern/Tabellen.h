@@ -91,7 +91,25 @@ struct Kantenlastsatz {
 struct IrrKantenblock {
     Kantensatz kante[3];
     Kantensprungsatz sprung[3];
-    static constexpr std::size_t Dateigroesse = 414;
+    // In IrrKanten.bin the edges and their jumps are interleaved entry by
+    // entry: 9 x 46 = 414 bytes per hanging node.
+    static constexpr std::size_t Groesse = 414;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                f(r.kante[k].x[i]);
+                f(r.kante[k].y[i]);
+                f(r.kante[k].element[i]);
+                f(r.kante[k].kante[i]);
+                f(r.kante[k].knoten[i]);
+                f(r.sprung[k].sprung_x[i]);
+                f(r.sprung[k].sprung_y[i]);
+                f(r.sprung[k].resultierende[i]);
+            }
+        }
+    }
 };
 
 struct IrrKantensatz {
@@ -217,8 +235,3 @@ extern Lastsummen g_Lastsummen;
 extern double g_Knoten4[MaxKnoten + 1];
 
 void TabellenZuruecksetzen();
-
-// The 414 bytes of one hanging node in IrrKanten.bin (its edges and jumps
-// interleaved entry by entry).
-void SchreibeIrrKantenblock(CBinaerSchreiber& s, const IrrKantenblock& r);
-void LeseIrrKantenblock(CBinaerLeser& l, IrrKantenblock& r);

@@ -30,12 +30,7 @@ TEST(Ergebnissaetze, Groessen)
     PruefeGroesse<Elementspannungssatz>(528);
     PruefeGroesse<Elementresiduensatz>(472);
     PruefeGroesse<Lastsummen>(240);
-
-    IrrKantenblock block;
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeIrrKantenblock(s, block);
-    EXPECT_EQ(b.size(), IrrKantenblock::Dateigroesse);
+    PruefeGroesse<IrrKantenblock>(414);
 }
 
 TEST(Ergebnissaetze, FeldlagenImKantensatz)
