@@ -17,6 +17,11 @@ double BerechnePhi(double Sxx, double Syy, double Sxy);
 double SetzeKnotenwerte(int e, int k);
 double BerechneVerschiebungUx(int e, double x, double y);
 double BerechneVerschiebungUy(int e, double x, double y);
+// The three plane-stress components at a point, from one strain evaluation.
+struct SSpannung {
+    double Sxx, Syy, Sxy;
+};
+SSpannung BerechneSpannungen(int e, double x, double y);
 double BerechneSpannungSxx(int e, double x, double y);
 double BerechneSpannungSyy(int e, double x, double y);
 double BerechneSpannungSxy(int e, double x, double y);

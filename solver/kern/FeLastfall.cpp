@@ -86,14 +86,29 @@ double BerechneElementresiduumY(int e)
     return el.emodul * el.t * u / (2.0 * a * b * (el.nue - 1.0));
 }
 
+namespace {
+
+// Line force (x, y) on a side with outward normal (nx, ny), times the thickness.
+void Randkraft(int e, const SSpannung& s, double nx, double ny, double& fx, double& fy)
+{
+    fx = (nx * s.Sxx + ny * s.Sxy) * g_Elemente[e].t;
+    fy = (nx * s.Sxy + ny * s.Syy) * g_Elemente[e].t;
+}
+
+} // namespace
+
 double BerechneRandkraftX(int e, double nx, double ny, double x, double y)
 {
-    return (nx * BerechneSpannungSxx(e, x, y) + ny * BerechneSpannungSxy(e, x, y)) * g_Elemente[e].t;
+    double fx, fy;
+    Randkraft(e, BerechneSpannungen(e, x, y), nx, ny, fx, fy);
+    return fx;
 }
 
 double BerechneRandkraftY(int e, double nx, double ny, double x, double y)
 {
-    return (nx * BerechneSpannungSxy(e, x, y) + ny * BerechneSpannungSyy(e, x, y)) * g_Elemente[e].t;
+    double fx, fy;
+    Randkraft(e, BerechneSpannungen(e, x, y), nx, ny, fx, fy);
+    return fy;
 }
 
 void BerechneFeLastfall()
@@ -113,8 +128,8 @@ void BerechneFeLastfall()
             for (int k = 1; k <= 2; ++k) {
                 double x, y;
                 Seitenende(j, k, a, b, x, y);
-                r.randkraft_x[j][k] = BerechneRandkraftX(e, k_NormaleX[j], k_NormaleY[j], x, y);
-                r.randkraft_y[j][k] = BerechneRandkraftY(e, k_NormaleX[j], k_NormaleY[j], x, y);
+                Randkraft(e, BerechneSpannungen(e, x, y), k_NormaleX[j], k_NormaleY[j],
+                          r.randkraft_x[j][k], r.randkraft_y[j][k]);
             }
         }
     }

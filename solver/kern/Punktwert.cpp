@@ -65,24 +65,28 @@ double BerechneVerschiebungUy(int e, double x, double y)
     return Interpoliere(e, x, y, 1);
 }
 
-double BerechneSpannungSxx(int e, double x, double y)
+SSpannung BerechneSpannungen(int e, double x, double y)
 {
     const Elementsatz& el = g_Elemente[e];
     const Verzerrung v = Verzerrungen(e, x, y);
-    return el.emodul / (1.0 - el.nue * el.nue) * (v.exx + el.nue * v.eyy);
+    const double d = el.emodul / (1.0 - el.nue * el.nue);
+    return {d * (v.exx + el.nue * v.eyy), d * (v.eyy + el.nue * v.exx),
+            el.emodul / (2.0 * (1.0 + el.nue)) * v.gxy};
+}
+
+double BerechneSpannungSxx(int e, double x, double y)
+{
+    return BerechneSpannungen(e, x, y).Sxx;
 }
 
 double BerechneSpannungSyy(int e, double x, double y)
 {
-    const Elementsatz& el = g_Elemente[e];
-    const Verzerrung v = Verzerrungen(e, x, y);
-    return el.emodul / (1.0 - el.nue * el.nue) * (v.eyy + el.nue * v.exx);
+    return BerechneSpannungen(e, x, y).Syy;
 }
 
 double BerechneSpannungSxy(int e, double x, double y)
 {
-    const Elementsatz& el = g_Elemente[e];
-    return el.emodul / (2.0 * (1.0 + el.nue)) * Verzerrungen(e, x, y).gxy;
+    return BerechneSpannungen(e, x, y).Sxy;
 }
 
 std::int32_t SucheElement(double x, double y)
@@ -136,8 +140,9 @@ void BerechnePunktwert(const std::string& verzeichnis, double x, double y)
         const double dy = y - g_Knoten[g_Elemente[e].knoten[1]].y;
         PunktUx = BerechneVerschiebungUx(e, dx, dy);
         PunktUy = BerechneVerschiebungUy(e, dx, dy);
-        PunktSxx = BerechneSpannungSxx(e, dx, dy);
-        PunktSyy = BerechneSpannungSyy(e, dx, dy);
-        PunktSxy = BerechneSpannungSxy(e, dx, dy);
+        const SSpannung sp = BerechneSpannungen(e, dx, dy);
+        PunktSxx = sp.Sxx;
+        PunktSyy = sp.Syy;
+        PunktSxy = sp.Sxy;
     }
 }

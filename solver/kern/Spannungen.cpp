@@ -28,9 +28,8 @@ void Hauptspannungen(double Sxx, double Syy, double Sxy, double& S1, double& S2)
 
 void SetzePunkt(double (&ziel)[AnzSpannungswerte][5], int k, int e, double x, double y)
 {
-    const double sxx = BerechneSpannungSxx(e, x, y);
-    const double syy = BerechneSpannungSyy(e, x, y);
-    const double sxy = BerechneSpannungSxy(e, x, y);
+    const SSpannung sp = BerechneSpannungen(e, x, y);
+    const double sxx = sp.Sxx, syy = sp.Syy, sxy = sp.Sxy;
     ziel[WSxx][k] = sxx;
     ziel[WSyy][k] = syy;
     ziel[WSxy][k] = sxy;
