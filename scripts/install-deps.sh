@@ -8,6 +8,7 @@ PAKETE=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool
+  poppler-utils ccache
 )
 
 fehlend=()
