@@ -5,6 +5,7 @@
 #include "Eingabehilfen.h"
 
 #include <string>
+#include <vector>
 
 extern Kommandozeilenfelder g_Kommandozeilenfelder;
 extern std::string g_Position;   // name of the position (the point removed by the dialog)
@@ -18,9 +19,39 @@ extern int g_NetzVerfeinert;
 // Set while "Geometrisch nichtlinear" is checked.
 extern unsigned char GeometrischNichtlinear;
 
+// Settings of a nonlinear run: number of equal load steps, iteration limit
+// per load step, bound on the residual norm, material law (0 plane stress,
+// 1 plane strain, St. Venant-Kirchhoff). Process-wide, not stored in a file.
+extern int AnzLastschritte;
+extern int MaxIterationen;
+extern double Konvergenztoleranz;
+extern int Materialgesetz;
+
+// Flags of the adaptive nonlinear run: the dual (influence-function) problem
+// is being solved; equilibrium is re-established on a refined mesh; the last
+// load step ended at the iteration limit.
+extern unsigned char DualesProblem;
+extern unsigned char NeuesNetz;
+extern unsigned char NichtKonvergiert;
+// Copy of the primal displacements while the dual problem is solved: 2n + 1
+// entries, 2k-1 = u and 2k = v of node k; empty otherwise.
+extern std::vector<double> PrimaleVerschiebungen;
+
+// Work vectors of a Newton-Raphson computation, 2n + 1 entries each (entry 0
+// unused), held by the routine that runs the computation and empty outside
+// it: the last displacement increment, the internal forces of the current
+// state and the external loads at load factor 1.
+extern std::vector<double> du;
+extern std::vector<double> InnereKraefte;
+extern std::vector<double> AeussereLasten;
+
+// Clears the flags and vectors of a nonlinear run; the settings stay.
+void NichtlinearenLaufzustandZuruecksetzen();
+
 // Longest position directory the programs accept (the field of the
 // computation dialog holds at most 120 characters).
 constexpr std::size_t MaxPositionsverzeichnis = 120;
 
-// Puts the run state back to its start values.
+// Puts the run state back to its start values, the nonlinear settings
+// included.
 void LaufzustandZuruecksetzen();
