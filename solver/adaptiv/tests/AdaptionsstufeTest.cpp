@@ -199,8 +199,9 @@ TEST_F(AdaptionsstufeTest, SchreibeStufeSchreibtAllesOderNichts)
         EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Fehler: Datei: \"" + std::string(blockiert) +
                                                               "\" kann nicht gespeichert werden!"});
         for (const char* n : namen) {
-            if (std::string(n) != blockiert)
+            if (std::string(n) != blockiert) {
                 EXPECT_EQ(Datei(n), vorher[n]) << blockiert << " " << n;
+            }
         }
         ASSERT_EQ(rmdir((Position() + blockiert).c_str()), 0);
         Schreibe(blockiert, vorher[blockiert]);
