@@ -9,6 +9,12 @@
 std::string g_Stufenpfad;
 double Adaptionsstufe::zul_rel_Fehler = 0.0;
 
+void AdaptionszustandZuruecksetzen()
+{
+    g_Stufenpfad.clear();
+    Adaptionsstufe::SetzeZulRelFehler(0.0);
+}
+
 Adaptionsstufe::Adaptionsstufe(Knoten* kno, std::uint32_t anzKnoten, std::uint32_t reserve,
                                std::int32_t adaptionsArt)
     : AnzKnoten(anzKnoten), Kno(kno), AdaptionsArt(adaptionsArt)

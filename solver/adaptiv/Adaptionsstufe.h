@@ -38,6 +38,10 @@
 // Directory of the level whose results were read last.
 extern std::string g_Stufenpfad;
 
+// Puts g_Stufenpfad and the allowable relative error of the levels back to
+// their start values.
+void AdaptionszustandZuruecksetzen();
+
 class Adaptionsstufe {
 public:
     // kno: the run's node objects (not owned); reserve: room for that many

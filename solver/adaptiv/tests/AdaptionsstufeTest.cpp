@@ -306,4 +306,23 @@ TEST_F(AdaptionsstufeTest, StufenInfo)
                     "Anzahl irregulärer Knoten:     4\n\n");
 }
 
+TEST_F(AdaptionsstufeTest, HaengendeKnotenUeberDieAnfangskapazitaetHinaus)
+{
+    IrrKnotenliste l(IrrKnotenliste::MaxAnzKnoten);
+    for (std::uint32_t m = 1; m <= 301; ++m)
+        l.FuegeIrrKnotenHinzu(1000 + m, m, static_cast<std::uint16_t>(m % 4 + 1));
+    ASSERT_TRUE(l.SchreibeIrrKno(temp.Pfad()));
+    Bytes b;
+    ASSERT_TRUE(LeseDatei(temp.Pfad() + "IrrKno.bin", b));
+    ASSERT_EQ(b.size(), 4u + 10u * 301u);
+    CBinaerLeser r(b);
+    EXPECT_EQ(r.I32(), 301);
+    r.Ueberspringe(4 * 300);
+    EXPECT_EQ(r.I32(), 1301);  // node of the last entry
+    r.Ueberspringe(4 * 300);
+    EXPECT_EQ(r.I32(), 301);   // its element
+    r.Ueberspringe(2 * 300);
+    EXPECT_EQ(r.U16(), 2);     // its side
+}
+
 } // namespace

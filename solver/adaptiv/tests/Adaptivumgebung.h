@@ -2,6 +2,7 @@
 // Common set-up of the tests of the adaptive refinement: a recording
 // platform, empty tables and run state, a temporary position directory.
 
+#include "Adaptionsstufe.h"
 #include "Aufzeichnung.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
@@ -22,6 +23,7 @@ protected:
         TabellenZuruecksetzen();
         LaufzustandZuruecksetzen();
         g_IrrKno.Leere();
+        AdaptionszustandZuruecksetzen();
     }
     std::string Position(const std::string& name = "POS") const
     {
