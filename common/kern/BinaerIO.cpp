@@ -130,13 +130,14 @@ bool SchreibeTemp(const std::string& temp, const void* daten, std::size_t laenge
     return gut;
 }
 
-// A target can be replaced when it is missing or an ordinary file.
+// A target can be replaced when it is missing, an ordinary file or a link
+// (the rename replaces the link itself).
 bool Ersetzbar(const std::string& pfad)
 {
     struct stat st {};
     if (lstat(pfad.c_str(), &st) != 0)
         return true;
-    return S_ISREG(st.st_mode);
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
 } // namespace
