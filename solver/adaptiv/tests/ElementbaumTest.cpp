@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,33 @@ TEST(Knoten, HoechstensVierElemente)
     EXPECT_EQ(k.GibElement(3), &e[3]);
     EXPECT_EQ(k.GibElemKnoNr(3), 4);
     EXPECT_EQ(k.GibElement(4), nullptr);
+}
+
+TEST(Netzaufbau, NachbarnDesStartnetzesUndFalscheEckennummern)
+{
+    // Two squares side by side (corners 1 2 5 4 and 2 3 6 5) and a third
+    // element whose corners name nodes 0 and 99, which do not exist.
+    std::vector<Knoten> kno(MaxKnotenobjekte);
+    Element a(1), b(1), c(1);
+    const int ecken[3][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {0, 99, 6, 5}};
+    Element* start[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 1; k <= 4; ++k)
+            start[i]->Geo.knoten[k] = ecken[i][k - 1];
+    BildeNachbarschaften(kno.data(), 6, start, 3);
+    EXPECT_EQ(a.GibNElem(1, 0), &b);
+    EXPECT_EQ(b.GibNElem(3, 0), &a);
+    for (int s : {0, 2, 3})
+        EXPECT_EQ(a.GibAnzNElem(s), 0) << s;
+    // c shares nodes 5 and 6 with b: its side 3 (6 to 5) faces b's side 3
+    EXPECT_EQ(c.GibNElem(2, 0), &b);
+    EXPECT_EQ(c.GibAnzNElem(0), 0);
+    EXPECT_EQ(kno[4].GibAnzNElem(), 3);  // node 5 lists a, b and c
+    EXPECT_EQ(kno[4].GibElemKnoNr(0), 3);
+
+    auto stufe = SammleBlattelemente(kno.data(), 6, start, 3, 1);
+    EXPECT_EQ(stufe->GibAnzElemente(), 3u);
+    EXPECT_EQ(stufe->GibElement(2), &c);
 }
 
 class Schaetzerwerte : public ::testing::Test {
