@@ -31,6 +31,28 @@ void NichtlinearenLaufzustandZuruecksetzen()
     std::vector<double>().swap(AeussereLasten);
 }
 
+unsigned char Zielorientiert = 0;
+unsigned char DualerLauf = 0;
+int MitRecovery = 0;
+int RandkraefteGelesen = 0;
+double Lastfaktor = 1.0;
+int AktuellesElement = 0;
+std::vector<double> DualeIndikatoren;
+double Zielwert = 0.0;
+
+void RechenlaufzustandZuruecksetzen()
+{
+    Zielorientiert = 0;
+    DualerLauf = 0;
+    MitRecovery = 0;
+    RandkraefteGelesen = 0;
+    Lastfaktor = 1.0;
+    AktuellesElement = 0;
+    DualeIndikatoren.clear();
+    Zielwert = 0.0;
+    NichtlinearenLaufzustandZuruecksetzen();
+}
+
 void LaufzustandZuruecksetzen()
 {
     g_Kommandozeilenfelder = {};
@@ -44,5 +66,5 @@ void LaufzustandZuruecksetzen()
     MaxIterationen = 15;
     Konvergenztoleranz = 1e-4;
     Materialgesetz = 0;
-    NichtlinearenLaufzustandZuruecksetzen();
+    RechenlaufzustandZuruecksetzen();
 }

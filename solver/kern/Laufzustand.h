@@ -45,8 +45,38 @@ extern std::vector<double> du;
 extern std::vector<double> InnereKraefte;
 extern std::vector<double> AeussereLasten;
 
-// Clears the flags and vectors of a nonlinear run; the settings stay.
+// Clears the flags and vectors of a nonlinear run; the settings stay (they
+// are set by the settings dialog before a run). Part of the reset at the
+// start of every run.
 void NichtlinearenLaufzustandZuruecksetzen();
+
+// Run-wide state of the error estimation. It holds for one run only:
+// RechenlaufzustandZuruecksetzen() puts it back to its start values at the
+// start of every run, so that nothing of one run reaches the next.
+//
+// The goal-oriented estimate is on; set by the first dual set-up of a run.
+extern unsigned char Zielorientiert;
+// The current solution and estimate are those of the dual problem.
+extern unsigned char DualerLauf;
+// 1 when the linear solve of this run found RECOVERY on level 0.
+extern int MitRecovery;
+// 1 once RANDKRAEFTE has been read in this run.
+extern int RandkraefteGelesen;
+// Factor on the element area and edge loads in the estimators (1.0, or the
+// load-step fraction of an adaptive nonlinear run).
+extern double Lastfaktor;
+// 0-based index in the level of the element being estimated.
+extern int AktuellesElement;
+// Per element index (0..element count) the indicator of the dual problem;
+// set up with 1.0 for every level by the run driver, empty otherwise.
+extern std::vector<double> DualeIndikatoren;
+// The goal value of the current solution.
+extern double Zielwert;
+
+// Puts the run-wide state of a computation back to its start values (the
+// estimation state above and the flags and vectors of the nonlinear run);
+// the run drivers call it at the start of every run.
+void RechenlaufzustandZuruecksetzen();
 
 // Longest position directory the programs accept (the field of the
 // computation dialog holds at most 120 characters).
