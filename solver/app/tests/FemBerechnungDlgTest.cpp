@@ -28,13 +28,16 @@ constexpr double k_E = 3.0e7;
 constexpr double k_Nue = 0.2;
 constexpr double k_Dicke = 0.25;
 
-// 4 x 2 elements of 1 m x 1 m, held at the lower left corner in x and y and
-// at the lower right corner in y, with a downward node load at the top middle.
+// A wall of 4 x 2 elements of 1 m x 1 m standing on a rigid foundation (its
+// bottom edge held in x and y), with a downward node load at the top middle.
+// Fewer supports would do for the conforming elements, but the centre-point
+// elements of such a mesh have zero-energy patterns besides the rigid-body
+// motions, which only a held edge stops.
 CTestposition Kleinscheibe()
 {
     CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, k_E, k_Nue, k_Dicke);
-    p.Lager(p.KnotenBei(0.0, 0.0), true, true);
-    p.Lager(p.KnotenBei(4.0, 0.0), false, true);
+    for (int i = 0; i <= 4; ++i)
+        p.Lager(p.KnotenBei(i, 0.0), true, true);
     p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -100.0);
     return p;
 }
