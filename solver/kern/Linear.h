@@ -16,7 +16,7 @@ std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
 // Reads RECOVERY of the position directory on level 0 and rewrites it.
 void BearbeiteRecovery();
 
-// Set once RECOVERY was read; kept for the rest of the program.
+// Set once RECOVERY was read; kept until the next run starts.
 extern int MitRecovery;
 // Point and goal quantity of the last RECOVERY read.
 struct SRecovery {
@@ -26,3 +26,7 @@ struct SRecovery {
     std::int32_t Status = 0;
 };
 extern SRecovery g_Recovery;
+
+// Forgets a RECOVERY read by an earlier run (MitRecovery 0), so that every
+// run reads the file of its own position.
+void RecoveryZuruecksetzen();
