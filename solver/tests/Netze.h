@@ -120,3 +120,23 @@ inline CTestposition NetzMitHaengendenKnotenAufAllenSeiten(double E = 1000.0, do
     p.Haengend(20, 4, 2);
     return p;
 }
+
+// The mesh above standing on its held bottom edge, with every kind of input:
+// a prescribed settlement (v = -1 mm at node 2), a spring at node 16, a node
+// load at node 15, edge loads on the top of e6..e8 and area loads on the
+// refined square.
+inline CTestposition WandMitAllenEingaben()
+{
+    CTestposition p = NetzMitHaengendenKnotenAufAllenSeiten();
+    p.Lastfall(1);
+    for (int k = 1; k <= 4; ++k)
+        p.Lager(k, true, true);
+    p.Verschiebung(1, 2, 0.0, -0.001);
+    p.Feder(16, 50.0f, 50.0f);
+    p.Knotenlast(1, 15, 2.0, -3.0);
+    for (int e = 6; e <= 8; ++e)
+        p.Kantenlast(1, e, 3, 0.0, -1.0);
+    for (int e = 9; e <= 12; ++e)
+        p.Flaechenlast(1, e, 0.5, 0.0);
+    return p;
+}

@@ -75,23 +75,9 @@ protected:
     CAufzeichnenderFortschritt fortschritt;
 };
 
-// The mesh with a hanging node on every side kind, standing on its held
-// bottom edge, with a prescribed settlement, a spring, a node load, edge
-// loads on the top and area loads on the refined square.
 CTestposition Wand()
 {
-    CTestposition p = NetzMitHaengendenKnotenAufAllenSeiten();
-    p.Lastfall(1);
-    for (int k = 1; k <= 4; ++k)
-        p.Lager(k, true, true);
-    p.Verschiebung(1, 2, 0.0, -0.001);
-    p.Feder(16, 50.0f, 50.0f);
-    p.Knotenlast(1, 15, 2.0, -3.0);
-    for (int e = 6; e <= 8; ++e)
-        p.Kantenlast(1, e, 3, 0.0, -1.0);
-    for (int e = 9; e <= 12; ++e)
-        p.Flaechenlast(1, e, 0.5, 0.0);
-    return p;
+    return WandMitAllenEingaben();
 }
 
 // 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held in
