@@ -16,7 +16,7 @@ std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
 // Reads RECOVERY of the position directory on level 0 and rewrites it.
 void BearbeiteRecovery();
 
-// Set once RECOVERY was read; kept until the next run starts.
+// Set once RECOVERY was read; kept for the rest of the program.
 extern int MitRecovery;
 // Point and goal quantity of the last RECOVERY read.
 struct SRecovery {
@@ -27,6 +27,7 @@ struct SRecovery {
 };
 extern SRecovery g_Recovery;
 
-// Forgets a RECOVERY read by an earlier run (MitRecovery 0), so that every
-// run reads the file of its own position.
+// Forgets a RECOVERY read by an earlier run (MitRecovery 0 and the point
+// cleared), so that every run reads the file of its own position; the start
+// of every run calls it.
 void RecoveryZuruecksetzen();

@@ -8,7 +8,6 @@
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
 
-#include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -181,7 +180,9 @@ TEST_F(ErgebnisseTest, NeuerKnotenlastfallBehaeltLastenUndErhaeltReaktionen)
     for (int i = 0; i < 4; ++i) {
         // prescribed displacements and node loads byte for byte as read
         const std::size_t satz = 72u * static_cast<std::size_t>(i);
-        EXPECT_TRUE(std::equal(vorher.begin() + satz, vorher.begin() + satz + 48, nachher.begin() + satz)) << i + 1;
+        EXPECT_EQ(Bytes(vorher.begin() + satz, vorher.begin() + satz + 48),
+                  Bytes(nachher.begin() + satz, nachher.begin() + satz + 48))
+            << i + 1;
         CBinaerLeser l(nachher.data() + satz + 56, 16);
         const double fx = l.F64(), fy = l.F64();
         summeFx += fx;
