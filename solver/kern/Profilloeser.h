@@ -87,7 +87,9 @@ SProfil BildeProfil(const CDuenneMatrix& K, int N);
 // diagonal. Rounding leaves singular systems ratios from 1e-16 up to a few
 // 1e-9 on the largest and most slender meshes; a 40:1 cantilever or a plate
 // held only by springs of 1e-6 E t keeps all its ratios above 1e-6, and a
-// 200:1 cantilever still above 2e-8.
+// 200:1 cantilever still above 2e-8. Beyond a slenderness of about 500 (a
+// strip one element wide and held at one end) sound systems fall as low as
+// singular ones and are refused as well.
 constexpr double PivotSchwelle = 1.0e-8;
 
 // Smallest ratio d_n / k_nn of the last factorisation (1 when it had no

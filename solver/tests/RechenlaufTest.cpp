@@ -144,6 +144,10 @@ const SUngueltig k_Ungueltig[] = {
      Beschaedigt("FEDER1", 16, "cx")},
     {"Lagerkennung 2", Wand, [](CTestposition& p) { p.knoten[3].rb[1] = 2; }, {},
      "Die Datei KNOTEN1 ist beschädigt: Satz 3 hat die Lagerkennung 2 in x-Richtung (zulässig sind 0 und 1)."},
+    // finite input whose results are not: stresses beyond the range of double
+    {"Knotenlast 1e308", Wand, [](CTestposition& p) { p.Knotenlast(1, 15, 1e308, 0.0); }, {},
+     "Die Berechnung hat keine gültigen Zahlen ergeben (NaN oder unendlich in OUTPUTFEM.txt).\n"
+     "Es werden keine Ergebnisse gespeichert."},
     // an element that is no rectangle: node 4 of element 6 moved sideways
     {"Trapez", Wand, [](CTestposition& p) { p.knoten[13].x = 0.3; }, {},
      "Das Modell ist fehlerhaft: Element 6 ist kein Rechteck mit positiver Breite und Höhe,\n"
