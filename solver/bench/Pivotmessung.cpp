@@ -16,9 +16,11 @@
 
 namespace {
 
+enum class Soll { Abweisen, Rechnen, Grenzfall };
+
 struct SFall {
     const char* name;
-    bool singulaer;  // must be refused; otherwise it must be computed
+    Soll soll;  // singular: refuse; sound: compute; beyond the limit: either
     int variante;
     std::function<CTestposition()> modell;
     std::function<void()> nachher = [] {};  // prints what the solution shows
@@ -54,6 +56,15 @@ CTestposition DrehbareStuetze()
 {
     CTestposition p = Ungelagert(1, 1000);
     p.Lager(1, true, true);
+    return p;
+}
+
+// A column of 1 x n elements held at its foot: sound, but as slender as n.
+CTestposition Stuetze(int n)
+{
+    CTestposition p = Ungelagert(1, n);
+    p.Lager(1, true, true);
+    p.Lager(2, false, true);
     return p;
 }
 
@@ -113,24 +124,26 @@ int main()
 {
     CPlattformFuerTest plattform;
     const SFall faelle[] = {
-        {"ungelagert 4 x 2", true, KonformesElement, [] { return Ungelagert(4, 2); }},
-        {"ungelagert 54 x 53", true, KonformesElement, [] { return Ungelagert(54, 53); }},
-        {"ungelagert 54 x 53 nichtk.", true, NichtkonformesElement, [] { return Ungelagert(54, 53); }},
-        {"drehbare Stuetze 1 x 1000", true, KonformesElement, DrehbareStuetze},
-        {"Nichtkonform 2 x 1", true, NichtkonformesElement, Zweierplatte, ZweierplatteZeigen},
-        {"Konform 2 x 1", false, KonformesElement, Zweierplatte, ZweierplatteZeigen},
-        {"Kragarm 40:1, 40 x 4", false, KonformesElement, [] { return Kragarm(40, 40, 4); },
+        {"ungelagert 4 x 2", Soll::Abweisen, KonformesElement, [] { return Ungelagert(4, 2); }},
+        {"ungelagert 54 x 53", Soll::Abweisen, KonformesElement, [] { return Ungelagert(54, 53); }},
+        {"ungelagert 54 x 53 nichtk.", Soll::Abweisen, NichtkonformesElement, [] { return Ungelagert(54, 53); }},
+        {"drehbare Stuetze 1 x 1000", Soll::Abweisen, KonformesElement, DrehbareStuetze},
+        {"Nichtkonform 2 x 1", Soll::Abweisen, NichtkonformesElement, Zweierplatte, ZweierplatteZeigen},
+        {"Konform 2 x 1", Soll::Rechnen, KonformesElement, Zweierplatte, ZweierplatteZeigen},
+        {"Kragarm 40:1, 40 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 40, 4); },
          SpitzeZeigen(40, 40, 4)},
-        {"Kragarm 40:1, 40 x 4 nichtk.", false, NichtkonformesElement, [] { return Kragarm(40, 40, 4); },
+        {"Kragarm 40:1, 40 x 4 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 4); },
          SpitzeZeigen(40, 40, 4)},
-        {"Kragarm 40:1, 40 x 8 nichtk.", false, NichtkonformesElement, [] { return Kragarm(40, 40, 8); },
+        {"Kragarm 40:1, 40 x 8 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 8); },
          SpitzeZeigen(40, 40, 8)},
-        {"Kragarm 40:1, 320 x 8", false, KonformesElement, [] { return Kragarm(40, 320, 8); },
+        {"Kragarm 40:1, 320 x 8", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 320, 8); },
          SpitzeZeigen(40, 320, 8)},
-        {"Kragarm 100:1, 100 x 4", false, KonformesElement, [] { return Kragarm(100, 100, 4); }},
-        {"Kragarm 200:1, 200 x 4", false, KonformesElement, [] { return Kragarm(200, 200, 4); }},
-        {"Federplatte", false, KonformesElement, Federplatte},
-        {"Federplatte nichtk.", false, NichtkonformesElement, Federplatte},
+        {"Kragarm 100:1, 100 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(100, 100, 4); }},
+        {"Kragarm 200:1, 200 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(200, 200, 4); }},
+        {"Federplatte", Soll::Rechnen, KonformesElement, Federplatte},
+        {"Federplatte nichtk.", Soll::Rechnen, NichtkonformesElement, Federplatte},
+        {"Stuetze 1 x 500, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(500); }},
+        {"Stuetze 1 x 1000, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(1000); }},
     };
     int fehler = 0;
     for (const SFall& f : faelle) {
@@ -138,7 +151,7 @@ int main()
         plattform.meldungen.clear();
         LadeInTabellen(f.modell());
         const bool geloest = BerechneLinear(nullptr, f.variante) == 1;
-        const bool richtig = geloest != f.singulaer;
+        const bool richtig = f.soll == Soll::Grenzfall || geloest == (f.soll == Soll::Rechnen);
         std::printf("%-30s kleinster Pivotquotient %10.3e  %s%s\n", f.name, KleinsterPivotquotient(),
                     geloest ? "berechnet" : "abgewiesen", richtig ? "" : "  <-- falsch");
         if (geloest)
