@@ -112,18 +112,73 @@ bool DateiVorhanden(const std::string& pfad)
     return stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge)
+namespace {
+
+std::string TempName(const std::string& pfad)
 {
-    const std::string temp = pfad + ".neu~";
+    return pfad + ".neu~";
+}
+
+bool SchreibeTemp(const std::string& temp, const void* daten, std::size_t laenge)
+{
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         return false;
     bool gut = laenge == 0 || std::fwrite(daten, 1, laenge, f) == laenge;
     gut = std::fflush(f) == 0 && gut;
     gut = std::fclose(f) == 0 && gut;
+    return gut;
+}
+
+// A target can be replaced when it is missing, an ordinary file or a link
+// (the rename replaces the link itself).
+bool Ersetzbar(const std::string& pfad)
+{
+    struct stat st {};
+    if (lstat(pfad.c_str(), &st) != 0)
+        return true;
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+} // namespace
+
+bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge)
+{
+    const std::string temp = TempName(pfad);
+    bool gut = SchreibeTemp(temp, daten, laenge);
     if (gut)
         gut = std::rename(temp.c_str(), pfad.c_str()) == 0;
     if (!gut)
         ::unlink(temp.c_str());
     return gut;
+}
+
+int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien)
+{
+    int fehler = -1;
+    std::size_t geschrieben = 0;
+    for (; geschrieben < dateien.size(); ++geschrieben) {
+        const SDateiinhalt& d = dateien[geschrieben];
+        if (!Ersetzbar(d.pfad) || !SchreibeTemp(TempName(d.pfad), d.inhalt.data(), d.inhalt.size())) {
+            fehler = static_cast<int>(geschrieben);
+            ::unlink(TempName(d.pfad).c_str());
+            break;
+        }
+    }
+    if (fehler < 0) {
+        for (std::size_t i = 0; i < dateien.size(); ++i) {
+            if (std::rename(TempName(dateien[i].pfad).c_str(), dateien[i].pfad.c_str()) != 0) {
+                // Cannot happen after the checks above short of a change in
+                // the folder meanwhile; the rest stays as it was.
+                fehler = static_cast<int>(i);
+                for (std::size_t j = i; j < dateien.size(); ++j)
+                    ::unlink(TempName(dateien[j].pfad).c_str());
+                return fehler;
+            }
+        }
+        return -1;
+    }
+    for (std::size_t i = 0; i < geschrieben; ++i)
+        ::unlink(TempName(dateien[i].pfad).c_str());
+    return fehler;
 }

@@ -112,6 +112,16 @@ bool DateiVorhanden(const std::string& pfad);
 // Writes under a temporary name and renames it over pfad; false (and pfad
 // untouched) when anything fails.
 bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge);
+// Several files that belong together: all are written under temporary names
+// first and renamed over the old files only when every one is complete and no
+// target is blocked (by a folder of the same name, say). Returns -1 when all
+// were written, else the index of the first file that failed; then none of
+// the old files is touched.
+struct SDateiinhalt {
+    std::string pfad;
+    Bytes inhalt;
+};
+int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien);
 inline bool SchreibeDateiAtomar(const std::string& pfad, const Bytes& inhalt)
 {
     return SchreibeDateiAtomar(pfad, inhalt.data(), inhalt.size());

@@ -37,6 +37,7 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Recovery, "RECOVERY", false, ""},
     {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
     {Datei::Astufen, "ASTUFEN", false, ""},
+    {Datei::EchoG, "ECHO_G.", false, ""},
 };
 
 } // namespace
@@ -52,6 +53,11 @@ std::string Dateiname(Datei datei, int lastfall)
         return name + e.endung;
     }
     return {};
+}
+
+std::string Dateiname(Datei datei, const std::string& position)
+{
+    return Dateiname(datei) + position;
 }
 
 std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall)

@@ -36,11 +36,15 @@ enum class Datei {
     Recovery,
     OutputFem,
     Astufen,
+    // echo of the mesh, named after the position ("ECHO_G.<position>")
+    EchoG,
 };
 
 // File name without directory; lastfall is appended where the file belongs to
 // a load case.
 std::string Dateiname(Datei datei, int lastfall = 0);
+// Name of a file that carries the position's name behind its stem.
+std::string Dateiname(Datei datei, const std::string& position);
 // Directory (ending in "/") followed by the file name.
 std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall = 0);
 

@@ -5,6 +5,7 @@
 #include "Eingabehilfen.h"
 
 #include <string>
+#include <vector>
 
 extern Kommandozeilenfelder g_Kommandozeilenfelder;
 extern std::string g_Position;   // name of the position (the point removed by the dialog)
@@ -17,6 +18,33 @@ extern int AktuelleStufe;
 extern int g_NetzVerfeinert;
 // Set while "Geometrisch nichtlinear" is checked.
 extern unsigned char GeometrischNichtlinear;
+
+// Run-wide state of the error estimation. It holds for one run only:
+// RechenlaufzustandZuruecksetzen() puts it back to its start values at the
+// start of every run, so that nothing of one run reaches the next.
+//
+// The goal-oriented estimate is on; set by the first dual set-up of a run.
+extern unsigned char Zielorientiert;
+// The current solution and estimate are those of the dual problem.
+extern unsigned char DualerLauf;
+// 1 when the linear solve of this run found RECOVERY on level 0.
+extern int MitRecovery;
+// 1 once RANDKRAEFTE has been read in this run.
+extern int RandkraefteGelesen;
+// Factor on the element area and edge loads in the estimators (1.0, or the
+// load-step fraction of an adaptive nonlinear run).
+extern double Lastfaktor;
+// 0-based index in the level of the element being estimated.
+extern int AktuellesElement;
+// Per element index (0..element count) the indicator of the dual problem;
+// set up with 1.0 for every level by the run driver, empty otherwise.
+extern std::vector<double> DualeIndikatoren;
+// The goal value of the current solution.
+extern double Zielwert;
+
+// Puts the run-wide state of a computation back to its start values; the run
+// drivers call it at the start of every run.
+void RechenlaufzustandZuruecksetzen();
 
 // Longest position directory the programs accept (the field of the
 // computation dialog holds at most 120 characters).

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <vector>
 
-int MitRecovery = 0;
 SRecovery g_Recovery;
 
 namespace {

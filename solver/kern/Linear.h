@@ -13,11 +13,10 @@ class CFortschritt;
 // message with none of these written.
 std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
 
-// Reads RECOVERY of the position directory on level 0 and rewrites it.
+// Reads RECOVERY of the position directory on level 0 and rewrites it; sets
+// MitRecovery (Laufzustand.h) when it was read.
 void BearbeiteRecovery();
 
-// Set once RECOVERY was read; kept for the rest of the program.
-extern int MitRecovery;
 // Point and goal quantity of the last RECOVERY read.
 struct SRecovery {
     double x = 0.0;

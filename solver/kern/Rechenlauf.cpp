@@ -80,6 +80,7 @@ void StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
                       CFortschritt* fortschritt)
 {
     const auto start = std::chrono::steady_clock::now();
+    RechenlaufzustandZuruecksetzen();
     status.SetzeRechtenStatus(" ");
     status.SetzeStatus("FEM-Berechnung läuft ...");
     if (DateiVorhanden(Dateipfad(optionen.verzeichnis, Datei::Astufen)))

@@ -8,6 +8,7 @@
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
 
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -383,6 +384,43 @@ TEST_F(ErgebnisseTest, StartVerweigertAdaptionBeiVerfeinertemNetz)
     EXPECT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
     EXPECT_EQ(status.rechterStatus.back(), "Die Berechnung dauerte weniger als 1 Sekunde.");
     EXPECT_EQ(plattform.signaltoene, 2);
+}
+
+TEST_F(ErgebnisseTest, JederLaufBeginntMitFrischemSchaetzzustand)
+{
+    // A first run finds RECOVERY on level 0; the next run on a position
+    // without it must not carry the flag (or any other estimation state) over.
+    Zugprobe().Schreibe(Position());
+    g_Positionsverzeichnis = Position();
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.F64(1.0);
+    s.F64(0.5);
+    s.I32(3);
+    s.I32(0);
+    ASSERT_TRUE(SchreibeDateiAtomar(Position() + "RECOVERY", b));
+    StarteBerechnung(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_EQ(MitRecovery, 1);
+
+    ASSERT_EQ(std::remove((Position() + "RECOVERY").c_str()), 0);
+    Zielorientiert = 1;
+    DualerLauf = 1;
+    RandkraefteGelesen = 1;
+    Lastfaktor = 0.25;
+    AktuellesElement = 7;
+    DualeIndikatoren.assign(3, 2.0);
+    Zielwert = 4.0;
+    StarteBerechnung(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_EQ(MitRecovery, 0);
+    EXPECT_EQ(Zielorientiert, 0);
+    EXPECT_EQ(DualerLauf, 0);
+    EXPECT_EQ(RandkraefteGelesen, 0);
+    EXPECT_EQ(Lastfaktor, 1.0);
+    EXPECT_EQ(AktuellesElement, 0);
+    EXPECT_TRUE(DualeIndikatoren.empty());
+    EXPECT_EQ(Zielwert, 0.0);
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "Zielwert.h"
+
+void BestimmeZielwert()
+{
+}
