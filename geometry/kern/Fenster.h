@@ -1,0 +1,14 @@
+#pragma once
+// The drawing scale and the drawing window of the geometry editor.
+//
+// The scale (logical units per metre) follows from the size of the window in
+// steps: 10 when either side exceeds 100 m, else 20, 25, 30, 50, 100 or 250
+// when both sides exceed 50, 40, 30, 20, 10 or 5 m, 500 when neither exceeds
+// 2 m, otherwise 100. All comparisons are strict, so a long narrow window
+// (60 m by 3 m) gets 100.
+
+namespace geo {
+
+int BerechneMassstab(float x1, float y1, float x2, float y2);
+
+} // namespace geo
