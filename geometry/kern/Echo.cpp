@@ -616,6 +616,7 @@ int LeseEcho(int art, std::string& name)
                     " fehlt oder gehört nicht zu diesem Netz. Die elastisch gelagerten Ränder "
                     "erhalten die Federsteifigkeit 0; bitte geben Sie sie neu ein.",
                 "Hinweis");
+    AnzLinien = 0;
     if (!ErzeugeRandlinien(federn.data()))
         return 0;
     MarkiereRandseiten();
