@@ -39,10 +39,8 @@ double pi = 0.0;
 int AutoElementierung = 1;
 
 int EckenOption = 0;
-int EndpunkteMarkieren = 0;
 int Lagertext = 0;
 int ElementNumerierung = 0;
-float Textfaktor = 1.0f;
 int Eingabeschalter = 1;
 int FlacheSymbolleisten = 0;
 
@@ -238,10 +236,8 @@ void GeometrieZuruecksetzen()
     pi = 0.0;
     AutoElementierung = 1;
     EckenOption = 0;
-    EndpunkteMarkieren = 0;
     Lagertext = 0;
     ElementNumerierung = 0;
-    Textfaktor = 1.0f;
     Eingabeschalter = 1;
     FlacheSymbolleisten = 0;
     Programmverzeichnis.clear();

@@ -224,12 +224,11 @@ extern float Fensterkopie[4];  // x1, y1, x2, y2
 extern double pi;
 extern int AutoElementierung;
 
-// ---- display settings kept in MOLTUMEM1
+// ---- display settings kept in MOLTUMEM1 (the end-point marks and the text
+// factor are the drawing library's values EndpunkteMarkieren and Textfaktor)
 extern int EckenOption;
-extern int EndpunkteMarkieren;
 extern int Lagertext;
 extern int ElementNumerierung;
-extern float Textfaktor;
 extern int Eingabeschalter;
 extern int FlacheSymbolleisten;
 
@@ -247,7 +246,8 @@ extern int NetzVorhanden;
 extern std::int32_t GespeichertePruefsumme;
 extern std::string Infotext;
 
-// Every table, count and setting back to its state at program load.
+// Every table, count and setting back to its state at program load (the
+// drawing library's state has its own reset).
 void GeometrieZuruecksetzen();
 
 // Clears the counts, flags and material of the settings block before an echo

@@ -3,7 +3,9 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Echo.h"
+#include "Fenster.h"
 #include "Geometrietabellen.h"
+#include "Weltzustand.h"
 
 #include <charconv>
 #include <cmath>
@@ -46,17 +48,17 @@ void LeseEinstellungen()
     Bytes b;
     if (!LeseDatei(Dateipfad(Programmverzeichnis, Datei::Moltumem1), b) || b.size() < 28) {
         FlacheSymbolleisten = 1;
-        EndpunkteMarkieren = 1;
+        ::EndpunkteMarkieren = 1;
         ElementNumerierung = 0;
         Lagertext = 0;
         return;
     }
     EckenOption = Wort(b, 0);
-    EndpunkteMarkieren = Wort(b, 1);
+    ::EndpunkteMarkieren = Wort(b, 1) != 0 ? 1 : 0;
     Lagertext = Wort(b, 2);
     ElementNumerierung = Wort(b, 3);
     CBinaerLeser l(b.data() + 16, 4);
-    Textfaktor = l.F32();
+    ::Textfaktor = l.F32();
     Eingabeschalter = Wort(b, 5);
     FlacheSymbolleisten = Wort(b, 6);
     // Slots 8 and 9 (element length, Poisson's ratio) are not taken back.
@@ -108,8 +110,8 @@ void LeseFenster()
     double w[9] = {};
     for (int i = 1; i <= 8; ++i)
         w[i] = l.F64();
-    for (int i = 0; i < 4; ++i)
-        Fensterkopie[i] = static_cast<float>(w[5 + i]);
+    SetzeZeichenfenster(static_cast<float>(w[5]), static_cast<float>(w[6]), static_cast<float>(w[7]),
+                        static_cast<float>(w[8]));
     FensterAusExtensio = 1;
 }
 
@@ -135,15 +137,18 @@ void LadeZustand()
     const int art = WaehleEchoquelle();
     bool geladen = false;
     if (art == EchoAcadgeo || art == EchoEchoG) {
+        SetzeStandardFenster();
         SetzeMasterelementStandard();
         geladen = LeseEcho(art, Infotext) == 1;
     }
     if (geladen) {
         ScheibeDefiniert = 1;
+        PasseFensterAnNetz();
     } else {
         Projekttitel.clear();
         ScheibeDefiniert = 0;
         YAchseNachOben = 1;
+        SetzeStandardFenster();
         SetzeMasterelementStandard();
     }
     // 7. the state just loaded counts as saved
@@ -160,7 +165,7 @@ void LadeZustand()
     }
     // 9., 10.
     LeseFangen();
-    EndpunkteMarkieren = 0;
+    ::EndpunkteMarkieren = 0;
 }
 
 } // namespace geo

@@ -79,7 +79,7 @@ TEST_F(EchoTest, HinUndZurueck)
     const Masterelementsatz master = MASTERELEMENT;
     const std::string text = EchoText();
 
-    GeometrieZuruecksetzen();
+    GeometrieUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = arbeit;
     Position("WAND1");
     ASSERT_EQ(Lade(text), 1);
@@ -379,4 +379,23 @@ TEST_F(EchoTest, EchodateiFehltUeberall)
                                                geo::Positionsverzeichnis + "ACADGEO.WAND1");
     EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
     EXPECT_EQ(plattform.prozessenden, std::vector<int>{1});
+}
+
+// A mesh with more than 6000 distinct sides ends the program with the
+// line-table message (1501 elements of four sides no other element has).
+TEST_F(EchoTest, MehrAls6000Linien)
+{
+    std::string text = "PARAMETER\n3000 1501\nKNOTEN\n";
+    for (int i = 1; i <= 3000; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+    text += "ELEMENTE\n";
+    for (int i = 1; i <= 1501; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 100) + " " +
+                std::to_string(i + 300) + " " + std::to_string(i + 700) + " 3E7 0.16 0.2\n";
+    EXPECT_EQ(Lade(text), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Mehr als 6000 Linien. Zeichnung zu groß!");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Speicher fehlt");
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
+    EXPECT_EQ(AnzLinien, 6000);
 }

@@ -146,7 +146,7 @@ TEST_F(EndeZuEndeTest, FedernNurInFreienRichtungen)
 TEST_F(EndeZuEndeTest, ScheibeMitLoch)
 {
     auto baue = [&](bool loch) {
-        geo::GeometrieZuruecksetzen();
+        GeometrieUndZeichnungZuruecksetzen();
         geo::Programmverzeichnis = arbeit;
         Position(loch ? "LOCH" : "VOLL");
         EXPECT_EQ(Netz(5, 3), 1);

@@ -2,8 +2,16 @@
 
 #include "Lagerung.h"
 #include "Regelnetz.h"
+#include "Weltzustand.h"
 
 #include <cmath>
+
+void GeometrieUndZeichnungZuruecksetzen()
+{
+    geo::GeometrieZuruecksetzen();
+    ZeichnungZuruecksetzen();
+    WaehleVariante(Bibliotheksvariante::Geometrieeditor);
+}
 
 int Netz(int nx, int ny, double dx, double dy)
 {

@@ -25,11 +25,15 @@ inline SOrtszeit Dienstag3Juli2007()
     return z;
 }
 
+// The geometry tables and the drawing library in the geometry editor's
+// variant back to their start.
+void GeometrieUndZeichnungZuruecksetzen();
+
 class GeometrieTest : public ::testing::Test {
 protected:
     GeometrieTest() : uhr(Dienstag3Juli2007())
     {
-        geo::GeometrieZuruecksetzen();
+        GeometrieUndZeichnungZuruecksetzen();
         arbeit = temp.Pfad() + "arbeit/";
         daten = temp.Pfad() + "daten/";
         ErzeugeVerzeichnis(arbeit);
@@ -37,7 +41,7 @@ protected:
         geo::Programmverzeichnis = arbeit;
         Position("WAND1");
     }
-    ~GeometrieTest() override { geo::GeometrieZuruecksetzen(); }
+    ~GeometrieTest() override { GeometrieUndZeichnungZuruecksetzen(); }
 
     // Makes name the current position (paths as the start-up builds them).
     void Position(const std::string& name)

@@ -4,8 +4,10 @@
 #include "Geometrietest.h"
 
 #include "Echo.h"
+#include "Fenster.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
+#include "Weltzustand.h"
 #include "Zustand.h"
 
 using namespace geo;
@@ -28,7 +30,7 @@ Bytes Slots(std::initializer_list<std::int32_t> werte, float textfaktor)
 // A fresh run of the program on the same position.
 void NeuerLauf(const std::string& arbeit, const std::string& daten, const std::string& name)
 {
-    GeometrieZuruecksetzen();
+    GeometrieUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = arbeit;
     geo::Datenpfad = daten;
     geo::Positionsendung = "." + name;
@@ -50,10 +52,10 @@ TEST_F(GeometrieTest, EinstellungenAusMoltumem1)
     EXPECT_EQ(EckenOption, 1);
     EXPECT_EQ(Lagertext, 1);
     EXPECT_EQ(ElementNumerierung, 1);
-    EXPECT_EQ(Textfaktor, 1.5f);
+    EXPECT_EQ(::Textfaktor, 1.5f);
     EXPECT_EQ(Eingabeschalter, 0);
     EXPECT_EQ(FlacheSymbolleisten, 0);
-    EXPECT_EQ(EndpunkteMarkieren, 0);  // set back by every load
+    EXPECT_EQ(::EndpunkteMarkieren, 0);  // set back by every load
     EXPECT_EQ(Elementlaenge, 1.0);
     EXPECT_EQ(Querdehnzahl, 0.16);
 }
@@ -67,7 +69,7 @@ TEST_F(GeometrieTest, OhneMoltumem1)
     EXPECT_EQ(ElementNumerierung, 0);
     EXPECT_EQ(Lagertext, 0);
     EXPECT_EQ(EckenOption, 0);
-    EXPECT_EQ(Textfaktor, 1.0f);
+    EXPECT_EQ(::Textfaktor, 1.0f);
     EXPECT_EQ(Eingabeschalter, 1);
 }
 
@@ -82,7 +84,7 @@ TEST_F(GeometrieTest, PunkttoleranzAusFmargin)
         {"inf", 0.05f},  {nullptr, 0.005f},
     };
     for (const auto& f : faelle) {
-        GeometrieZuruecksetzen();
+        GeometrieUndZeichnungZuruecksetzen();
         geo::Programmverzeichnis = arbeit;
         Position("WAND1");
         ::unlink((arbeit + "FMARGIN").c_str());
@@ -115,15 +117,23 @@ TEST_F(GeometrieTest, EinstellungsdateienJeLauf)
 TEST_F(GeometrieTest, OhneEchoEinLeeresBlatt)
 {
     Projekttitel = "alt";
-    YAchseNachOben = 0;
+    geo::YAchseNachOben = 0;
     MASTERELEMENT.nx = 3;
+    ::ModelExtents = {1, 1, 2, 2};
+    ::ZoomFactor = 7;
     LadeZustand();
+    EXPECT_EQ(::ModelExtents.xmin, -3.0f);
+    EXPECT_EQ(::ModelExtents.ymin, -2.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 50.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 30.0f);
+    EXPECT_EQ(::ZoomFactor, 100);
+    EXPECT_EQ(FensterAusExtensio, 0);
     EXPECT_EQ(Positionsname, "WAND1");
     EXPECT_EQ(geo::Positionsverzeichnis, daten + "ZOZEVAVWAND1/");
     EXPECT_EQ(Positionsendung, ".WAND1");
     EXPECT_EQ(Projekttitel, "");
     EXPECT_EQ(ScheibeDefiniert, 0);
-    EXPECT_EQ(YAchseNachOben, 1);
+    EXPECT_EQ(geo::YAchseNachOben, 1);
     EXPECT_EQ(MASTERELEMENT.nx, 10);
     EXPECT_EQ(AnzLinien, 0);
     EXPECT_EQ(NetzVorhanden, 0);
@@ -156,6 +166,13 @@ TEST_F(GeometrieTest, MitEchoUndMarke)
         ASSERT_EQ(Federtabelle[k].wert[2], 0.0f) << k;
     }
     EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
+    // the window fits the nodes exactly
+    EXPECT_EQ(FensterAusExtensio, 1);
+    EXPECT_EQ(::ModelExtents.xmin, 0.0f);
+    EXPECT_EQ(::ModelExtents.ymin, 0.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 2.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 1.0f);
+    EXPECT_EQ(::ZoomFactor, 500);
     // a changed support counts as unsaved
     SetzeLager(1, CodeStarr);
     EXPECT_NE(PruefsummeZeichnung(AnzLinien), GespeichertePruefsumme);
@@ -169,15 +186,22 @@ TEST_F(GeometrieTest, FensterAusExtensio)
     for (double w : {0.0, 0.0, 0.0, 0.0, -1.0, -2.0, 20.0, 12.0})
         s.F64(w);
     ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Extensio, ".WAND1"), b));
+    ::ZoomFactor = 7;
     LeseFenster();
     EXPECT_EQ(FensterAusExtensio, 1);
     EXPECT_EQ(Fensterkopie[0], -1.0f);
     EXPECT_EQ(Fensterkopie[1], -2.0f);
     EXPECT_EQ(Fensterkopie[2], 20.0f);
     EXPECT_EQ(Fensterkopie[3], 12.0f);
+    EXPECT_EQ(::ModelExtents.xmin, -1.0f);
+    EXPECT_EQ(::ModelExtents.ymin, -2.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 20.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 12.0f);
+    EXPECT_EQ(::ZoomFactor, 100);  // 21 m by 14 m
 
     // seven doubles are not a window
-    GeometrieZuruecksetzen();
+    GeometrieUndZeichnungZuruecksetzen();
+    SetzeStandardFenster();
     Position("WAND1");
     b.resize(7 * 8);
     ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Extensio, ".WAND1"), b));
@@ -185,6 +209,7 @@ TEST_F(GeometrieTest, FensterAusExtensio)
     EXPECT_EQ(FensterAusExtensio, 0);
     EXPECT_EQ(Fensterkopie[0], -3.0f);
     EXPECT_EQ(Fensterkopie[3], 30.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 50.0f);
 }
 
 // Left side fixed, bottom free, right side roller, top elastic 5000: saved,
@@ -247,4 +272,50 @@ TEST_F(GeometrieTest, BeschaedigtesEchoGibtLeeresBlatt)
     EXPECT_EQ(ScheibeDefiniert, 0);
     EXPECT_EQ(MASTERELEMENT.nx, 10);
     EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
+}
+
+TEST(Massstab, StufenNachFenstergroesse)
+{
+    struct SFall {
+        float x1, y1, x2, y2;
+        int massstab;
+    };
+    const SFall faelle[] = {
+        {0, 0, 12, 8, 250},    {0, 0, 12, 12, 100},  {0, 0, 1.5f, 2, 500}, {0, 0, 3, 1, 100},
+        {0, 0, 120, 1, 10},    {0, 0, 1, 100.5f, 10}, {0, 0, 60, 3, 100},   {0, 0, 51, 51, 20},
+        {0, 0, 50, 51, 25},    {0, 0, 41, 41, 25},   {0, 0, 31, 31, 30},   {0, 0, 21, 21, 50},
+        {0, 0, 20, 21, 100},   {0, 0, 5, 5, 100},    {0, 0, 2, 2, 500},    {10, 8, -2, 0, 250},
+        {-3, -2, 50, 30, 30},  {0, 0, 100, 100, 20},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BerechneMassstab(f.x1, f.y1, f.x2, f.y2), f.massstab)
+            << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
+}
+
+TEST_F(GeometrieTest, FensterAmNetz)
+{
+    ::ModelExtents = {1, 2, 3, 4};
+    ::ZoomFactor = 7;
+    PasseFensterAnNetz();  // no nodes: nothing changes
+    EXPECT_EQ(::ModelExtents.xmax, 3.0f);
+    EXPECT_EQ(::ZoomFactor, 7);
+    EXPECT_EQ(FensterAusExtensio, 0);
+
+    ASSERT_EQ(Netz(4, 2, 3.0, 4.0), 1);
+    PasseFensterAnNetz();
+    EXPECT_EQ(::ModelExtents.xmin, 0.0f);
+    EXPECT_EQ(::ModelExtents.ymin, 0.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 12.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 8.0f);
+    EXPECT_EQ(Fensterkopie[0], 0.0f);
+    EXPECT_EQ(Fensterkopie[2], 12.0f);
+    EXPECT_EQ(Fensterkopie[3], 8.0f);
+    EXPECT_EQ(::ZoomFactor, 250);
+    EXPECT_EQ(FensterAusExtensio, 1);
+
+    SetzeStandardFenster();
+    EXPECT_EQ(::ModelExtents.xmin, -3.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 30.0f);
+    EXPECT_EQ(Fensterkopie[1], -2.0f);
+    EXPECT_EQ(::ZoomFactor, 100);
 }
