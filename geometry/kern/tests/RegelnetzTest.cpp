@@ -4,8 +4,10 @@
 #include "Geometrietest.h"
 
 #include "Lagerung.h"
+#include "Netzlinien.h"
 #include "Regelnetz.h"
 
+#include <algorithm>
 #include <random>
 
 using namespace geo;
@@ -84,6 +86,36 @@ TEST_F(GeometrieTest, ZweiMalEinsNetz)
             const bool innen = (e == 1 && s == 2) || (e == 2 && s == 4);
             EXPECT_EQ(Elementtabelle[e].lage[s], innen ? 0 : 1) << e << "/" << s;
         }
+}
+
+// Shared sides are found whichever element meets them first.
+TEST_F(GeometrieTest, GeteilteSeitenInJederElementfolge)
+{
+    ASSERT_EQ(Netz(3, 3), 1);
+    std::reverse(Elementtabelle + 1, Elementtabelle + 10);
+    std::swap(Elementtabelle[2], Elementtabelle[7]);
+    for (int e = 1; e <= 9; ++e)
+        for (int s = 1; s <= 4; ++s)
+            Elementtabelle[e].lage[s] = 7;
+    AnzLinien = 0;
+    ASSERT_TRUE(ErzeugeRandlinien());
+    MarkiereRandseiten();
+    EXPECT_EQ(AnzLinien, 24);
+    int aussen = 0;
+    for (int e = 1; e <= 9; ++e)
+        for (int s = 1; s <= 4; ++s) {
+            ASSERT_TRUE(Elementtabelle[e].lage[s] <= 1);
+            aussen += Elementtabelle[e].lage[s];
+        }
+    EXPECT_EQ(aussen, 12);
+    // the middle element shares all four sides
+    for (int e = 1; e <= 9; ++e) {
+        const auto& k = Elementtabelle[e].knoten;
+        if (Knotentabelle[k[1]].x == 1.0 && Knotentabelle[k[1]].y == 1.0) {
+            for (int s = 1; s <= 4; ++s)
+                EXPECT_EQ(Elementtabelle[e].lage[s], 0);
+        }
+    }
 }
 
 TEST_F(GeometrieTest, PviEinesEinzelelements)
