@@ -238,7 +238,7 @@ TEST_F(EchoTest, AbgelehnteDateien)
     }
 }
 
-// 3000 nodes and 3000 elements take 9008 cards; the last LAGER card counts.
+// 3000 nodes and 3000 elements take 9007 cards; the last LAGER card counts.
 TEST_F(EchoTest, ModellAnDerGrenze)
 {
     std::string text = "PARAMETER\n3000 3000\nKNOTEN\n";
