@@ -234,7 +234,7 @@ void CQtZeichenflaeche::Abschliessen()
 {
     if (m_Linien.isEmpty())
         return;
-    if (m_Maler && Stift().stil != Linienstil::Unsichtbar) {
+    if (m_Maler && m_Maler->isActive() && Stift().stil != Linienstil::Unsichtbar) {
         m_Maler->setPen(Qstift(Stift(), Abbildung().SkalaX()));
         const bool deckend = HintergrundmodusAktuell() == Hintergrundmodus::Deckend;
         m_Maler->setBackgroundMode(deckend ? Qt::OpaqueMode : Qt::TransparentMode);

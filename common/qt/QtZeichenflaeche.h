@@ -47,7 +47,8 @@ public:
     // Printable width and height reported off a printer; default: the
     // device's size.
     void SetzeFlaechengroesse(QSize groesse) { m_Flaeche = groesse; }
-    // Paints what was collected.
+    // Paints what was collected; call it (or end the surface) before the
+    // painter ends.
     void Abschliessen();
 
     bool Druckt() const override { return m_Drucken; }
