@@ -31,6 +31,7 @@ bool PruefeVerzeichnislaenge(const std::string& verzeichnis)
 
 void BeginneLauf(const std::string& verzeichnis)
 {
+    RechenlaufzustandZuruecksetzen();
     TabellenZuruecksetzen();
     g_IrrKno.Leere();
     RecoveryZuruecksetzen();
@@ -112,7 +113,6 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
                       CFortschritt* fortschritt)
 {
     const auto start = std::chrono::steady_clock::now();
-    RechenlaufzustandZuruecksetzen();
     status.SetzeRechtenStatus(" ");
     status.SetzeStatus("FEM-Berechnung läuft ...");
     bool erfolgreich = false;
