@@ -211,9 +211,11 @@ void SchreibeReaktionen(const CDuenneMatrix& K, const double* F, const std::vect
                     r += K.Wert(q) * U[K.Spalte(q)];
                 r -= F[d];
             }
+            // A node without a spring has the force +0.0, not -0.0 (which the
+            // report would print as "-0.00").
             double federkraft = 0.0;
-            if (fhg.pos[d] > 0)
-                federkraft = -feder[d] * federweg[d];
+            if (fhg.pos[d] > 0 && feder[d] != 0.0)
+                federkraft = -feder[d] * federweg[d] + 0.0;
             g_Federn[i].wert[3 + c] = static_cast<float>(federkraft);
             g_Knotenlast[i].lagerkraft[c] = r + federkraft;
         }

@@ -73,7 +73,7 @@ std::vector<double> VollerVektor(const std::vector<double>& ur, const SFreiheits
 
 // lagerkraft of every node: at supported degrees of freedom (K U - F), 0 at
 // free ones; plus the spring force -c * federweg[d], which is also written
-// into the spring record (0 in supported directions).
+// into the spring record (+0 in supported directions and without a spring).
 void SchreibeReaktionen(const CDuenneMatrix& K, const double* F, const std::vector<double>& U,
                         const SFreiheitsgrade& fhg, const std::vector<double>& feder,
                         const std::vector<double>& federweg);
