@@ -1,6 +1,7 @@
 #include "Schaetzerdaten.h"
 
 #include "Laufzustand.h"
+#include "Rechteckformeln.h"
 #include "Zielwert.h"
 
 #include <cmath>
@@ -14,6 +15,10 @@ void Schaetzerdaten::SetzeAbmessungen(double xa, double ya, double xb, double yb
 double Schaetzerdaten::BerechneEnergienorm(double E, double nu, double t, const double u[4],
                                            const double v[4])
 {
+    if (GeometrischNichtlinear) {
+        u_ENorm = BerechneEnergienormNl(AktuellesElement + 1);
+        return u_ENorm;
+    }
     // Corner k sits at local (0,0), (a,0), (a,b), (0,b); N_k = X_k(x) Y_k(y).
     const double g = 0.5 / std::sqrt(3.0);
     const double punkte[2] = {0.5 - g, 0.5 + g};  // Gauss points on [0, 1]

@@ -14,7 +14,11 @@
 //     E/(1-nu^2) [[1, nu, 0], [nu, 1, 0], [0, 0, (1-nu)/2]]; that is q^T K q
 //     for the corner displacements q and the element stiffness K. The
 //     integrand is quadratic in each coordinate, so the 2 x 2 Gauss rule used
-//     here is exact;
+//     here is exact. While GeometrischNichtlinear is set it is instead the
+//     energy product of the deformed state, BerechneEnergienormNl of the
+//     element AktuellesElement + 1 of the tables (the caller sets
+//     AktuellesElement to the element's 0-based index in the level, whose
+//     model and state the tables then hold); the arguments are not used;
 //   - BerechneRelFehler: ee / (sum of u + sum of ee) over the level, a ratio
 //     of squared norms (in a goal-oriented primal estimate |ee / goal value|);
 //   - BerechneXsi: the marking value, the element's error divided by the

@@ -1,5 +1,6 @@
 // The solver DRAVOLINEK: the computation dialog on top of the computing code.
 
+#include "Nichtlinear.h"
 #include "Programmstart.h"
 #include "QtPlattform.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     SetzeAnwendungstitel("dravolinek");
     CQtPlattform plattform;
     SetzePlattform(&plattform);
+    MeldeNichtlineareFormelnAn();
     return StarteProgramm(VerbindeArgumente(argc, argv));
 }

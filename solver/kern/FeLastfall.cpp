@@ -4,6 +4,8 @@
 #include "Auswertung.h"
 
 #include "IrrKnoten.h"
+#include "Laufzustand.h"
+#include "NichtlineareFormeln.h"
 #include "Tabellen.h"
 #include "Topologie.h"
 
@@ -68,6 +70,9 @@ void SetzeKantennormalen()
 
 double BerechneElementresiduumX(int e)
 {
+    if (DeformierterZustand())
+        return DualesProblem ? g_NichtlineareFormeln.ElementresiduumXDual(e)
+                             : g_NichtlineareFormeln.ElementresiduumXNl(e);
     const Elementsatz& el = g_Elemente[e];
     const double a = BerechneKantenlaenge(1, e);
     const double b = BerechneKantenlaenge(2, e);
@@ -78,6 +83,9 @@ double BerechneElementresiduumX(int e)
 
 double BerechneElementresiduumY(int e)
 {
+    if (DeformierterZustand())
+        return DualesProblem ? g_NichtlineareFormeln.ElementresiduumYDual(e)
+                             : g_NichtlineareFormeln.ElementresiduumYNl(e);
     const Elementsatz& el = g_Elemente[e];
     const double a = BerechneKantenlaenge(1, e);
     const double b = BerechneKantenlaenge(2, e);
@@ -88,9 +96,18 @@ double BerechneElementresiduumY(int e)
 
 namespace {
 
-// Line force (x, y) on a side with outward normal (nx, ny), times the thickness.
-void Randkraft(int e, const SSpannung& s, double nx, double ny, double& fx, double& fy)
+// Line force (x, y) at local point (x, y) of a side with outward normal
+// (nx, ny): the stress times the normal times the thickness; in the deformed
+// state the first Piola-Kirchhoff stress (or the dual stress).
+void Randkraft(int e, double nx, double ny, double x, double y, double& fx, double& fy)
 {
+    if (DeformierterZustand()) {
+        const auto& nl = g_NichtlineareFormeln;
+        fx = DualesProblem ? nl.RandkraftXDual(e, nx, ny, x, y) : nl.RandkraftXNl(e, nx, ny, x, y);
+        fy = DualesProblem ? nl.RandkraftYDual(e, nx, ny, x, y) : nl.RandkraftYNl(e, nx, ny, x, y);
+        return;
+    }
+    const SSpannung s = BerechneSpannungen(e, x, y);
     fx = (nx * s.Sxx + ny * s.Sxy) * g_Elemente[e].t;
     fy = (nx * s.Sxy + ny * s.Syy) * g_Elemente[e].t;
 }
@@ -100,14 +117,14 @@ void Randkraft(int e, const SSpannung& s, double nx, double ny, double& fx, doub
 double BerechneRandkraftX(int e, double nx, double ny, double x, double y)
 {
     double fx, fy;
-    Randkraft(e, BerechneSpannungen(e, x, y), nx, ny, fx, fy);
+    Randkraft(e, nx, ny, x, y, fx, fy);
     return fx;
 }
 
 double BerechneRandkraftY(int e, double nx, double ny, double x, double y)
 {
     double fx, fy;
-    Randkraft(e, BerechneSpannungen(e, x, y), nx, ny, fx, fy);
+    Randkraft(e, nx, ny, x, y, fx, fy);
     return fy;
 }
 
@@ -128,8 +145,7 @@ void BerechneFeLastfall()
             for (int k = 1; k <= 2; ++k) {
                 double x, y;
                 Seitenende(j, k, a, b, x, y);
-                Randkraft(e, BerechneSpannungen(e, x, y), k_NormaleX[j], k_NormaleY[j],
-                          r.randkraft_x[j][k], r.randkraft_y[j][k]);
+                Randkraft(e, k_NormaleX[j], k_NormaleY[j], x, y, r.randkraft_x[j][k], r.randkraft_y[j][k]);
             }
         }
     }

@@ -232,7 +232,8 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
     return 1;
 }
 
-void IrrKnotenZwang::ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* elemente) const
+void IrrKnotenZwang::ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* elemente,
+                                                  const double* vorgaben) const
 {
     for (std::uint32_t m = 1; m <= AnzKnoten; ++m) {
         const int h = KnotenNr[m];
@@ -244,7 +245,9 @@ void IrrKnotenZwang::ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* 
                 continue;  // a supported hanging node keeps its value
             auto wert = [&](int knoten) {
                 const int pos = GibAbbildung(2 * knoten - 2 + c);
-                return pos > 0 ? u[pos] : g_Knotenlast[knoten].verformung[c];
+                if (pos > 0)
+                    return u[pos];
+                return vorgaben ? vorgaben[2 * knoten - 2 + c] : g_Knotenlast[knoten].verformung[c];
             };
             u[ph] = (wert(a) + wert(b)) / 2.0;
         }

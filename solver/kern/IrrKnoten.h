@@ -76,7 +76,11 @@ public:
 
     // Fills the hanging positions of u with the mean of the side's end nodes
     // (their solution, or their prescribed displacement when supported).
-    void ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* elemente) const;
+    // vorgaben[1..2n], when given, holds the values of the degrees of freedom
+    // that are not in the system, in place of the load case's prescribed
+    // displacements.
+    void ErgaenzeZwangsfreiheitsgrade(double* u, const Elementsatz* elemente,
+                                      const double* vorgaben = nullptr) const;
 
     std::uint32_t AnzKnoten = 0;
     std::vector<std::int32_t> KnotenNr{0};

@@ -8,6 +8,29 @@ int AktuelleStufe = 0;
 int g_NetzVerfeinert = 0;
 unsigned char GeometrischNichtlinear = 0;
 
+int AnzLastschritte = 1;
+int MaxIterationen = 15;
+double Konvergenztoleranz = 1e-4;
+int Materialgesetz = 0;
+unsigned char DualesProblem = 0;
+unsigned char NeuesNetz = 0;
+unsigned char NichtKonvergiert = 0;
+std::vector<double> PrimaleVerschiebungen;
+std::vector<double> du;
+std::vector<double> InnereKraefte;
+std::vector<double> AeussereLasten;
+
+void NichtlinearenLaufzustandZuruecksetzen()
+{
+    DualesProblem = 0;
+    NeuesNetz = 0;
+    NichtKonvergiert = 0;
+    std::vector<double>().swap(PrimaleVerschiebungen);
+    std::vector<double>().swap(du);
+    std::vector<double>().swap(InnereKraefte);
+    std::vector<double>().swap(AeussereLasten);
+}
+
 unsigned char Zielorientiert = 0;
 unsigned char DualerLauf = 0;
 int MitRecovery = 0;
@@ -27,6 +50,7 @@ void RechenlaufzustandZuruecksetzen()
     AktuellesElement = 0;
     DualeIndikatoren.clear();
     Zielwert = 0.0;
+    NichtlinearenLaufzustandZuruecksetzen();
 }
 
 void LaufzustandZuruecksetzen()
@@ -38,5 +62,9 @@ void LaufzustandZuruecksetzen()
     AktuelleStufe = 0;
     g_NetzVerfeinert = 0;
     GeometrischNichtlinear = 0;
+    AnzLastschritte = 1;
+    MaxIterationen = 15;
+    Konvergenztoleranz = 1e-4;
+    Materialgesetz = 0;
     RechenlaufzustandZuruecksetzen();
 }

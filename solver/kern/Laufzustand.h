@@ -19,6 +19,37 @@ extern int g_NetzVerfeinert;
 // Set while "Geometrisch nichtlinear" is checked.
 extern unsigned char GeometrischNichtlinear;
 
+// Settings of a nonlinear run: number of equal load steps, iteration limit
+// per load step, bound on the residual norm, material law (0 plane stress,
+// 1 plane strain, St. Venant-Kirchhoff). Process-wide, not stored in a file.
+extern int AnzLastschritte;
+extern int MaxIterationen;
+extern double Konvergenztoleranz;
+extern int Materialgesetz;
+
+// Flags of the adaptive nonlinear run: the dual (influence-function) problem
+// is being solved; equilibrium is re-established on a refined mesh; the last
+// load step ended at the iteration limit.
+extern unsigned char DualesProblem;
+extern unsigned char NeuesNetz;
+extern unsigned char NichtKonvergiert;
+// Copy of the primal displacements while the dual problem is solved: 2n + 1
+// entries, 2k-1 = u and 2k = v of node k; empty otherwise.
+extern std::vector<double> PrimaleVerschiebungen;
+
+// Work vectors of a Newton-Raphson computation, 2n + 1 entries each (entry 0
+// unused), held by the routine that runs the computation and empty outside
+// it: the last displacement increment, the internal forces of the current
+// state and the external loads at load factor 1.
+extern std::vector<double> du;
+extern std::vector<double> InnereKraefte;
+extern std::vector<double> AeussereLasten;
+
+// Clears the flags and vectors of a nonlinear run; the settings stay (they
+// are set by the settings dialog before a run). Part of the reset at the
+// start of every run.
+void NichtlinearenLaufzustandZuruecksetzen();
+
 // Run-wide state of the error estimation. It holds for one run only:
 // RechenlaufzustandZuruecksetzen() puts it back to its start values at the
 // start of every run, so that nothing of one run reaches the next.
@@ -42,13 +73,15 @@ extern std::vector<double> DualeIndikatoren;
 // The goal value of the current solution.
 extern double Zielwert;
 
-// Puts the run-wide state of a computation back to its start values; the run
-// drivers call it at the start of every run.
+// Puts the run-wide state of a computation back to its start values (the
+// estimation state above and the flags and vectors of the nonlinear run);
+// the run drivers call it at the start of every run.
 void RechenlaufzustandZuruecksetzen();
 
 // Longest position directory the programs accept (the field of the
 // computation dialog holds at most 120 characters).
 constexpr std::size_t MaxPositionsverzeichnis = 120;
 
-// Puts the run state back to its start values.
+// Puts the run state back to its start values, the nonlinear settings
+// included.
 void LaufzustandZuruecksetzen();

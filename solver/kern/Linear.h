@@ -10,7 +10,9 @@ class CFortschritt;
 // moves prescribed displacements to the right-hand side and solves. Writes
 // the displacements, support reactions (with the spring forces added),
 // spring forces and load sums 0 and 1. Returns 1 on success, 0 after a
-// message with none of these written.
+// message with none of these written. The steps are those of
+// Gleichungssystem.h, which the tangent solve of the nonlinear analysis
+// shares.
 std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
 
 // Reads RECOVERY of the position directory on level 0 and rewrites it; sets

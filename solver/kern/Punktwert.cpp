@@ -3,6 +3,7 @@
 #include "Auswertung.h"
 
 #include "Dateinamen.h"
+#include "NichtlineareFormeln.h"
 #include "Plattform.h"
 #include "Tabellen.h"
 #include "Topologie.h"
@@ -67,6 +68,10 @@ double BerechneVerschiebungUy(int e, double x, double y)
 
 SSpannung BerechneSpannungen(int e, double x, double y)
 {
+    if (DeformierterZustand()) {
+        const auto& nl = g_NichtlineareFormeln;
+        return {nl.SpannungNl("Sxx", e, x, y), nl.SpannungNl("Syy", e, x, y), nl.SpannungNl("Sxy", e, x, y)};
+    }
     const Elementsatz& el = g_Elemente[e];
     const Verzerrung v = Verzerrungen(e, x, y);
     const double d = el.emodul / (1.0 - el.nue * el.nue);

@@ -511,4 +511,35 @@ TEST_F(ErgebnisseTest, JederLaufBeginntMitFrischemSchaetzzustand)
     EXPECT_EQ(Zielwert, 0.0);
 }
 
+TEST_F(ErgebnisseTest, JederLaufBeginntOhneNichtlinearenZustand)
+{
+    // Flags and vectors of a nonlinear run do not reach the next run; the
+    // settings of the nonlinear run (set by its dialog) stay.
+    Zugprobe().Schreibe(Position());
+    DualesProblem = 1;
+    NeuesNetz = 1;
+    NichtKonvergiert = 1;
+    PrimaleVerschiebungen.assign(9, 1.0);
+    du.assign(9, 1.0);
+    InnereKraefte.assign(9, 1.0);
+    AeussereLasten.assign(9, 1.0);
+    AnzLastschritte = 4;
+    MaxIterationen = 7;
+    Konvergenztoleranz = 1e-6;
+    Materialgesetz = 1;
+    StarteBerechnung(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+    EXPECT_EQ(DualesProblem, 0);
+    EXPECT_EQ(NeuesNetz, 0);
+    EXPECT_EQ(NichtKonvergiert, 0);
+    EXPECT_TRUE(PrimaleVerschiebungen.empty());
+    EXPECT_TRUE(du.empty());
+    EXPECT_TRUE(InnereKraefte.empty());
+    EXPECT_TRUE(AeussereLasten.empty());
+    EXPECT_EQ(AnzLastschritte, 4);
+    EXPECT_EQ(MaxIterationen, 7);
+    EXPECT_EQ(Konvergenztoleranz, 1e-6);
+    EXPECT_EQ(Materialgesetz, 1);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "Elementbaum.h"
 #include "Laufzustand.h"
 #include "Netzaufbau.h"
+#include "Tabellenlader.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,29 @@ TEST_F(Schaetzerwerte, EnergienormGleichmaessigeDehnung)
     EXPECT_NEAR(d.BerechneEnergienorm(1.0, 0.0, 1.0, u, v), 1.0, 1e-14);
     EXPECT_NEAR(d.BerechneEnergienorm(1.0, 0.3, 1.0, u, v), 1.0 / 0.91, 1e-14);
     EXPECT_NEAR(d.GibUENorm(), 1.0 / 0.91, 1e-14);
+}
+
+TEST_F(Schaetzerwerte, EnergienormDesVerformtenZustands)
+{
+    // Two 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1); the upper right
+    // corner of element 2 moved by (0.1, 0.05): the energy product of the
+    // deformed element (exact, 0.914189814815), of element AktuellesElement + 1
+    // of the tables; element 1 is unstrained.
+    TabellenZuruecksetzen();
+    LadeInTabellen(CTestposition::Rechtecknetz(2, 1, 4.0, 1.0, 1000.0, 0.25, 0.1));
+    g_Knotenergebnis[6].verformung[1] = 0.1;
+    g_Knotenergebnis[6].verformung[2] = 0.05;
+    const double u[4] = {0, 1, 1, 0};
+    const double v[4] = {0, 0, 0, 0};
+    d.SetzeAbmessungen(0.0, 0.0, 1.0, 1.0);
+    GeometrischNichtlinear = 1;
+    AktuellesElement = 1;
+    EXPECT_NEAR(d.BerechneEnergienorm(1.0, 0.0, 1.0, u, v), 0.914189814815, 1e-12);
+    EXPECT_NEAR(d.GibUENorm(), 0.914189814815, 1e-12);
+    AktuellesElement = 0;
+    EXPECT_EQ(d.BerechneEnergienorm(1.0, 0.0, 1.0, u, v), 0.0);
+    GeometrischNichtlinear = 0;
+    EXPECT_NEAR(d.BerechneEnergienorm(1.0, 0.0, 1.0, u, v), 1.0, 1e-14);
 }
 
 TEST_F(Schaetzerwerte, EnergienormIstQKQDesRechtecks)

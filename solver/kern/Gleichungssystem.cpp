@@ -1,0 +1,249 @@
+#include "Gleichungssystem.h"
+
+#include "Elementmatrizen.h"
+#include "IrrKnoten.h"
+#include "Plattform.h"
+#include "Tabellen.h"
+#include "Topologie.h"
+
+#include <algorithm>
+
+CDuenneMatrix BildeSteifigkeitsmuster()
+{
+    const int nk = g_Info.AnzKnoten;
+    const int ne = g_Info.AnzElemente;
+    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(nk) + 1);
+    for (int e = 1; e <= ne; ++e) {
+        const Elementsatz& el = g_Elemente[e];
+        for (int a = 1; a <= 4; ++a)
+            for (int b = 1; b <= 4; ++b)
+                nachbarn[static_cast<std::size_t>(el.knoten[a])].push_back(el.knoten[b]);
+    }
+    std::vector<std::vector<int>> spalten(2 * static_cast<std::size_t>(nk) + 1);
+    for (int i = 1; i <= nk; ++i) {
+        auto& n = nachbarn[static_cast<std::size_t>(i)];
+        n.push_back(i);
+        std::sort(n.begin(), n.end());
+        n.erase(std::unique(n.begin(), n.end()), n.end());
+        std::vector<int> zeile;
+        zeile.reserve(2 * n.size());
+        for (int j : n) {
+            zeile.push_back(2 * j - 1);
+            zeile.push_back(2 * j);
+        }
+        spalten[2 * static_cast<std::size_t>(i) - 1] = zeile;
+        spalten[2 * static_cast<std::size_t>(i)] = std::move(zeile);
+    }
+    return CDuenneMatrix::AusMuster(spalten);
+}
+
+void MontiereElementmatrizen(CDuenneMatrix& K)
+{
+    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
+        const Elementsatz& el = g_Elemente[e];
+        int fhg[9];
+        for (int k = 1; k <= 4; ++k) {
+            fhg[2 * k - 1] = 2 * el.knoten[k] - 1;
+            fhg[2 * k] = 2 * el.knoten[k];
+        }
+        for (int i = 1; i <= 8; ++i)
+            for (int j = 1; j <= 8; ++j)
+                K.Wert(K.Platz(fhg[i], fhg[j])) += el.esm[i][j];
+    }
+}
+
+void BildeLastvektor(double* F)
+{
+    const int nk = g_Info.AnzKnoten;
+    const int nd = 2 * nk;
+    for (int i = 1; i <= nk; ++i)
+        for (int c = 1; c <= 2; ++c)
+            F[2 * i - 2 + c] = g_Knotenlast[i].knotenlast[c];
+    std::vector<double> elementlast(static_cast<std::size_t>(nd) + 1, 0.0);
+    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
+        BerechneElementlasten(e, BerechneKantenlaenge(1, e), BerechneKantenlaenge(2, e));
+        for (int k = 1; k <= 4; ++k) {
+            const int knoten = g_Elemente[e].knoten[k];
+            elementlast[2 * knoten - 1] += g_Elementlast[e].knotenkraft[2 * k - 1];
+            elementlast[2 * knoten] += g_Elementlast[e].knotenkraft[2 * k];
+        }
+    }
+    for (int d = 1; d <= nd; ++d)
+        F[d] += elementlast[d];
+}
+
+bool WendeZwangsbedingungenAn(CDuenneMatrix& K, double* F)
+{
+    if (g_IrrKno.GibAnzKnoten() == 0)
+        return true;
+    const int nd = 2 * g_Info.AnzKnoten;
+    std::vector<std::int32_t> identitaet(static_cast<std::size_t>(nd) + 1);
+    for (int d = 0; d <= nd; ++d)
+        identitaet[d] = d;
+    g_IrrKno.BildeZwangsabbildung(identitaet.data(), nd + 1);
+    Zwangstransformation T(nd, g_IrrKno, g_Elemente);
+    if (!T.Gueltig())
+        return false;
+    T.TransformiereSystem(K, F);
+    return true;
+}
+
+SFreiheitsgrade BildeFreiheitsgrade()
+{
+    const int nk = g_Info.AnzKnoten;
+    const int nd = 2 * nk;
+    SFreiheitsgrade f;
+    f.rb.assign(static_cast<std::size_t>(nd) + 1, 0);
+    f.pos.assign(static_cast<std::size_t>(nd) + 1, 0);
+    f.frei.assign(1, 0);
+    for (int i = 1; i <= nk; ++i)
+        for (int c = 1; c <= 2; ++c)
+            f.rb[2 * i - 2 + c] = g_Knoten[i].rb[c];
+    for (int d = 1; d <= nd; ++d) {
+        if (f.rb[d] == 0) {
+            f.frei.push_back(d);
+            f.pos[d] = static_cast<int>(f.frei.size()) - 1;
+        }
+    }
+    return f;
+}
+
+bool LeseFedern(const SFreiheitsgrade& fhg, std::vector<double>& feder)
+{
+    const int nk = g_Info.AnzKnoten;
+    feder.assign(2 * static_cast<std::size_t>(nk) + 1, 0.0);
+    for (int i = 1; i <= nk; ++i) {
+        for (int c = 1; c <= 2; ++c) {
+            const int d = 2 * i - 2 + c;
+            feder[d] = g_Federn[i].wert[c];
+            if (feder[d] != 0.0 && fhg.rb[d] == 1) {
+                Meldung("Federauflager dürfen nicht gelagert werden!");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool LeseVorgaben(const SFreiheitsgrade& fhg, double faktor, std::vector<double>& w)
+{
+    const int nk = g_Info.AnzKnoten;
+    w.assign(2 * static_cast<std::size_t>(nk) + 1, 0.0);
+    for (int i = 1; i <= nk; ++i) {
+        for (int c = 1; c <= 2; ++c) {
+            const int d = 2 * i - 2 + c;
+            const double wert = g_Knotenlast[i].verformung[c];
+            if (wert != 0.0 && fhg.rb[d] == 0) {
+                Meldung("Knoten mit eingeprägten Lagerverschiebungen müssen gelagert werden!");
+                return false;
+            }
+            w[d] = faktor * wert;
+        }
+    }
+    return true;
+}
+
+void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFreiheitsgrade& fhg,
+                            const std::vector<double>& feder, const std::vector<double>& w,
+                            CDuenneMatrix& Kr, std::vector<double>& Fr)
+{
+    const int nf = fhg.Anzahl();
+    const int nd = static_cast<int>(fhg.rb.size()) - 1;
+    Kr = CDuenneMatrix(nf);
+    Fr.assign(static_cast<std::size_t>(nf) + 1, 0.0);
+    for (int p = 1; p <= nf; ++p) {
+        const int d = fhg.frei[p];
+        for (int q = K.Anfang(d); q < K.Ende(d); ++q) {
+            const int j = fhg.pos[K.Spalte(q)];
+            if (j > 0)
+                Kr.Eintrag(j, j == p ? K.Wert(q) + feder[d] : K.Wert(q));
+        }
+        Kr.NeueZeile();
+        Fr[p] = F[d];
+    }
+    for (int d = 1; d <= nd; ++d) {
+        if (w[d] == 0.0)
+            continue;
+        for (int q = K.Anfang(d); q < K.Ende(d); ++q) {
+            const int p = fhg.pos[K.Spalte(q)];
+            if (p > 0)
+                Fr[p] -= w[d] * K.Wert(q);
+        }
+    }
+}
+
+std::int16_t LoeseReduziertesSystem(const CDuenneMatrix& Kr, const std::vector<double>& Fr,
+                                    const SFreiheitsgrade& fhg, const std::vector<double>& w,
+                                    std::vector<double>& ur, CFortschritt* fortschritt)
+{
+    const int nf = fhg.Anzahl();
+    ur.assign(static_cast<std::size_t>(nf) + 1, 0.0);
+    if (g_IrrKno.GibAnzKnoten() > 0) {
+        g_IrrKno.BildeZwangsabbildung(fhg.frei.data(), nf + 1);
+        if (g_IrrKno.LoeseMitZwang(nf + 1, Kr, Fr.data(), ur.data(), fortschritt) == 0)
+            return 0;
+        g_IrrKno.ErgaenzeZwangsfreiheitsgrade(ur.data(), g_Elemente, w.data());
+        return 1;
+    }
+    return LoeseGleichungssystem(nf + 1, Kr, Fr.data(), ur.data(), fortschritt);
+}
+
+std::vector<double> VollerVektor(const std::vector<double>& ur, const SFreiheitsgrade& fhg,
+                                 const std::vector<double>& w)
+{
+    const std::size_t nd = fhg.rb.size() - 1;
+    std::vector<double> U(nd + 1, 0.0);
+    for (std::size_t d = 1; d <= nd; ++d)
+        U[d] = fhg.pos[d] > 0 ? ur[static_cast<std::size_t>(fhg.pos[d])] : w[d];
+    return U;
+}
+
+void SchreibeReaktionen(const CDuenneMatrix& K, const double* F, const std::vector<double>& U,
+                        const SFreiheitsgrade& fhg, const std::vector<double>& feder,
+                        const std::vector<double>& federweg)
+{
+    for (int i = 1; i <= g_Info.AnzKnoten; ++i) {
+        for (int c = 1; c <= 2; ++c) {
+            const int d = 2 * i - 2 + c;
+            double r = 0.0;
+            if (fhg.rb[d] == 1) {
+                for (int q = K.Anfang(d); q < K.Ende(d); ++q)
+                    r += K.Wert(q) * U[K.Spalte(q)];
+                r -= F[d];
+            }
+            // A node without a spring has the force +0.0, not -0.0 (which the
+            // report would print as "-0.00").
+            double federkraft = 0.0;
+            if (fhg.pos[d] > 0 && feder[d] != 0.0)
+                federkraft = -feder[d] * federweg[d] + 0.0;
+            g_Federn[i].wert[3 + c] = static_cast<float>(federkraft);
+            g_Knotenlast[i].lagerkraft[c] = r + federkraft;
+        }
+    }
+}
+
+void BildeLastsummen()
+{
+    double* last = g_Lastsummen.vektor[0];
+    double* reaktion = g_Lastsummen.vektor[1];
+    for (int c = 1; c <= 2; ++c) {
+        last[c] = 0.0;
+        reaktion[c] = 0.0;
+    }
+    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
+        const double a = BerechneKantenlaenge(1, e);
+        const double b = BerechneKantenlaenge(2, e);
+        for (int c = 1; c <= 2; ++c) {
+            double summe = a * b * g_Elementlast[e].flaechenlast[c];
+            for (int k = 1; k <= 4; ++k)
+                summe += BerechneKantenlaenge(k, e) * g_Elementlast[e].kantenlast[k][c];
+            last[c] += summe;
+        }
+    }
+    for (int i = 1; i <= g_Info.AnzKnoten; ++i) {
+        for (int c = 1; c <= 2; ++c) {
+            last[c] += g_Knotenlast[i].knotenlast[c];
+            reaktion[c] += g_Knotenlast[i].lagerkraft[c];
+        }
+    }
+}
