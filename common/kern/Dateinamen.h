@@ -36,6 +36,9 @@ enum class Datei {
     Recovery,
     OutputFem,
     Astufen,
+    // boundary tractions of the dual problem, one record of 32 bytes per
+    // outer edge
+    Randkraefte,
     // echo of the mesh, named after the position ("ECHO_G.<position>")
     EchoG,
 };
