@@ -57,8 +57,12 @@ Polynom& Polynom::operator*=(double faktor)
 std::string Polynom::GibText() const
 {
     std::string text;
-    for (unsigned i = 0; i <= Grad_x; ++i) {
-        for (unsigned j = 0; j <= Grad_y; ++j) {
+    // Terms by total degree, within one degree the higher power of x first.
+    for (unsigned grad = 0; grad <= Grad_x + Grad_y; ++grad) {
+        for (unsigned i = std::min(grad, Grad_x) + 1; i-- > 0;) {
+            const unsigned j = grad - i;
+            if (j > Grad_y)
+                break;
             const double k = K(i, j);
             if (k == 0.0)
                 continue;

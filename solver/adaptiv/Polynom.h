@@ -37,8 +37,8 @@ public:
 
     Polynom& operator*=(double faktor);
 
-    // The polynomial as text, terms with their powers, e.g.
-    // "1 + 2*x - 0.5*x*y^2"; "0" when every coefficient is 0.
+    // The polynomial as text, terms by ascending total degree, e.g.
+    // "1 + 2*x + 3*y - 0.5*x*y^2"; "0" when every coefficient is 0.
     std::string GibText() const;
 
 private:
