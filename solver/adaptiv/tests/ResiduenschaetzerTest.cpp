@@ -220,11 +220,13 @@ TEST_F(ResiduenschaetzerTest, FlickentestAufVerfeinertenStufen)
 // factors 6 (sides) and 24 (interior), element by element.
 TEST_F(ResiduenschaetzerTest, KellyIstBrmDurch6Und24)
 {
+    // one run after the other: the refinement works on the tables of the
+    // level's own run
     auto brm = Starte(Stab(), 0, "BRM");
-    auto kelly = Starte(Stab(), 2, "KELLY");
     NaechsteStufe(*brm, 0, {2, 3, 4});
-    NaechsteStufe(*kelly, 0, {2, 3, 4});
     brm->Stufe(1).SchaetzeFehler();
+    auto kelly = Starte(Stab(), 2, "KELLY");
+    NaechsteStufe(*kelly, 0, {2, 3, 4});
     kelly->Stufe(1).SchaetzeFehler();
     for (std::size_t i = 0; i < 13; ++i) {
         const Residuenschaetzer& b = Daten(brm->Stufe(1), i, 0);
