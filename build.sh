@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the programs and runs them or the tests.
 #   ./build.sh run    build everything and start the solver on the example position
+#                     (without a display: compute it under Xvfb and show the results)
 #   ./build.sh test   build everything and run all tests (also under the sanitizers)
 #   ./build.sh        build only
 set -euo pipefail
@@ -38,15 +39,14 @@ case "${1:-build}" in
   run)
     baue
     DATEN="$WURZEL/build/daten/"
-    "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      echo "Kein Bildschirm gefunden. Die Beispielposition liegt in ${DATEN}ZOZEVAVBEISPIEL/."
-      echo "Zum Starten ohne Bildschirm:"
-      echo "  xvfb-run -a $WURZEL/build/bin/dravolinek .BEISPIEL @$DATEN"
-      echo "Rechnet das Beispiel ohne Bildschirm durch (Return, dann Escape):"
-      echo "  $WURZEL/scripts/xvfb-test.sh $WURZEL/build/bin/dravolinek $WURZEL/build/bin/beispielposition"
-      exit 0
+      # No screen: compute the example under a virtual one (start, Return,
+      # Escape) and show where the results are and the report's load sums.
+      echo "Kein Bildschirm gefunden: das Beispiel wird unter einem virtuellen Bildschirm berechnet."
+      exec "$WURZEL/scripts/xvfb-test.sh" "$WURZEL/build/bin/dravolinek" \
+           "$WURZEL/build/bin/beispielposition" "$DATEN"
     fi
+    "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
     exec "$WURZEL/build/bin/dravolinek" .BEISPIEL "@$DATEN"
     ;;
   *)

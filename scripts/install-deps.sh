@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the run command need,
-# but only those that are missing. Safe to call any number of times.
+# but only those that are missing, and the German locale de_DE.UTF-8 the
+# number-format test runs under. Safe to call any number of times.
 set -euo pipefail
 
 PAKETE=(
@@ -9,7 +10,11 @@ PAKETE=(
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool
   poppler-utils ccache
+  locales
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 fehlend=()
 for p in "${PAKETE[@]}"; do
@@ -18,15 +23,24 @@ for p in "${PAKETE[@]}"; do
   fi
 done
 
-if [ ${#fehlend[@]} -eq 0 ]; then
-  exit 0
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installiere fehlende Pakete: ${fehlend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! $SUDO apt-get install -y --no-install-recommends "${fehlend[@]}"; then
+    $SUDO apt-get update
+    $SUDO apt-get install -y --no-install-recommends "${fehlend[@]}"
+  fi
 fi
 
-echo "Installiere fehlende Pakete: ${fehlend[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-if ! $SUDO apt-get install -y --no-install-recommends "${fehlend[@]}"; then
-  $SUDO apt-get update
-  $SUDO apt-get install -y --no-install-recommends "${fehlend[@]}"
+# The programs must read and write numbers with a decimal point whatever the
+# locale; a test checks that under a German one (decimal comma).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Erzeuge das Gebietsschema de_DE.UTF-8"
+  # localedef reports harmless warnings with a non-zero code; the test below
+  # decides.
+  $SUDO localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8 || true
+  if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    echo "Das Gebietsschema de_DE.UTF-8 konnte nicht erzeugt werden." >&2
+    exit 1
+  fi
 fi

@@ -38,7 +38,20 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
     {Datei::Astufen, "ASTUFEN", false, ""},
     {Datei::Randkraefte, "RANDKRAEFTE", false, ""},
-    {Datei::EchoG, "ECHO_G.", false, ""},
+    {Datei::EchoG, "ECHO_G", false, ""},
+    {Datei::Acadgeo, "ACADGEO", false, ""},
+    {Datei::Extensio, "EXTENSIO", false, ""},
+    {Datei::Geometry, "GEOMETRY", false, ""},
+    {Datei::D1Txt, "D1.TXT", false, ""},
+    {Datei::Lastd, "LASTD", false, ""},
+    {Datei::Dateien, "DATEIEN", false, ""},
+    {Datei::Pvi, "PVI", false, ""},
+    {Datei::PviTxt, "PVI.TXT", false, ""},
+    {Datei::Ktemp, "KTEMP", false, ""},
+    {Datei::Fecho, "FECHO", false, ""},
+    {Datei::Moltumem1, "MOLTUMEM1", false, ""},
+    {Datei::Fmargin, "FMARGIN", false, ""},
+    {Datei::Fangen, "FANGEN", false, ""},
 };
 
 } // namespace
@@ -56,14 +69,20 @@ std::string Dateiname(Datei datei, int lastfall)
     return {};
 }
 
-std::string Dateiname(Datei datei, const std::string& position)
-{
-    return Dateiname(datei) + position;
-}
-
 std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall)
 {
     return verzeichnis + Dateiname(datei, lastfall);
+}
+
+std::string Dateiname(Datei datei, const std::string& positionsendung)
+{
+    return Dateiname(datei) + positionsendung;
+}
+
+std::string Dateipfad(const std::string& verzeichnis, Datei datei,
+                      const std::string& positionsendung)
+{
+    return verzeichnis + Dateiname(datei, positionsendung);
 }
 
 std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position)

@@ -39,17 +39,35 @@ enum class Datei {
     // boundary tractions of the dual problem, one record of 32 bytes per
     // outer edge
     Randkraefte,
-    // echo of the mesh, named after the position ("ECHO_G.<position>")
+    // geometry editor: per position (the echo files carry the position's
+    // suffix, ".WAND1")
     EchoG,
+    Acadgeo,
+    Extensio,
+    Geometry,
+    D1Txt,
+    Lastd,
+    Dateien,
+    Pvi,
+    PviTxt,
+    Ktemp,
+    // geometry editor: its working folder
+    Fecho,
+    Moltumem1,
+    Fmargin,
+    Fangen,
 };
 
 // File name without directory; lastfall is appended where the file belongs to
 // a load case.
 std::string Dateiname(Datei datei, int lastfall = 0);
-// Name of a file that carries the position's name behind its stem.
-std::string Dateiname(Datei datei, const std::string& position);
 // Directory (ending in "/") followed by the file name.
 std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall = 0);
+// Name and path of a file that carries the position's suffix (the point and
+// the position's name, ".WAND1") behind its name.
+std::string Dateiname(Datei datei, const std::string& positionsendung);
+std::string Dateipfad(const std::string& verzeichnis, Datei datei,
+                      const std::string& positionsendung);
 
 // Data path (ending in "/") + "ZOZEVAV" + position name + "/".
 std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position);

@@ -53,7 +53,7 @@ TEST(BinaerIO, EineBlockierteDateiLaesstAlleAltenStehen)
 
 TEST(Dateinamen, EchoTraegtDenPositionsnamen)
 {
-    EXPECT_EQ(Dateiname(Datei::EchoG, "WAND1"), "ECHO_G.WAND1");
+    EXPECT_EQ(Dateiname(Datei::EchoG, ".WAND1"), "ECHO_G.WAND1");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
+#include "Testposition.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -96,14 +99,40 @@ TEST(LeseZahl, Faelle)
         EXPECT_DOUBLE_EQ(LeseZahl(f.text), f.wert) << "'" << f.text << "'";
 }
 
+// Sets LC_NUMERIC to a locale with a decimal comma: the installed
+// de_DE.UTF-8 (scripts/install-deps.sh creates it), or else one built here
+// in the folder from a definition of nothing but its numbers, with localedef
+// of the C library and the character maps of the package "locales".
+bool SetzeKommaGebietsschema(const std::string& ordner)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    const std::string quelle = ordner + "komma.def";
+    std::ofstream(quelle) << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                             "grouping 3;3\nEND LC_NUMERIC\n";
+    const std::string befehl =
+        "localedef -c -i '" + quelle + "' -f ANSI_X3.4-1968 '" + ordner + "komma' >/dev/null 2>&1";
+    if (std::system(befehl.c_str()) == -1)
+        return false;
+    setenv("LOCPATH", ordner.c_str(), 1);
+    const bool gesetzt = std::setlocale(LC_NUMERIC, "komma") != nullptr;
+    unsetenv("LOCPATH");
+    return gesetzt;
+}
+
 TEST(LeseZahl, UnabhaengigVomGebietsschema)
 {
     const char* alt = std::setlocale(LC_NUMERIC, nullptr);
-    std::string gesichert = alt ? alt : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "kein deutsches Gebietsschema installiert";
+    const std::string gesichert = alt ? alt : "C";
+    CTempVerzeichnis temp;
+    ASSERT_TRUE(SetzeKommaGebietsschema(temp.Pfad()))
+        << "kein Gebietsschema mit Dezimalkomma; scripts/install-deps.sh erzeugt de_DE.UTF-8";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_DOUBLE_EQ(LeseZahl("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(LeseZahl("2,5"), 2.5);
     EXPECT_EQ(FormatiereZahl(1, 2, 2.5), "2.50");
+    EXPECT_EQ(FormatiereZahl(2, 1, 1250.0), "1.2E+03");
+    EXPECT_EQ(FormatiereC("%.3f", -0.125), "-0.125");
     std::setlocale(LC_NUMERIC, gesichert.c_str());
 }
 

@@ -358,7 +358,7 @@ bool Adaptionsstufe::SchreibeEcho(const std::string& verzeichnis) const
     }
     t += "MASTER\n";
     t += FormatiereC("%10.3lf  %10.3lf  %5i %5i %15.3E  %5.2f  %5.2f", 0.0, 0.0, 0, 0, 0.0, 0.0, 0.0);
-    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, PositionAusVerzeichnis(verzeichnis)), t);
+    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, "." + PositionAusVerzeichnis(verzeichnis)), t);
 }
 
 void Adaptionsstufe::SchreibeStufenInfo(std::string& text, unsigned stufe) const

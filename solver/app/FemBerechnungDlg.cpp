@@ -3,6 +3,7 @@
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
+#include "QtDateinamen.h"
 #include "Rechenlauf.h"
 
 #include <QCheckBox>
@@ -11,11 +12,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -41,12 +45,44 @@ T* Benannt(T* w, const char* name)
     return w;
 }
 
+// A status line whose size does not follow its text: a text longer than
+// the line is shown shortened with "..." (and whole as tool tip), so that
+// the dialog keeps its size while the texts change. text() stays the whole
+// text.
+class CStatuszeile final : public QLabel {
+public:
+    explicit CStatuszeile(QWidget* eltern) : QLabel(eltern)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const int rand = 2 * (frameWidth() + margin()) + 4;
+        return {std::max(minimumWidth(), 60), fontMetrics().height() + rand};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        drawFrame(&maler);
+        const QRect flaeche = contentsRect().adjusted(margin() + 2, margin(), -margin() - 2, -margin());
+        const QString ganz = text();
+        const QString gezeigt =
+            fontMetrics().elidedText(ganz, Qt::ElideRight, flaeche.width(), Qt::TextExpandTabs);
+        maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, gezeigt);
+        const QString tipp = gezeigt == ganz ? QString() : ganz;
+        if (toolTip() != tipp)
+            setToolTip(tipp);
+    }
+};
+
 QLabel* Statusfeld(QWidget* eltern, const char* name)
 {
-    auto* feld = Benannt(new QLabel(eltern), name);
-    feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    feld->setTextFormat(Qt::PlainText);
-    return feld;
+    return Benannt(new CStatuszeile(eltern), name);
 }
 
 } // namespace
@@ -67,8 +103,9 @@ void CFemBerechnungDlg::BaueFenster()
     setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* projekt = new QGroupBox(QString::fromUtf8("Projekt"), this);
+    // No length limit on the field: a longer directory is shown whole and
+    // refused by the start of a run, never cut.
     m_Datenpfad = Benannt(new QLineEdit(projekt), "datenpfad");
-    m_Datenpfad->setMaxLength(static_cast<int>(MaxPositionsverzeichnis));
     m_Datenpfad->setMinimumWidth(360);
     m_Lastfall = Benannt(new QLineEdit(projekt), "lastfall");
     m_Lastfall->setEnabled(false);
@@ -150,7 +187,7 @@ void CFemBerechnungDlg::BaueFenster()
     spalte->addLayout(knoepfe);
 
     connect(m_Datenpfad, &QLineEdit::textChanged, this,
-            [](const QString& text) { g_Positionsverzeichnis = text.toStdString(); });
+            [](const QString& text) { g_Positionsverzeichnis = TextAlsDateiname(text); });
     connect(m_HAdaption, &QCheckBox::toggled, this, &CFemBerechnungDlg::OnHAdaption);
     connect(m_Nichtlinear, &QCheckBox::toggled, this, &CFemBerechnungDlg::OnNichtlinear);
     connect(m_EinstellungenAdaption, &QPushButton::clicked, this,
@@ -164,8 +201,11 @@ void CFemBerechnungDlg::BaueFenster()
 void CFemBerechnungDlg::OnInitDialog()
 {
     EntfernePunktDerPosition();
-    g_Positionsverzeichnis = Positionsverzeichnis(g_Datenpfad, g_Position);
-    m_Datenpfad->setText(QString::fromStdString(g_Positionsverzeichnis));
+    const std::string verzeichnis = Positionsverzeichnis(g_Datenpfad, g_Position);
+    m_Datenpfad->setText(DateinameAlsText(verzeichnis));
+    g_Positionsverzeichnis = verzeichnis;
+    // The dialog opens all the same; a start with this directory is refused.
+    PruefeVerzeichnislaenge(verzeichnis);
     g_NetzVerfeinert = 0;
     AktuelleStufe = 0;
 
@@ -188,7 +228,7 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     m_Start->setEnabled(false);
 
     SBerechnungsoptionen optionen;
-    optionen.verzeichnis = m_Datenpfad->text().toStdString();
+    optionen.verzeichnis = TextAlsDateiname(m_Datenpfad->text());
     optionen.lastfall = static_cast<std::int16_t>(m_Lastfall->text().toInt());
     optionen.elementart = m_Nichtkonform->isChecked() ? 2 : 1;
     optionen.hAdaption = m_HAdaption->isChecked();
@@ -196,7 +236,17 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
 
     m_Fortschrittsanzeige->SetzeBereich(0, 100);
     m_Fortschrittsanzeige->SetzePosition(0);
-    StarteBerechnung(optionen, *m_Statusanzeige, m_Fortschrittsanzeige.get());
+    if (StarteBerechnung(optionen, *m_Statusanzeige, m_Fortschrittsanzeige.get())) {
+        // The solver moves the bar only while it substitutes back; a system of
+        // one equation or none leaves it short of its end.
+        m_Fortschrittsanzeige->SetzeBereich(0, 100);
+        m_Fortschrittsanzeige->SetzePosition(100);
+    }
+    // The end of every run on standard output as well, for scripts.
+    QString zeit = m_RechterStatus->text();
+    zeit.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    std::printf("Status: %s\nZeit: %s\n", m_Status->text().toUtf8().constData(), zeit.toUtf8().constData());
+    std::fflush(stdout);
 
     m_Start->setEnabled(true);
     if (startHatteFokus)

@@ -26,7 +26,9 @@ public:
 public slots:
     // Runs the computation with the dialog's settings; ignored while a run is
     // going. The run blocks the window's thread; the status lines and the
-    // progress bar paint themselves as it goes.
+    // progress bar paint themselves as it goes. After a successful run the
+    // bar stands full. The final status lines are also written to standard
+    // output ("Status: ...", "Zeit: ...").
     void OnStartDerBerechnung();
     void OnHAdaption(bool an);
     void OnNichtlinear(bool an);

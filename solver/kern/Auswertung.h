@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // --- stresses at centres, corners, quarter points, side midpoints, nodes ---
 void BerechneSchnittgroessen();
@@ -42,5 +43,18 @@ double BerechneRandkraftX(int e, double nx, double ny, double x, double y);
 double BerechneRandkraftY(int e, double nx, double ny, double x, double y);
 
 // --- result files and report; 1 when everything was written ---
-std::int16_t SchreibeErgebnisse(const std::string& verzeichnis, std::int16_t lastfall);
-std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t lastfall);
+// A file that cannot be written keeps its old contents. ELEMENTE1,
+// SummeLF<n>.bin and Federn.bin are reported each with a message of its own;
+// all other files, together with those listed in nichtGeschrieben (files of
+// the same evaluation that failed before, such as the report), in one
+// message at the end.
+std::int16_t SchreibeErgebnisse(const std::string& verzeichnis, std::int16_t lastfall,
+                                const std::vector<std::string>& nichtGeschrieben = {});
+// The report. A failure is reported with a message of its own, or, when
+// nichtGeschrieben is given, only added there for a later message.
+std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t lastfall,
+                               std::vector<std::string>* nichtGeschrieben = nullptr);
+// True when every number that the report and the result files would hold
+// is finite; false after a message that names the first file with a NaN or
+// an infinity.
+bool ErgebnisseEndlich(std::int16_t lastfall);

@@ -2,9 +2,15 @@
 
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
+#include "Modell.h"
 #include "Plattform.h"
 #include "Profilloeser.h"
 #include "Tabellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
 
 IrrKnotenZwang g_IrrKno;
 
@@ -62,8 +68,64 @@ void IrrKnotenZwang::Leere()
     KnotenNr.assign(1, 0);
     ElementNr.assign(1, 0);
     ElemKantenNr.assign(1, 0);
+    AnzFHG = 0;
+    Abbildung.clear();
+    Zwang.clear();
     m_Fehlerhaft = false;
 }
+
+namespace {
+
+// Why the hanging nodes 1..n cannot belong to the mesh in the tables, or an
+// empty text when they fit it: each node lies at the midpoint of its side and
+// is no corner of its element, no node or side is named twice, and no end
+// node of a side hangs itself.
+std::string PruefeHaengendeKnoten(int n, const std::vector<std::int32_t>& knoten,
+                                  const std::vector<std::int32_t>& elemente,
+                                  const std::vector<std::uint16_t>& seiten)
+{
+    std::vector<std::uint8_t> haengt(static_cast<std::size_t>(g_Info.AnzKnoten) + 1, 0);
+    std::set<std::pair<int, int>> belegteSeiten;
+    for (int m = 1; m <= n; ++m) {
+        if (haengt[static_cast<std::size_t>(knoten[m])])
+            return FormatiereC("der Knoten %d ist mehrfach als hängender Knoten eingetragen.", knoten[m]);
+        haengt[static_cast<std::size_t>(knoten[m])] = 1;
+        if (!belegteSeiten.insert({elemente[m], seiten[m]}).second)
+            return FormatiereC("die Seite %d des Elements %d trägt mehr als einen hängenden Knoten.",
+                               static_cast<int>(seiten[m]), elemente[m]);
+    }
+    for (int m = 1; m <= n; ++m) {
+        const int h = knoten[m];
+        const int E = elemente[m];
+        const int s = seiten[m];
+        const Elementsatz& el = g_Elemente[E];
+        for (int k = 1; k <= 4; ++k) {
+            if (el.knoten[k] < 1 || el.knoten[k] > g_Info.AnzKnoten)
+                return FormatiereC("das Element %d des hängenden Knotens %d verweist auf den Knoten %d, "
+                                   "den es nicht gibt.",
+                                   E, m, el.knoten[k]);
+            if (el.knoten[k] == h)
+                return FormatiereC("der hängende Knoten %d ist eine Ecke des Elements %d.", h, E);
+        }
+        int a = 0, b = 0;
+        SeitenEndknoten(el, s, a, b);
+        if (haengt[static_cast<std::size_t>(a)] || haengt[static_cast<std::size_t>(b)])
+            return FormatiereC("die Seite %d des Elements %d endet am hängenden Knoten %d.", s, E,
+                               haengt[static_cast<std::size_t>(a)] ? a : b);
+        const Knotensatz& ka = g_Knoten[a];
+        const Knotensatz& kb = g_Knoten[b];
+        const Knotensatz& kh = g_Knoten[h];
+        const double laenge = std::fabs(kb.x - ka.x) + std::fabs(kb.y - ka.y);
+        const double toleranz = LageToleranz * laenge;
+        const bool mitte = laenge > 0.0 && std::fabs(kh.x - (ka.x + kb.x) / 2.0) <= toleranz &&
+                           std::fabs(kh.y - (ka.y + kb.y) / 2.0) <= toleranz;
+        if (!mitte)
+            return FormatiereC("der Knoten %d liegt nicht in der Mitte der Seite %d des Elements %d.", h, s, E);
+    }
+    return {};
+}
+
+} // namespace
 
 std::uint32_t IrrKnotenZwang::LeseIrrKno(const std::string& verzeichnis)
 {
@@ -88,6 +150,8 @@ std::uint32_t IrrKnotenZwang::LeseIrrKno(const std::string& verzeichnis)
                                     g_Info.AnzKnoten));
     if (!l.Reicht(static_cast<std::size_t>(n) * 10))
         return abweisen(FormatiereC("sie ist zu kurz für %d hängende Knoten.", n));
+    if (l.Rest() != static_cast<std::size_t>(n) * 10)
+        return abweisen(FormatiereC("sie ist länger als die %d Bytes für %d hängende Knoten.", 4 + 10 * n, n));
 
     std::vector<std::int32_t> knoten(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int32_t> elemente(static_cast<std::size_t>(n) + 1, 0);
@@ -105,6 +169,8 @@ std::uint32_t IrrKnotenZwang::LeseIrrKno(const std::string& verzeichnis)
             return abweisen(FormatiereC("der hängende Knoten %d nennt Knoten %d, Element %d, Seite %d.",
                                         m, knoten[m], elemente[m], static_cast<int>(seiten[m])));
     }
+    if (const std::string grund = PruefeHaengendeKnoten(n, knoten, elemente, seiten); !grund.empty())
+        return abweisen(grund);
     AnzKnoten = static_cast<std::uint32_t>(n);
     KnotenNr = std::move(knoten);
     ElementNr = std::move(elemente);

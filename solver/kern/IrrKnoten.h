@@ -37,12 +37,17 @@ public:
     virtual ~IrrKnotenZwang() = default;
 
     // Reads IrrKno.bin of the directory; returns the number of hanging nodes.
-    // Without the file there are none. A damaged file (wrong length, a node,
-    // element or side out of range of the model read last) is refused with a
-    // message: no hanging nodes, and Fehlerhaft() is true until the next read.
+    // Without the file there are none. A file that does not fit the model
+    // read last is refused with a message: no hanging nodes, and Fehlerhaft()
+    // is true until the next read. It does not fit when its length is not
+    // 4 + 10 n, a node, element or side is out of range, a node is not at
+    // the midpoint of the named side of the named element (within
+    // LageToleranz) or is a corner of that element, a node or a side is
+    // named twice, or an end node of a named side hangs itself. A file left
+    // over from an earlier mesh of the position fails these tests.
     std::uint32_t LeseIrrKno(const std::string& verzeichnis);
     bool Fehlerhaft() const { return m_Fehlerhaft; }
-    // Forgets all hanging nodes.
+    // Forgets all hanging nodes and the position maps.
     void Leere();
 
     std::uint32_t GibAnzKnoten() const { return AnzKnoten; }

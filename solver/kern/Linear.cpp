@@ -62,6 +62,12 @@ void Montiere(CDuenneMatrix& K, int ne)
 
 } // namespace
 
+void RecoveryZuruecksetzen()
+{
+    MitRecovery = 0;
+    g_Recovery = SRecovery{};
+}
+
 void BearbeiteRecovery()
 {
     const std::string pfad = Dateipfad(g_Positionsverzeichnis, Datei::Recovery);
@@ -226,9 +232,11 @@ std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante)
                     r += K.Wert(q) * U[K.Spalte(q)];
                 r -= F[d];
             }
+            // A node without a spring has the force +0.0, not -0.0 (which the
+            // report would print as "-0.00").
             double federkraft = 0.0;
-            if (pos[d] > 0)
-                federkraft = -feder[d] * ur[pos[d]];
+            if (pos[d] > 0 && feder[d] != 0.0)
+                federkraft = -feder[d] * ur[pos[d]] + 0.0;
             g_Federn[i].wert[3 + c] = static_cast<float>(federkraft);
             g_Knotenlast[i].lagerkraft[c] = r + federkraft;
         }

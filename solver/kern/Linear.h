@@ -25,3 +25,8 @@ struct SRecovery {
     std::int32_t Status = 0;
 };
 extern SRecovery g_Recovery;
+
+// Forgets a RECOVERY read by an earlier run (MitRecovery 0 and the point
+// cleared), so that every run reads the file of its own position; the start
+// of every run calls it.
+void RecoveryZuruecksetzen();

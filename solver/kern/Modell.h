@@ -1,18 +1,32 @@
 #pragma once
-// Reading the model and a load case of a position into the global tables.
+// Reading the model and a load case of a position into the global tables,
+// and the checks that make sure the tables describe a model the analysis can
+// compute: finite numbers, support flags 0 or 1, and elements that are
+// rectangles with sides parallel to the axes whose nodes run counter-clockwise
+// from the lower left corner.
 
 #include <cstdint>
 #include <string>
+
+// Relative tolerance for coordinates that must coincide: an element side
+// parallel to an axis, a hanging node at the midpoint of its side. A
+// deviation d is accepted while d <= LageToleranz * L, with L the shorter
+// side of the element concerned.
+constexpr double LageToleranz = 1.0e-6;
 
 // Reads PARAMETER, KNOTEN1, ELEMENTE1, ELEMENTE2LF<n>, KNOTEN2LF<n> and FEDER1
 // of the position directory (ending in "/"). Returns 1 when the model and
 // the load case were read, 0 after a message. Missing KNOTEN1, ELEMENTE1,
 // KNOTEN2LF<n>, FEDER1 and short files leave the records they would have
 // filled as they were. Counts outside 0..3000 are refused before anything is
-// read.
+// read. A record with a number that is not finite (NaN, infinity) in a field
+// the analysis reads or carries into its result files, or a node with a
+// support flag other than 0 or 1, is refused with a message that names the
+// file and the record.
 std::int16_t LeseModell(const std::string& verzeichnis, std::int16_t lastfall);
 
 // Checks that the model in the tables can be computed: every element refers
-// to existing nodes and is a rectangle of positive width and height. Returns
-// false after a message.
+// to existing nodes and is a rectangle of positive width and height with its
+// four sides parallel to the axes (within LageToleranz). Returns false after
+// a message.
 bool PruefeModell();

@@ -26,7 +26,8 @@ const char* const k_Spannungskopf = "Nr.\t Sxx\t  Syy\t  Sxy\t  S1\t  S2\t phi\n
 
 } // namespace
 
-std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t lastfall)
+std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t lastfall,
+                               std::vector<std::string>* nichtGeschrieben)
 {
     const int nk = g_Info.AnzKnoten;
     const int ne = g_Info.AnzElemente;
@@ -123,7 +124,10 @@ std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t last
     }
 
     if (!SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::OutputFem), Utf8ZuCp1252(t))) {
-        Meldung("Fehler: Datei \"OUTPUTFEM.txt\" kann nicht erstellt werden!");
+        if (nichtGeschrieben)
+            nichtGeschrieben->push_back(Dateiname(Datei::OutputFem));
+        else
+            Meldung("Fehler: Datei \"OUTPUTFEM.txt\" kann nicht erstellt werden!");
         return 0;
     }
     return 1;

@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+double s_KleinsterPivotquotient = 1.0;
+
+} // namespace
+
+double KleinsterPivotquotient()
+{
+    return s_KleinsterPivotquotient;
+}
+
 CDuenneMatrix::CDuenneMatrix(int ordnung) : m_Ordnung(ordnung)
 {
     m_Start.assign(1, 0);
@@ -143,8 +154,10 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt)
 {
     if (phase == 1) {
+        s_KleinsterPivotquotient = 1.0;
         for (int n = 1; n <= N; ++n) {
             const int d = p[n];
+            const double diagonale = A[d];
             const int f = d + 1;
             const int l = p[n + 1] - 1;
             const int h = l - f;
@@ -183,8 +196,13 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                 }
                 A[d] -= s;
             }
-            // Only a positive finite pivot continues; NaN and infinity stop too.
-            if (!(A[d] > 0.0) || !std::isfinite(A[d])) {
+            // Only a finite pivot well above the rounding left of its row's
+            // diagonal continues; NaN and infinity stop too.
+            const double quotient = diagonale > 0.0 ? A[d] / diagonale : 0.0;
+            if (std::isfinite(quotient))
+                s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
+            if (!std::isfinite(diagonale) || !std::isfinite(A[d]) || !(diagonale > 0.0) ||
+                !(A[d] > PivotSchwelle * diagonale)) {
                 Meldung("Stiffness matrix is not positiv definit!");
                 return 0;
             }

@@ -1,6 +1,18 @@
 #pragma once
 // Symmetric system matrices in compressed rows, and the one equation solver
 // of the program: square-root-free Cholesky (K = L D L^T) in profile storage.
+//
+// Row n of the factor comes from its own row of K reduced by the rows
+// already factorised: l_nj = (k_nj - sum_{i<j} l_ni d_i l_ji) / d_j and the
+// pivot d_n = k_nn - sum_{j<n} l_nj^2 d_j. The pivot is the part of the
+// diagonal stiffness that the earlier degrees of freedom leave over; in a
+// system without enough supports it is zero in exact arithmetic and only
+// rounding leaves a remainder, a multiple of machine epsilon times k_nn that
+// grows with the size and slenderness of the mesh. A pivot
+// is therefore accepted only when d_n > PivotSchwelle * k_nn (k_nn the
+// original diagonal of the row), which refuses mechanisms and loose parts
+// and still passes the soft but genuine stiffness of slender members and
+// elastic supports.
 
 #include <cstdint>
 #include <vector>
@@ -71,15 +83,29 @@ struct SProfil {
 };
 SProfil BildeProfil(const CDuenneMatrix& K, int N);
 
+// Smallest accepted ratio d_n / k_nn of a pivot to its row's original
+// diagonal. Rounding leaves singular systems ratios from 1e-16 up to a few
+// 1e-9 on the largest and most slender meshes; a 40:1 cantilever or a plate
+// held only by springs of 1e-6 E t keeps all its ratios above 1e-6, and a
+// 200:1 cantilever still above 2e-8. Beyond a slenderness of about 500 (a
+// strip one element wide and held at one end) sound systems fall as low as
+// singular ones and are refused as well.
+constexpr double PivotSchwelle = 1.0e-8;
+
+// Smallest ratio d_n / k_nn of the last factorisation (1 when it had no
+// row), for measurements of how close a system is to singular.
+double KleinsterPivotquotient();
+
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
 // lower triangle of K is read. Returns 1 with u[1..N] the solution; 0 after
 // the message "Stiffness matrix is not positiv definit!" when a pivot is not
-// a positive finite number. The progress bar runs over the back substitution.
+// a finite number above PivotSchwelle times its row's diagonal. The progress
+// bar runs over the back substitution.
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
                                    CFortschritt* fortschritt);
 
 // The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
 // (row i from its diagonal leftwards). Phase 1 factorises A in place (0 after
-// the message when a pivot is not positive), phase 2 solves for V in place.
+// the message when a pivot is not accepted), phase 2 solves for V in place.
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt);

@@ -7,14 +7,42 @@
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Modell.h"
+#include "Tabellen.h"
 
 #include <chrono>
 
 namespace {
 
 const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
+const char* const k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
+
+// The directory in which the refinement marker was found last.
+std::string s_VerfeinertesVerzeichnis;
 
 } // namespace
+
+bool PruefeVerzeichnislaenge(const std::string& verzeichnis)
+{
+    if (verzeichnis.size() <= MaxPositionsverzeichnis)
+        return true;
+    Meldung("Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis, "Fehler");
+    return false;
+}
+
+void BeginneLauf(const std::string& verzeichnis)
+{
+    RechenlaufzustandZuruecksetzen();
+    TabellenZuruecksetzen();
+    g_IrrKno.Leere();
+    RecoveryZuruecksetzen();
+    Punktknoten = 0;
+    Punktelement = 0;
+    PunktUx = PunktUy = PunktSxx = PunktSyy = PunktSxy = 0.0;
+    AktuelleStufe = 0;
+    g_Positionsverzeichnis = verzeichnis;
+    if (verzeichnis != s_VerfeinertesVerzeichnis)
+        g_NetzVerfeinert = 0;
+}
 
 std::string Laufzeittext(double sekunden)
 {
@@ -36,29 +64,33 @@ bool WerteAus(const std::string& verzeichnis, std::int16_t lastfall, CStatusanze
     status.SetzeStatus("Berechne FE-Lastfall ...");
     BerechneFeLastfall();
     BerechneKantenspruenge();
+    // A mesh that overflowed a table, or a result that is not a finite
+    // number, leaves every file as it was.
+    if (g_TabellenUeberlauf || !ErgebnisseEndlich(lastfall))
+        return false;
     status.SetzeStatus("Schreibe ASCII- und Binaerdateien ...");
-    const bool bericht = SchreibeOutputFem(verzeichnis, lastfall) == 1;
-    const bool dateien = SchreibeErgebnisse(verzeichnis, lastfall) == 1;
+    std::vector<std::string> nichtGeschrieben;
+    const bool bericht = SchreibeOutputFem(verzeichnis, lastfall, &nichtGeschrieben) == 1;
+    const bool dateien = SchreibeErgebnisse(verzeichnis, lastfall, nichtGeschrieben) == 1;
     return bericht && dateien;
 }
 
-void RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
+bool RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                   CFortschritt* fortschritt)
 {
     const std::string& verzeichnis = optionen.verzeichnis;
-    if (verzeichnis.size() > MaxPositionsverzeichnis) {
-        Meldung("Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis);
+    if (!PruefeVerzeichnislaenge(verzeichnis)) {
         status.SetzeStatus(k_Abgebrochen);
-        return;
+        return false;
     }
     if (LeseModell(verzeichnis, optionen.lastfall) == 0 || !PruefeModell()) {
         status.SetzeStatus(k_Abgebrochen);
-        return;
+        return false;
     }
     g_IrrKno.LeseIrrKno(verzeichnis);
     if (g_IrrKno.Fehlerhaft()) {
         status.SetzeStatus(k_Abgebrochen);
-        return;
+        return false;
     }
     const int art = optionen.elementart == 2 ? 2 : 1;
     status.SetzeStatus("Aufstellen des Gleichungssystems ...");
@@ -67,35 +99,43 @@ void RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
     status.SetzeStatus("Lösen des Gleichungssystems ...");
     if (BerechneLinear(fortschritt, art) == 0) {
         status.SetzeStatus(k_Abgebrochen);
-        return;
+        return false;
     }
     if (!WerteAus(verzeichnis, optionen.lastfall, status)) {
         status.SetzeStatus(k_Abgebrochen);
-        return;
+        return false;
     }
-    status.SetzeStatus("Berechnung wurde erfolgreich beendet.");
+    status.SetzeStatus(k_Erfolgreich);
+    return true;
 }
 
-void StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
+bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                       CFortschritt* fortschritt)
 {
     const auto start = std::chrono::steady_clock::now();
-    RechenlaufzustandZuruecksetzen();
     status.SetzeRechtenStatus(" ");
     status.SetzeStatus("FEM-Berechnung läuft ...");
-    if (DateiVorhanden(Dateipfad(optionen.verzeichnis, Datei::Astufen)))
-        g_NetzVerfeinert = 1;
-
-    const bool verweigert = optionen.hAdaption && g_NetzVerfeinert == 1;
-    if (verweigert) {
-        Meldung("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!");
-    } else if (!optionen.hAdaption && !optionen.nichtlinear) {
-        RechneLinear(optionen, status, fortschritt);
-    } else {
-        // The adaptive and the nonlinear runs are not part of this program yet;
-        // the dialog does not offer them.
-        Meldung("Diese Berechnungsart ist in diesem Programm noch nicht enthalten.");
+    bool erfolgreich = false;
+    bool verweigert = false;
+    if (!PruefeVerzeichnislaenge(optionen.verzeichnis)) {
         status.SetzeStatus(k_Abgebrochen);
+    } else {
+        BeginneLauf(optionen.verzeichnis);
+        if (DateiVorhanden(Dateipfad(optionen.verzeichnis, Datei::Astufen))) {
+            g_NetzVerfeinert = 1;
+            s_VerfeinertesVerzeichnis = optionen.verzeichnis;
+        }
+        verweigert = optionen.hAdaption && g_NetzVerfeinert == 1;
+        if (verweigert) {
+            Meldung("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!");
+        } else if (!optionen.hAdaption && !optionen.nichtlinear) {
+            erfolgreich = RechneLinear(optionen, status, fortschritt);
+        } else {
+            // The adaptive and the nonlinear runs are not part of this program
+            // yet; the dialog does not offer them.
+            Meldung("Diese Berechnungsart ist in diesem Programm noch nicht enthalten.");
+            status.SetzeStatus(k_Abgebrochen);
+        }
     }
 
     Plattform().Signalton();
@@ -106,4 +146,5 @@ void StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
         status.SetzeStatus("");
         status.SetzeRechtenStatus("");
     }
+    return erfolgreich;
 }

@@ -16,18 +16,35 @@ struct SBerechnungsoptionen {
 };
 
 // Everything the start button does between disabling and enabling it: the
-// status texts, the refinement marker test, the chosen run, the beep and the
-// elapsed time in the right status line.
-void StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
+// status texts, the length of the directory, the start of the run
+// (BeginneLauf), the refinement marker test, the chosen run, the beep and the
+// elapsed time in the right status line. Returns true when the run ended
+// with "Berechnung wurde erfolgreich beendet.".
+bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                       CFortschritt* fortschritt);
 
+// Brings back the state in which a run starts, so that nothing of an
+// earlier run or another position reaches it: every table zero, no hanging
+// nodes, level 0, no RECOVERY read yet (each run reads that of its own
+// position), the run's directory as g_Positionsverzeichnis, and the marker
+// of a refined mesh only while the directory is that in which it was found.
+// Run-wide state that later parts of the solver add is reset here as well.
+void BeginneLauf(const std::string& verzeichnis);
+
+// False after the message "Der Pfad der Position ist zu lang ..." when the
+// directory has more than MaxPositionsverzeichnis bytes.
+bool PruefeVerzeichnislaenge(const std::string& verzeichnis);
+
 // One linear analysis of the load case with its evaluation; failures show in
-// the status line ("Die Berechnung wurde abgebrochen!").
-void RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
+// the status line ("Die Berechnung wurde abgebrochen!"). Returns true on
+// success.
+bool RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                   CFortschritt* fortschritt);
 
 // Stresses, finite-element load case, report and result files of a solved
-// load case. Returns false when a result could not be written.
+// load case. Returns false, with no file written, when the mesh did not fit
+// the tables or a result is not a finite number, and false when a result
+// could not be written.
 bool WerteAus(const std::string& verzeichnis, std::int16_t lastfall, CStatusanzeige& status);
 
 // Text of the right status line after a run of the given duration: below

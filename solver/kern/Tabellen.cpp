@@ -25,6 +25,7 @@ Kantensprungsatz g_Innenkantensprung[MaxKanten + 1];
 Kantensprungsatz g_Aussenkantensprung[MaxKanten + 1];
 Lastsummen g_Lastsummen;
 double g_Knoten4[MaxKnoten + 1];
+bool g_TabellenUeberlauf = false;
 
 namespace {
 
@@ -59,4 +60,5 @@ void TabellenZuruecksetzen()
     Leere(g_Aussenkantensprung);
     g_Lastsummen = Lastsummen{};
     Leere(g_Knoten4);
+    g_TabellenUeberlauf = false;
 }

@@ -234,4 +234,11 @@ extern Kantensprungsatz g_Aussenkantensprung[MaxKanten + 1];
 extern Lastsummen g_Lastsummen;
 extern double g_Knoten4[MaxKnoten + 1];
 
+// Set when the mesh did not fit a table of fixed capacity (a fifth element
+// at a node, more than MaxKanten edges of one kind); the tables then
+// describe only part of the mesh, and the run stops before it writes any
+// result.
+extern bool g_TabellenUeberlauf;
+
+// Every table zero and g_TabellenUeberlauf cleared.
 void TabellenZuruecksetzen();

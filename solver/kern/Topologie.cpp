@@ -120,6 +120,7 @@ void BildeKnotenElementTabelle()
                                         "das Netz ist fehlerhaft.",
                                         i));
                 gemeldet = true;
+                g_TabellenUeberlauf = true;
                 continue;
             }
             const int k = ++anzahl[i];
@@ -153,6 +154,7 @@ void BildeIrrKanten()
         Meldung(FormatiereC("Mehr als %d hängende Knoten; es werden nur die ersten %d behandelt.",
                             MaxKanten, MaxKanten));
         n = MaxKanten;
+        g_TabellenUeberlauf = true;
     }
     g_IrrKantenblock.assign(static_cast<std::size_t>(n) + 1, IrrKantenblock{});
 
@@ -309,10 +311,11 @@ void BildeKantenlisten()
             int& anzahl = nachbar > 0 ? anzInnen : anzAussen;
             if (anzahl >= MaxKanten) {
                 if (!gemeldet)
-                    Meldung(FormatiereC("Das Netz hat mehr als %d Kanten einer Art; die übrigen "
-                                        "Kanten werden nicht ausgewertet.",
+                    Meldung(FormatiereC("Das Netz hat mehr als %d Kanten einer Art; es kann nicht "
+                                        "ausgewertet werden.",
                                         MaxKanten));
                 gemeldet = true;
+                g_TabellenUeberlauf = true;
                 continue;
             }
             (nachbar > 0 ? g_Innenkanten : g_Aussenkanten)[++anzahl] = k;

@@ -4,7 +4,8 @@
 // node.
 
 // Rebuilds NElem/ElemKnoNr of g_Info from the elements and the hanging nodes
-// of g_IrrKno (a hanging node also lists its large element, with -side).
+// of g_IrrKno (a hanging node also lists its large element, with -side). A
+// fifth element at a node is reported and sets g_TabellenUeberlauf.
 void BildeKnotenElementTabelle();
 
 // One IrrKantenblock per hanging node into g_IrrKantenblock, and records
@@ -14,7 +15,8 @@ void BildeIrrKanten();
 
 // Inner and outer edge tables with their counts in g_Info (first
 // BildeIrrKanten when there are hanging nodes). Edges run in positive
-// coordinate direction; sides with a hanging node are in neither table.
+// coordinate direction; sides with a hanging node are in neither table. More
+// than MaxKanten edges of one kind are reported and set g_TabellenUeberlauf.
 void BildeKantenlisten();
 
 // Signed length of side kind (1..4) of element e: kinds 1 and 3 the width a,

@@ -74,7 +74,7 @@ TEST_F(ErgebnisseTest, DateienDerZugprobe)
         {"INFO", 120056},        {"Innenkanten1", 0},     {"Innenkanten2LF1", 0},
         {"Innenkanten4LF1", 0},  {"IrrKanten", 0},        {"IrrKanten2", 0},
         {"Aussenkanten1", 272},  {"Aussenkanten2LF1", 192}, {"Aussenkanten4LF1", 288},
-        {"Knoten4LF1", 32},      {"Elemente4LF1", 472},   {"OUTPUTFEM.txt", Groesse("OUTPUTFEM.txt")},
+        {"Knoten4LF1", 32},      {"Elemente4LF1", 472},
     };
     for (const auto& d : dateien)
         EXPECT_EQ(Groesse(d.name), d.groesse) << d.name;
@@ -107,10 +107,98 @@ TEST_F(ErgebnisseTest, DateienDerZugprobe)
     ASSERT_TRUE(LeseDatei(Position() + "Knoten4LF1", k4));
     for (auto b : k4)
         EXPECT_EQ(b, 0);
-    // the rewritten load case keeps its loads and gains the reactions
-    Bytes el;
-    ASSERT_TRUE(LeseDatei(Position() + "ELEMENTE2LF1", el));
-    EXPECT_EQ(el.size(), 216u);
+
+    // The report holds what theory gives: u = 0.1 at the loaded side,
+    // v = -0.0125 at the top, Sxx = 50 everywhere and nothing else, the
+    // reactions -2.5 at nodes 1 and 4. Values that are zero in theory may
+    // come out as tiny negative numbers, printed "-0.00"; they count as zero,
+    // and each adds one byte to the known size.
+    const auto zeile = [](int nr, const std::string& rest) { return std::to_string(nr) + "\t" + rest + "\n"; };
+    std::string soll =
+        "\n\n\n--- Grundinformation ---\n\n"
+        "Anzahl der Knoten:\t\t4\nAnzahl der Elemente:\t\t1\nBerechneter Lastfall (Nr.):\t1\n"
+        "\n\n\n--- Globale Lastkontrolle ---\n\n"
+        "Summe der aufgebrachten Lasten (jeweils immer x- und y-Richtung):\t5.00\t0.00\n"
+        "Summe der \xE4quiv. Knotenkr\xE4" "fte (FEM):\t-5.00\t0.00\n"
+        "Summe der Scheibenkr\xE4" "fte (LF ph):\t0.00\t0.00\n"
+        "\n\n\n--- Knotenkoordinaten und Randbedingungen ---\n\nNr.\t x\t y\t u\t v\n\n ";
+    soll += zeile(1, "0.00\t0.00\t1\t1\t") + zeile(2, "2.00\t0.00\t0\t0\t") + zeile(3, "2.00\t1.00\t0\t0\t") +
+            zeile(4, "0.00\t1.00\t1\t0\t");
+    soll += "\n\n\n--- Elementkoinzidenzen ---\n\n" + zeile(1, "1\t2\t3\t4\t");
+    soll += "\n\n\n--- Knotenverformungen ---\n\nNr.\t u\t v\n\n";
+    soll += zeile(1, "0.000000000000\t0.000000000000\t") + zeile(2, "0.100000000000\t0.000000000000\t") +
+            zeile(3, "0.100000000000\t-0.012500000000\t") + zeile(4, "0.000000000000\t-0.012500000000\t");
+    soll += "\n\n\n--- Lagerreaktionen (Kr\xE4" "fte) ---\n\nNr.\t Fx\t Fy\n\n";
+    soll += zeile(1, "-2.50\t0.00\t") + zeile(2, "0.00\t0.00\t") + zeile(3, "0.00\t0.00\t") + zeile(4, "-2.50\t0.00\t");
+    soll += "\n\n\n--- Federkr\xE4" "fte ---\n\nNr.\t Fx\t Fy\n\n";
+    for (int i = 1; i <= 4; ++i)
+        soll += zeile(i, "0.00\t0.00\t");
+    const std::string kopf = "Nr.\t Sxx\t  Syy\t  Sxy\t  S1\t  S2\t phi\n\n";
+    const std::string zug = "50.00\t0.00\t0.00\t50.00\t0.00\t0.00\t\n";
+    soll += "\n\n\n--- Schnittgr\xF6\xDF" "en in den Elementmittelpunkten ---\n\n" + kopf + "1\t" + zug;
+    soll += "\n\n\n--- Schnittgr\xF6\xDF" "en in den Mittelpunkten der lokalen Elementkanten  ---\n\n" + kopf +
+            "1\t" + zug + "\t " + zug + "\t " + zug + "\t " + zug + "\n";
+    soll += "\n\n\n--- Gemittelte Knotenschnittgr\xF6\xDF" "en ---\n\n" + kopf;
+    for (int i = 1; i <= 4; ++i)
+        soll += std::to_string(i) + "\t" + zug;
+
+    Bytes bericht;
+    ASSERT_TRUE(LeseDatei(Position() + "OUTPUTFEM.txt", bericht));
+    std::string ist(bericht.begin(), bericht.end());
+    std::size_t negativeNullen = 0;
+    for (const char* null : {"\t-0.000000000000\t", "\t-0.00\t", "\t-0.00\n"}) {
+        for (std::size_t p = ist.find(null); p != std::string::npos; p = ist.find(null, p + 1)) {
+            ist.erase(p + 1, 1);
+            ++negativeNullen;
+        }
+    }
+    EXPECT_EQ(ist, soll);
+    EXPECT_EQ(bericht.size(), soll.size() + negativeNullen);
+}
+
+TEST_F(ErgebnisseTest, NeuerKnotenlastfallBehaeltLastenUndErhaeltReaktionen)
+{
+    // Nodes 2 and 3 pulled to u = 0.01 (prescribed, held in x), node 1 held,
+    // node 4 held in x, and a node load Py = -1 kN at node 3.
+    CTestposition p = EinzelelementF1();
+    p.Lager(1, true, true);
+    p.Lager(2, true, false);
+    p.Lager(3, true, false);
+    p.Lager(4, true, false);
+    p.Verschiebung(1, 2, 0.01, 0.0);
+    p.Verschiebung(1, 3, 0.01, 0.0);
+    p.Knotenlast(1, 3, 0.0, -1.0);
+    p.Schreibe(Position());
+    Bytes vorher;
+    ASSERT_TRUE(LeseDatei(Position() + "KNOTEN2LF1", vorher));
+    RechneLinear(Optionen(), status, &fortschritt);
+    ASSERT_EQ(status.status.back(), "Berechnung wurde erfolgreich beendet.");
+
+    Bytes nachher;
+    ASSERT_TRUE(LeseDatei(Position() + "KNOTEN2LF1", nachher));
+    ASSERT_EQ(nachher.size(), 4 * 72u);
+    double summeFx = 0.0, summeFy = 0.0, moment = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        // prescribed displacements and node loads byte for byte as read
+        const std::size_t satz = 72u * static_cast<std::size_t>(i);
+        EXPECT_EQ(Bytes(vorher.begin() + satz, vorher.begin() + satz + 48),
+                  Bytes(nachher.begin() + satz, nachher.begin() + satz + 48))
+            << i + 1;
+        CBinaerLeser l(nachher.data() + satz + 56, 16);
+        const double fx = l.F64(), fy = l.F64();
+        summeFx += fx;
+        summeFy += fy;
+        moment += p.knoten[i + 1].x * fy - p.knoten[i + 1].y * fx;
+    }
+    // The reactions balance the load: no force in x, +1 kN in y, and their
+    // moment about the origin cancels that of Py at (2, 1).
+    EXPECT_NEAR(summeFx, 0.0, 1e-12);
+    EXPECT_NEAR(summeFy, 1.0, 1e-12);
+    EXPECT_NEAR(moment, 2.0, 1e-12);
+    // y is held at node 1 only: it takes the whole load, the free directions none
+    EXPECT_NEAR(DoubleBei("KNOTEN2LF1", 64), 1.0, 1e-12);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(DoubleBei("KNOTEN2LF1", 72u * i + 64), 0.0) << i + 1;
 }
 
 TEST_F(ErgebnisseTest, LaufMeldetDieStatustexteDerReiheNach)

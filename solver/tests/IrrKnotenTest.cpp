@@ -11,11 +11,11 @@ using IrrKnotenTest = SolverTest;
 
 TEST_F(IrrKnotenTest, SchreibenUndLesen)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(3, 3, 3.0, 3.0, 1000, 0.25, 0.1));
+    LadeInTabellen(NetzMitHaengendenKnotenAufAllenSeiten());
     IrrKnotenliste liste;
-    liste.FuegeIrrKnotenHinzu(5, 1, 2);
-    liste.FuegeIrrKnotenHinzu(6, 2, 3);
-    liste.FuegeIrrKnotenHinzu(16, 9, 4);
+    liste.FuegeIrrKnotenHinzu(17, 2, 3);
+    liste.FuegeIrrKnotenHinzu(20, 4, 2);
+    liste.FuegeIrrKnotenHinzu(18, 5, 4);
     EXPECT_EQ(liste.GibAnzKnoten(), 3u);
     ErzeugeVerzeichnis(Position());
     ASSERT_TRUE(liste.SchreibeIrrKno(Position()));
@@ -25,16 +25,16 @@ TEST_F(IrrKnotenTest, SchreibenUndLesen)
     ASSERT_EQ(b.size(), 34u);
     CBinaerLeser l(b);
     EXPECT_EQ(l.I32(), 3);
-    EXPECT_EQ(l.I32(), 5);
+    EXPECT_EQ(l.I32(), 17);
     l.Ueberspringe(8);
-    EXPECT_EQ(l.I32(), 1);  // first element
+    EXPECT_EQ(l.I32(), 2);  // first element
     l.Ueberspringe(8);
-    EXPECT_EQ(l.U16(), 2);  // first side
+    EXPECT_EQ(l.U16(), 3);  // first side
 
     EXPECT_EQ(g_IrrKno.LeseIrrKno(Position()), 3u);
     EXPECT_FALSE(g_IrrKno.Fehlerhaft());
-    EXPECT_EQ(g_IrrKno.GibKnotenNr(3), 16);
-    EXPECT_EQ(g_IrrKno.GibElementNr(2), 2);
+    EXPECT_EQ(g_IrrKno.GibKnotenNr(3), 18);
+    EXPECT_EQ(g_IrrKno.GibElementNr(2), 4);
     EXPECT_EQ(g_IrrKno.GibElemKantenNr(3), 4);
     EXPECT_EQ(g_IrrKno.GibKnotenNr(4), 0);
     EXPECT_EQ(g_IrrKno.GibElementNr(0), 0);

@@ -8,7 +8,10 @@
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,40 +186,63 @@ TEST_F(LinearTest, PatchtestUnregelmaessigesNetz)
     }
 }
 
-// Two hanging nodes (on side 3 of element 2 and side 2 of element 3), the
+// Meshes with hanging nodes on every kind of side of the large element, the
 // outline held at a linear field: with the constraints the whole field is
 // exact, including the hanging nodes; without them it is not.
 TEST_F(LinearTest, PatchtestMitHaengendenKnoten)
 {
     auto feldU = [](double x, double y) { return 0.002 * x + 0.001 * y; };
     auto feldV = [](double x, double y) { return -0.0006 * x + 0.0015 * y + 0.0001; };
-    for (bool mitZwang : {true, false}) {
-        TabellenZuruecksetzen();
-        CTestposition p = NetzMitZweiHaengendenKnoten(E, NU, T);
-        p.Lastfall(1);
-        for (int k = 1; k <= p.AnzKnoten(); ++k) {
-            const double x = p.knoten[k].x, y = p.knoten[k].y;
-            if (x == 0.0 || x == 4.0 || y == 0.0 || y == 4.0) {
-                p.Lager(k, true, true);
-                p.Verschiebung(1, k, feldU(x, y), feldV(x, y));
+    const struct {
+        const char* name;
+        CTestposition netz;
+    } netze[] = {
+        {"Seiten 3 und 2", NetzMitZweiHaengendenKnoten(E, NU, T)},
+        {"Seiten 1, 2, 3 und 4", NetzMitHaengendenKnotenAufAllenSeiten(E, NU, T)},
+    };
+    for (const auto& n : netze) {
+        for (bool mitZwang : {true, false}) {
+            SCOPED_TRACE(std::string(n.name) + (mitZwang ? " mit Zwang" : " ohne Zwang"));
+            TabellenZuruecksetzen();
+            CTestposition p = n.netz;
+            p.Lastfall(1);
+            double xmax = 0.0, ymax = 0.0;
+            for (int k = 1; k <= p.AnzKnoten(); ++k) {
+                xmax = std::max(xmax, p.knoten[k].x);
+                ymax = std::max(ymax, p.knoten[k].y);
             }
-        }
-        if (!mitZwang)
-            p.irrKnoten.clear();
-        LadeInTabellen(p);
-        ASSERT_EQ(BerechneLinear(nullptr, KonformesElement), 1);
-        double groessterFehler = 0.0;
-        for (int k : {5, 10, 11, 12}) {
-            groessterFehler = std::max(groessterFehler, std::fabs(U(k) - feldU(g_Knoten[k].x, g_Knoten[k].y)));
-            groessterFehler = std::max(groessterFehler, std::fabs(V(k) - feldV(g_Knoten[k].x, g_Knoten[k].y)));
-        }
-        if (mitZwang) {
-            EXPECT_LT(groessterFehler, 1e-15);
-            // hanging nodes: the mean of their side's end nodes (one of them prescribed)
-            EXPECT_DOUBLE_EQ(U(10), (U(5) + U(6)) / 2.0);
-            EXPECT_DOUBLE_EQ(V(11), (V(5) + V(8)) / 2.0);
-        } else {
-            EXPECT_GT(groessterFehler, 1e-5);
+            std::vector<int> innen;
+            for (int k = 1; k <= p.AnzKnoten(); ++k) {
+                const double x = p.knoten[k].x, y = p.knoten[k].y;
+                if (x == 0.0 || x == xmax || y == 0.0 || y == ymax) {
+                    p.Lager(k, true, true);
+                    p.Verschiebung(1, k, feldU(x, y), feldV(x, y));
+                } else {
+                    innen.push_back(k);
+                }
+            }
+            const auto haengend = p.irrKnoten;
+            if (!mitZwang)
+                p.irrKnoten.clear();
+            LadeInTabellen(p);
+            ASSERT_EQ(BerechneLinear(nullptr, KonformesElement), 1);
+            double groessterFehler = 0.0;
+            for (int k : innen) {
+                groessterFehler = std::max(groessterFehler, std::fabs(U(k) - feldU(g_Knoten[k].x, g_Knoten[k].y)));
+                groessterFehler = std::max(groessterFehler, std::fabs(V(k) - feldV(g_Knoten[k].x, g_Knoten[k].y)));
+            }
+            if (mitZwang) {
+                EXPECT_LT(groessterFehler, 1e-15);
+                // each hanging node: the mean of its side's end nodes
+                for (const auto& h : haengend) {
+                    int a = 0, b = 0;
+                    SeitenEndknoten(g_Elemente[h.element], h.seite, a, b);
+                    EXPECT_DOUBLE_EQ(U(h.knoten), (U(a) + U(b)) / 2.0) << h.knoten;
+                    EXPECT_DOUBLE_EQ(V(h.knoten), (V(a) + V(b)) / 2.0) << h.knoten;
+                }
+            } else {
+                EXPECT_GT(groessterFehler, 1e-5);
+            }
         }
     }
 }

@@ -74,3 +74,69 @@ inline CTestposition NetzMitZweiHaengendenKnoten(double E = 1000.0, double nu = 
     p.Haengend(11, 3, 2);
     return p;
 }
+
+// A 3 x 3 grid of 2 x 2 elements over [0, 6]^2 whose centre square is
+// refined into four 1 x 1 elements: one hanging node on each of the four
+// sides of a large element.
+//   13------14------15------16
+//   |       |       |       |
+//   |  e6   |  e7   |  e8   |
+//   |       |       |       |
+//   9------10--19--11------12
+//   |       |e11|e12|       |
+//   |  e4  20--21--18  e5   |
+//   |       | e9|e10|       |
+//   5-------6--17---7-------8
+//   |       |       |       |
+//   |  e1   |  e2   |  e3   |
+//   |       |       |       |
+//   1-------2-------3-------4
+// Node 17 (3, 2) hangs on side 3 of e2, 18 (4, 3) on side 4 of e5, 19 (3, 4)
+// on side 1 of e7 and 20 (2, 3) on side 2 of e4.
+inline CTestposition NetzMitHaengendenKnotenAufAllenSeiten(double E = 1000.0, double nu = 0.25,
+                                                          double t = 0.1)
+{
+    CTestposition p;
+    for (double y : {0.0, 2.0, 4.0, 6.0})
+        for (double x : {0.0, 2.0, 4.0, 6.0})
+            p.NeuerKnoten(x, y);
+    p.NeuerKnoten(3, 2);  // 17
+    p.NeuerKnoten(4, 3);  // 18
+    p.NeuerKnoten(3, 4);  // 19
+    p.NeuerKnoten(2, 3);  // 20
+    p.NeuerKnoten(3, 3);  // 21
+    auto n = [](int i, int j) { return 1 + i + 4 * j; };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (i != 1 || j != 1)
+                p.NeuesElement(n(i, j), n(i + 1, j), n(i + 1, j + 1), n(i, j + 1), E, nu, t);
+    p.NeuesElement(6, 17, 21, 20, E, nu, t);   // e9
+    p.NeuesElement(17, 7, 18, 21, E, nu, t);   // e10
+    p.NeuesElement(20, 21, 19, 10, E, nu, t);  // e11
+    p.NeuesElement(21, 18, 11, 19, E, nu, t);  // e12
+    p.Haengend(17, 2, 3);
+    p.Haengend(18, 5, 4);
+    p.Haengend(19, 7, 1);
+    p.Haengend(20, 4, 2);
+    return p;
+}
+
+// The mesh above standing on its held bottom edge, with every kind of input:
+// a prescribed settlement (v = -1 mm at node 2), a spring at node 16, a node
+// load at node 15, edge loads on the top of e6..e8 and area loads on the
+// refined square.
+inline CTestposition WandMitAllenEingaben()
+{
+    CTestposition p = NetzMitHaengendenKnotenAufAllenSeiten();
+    p.Lastfall(1);
+    for (int k = 1; k <= 4; ++k)
+        p.Lager(k, true, true);
+    p.Verschiebung(1, 2, 0.0, -0.001);
+    p.Feder(16, 50.0f, 50.0f);
+    p.Knotenlast(1, 15, 2.0, -3.0);
+    for (int e = 6; e <= 8; ++e)
+        p.Kantenlast(1, e, 3, 0.0, -1.0);
+    for (int e = 9; e <= 12; ++e)
+        p.Flaechenlast(1, e, 0.5, 0.0);
+    return p;
+}

@@ -4,6 +4,8 @@
 #include "Testumgebung.h"
 #include "Topologie.h"
 
+#include <string>
+
 namespace {
 
 using TopologieTest = SolverTest;
@@ -163,6 +165,65 @@ TEST_F(TopologieTest, HaengendeKnotenAufSeite3UndSeite2)
     // without the two long sides and their four halves
     EXPECT_EQ(g_Info.AnzInnenkanten, 6);
     EXPECT_EQ(g_Info.AnzAussenkanten, 10);
+}
+
+// One hanging node on each side kind of a large element: the halves run in
+// positive direction from the side's first end node a over h to b, and each
+// lies along the named side of one small element.
+TEST_F(TopologieTest, HaengendeKnotenAufAllenVierSeiten)
+{
+    LadeInTabellen(NetzMitHaengendenKnotenAufAllenSeiten());
+    BildeKnotenElementTabelle();
+    BildeKantenlisten();
+    EXPECT_FALSE(g_TabellenUeberlauf);
+    struct SErwartet {
+        int seite;  // side of the large element
+        int a, h, b;
+        double x1, y1, x2, y2;  // a and b
+        int klein1, seite1;  // small element of half 1 and its side along it
+        int klein2, seite2;
+    } erwartet[] = {
+        {3, 6, 17, 7, 2, 2, 4, 2, 9, 1, 10, 1},     // on the top of e2
+        {4, 7, 18, 11, 4, 2, 4, 4, 10, 2, 12, 2},   // on the left of e5
+        {1, 10, 19, 11, 2, 4, 4, 4, 11, 3, 12, 3},  // on the bottom of e7
+        {2, 6, 20, 10, 2, 2, 2, 4, 9, 4, 11, 4},    // on the right of e4
+    };
+    ASSERT_EQ(g_IrrKantenblock.size(), 5u);
+    for (int m = 1; m <= 4; ++m) {
+        const SErwartet& e = erwartet[m - 1];
+        SCOPED_TRACE("Seite " + std::to_string(e.seite));
+        const int E = g_IrrKno.GibElementNr(m);
+        EXPECT_EQ(g_IrrKno.GibElemKantenNr(m), e.seite);
+        const Kantensatz& h1 = g_IrrKantenblock[m].kante[1];
+        const Kantensatz& h2 = g_IrrKantenblock[m].kante[2];
+        EXPECT_EQ(h1.knoten[1], e.a);
+        EXPECT_EQ(h1.knoten[2], e.h);
+        EXPECT_EQ(h2.knoten[1], e.h);
+        EXPECT_EQ(h2.knoten[2], e.b);
+        EXPECT_EQ(h1.x[1], e.x1);
+        EXPECT_EQ(h1.y[1], e.y1);
+        EXPECT_EQ(h2.x[2], e.x2);
+        EXPECT_EQ(h2.y[2], e.y2);
+        EXPECT_EQ(h1.x[2], (e.x1 + e.x2) / 2);  // h in the middle
+        EXPECT_EQ(h1.y[2], (e.y1 + e.y2) / 2);
+        EXPECT_EQ(h1.element[1], e.klein1);
+        EXPECT_EQ(h1.kante[1], e.seite1);
+        EXPECT_EQ(h1.element[2], E);
+        EXPECT_EQ(h1.kante[2], e.seite);
+        EXPECT_EQ(h2.element[1], E);
+        EXPECT_EQ(h2.kante[1], e.seite);
+        EXPECT_EQ(h2.element[2], e.klein2);
+        EXPECT_EQ(h2.kante[2], e.seite2);
+        // the hanging node lists its large element last, with minus the side
+        EXPECT_EQ(g_Info.NElem[e.h][3], E);
+        EXPECT_EQ(g_Info.ElemKnoNr[e.h][3], -e.seite);
+        EXPECT_EQ(g_IrrKanten[m].knoten[1][1], e.a);
+        EXPECT_EQ(g_IrrKanten[m].knoten[2][2], e.b);
+    }
+    // 12 sides between large elements less the 4 with hanging nodes, and the
+    // cross inside the refined square; the 12 sides of the outline
+    EXPECT_EQ(g_Info.AnzInnenkanten, 12);
+    EXPECT_EQ(g_Info.AnzAussenkanten, 12);
 }
 
 TEST_F(TopologieTest, Kantenlaengen)

@@ -140,10 +140,11 @@ TEST_F(VerfeinerungTest, HuelleMarkiertGroebereNachbarn)
 TEST_F(VerfeinerungTest, KnotengrenzeBeendetOhneNeueStufe)
 {
     // 1 x 1498 strip: 2998 nodes. Refining element 749 ([0,1] x [748,749])
-    // needs five nodes; two fit.
+    // needs five nodes; two fit. Held along its left side, so that the
+    // slender strip is no near-singular system for the solver.
     CTestposition p = CTestposition::Rechtecknetz(1, 1498, 1.0, 1498.0, 1000.0, 0.25, 0.1);
-    p.Lager(1, true, true);
-    p.Lager(2, false, true);
+    for (int k = 1; k <= p.AnzKnoten(); k += 2)
+        p.Lager(k, true, true);
     p.Lastfall(1);
     CAdaptivTestlauf lauf(p, Position());
     ASSERT_TRUE(lauf.Starte());

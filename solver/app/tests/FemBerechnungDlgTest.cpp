@@ -4,6 +4,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
+#include "QtDateinamen.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 
@@ -28,13 +29,16 @@ constexpr double k_E = 3.0e7;
 constexpr double k_Nue = 0.2;
 constexpr double k_Dicke = 0.25;
 
-// 4 x 2 elements of 1 m x 1 m, held at the lower left corner in x and y and
-// at the lower right corner in y, with a downward node load at the top middle.
+// A wall of 4 x 2 elements of 1 m x 1 m standing on a rigid foundation (its
+// bottom edge held in x and y), with a downward node load at the top middle.
+// Fewer supports would do for the conforming elements, but the centre-point
+// elements of such a mesh have zero-energy patterns besides the rigid-body
+// motions, which only a held edge stops.
 CTestposition Kleinscheibe()
 {
     CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, k_E, k_Nue, k_Dicke);
-    p.Lager(p.KnotenBei(0.0, 0.0), true, true);
-    p.Lager(p.KnotenBei(4.0, 0.0), false, true);
+    for (int i = 0; i <= 4; ++i)
+        p.Lager(p.KnotenBei(i, 0.0), true, true);
     p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -100.0);
     return p;
 }
@@ -116,7 +120,6 @@ TEST_F(Berechnungsdialog, Eroeffnung)
 
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("FEM-Berechnung für Scheiben"));
     EXPECT_EQ(Teil<QLineEdit>("datenpfad").text(), QString("/daten/ZOZEVAVWAND1/"));
-    EXPECT_EQ(Teil<QLineEdit>("datenpfad").maxLength(), 120);
     EXPECT_EQ(g_Position, "WAND1");
     EXPECT_EQ(g_Positionsverzeichnis, "/daten/ZOZEVAVWAND1/");
     EXPECT_EQ(g_NetzVerfeinert, 0);
@@ -293,6 +296,168 @@ TEST_F(Berechnungsdialog, StartWaehrendDesLaufsWirdIgnoriert)
     EXPECT_TRUE(plattform.meldungen.empty());
     EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
     EXPECT_TRUE(start.isEnabled());
+}
+
+TEST_F(Berechnungsdialog, LangesVerzeichnisWirdGanzGezeigtUndAbgewiesen)
+{
+    // 102 + 7 + 12 + 1 = 122 bytes: one text, never cut
+    const std::string datenpfad = temp.Pfad() + std::string(101 - temp.Pfad().size(), 'd') + "/";
+    const std::string verzeichnis = Positionsverzeichnis(datenpfad, "LANGEPOSITIO");
+    ASSERT_EQ(verzeichnis.size(), 122u);
+    const std::string meldung = "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis;
+    Oeffne(".LANGEPOSITIO", datenpfad);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, meldung);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(Teil<QLineEdit>("datenpfad").text().toStdString(), verzeichnis);
+    EXPECT_EQ(g_Positionsverzeichnis, verzeichnis);
+
+    // Start refuses it again, and so it does a text typed too long.
+    plattform.meldungen.clear();
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{meldung});
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    auto& feld = Teil<QLineEdit>("datenpfad");
+    feld.selectAll();
+    QTest::keyClicks(&feld, QString::fromStdString("/" + std::string(120, 'x')));
+    EXPECT_EQ(feld.text().size(), 121);
+    plattform.meldungen.clear();
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text,
+              "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n/" + std::string(120, 'x'));
+}
+
+TEST_F(Berechnungsdialog, VerzeichnisOhneUtf8UeberstehtDasFeld)
+{
+    // "WÄND" in code page 1252: the byte 0xC4 is no UTF-8.
+    const std::string name = "W\xC4ND";
+    Kleinscheibe().Schreibe(Verzeichnis(name));
+    Oeffne("." + name, temp.Pfad());
+    EXPECT_EQ(g_Positionsverzeichnis, Verzeichnis(name));
+    // typing in the field and taking it back keeps the byte
+    auto& feld = Teil<QLineEdit>("datenpfad");
+    feld.end(false);
+    QTest::keyClick(&feld, Qt::Key_X);
+    QTest::keyClick(&feld, Qt::Key_Backspace);
+    EXPECT_EQ(g_Positionsverzeichnis, Verzeichnis(name));
+
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis(name), Datei::Knoten3LF, 1)));
+}
+
+TEST(Dateinamen, JedeBytefolgeKommtZurueck)
+{
+    const std::string faelle[] = {
+        "/daten/ZOZEVAVWAND1/",
+        "/daten/ZOZEVAVW\xC4ND/",              // code page 1252
+        "/daten/ZOZEVAVW\xC3\x84ND/",          // UTF-8
+        "\xC3",                                // cut short
+        "\xE0\x80\x80\xED\xA0\x80",            // overlong form, surrogate
+        "\xF0\x9F\x98\x80\xF4\x90\x80\x80",    // U+1F600, beyond U+10FFFF
+        std::string("a\0b", 3),
+    };
+    for (const std::string& f : faelle)
+        EXPECT_EQ(TextAlsDateiname(DateinameAlsText(f)), f);
+    EXPECT_EQ(DateinameAlsText("W\xC3\x84ND"), QString::fromUtf8("WÄND"));
+    EXPECT_EQ(DateinameAlsText("W\xC4ND").size(), 4);
+}
+
+TEST_F(Berechnungsdialog, StatuszeilenHaltenDieGroesseDesDialogs)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QCoreApplication::processEvents();
+    const QSize groesse = dialog->size();
+    auto& status = Teil<QLabel>("status");
+    const QString lang = QString("Sehr langer Statustext ").repeated(20);
+    status.setText(lang);
+    Teil<QLabel>("rechterStatus").setText(lang);
+    QCoreApplication::processEvents();
+    status.repaint();
+    EXPECT_EQ(dialog->size(), groesse);
+    EXPECT_EQ(status.text(), lang);  // shortened only on the screen
+    EXPECT_EQ(status.toolTip(), lang);
+
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_EQ(dialog->size(), groesse);
+}
+
+TEST_F(Berechnungsdialog, FortschrittStehtNachErfolgVoll)
+{
+    // One free degree of freedom: the solver has no back substitution that
+    // could move the bar.
+    CTestposition p;
+    p.NeuerKnoten(0, 0);
+    p.NeuerKnoten(1, 0);
+    p.NeuerKnoten(1, 1);
+    p.NeuerKnoten(0, 1);
+    p.NeuesElement(1, 2, 3, 4, k_E, k_Nue, k_Dicke);
+    for (int k : {1, 2, 4})
+        p.Lager(k, true, true);
+    p.Lager(3, false, true);
+    p.Knotenlast(1, 3, 10.0, 0.0);
+    p.Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+
+    testing::internal::CaptureStdout();
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    const auto& balken = Teil<QProgressBar>("fortschritt");
+    EXPECT_EQ(balken.value(), balken.maximum());
+    EXPECT_GT(balken.maximum(), balken.minimum());
+    EXPECT_NE(ausgabe.find("Status: Berechnung wurde erfolgreich beendet.\nZeit: Die Berechnung dauerte"),
+              std::string::npos)
+        << ausgabe;
+}
+
+TEST_F(Berechnungsdialog, ZweitePositionImSelbenDialogWieAllein)
+{
+    // B has no node loads and no springs of its own; A has both.
+    auto positionB = [] {
+        CTestposition p = Kleinscheibe();
+        p.Lastfall(1).knoten.assign(p.knoten.size(), Knotenlastsatz{});
+        p.Flaechenlast(1, 3, 0.0, -5.0);
+        p.schreibeFedern = false;
+        p.Lastfall(1).schreibeKnotenlast = false;
+        return p;
+    };
+    auto stand = [](const std::string& v) {
+        std::vector<std::pair<std::string, Bytes>> dateien;
+        for (const char* name : {"KNOTEN2LF1", "Knoten3LF1", "Federn.bin", "SummeLF1.bin", "OUTPUTFEM.txt"}) {
+            Bytes b;
+            LeseDatei(v + name, b);
+            dateien.emplace_back(name, b);
+        }
+        return dateien;
+    };
+    positionB().Schreibe(Verzeichnis("B"));
+    Oeffne(".B", temp.Pfad());
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    const auto allein = stand(Verzeichnis("B"));
+    dialog.reset();
+
+    LoescheBaum(Verzeichnis("B"));
+    positionB().Schreibe(Verzeichnis("B"));
+    CTestposition a = Kleinscheibe();
+    a.Feder(a.KnotenBei(4.0, 2.0), 1000.0f, 0.0f);
+    a.Schreibe(Verzeichnis("A"));
+    Oeffne(".A", temp.Pfad());
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    auto& feld = Teil<QLineEdit>("datenpfad");
+    feld.selectAll();
+    QTest::keyClicks(&feld, QString::fromStdString(Verzeichnis("B")));
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(stand(Verzeichnis("B")) == allein);
+    EXPECT_TRUE(plattform.meldungen.empty());
 }
 
 TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)

@@ -1,0 +1,39 @@
+#include "Uhr.h"
+
+#include <ctime>
+
+namespace {
+
+class CSystemuhr final : public CUhr {
+public:
+    SOrtszeit Ortszeit() override
+    {
+        const std::time_t jetzt = std::time(nullptr);
+        std::tm t{};
+        localtime_r(&jetzt, &t);
+        SOrtszeit z;
+        z.jahr = t.tm_year + 1900;
+        z.monat = t.tm_mon + 1;
+        z.tag = t.tm_mday;
+        z.stunde = t.tm_hour;
+        z.minute = t.tm_min;
+        z.sekunde = t.tm_sec;
+        z.wochentag = t.tm_wday;
+        return z;
+    }
+};
+
+CSystemuhr g_Systemuhr;
+CUhr* g_Uhr = nullptr;
+
+} // namespace
+
+CUhr& Uhr()
+{
+    return g_Uhr ? *g_Uhr : g_Systemuhr;
+}
+
+void SetzeUhr(CUhr* uhr)
+{
+    g_Uhr = uhr;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The mapping of a drawing surface from logical units onto device pixels, and
+// every rounding and truncation of the drawing code in one place.
+//
+// Two modes exist. In the text mode a logical unit is one device pixel and
+// only the two origins shift the picture. In the isotropic mode the window
+// extent (wx, wy) in logical units is mapped onto the viewport extent
+// (vx, vy) in pixels:
+//   device = (logical - window origin) * v / w + viewport origin,
+// separately in x and y, rounded to the nearest pixel (halves upward). A
+// negative vy turns the y axis up. The isotropic mode keeps a logical unit
+// equally long in x and y: whenever an extent is set, the viewport extent is
+// shrunk to the largest extent of the window's aspect that fits into the
+// requested one (both signs kept), computed exactly in integers, never below
+// one pixel.
+//
+// World lengths in metres become logical units by truncation toward zero of
+// the product with the drawing scale (Abschneiden); values beyond the range
+// of int32 are held at its ends and NaN becomes 0, so no conversion has
+// undefined behaviour.
+
+#include <cstdint>
+
+struct SPunkt {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const SPunkt&, const SPunkt&) = default;
+};
+
+struct SGroesse {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const SGroesse&, const SGroesse&) = default;
+};
+
+struct SRechteck {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend bool operator==(const SRechteck&, const SRechteck&) = default;
+};
+
+enum class Abbildungsmodus { Text, Isotrop };
+
+class CAbbildung {
+public:
+    // Truncation toward zero (trunc), held within int32; NaN gives 0.
+    static int Abschneiden(double wert);
+    // Rounding to the nearest integer, halves upward (floor(v + 0.5)), held
+    // within int32; NaN gives 0. Used by the conversions between logical
+    // and device units.
+    static int Runden(double wert);
+    // Truncation to 16 bits as a cast of the truncated value does it
+    // (the upper bits dropped).
+    static std::int16_t Abschneiden16(double wert);
+
+    Abbildungsmodus Modus() const { return m_Modus; }
+    // Switching to another mode sets both extents to (1, 1); the origins
+    // stay. The mode it already has changes nothing.
+    void SetzeModus(Abbildungsmodus modus);
+
+    // In the text mode both calls change nothing and succeed. A zero extent
+    // is refused (false) and leaves the mapping as it was.
+    bool SetzeFensterausdehnung(int cx, int cy);
+    bool SetzeViewportausdehnung(int cx, int cy);
+    SGroesse Fensterausdehnung() const;
+    SGroesse Viewportausdehnung() const;
+
+    void SetzeFensterursprung(SPunkt p) { m_FensterUrsprung = p; }
+    void SetzeViewportursprung(SPunkt p) { m_ViewportUrsprung = p; }
+    SPunkt Fensterursprung() const { return m_FensterUrsprung; }
+    SPunkt Viewportursprung() const { return m_ViewportUrsprung; }
+
+    SPunkt ZuGeraet(SPunkt logisch) const;
+    SPunkt ZuLogisch(SPunkt geraet) const;
+    // A size (a difference of points) without the origins.
+    SGroesse GroesseZuLogisch(SGroesse geraet) const;
+    SGroesse GroesseZuGeraet(SGroesse logisch) const;
+
+    // Device pixels per logical unit, with sign.
+    double SkalaX() const;
+    double SkalaY() const;
+
+private:
+    void KorrigiereIsotrop();
+
+    Abbildungsmodus m_Modus = Abbildungsmodus::Text;
+    SGroesse m_Fenster{1, 1};
+    SGroesse m_Viewport{1, 1};
+    SPunkt m_FensterUrsprung;
+    SPunkt m_ViewportUrsprung;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Input of the grid control's cells: which characters a column accepts, and
+// the cleaning of a typed text when its edit ends.
+//
+// Character classes (ColumnCharClass): 0 every character; 1 "0123456789-,.+";
+// 2 "0123456789-,.+Ee"; 3 "0123456789"; 4 "jnJN"; classes 5 and 6 by the
+// library variant: load editor "kKmM" and "eEkKmMvVsS", geometry editor
+// "gGbB" and "eEfFrRsStT". Classes outside 0..6 accept nothing.
+//
+// Cleaning walks the text and counts decimal separators ('.' and ','): the
+// first is kept (a comma becomes a point), every later one is dropped; the
+// count includes a separator the class then drops (class 3: "1,5,2" gives
+// "152"). Characters the class does not accept are dropped; a class other
+// than 0 turns the text into upper case.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The longest text a cell takes after cleaning.
+constexpr int MaxZellentext = 140;
+
+std::int32_t IsCharAllowedInColumn(char zeichen, std::int32_t klasse);
+
+// The cleaned text; nullopt when it would be longer than MaxZellentext
+// characters (the edit is then refused, nothing is cut).
+std::optional<std::string> BereinigeZellentext(const std::string& text, std::int32_t klasse);
+
+// The message of a refused, too long cell text.
+std::string ZellentextZuLangMeldung();

@@ -1,0 +1,96 @@
+#pragma once
+// The geometry echo ECHO_G.<position>: the mesh as text, in the blocks
+// PARAMETER (node and element count), KNOTEN (number, x, y), ELEMENTE
+// (number, four corner nodes, E-modulus, Poisson's ratio, thickness), LAGER
+// (one letter per element side: n none, e elastic, f free, s fixed, r
+// roller) and MASTERELEMENT (the regular mesh's parameters). The shell keeps
+// copies as ACADGEO.<position>, read the same way.
+//
+// The reader is a small card interpreter. Every line that does not start
+// with ";" is a card (LF or CR LF ends it, any length); a card equal to a
+// keyword starts a block, which is found by its keyword wherever it stands.
+// A data card is split at blanks into words; each word is checked character
+// by character against the class of its field type (a character outside it
+// becomes a blank), then converted, so "1.5m" reads 1.5 and "3,0E7" reads
+// 3.0E7. Counts outside 0..3000, corner nodes outside the mesh, missing
+// blocks and blocks short of cards are refused as a whole.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace geo {
+
+// ---- writer: each appends its block to the text
+void SchreibeEchoParameter(std::string& ziel);
+void SchreibeEchoKnoten(std::string& ziel);
+void SchreibeEchoElemente(std::string& ziel);
+void SchreibeEchoLager(std::string& ziel);
+void SchreibeEchoMasterelement(std::string& ziel);
+// All five blocks.
+std::string EchoText();
+
+// ---- choice and load
+enum { EchoKeins = 0, EchoAcadgeo = 2, EchoEchoG = 3, EchoTmp = 4 };
+// Which echo to load: ACADGEO when it is not older than ECHO_G, else
+// ECHO_G; ECHO_G whenever the marker FECHO lies in the working folder and
+// ECHO_G exists; 0 when neither exists.
+int WaehleEchoquelle();
+// Loads the echo of the given kind into the model (lines and side flags
+// built, EXTENSIO read) and puts its short name ("ECHO_G.WAND1") into name.
+// Returns 1; 0 after a message, with an empty mesh.
+int LeseEcho(int art, std::string& name);
+
+// ---- card interpreter
+struct Kartensatz {
+    std::string text;
+    int zeile = 0;          // line of the file
+    int schluessel = 0;     // keyword number, 0 for other cards
+    int daten = 0;          // 1 for a data card
+    int blocklaenge = 0;    // keyword card: its card and the cards up to the next keyword
+};
+constexpr int AnzSchluesselworte = 21;
+extern std::string Schluesselworte[AnzSchluesselworte];
+extern std::vector<Kartensatz> Kartentabelle;  // cards 1..n, [0] unused
+
+constexpr int MaxFelder = 9;
+struct Feldsatz {
+    std::string text;
+    double wert = 0.0;
+    std::int64_t ganz = 0;    // integer fields; wider than 16 bits, so a count
+                              // beyond the tables is seen as such
+    int gewandelt = 0;
+    int ueberlauf = 0;        // the number does not fit a double
+    int Feldart = 0;
+};
+extern Feldsatz Feldtabelle[MaxFelder + 1];
+
+// Steps of the load: the card file is looked for under its short name in the
+// working folder (then copied into the position directory) and in the
+// position directory. Returns the number of cards, -1 when neither holds it
+// (after " Weder der File ..." and the end of the program).
+int LeseKarten(const std::string& kurzname, const std::string& positionsverzeichnis,
+               const std::string& arbeitsverzeichnis);
+std::string BeschaffeEchodatei(const std::string& kurzname, const std::string& positionsverzeichnis,
+                               const std::string& arbeitsverzeichnis);
+int LeseKartendatei(const std::string& pfad);
+void OrdneKarten();
+void GibKartenFrei();
+// First card with keyword k; 0 when there is none.
+int SucheBlock(int k);
+// Parses card nr into fields 1..n of the field table with the given types.
+void LeseKarte(int nr, int n, const int* feldart);
+// Parses the cards erste..erste + anzahl - 1 the same way; one row of fields
+// per card.
+std::vector<std::vector<Feldsatz>> LeseBlock(int erste, int anzahl, int n, const int* feldart);
+void LoescheFelder();
+// Removes, while there are more words than fields, every word at a numeric
+// field's place that holds a character outside "0123456789-,.eE".
+void BereinigeFelder(std::vector<std::string>& worte, int n, const int* feldart);
+// Field text of a word under its type; true when a character was kept.
+bool PruefeFeldtyp(const std::string& wort, int feldart, std::string& text);
+void WandleFeld(Feldsatz& feld);
+// Fills the model from the cards; false after a message.
+bool InterpretiereKarten(const std::string& name);
+
+} // namespace geo

@@ -1,0 +1,401 @@
+// The geometry echo: its text written by hand for a small mesh, the round
+// trip, the forgiving parts of the card reader, the files it refuses, and the
+// choice between ECHO_G and ACADGEO.
+#include "Geometrietest.h"
+
+#include "Echo.h"
+#include "Regelnetz.h"
+
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace geo;
+
+namespace {
+
+const char* const k_ZweiMalEins =
+    "PARAMETER\n"
+    "6 2\n"
+    "KNOTEN\n"
+    "1  0.000  0.000\n"
+    "2  1.000  0.000\n"
+    "3  1.000  1.000\n"
+    "4  0.000  1.000\n"
+    "5  2.000  0.000\n"
+    "6  2.000  1.000\n"
+    "ELEMENTE\n"
+    "1  1  2  3  4 3.000E+07  0.16 0.200\n"
+    "2  2  5  6  3 3.000E+07  0.16 0.200\n"
+    "LAGER\n"
+    "n  n  n  n\n"
+    "n  n  n  n\n"
+    "MASTERELEMENT\n"
+    "1.000  1.000  2 1 3.000E+07 0.16 0.20\n";
+
+class EchoTest : public GeometrieTest {
+protected:
+    EchoTest() { ErzeugeVerzeichnis(geo::Positionsverzeichnis); }
+    std::string EchoPfad() const { return Pfad(Datei::EchoG, ".WAND1"); }
+    int Lade(const std::string& text)
+    {
+        Schreibe(EchoPfad(), text);
+        std::string name;
+        const int r = LeseEcho(EchoEchoG, name);
+        EXPECT_EQ(name, "ECHO_G.WAND1");
+        return r;
+    }
+    void SetzeZeit(const std::string& pfad, long sekunden)
+    {
+        timespec t[2] = {{sekunden, 0}, {sekunden, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), t, 0), 0) << pfad;
+    }
+};
+
+} // namespace
+
+TEST_F(EchoTest, TextEinesZweiMalEinsNetzes)
+{
+    ASSERT_EQ(Netz(2, 1), 1);
+    const std::string text = EchoText();
+    EXPECT_EQ(text, k_ZweiMalEins);
+    EXPECT_EQ(text.size(), 278u);
+}
+
+TEST_F(EchoTest, HinUndZurueck)
+{
+    ASSERT_EQ(Netz(3, 2, 1.0 / 3.0, 0.75), 1);
+    MASTERELEMENT.E = 2.1e8;  // not used by the elements already built
+    Elementtabelle[2].emodul = 12345678.0;
+    Elementtabelle[2].nue = 0.25;
+    Elementtabelle[5].t = 0.125;
+    const std::uint8_t codes[] = {0, 1, 2, 3, 5};
+    for (int e = 1; e <= AnzElemente; ++e)
+        for (int s = 1; s <= 4; ++s)
+            Elementtabelle[e].bcond[s] = codes[(e + s) % 5];
+    const std::vector<Knotensatz> knoten(Knotentabelle, Knotentabelle + AnzKnoten + 1);
+    const std::vector<Elementsatz> elemente(Elementtabelle, Elementtabelle + AnzElemente + 1);
+    const Masterelementsatz master = MASTERELEMENT;
+    const std::string text = EchoText();
+
+    GeometrieUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Position("WAND1");
+    ASSERT_EQ(Lade(text), 1);
+    ASSERT_EQ(AnzKnoten, 12);
+    ASSERT_EQ(AnzElemente, 6);
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_NEAR(Knotentabelle[k].x, knoten[static_cast<std::size_t>(k)].x, 5e-4);
+        EXPECT_NEAR(Knotentabelle[k].y, knoten[static_cast<std::size_t>(k)].y, 5e-4);
+        EXPECT_EQ(Knotentabelle[k].nknoten, k);
+    }
+    for (int e = 1; e <= 6; ++e) {
+        const Elementsatz& a = elemente[static_cast<std::size_t>(e)];
+        const Elementsatz& b = Elementtabelle[e];
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_EQ(b.knoten[j], a.knoten[j]);
+            EXPECT_EQ(b.bcond[j], a.bcond[j]) << e << "/" << j;
+        }
+        EXPECT_NEAR(b.emodul, a.emodul, 5e-4 * a.emodul);
+        EXPECT_NEAR(b.nue, a.nue, 5e-3);
+        EXPECT_NEAR(b.t, a.t, 5e-4);
+    }
+    EXPECT_EQ(Elementtabelle[2].emodul, 1.235e7);
+    EXPECT_NEAR(MASTERELEMENT.dx, master.dx, 5e-4);
+    EXPECT_EQ(MASTERELEMENT.dy, 0.75);
+    EXPECT_EQ(MASTERELEMENT.nx, 3);
+    EXPECT_EQ(MASTERELEMENT.ny, 2);
+    EXPECT_EQ(MASTERELEMENT.E, 2.1e8);
+    EXPECT_EQ(MASTERELEMENT.t, 0.2);
+    // lines and side flags are built from the loaded mesh
+    EXPECT_EQ(AnzLinien, 3 * 3 + 2 * 4);
+    EXPECT_EQ(Elementtabelle[1].lage[1], 1);
+    EXPECT_EQ(Elementtabelle[1].lage[2], 0);
+    // elastic sides without a FEDER1 of this mesh: their stiffness is lost,
+    // and the user is told so
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(plattform.meldungen[0].text,
+              "Die Datei " + geo::Positionsverzeichnis +
+                  "FEDER1 fehlt oder gehört nicht zu diesem Netz. Die elastisch gelagerten Ränder "
+                  "erhalten die Federsteifigkeit 0; bitte geben Sie sie neu ein.");
+}
+
+TEST_F(EchoTest, NachsichtigeKarten)
+{
+    struct SFall {
+        const char* name;
+        std::string text;
+        double x2, y2;      // node 2
+        double e1, nu1, t1; // element 1
+        std::uint8_t bcond[4];
+    };
+    const std::string knoten = "KNOTEN\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n";
+    const std::string element = "ELEMENTE\n1 1 2 3 4 3.0E7 0.16 0.2\n";
+    const SFall faelle[] = {
+        {"Dezimalkommas", "PARAMETER\n4 1\n" + knoten + "ELEMENTE\n1 1 2 3 4 3,0E7 0,2 0,25\n",
+         1, 0, 3.0e7, 0.2, 0.25, {0, 0, 0, 0}},
+        {"Einheit am Wert", "PARAMETER\n4 1\nKNOTEN\n1 0 0\n2 1.5m 0\n3 1 1\n4 0 1\n" + element,
+         1.5, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"Einheit als Wort", "PARAMETER\n4 1\nKNOTEN\n1 0 0\n2  1.5 m  2.0\n3 1 1\n4 0 1\n" + element,
+         1.5, 2.0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"kleine Lagerbuchstaben", "PARAMETER\n4 1\n" + knoten + element + "LAGER\ne  f  s  r\n",
+         1, 0, 3.0e7, 0.16, 0.2, {1, 2, 3, 5}},
+        {"grosse Lagerbuchstaben", "PARAMETER\n4 1\n" + knoten + element + "LAGER\nE  F  S  R\n",
+         1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"Bloecke vertauscht",
+         "MASTERELEMENT\n1.000  1.000  1 1 3.000E+07 0.16 0.20\nPARAMETER\n4 1\nLAGER\ns  n  n  r\n" +
+             element + knoten,
+         1, 0, 3.0e7, 0.16, 0.2, {3, 0, 0, 5}},
+        {"Kommentare und CR LF",
+         "; Kopf\r\nPARAMETER\r\n4 1\r\n;\r\nKNOTEN\r\n1 0 0\r\n2 1 0\r\n3 1 1\r\n4 0 1\r\n"
+         "ELEMENTE\r\n1 1 2 3 4 3.0E7 0.16 0.2\r\nLAGER\r\nn n n s\r\n",
+         1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 3}},
+        {"lange Karte",
+         "PARAMETER\n4 1\nKNOTEN\n1 0 0\n2" + std::string(200, ' ') + "1.25" + std::string(90, ' ') +
+             "0.5\n3 1 1\n4 0 1\n" + element,
+         1.25, 0.5, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"ohne LAGER", "PARAMETER\n4 1\n" + knoten + element, 1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"Schluesselworte des Rechenprogramms sind Daten",
+         "PARAMETER\n4 1\n" + knoten + element + "LAGER\nn n n n\nLAGERE\n1 2 3\nMASTER\n",
+         1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+    };
+    for (const auto& f : faelle) {
+        // stale side codes of an earlier mesh must not survive
+        Elementtabelle[1].bcond[1] = 3;
+        Elementtabelle[1].bcond[3] = 2;
+        plattform.meldungen.clear();
+        ASSERT_EQ(Lade(f.text), 1) << f.name;
+        const bool elastisch = f.bcond[0] == 1;
+        EXPECT_EQ(plattform.meldungen.size(), elastisch ? 1u : 0u) << f.name;
+        ASSERT_EQ(AnzKnoten, 4) << f.name;
+        ASSERT_EQ(AnzElemente, 1) << f.name;
+        EXPECT_EQ(Knotentabelle[2].x, f.x2) << f.name;
+        EXPECT_EQ(Knotentabelle[2].y, f.y2) << f.name;
+        EXPECT_EQ(Elementtabelle[1].emodul, f.e1) << f.name;
+        EXPECT_EQ(Elementtabelle[1].nue, f.nu1) << f.name;
+        EXPECT_EQ(Elementtabelle[1].t, f.t1) << f.name;
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_EQ(Elementtabelle[1].bcond[j], f.bcond[j - 1]) << f.name << " Seite " << j;
+        EXPECT_EQ(AnzLinien, 4) << f.name;
+    }
+}
+
+// Without a MASTERELEMENT block the mesh parameters stay as they were, not
+// read from the first card.
+TEST_F(EchoTest, OhneMasterelementBleibtDerStandard)
+{
+    ASSERT_EQ(Lade("PARAMETER\n0 0\n"), 1);
+    EXPECT_EQ(MASTERELEMENT.dx, 1.0);
+    EXPECT_EQ(MASTERELEMENT.nx, 10);
+    EXPECT_EQ(AnzKnoten, 0);
+}
+
+TEST_F(EchoTest, AbgelehnteDateien)
+{
+    const std::string knoten6 = "KNOTEN\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 2 0\n6 2 1\n";
+    const std::string elemente2 = "ELEMENTE\n1 1 2 3 4 3E7 0.16 0.2\n2 2 5 6 3 3E7 0.16 0.2\n";
+    struct SFall {
+        const char* name;
+        std::string text;
+        const char* meldung;
+    };
+    const SFall faelle[] = {
+        {"3001 Knoten", "PARAMETER\n3001 1\n", "Die Echodatei ECHO_G.WAND1 nennt 3001 Knoten und 1 Elemente; möglich sind je 0 bis 3000."},
+        {"70000 Elemente", "PARAMETER\n6 70000\n" + knoten6, nullptr},
+        {"Knoten 7 von 6", "PARAMETER\n6 2\n" + knoten6 + "ELEMENTE\n1 1 2 3 4 3E7 0.16 0.2\n2 2 5 7 3 3E7 0.16 0.2\n",
+         "In der Echodatei ECHO_G.WAND1 nennt Element 2 den Knoten 7; es gibt nur die Knoten 1 bis 6."},
+        {"Knoten 0", "PARAMETER\n6 1\n" + knoten6 + "ELEMENTE\n1 0 2 3 4 3E7 0.16 0.2\n", nullptr},
+        {"kein PARAMETER", knoten6 + elemente2, "Die Echodatei ECHO_G.WAND1 enthält keinen Block PARAMETER."},
+        {"PARAMETER mit Blank", "PARAMETER \n6 2\n" + knoten6 + elemente2, nullptr},
+        {"PARAMETER ohne Karte", knoten6 + elemente2 + "PARAMETER\n", nullptr},
+        {"kein KNOTEN", "PARAMETER\n6 2\n" + elemente2, "Die Echodatei ECHO_G.WAND1 enthält keinen Block KNOTEN."},
+        {"kein ELEMENTE", "PARAMETER\n6 2\n" + knoten6, nullptr},
+        {"KNOTEN zu kurz", "PARAMETER\n6 2\nKNOTEN\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 2 0\n" + elemente2,
+         "Im Block KNOTEN der Echodatei ECHO_G.WAND1 fehlen Karten: 6 erwartet, 5 vorhanden."},
+        {"ELEMENTE zu kurz", "PARAMETER\n6 2\n" + knoten6 + "ELEMENTE\n1 1 2 3 4 3E7 0.16 0.2\n", nullptr},
+        {"LAGER zu kurz", "PARAMETER\n6 2\n" + knoten6 + elemente2 + "LAGER\nn n n n\n", nullptr},
+        {"Zahl zu gross", "PARAMETER\n6 2\n" + knoten6 + "ELEMENTE\n1 1 2 3 4 1E999 0.16 0.2\n2 2 5 6 3 3E7 0.16 0.2\n",
+         "Die Zahl in Zeile 11 der Echodatei ECHO_G.WAND1 ist zu groß."},
+    };
+    for (const auto& f : faelle) {
+        // an earlier mesh in the tables must not survive a refused file
+        ASSERT_EQ(Netz(2, 1), 1);
+        plattform.meldungen.clear();
+        EXPECT_EQ(Lade(f.text), 0) << f.name;
+        ASSERT_EQ(plattform.meldungen.size(), 1u) << f.name;
+        EXPECT_EQ(plattform.meldungen[0].titel, "Fehler") << f.name;
+        if (f.meldung) {
+            EXPECT_EQ(plattform.meldungen[0].text, f.meldung) << f.name;
+        }
+        EXPECT_EQ(AnzKnoten, 0) << f.name;
+        EXPECT_EQ(AnzElemente, 0) << f.name;
+        EXPECT_EQ(AnzLinien, 0) << f.name;
+        EXPECT_EQ(Knotentabelle[2].x, 0.0) << f.name;
+        EXPECT_EQ(Elementtabelle[1].knoten[1], 0) << f.name;
+        EXPECT_TRUE(plattform.prozessenden.empty()) << f.name;
+    }
+}
+
+// 3000 nodes and 3000 elements take 9007 cards; the last LAGER card counts.
+TEST_F(EchoTest, ModellAnDerGrenze)
+{
+    std::string text = "PARAMETER\n3000 3000\nKNOTEN\n";
+    for (int i = 1; i <= 1500; ++i)
+        text += std::to_string(i) + " " + std::to_string(i - 1) + " 0\n";
+    for (int i = 1; i <= 1500; ++i)
+        text += std::to_string(1500 + i) + " " + std::to_string(i - 1) + " 1\n";
+    text += "ELEMENTE\n";
+    // a strip of 1499 elements, every element twice, the first two three times
+    auto element = [](int nr, int c) {
+        return std::to_string(nr) + " " + std::to_string(c) + " " + std::to_string(c + 1) + " " +
+               std::to_string(1501 + c) + " " + std::to_string(1500 + c) + " 3E7 0.16 0.2\n";
+    };
+    int nr = 0;
+    for (int wdh = 0; wdh < 2; ++wdh)
+        for (int c = 1; c <= 1499; ++c)
+            text += element(++nr, c);
+    text += element(++nr, 1);
+    text += element(++nr, 2);
+    ASSERT_EQ(nr, 3000);
+    text += "LAGER\n";
+    for (int i = 1; i < 3000; ++i)
+        text += "n  n  n  n\n";
+    text += "n  n  n  s\n";
+    text += "MASTERELEMENT\n1.000  1.000  2 1 3.000E+07 0.16 0.20\n";
+    ASSERT_EQ(Lade(text), 1);
+    EXPECT_EQ(AnzKnoten, 3000);
+    EXPECT_EQ(AnzElemente, 3000);
+    EXPECT_EQ(Elementtabelle[3000].bcond[4], CodeStarr);
+    EXPECT_EQ(Knotentabelle[3000].y, 1.0);
+    EXPECT_EQ(AnzLinien, 3 * 1499 + 1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(EchoTest, Feldtypen)
+{
+    struct SFall {
+        const char* wort;
+        int feldart;
+        bool angenommen;
+        const char* text;
+        double wert;
+    };
+    const SFall faelle[] = {
+        {"3,0E7", 2, true, "3.0E7", 3.0e7},
+        {"3.0e+07", 2, true, "3.0E+07", 3.0e7},
+        {"1.5m", 1, true, "1.5 ", 1.5},
+        {"-2,5", 1, true, "-2.5", -2.5},
+        {"1e3", 1, true, "1 3", 1.0},
+        {"12x4", 3, true, "12 4", 12.0},
+        {"-5", 3, true, " 5", 5.0},
+        {"abc", 3, false, "", 0.0},
+        {"s", 0, true, "s", 0.0},
+        {"\x8E", 0, true, "\x8E", 0.0},
+        {"~", 0, false, "", 0.0},
+        {"j", 4, true, "J", 0.0},
+        {"n", 5, false, "", 0.0},
+        {"e", 5, true, "E", 0.0},
+        {"7", 12, false, "", 0.0},
+    };
+    for (const auto& f : faelle) {
+        std::string text;
+        EXPECT_EQ(PruefeFeldtyp(f.wort, f.feldart, text), f.angenommen) << f.wort;
+        if (!f.angenommen)
+            continue;
+        EXPECT_EQ(text, f.text) << f.wort;
+        if (f.feldart >= 1 && f.feldart <= 3) {
+            Feldsatz feld;
+            feld.text = text;
+            feld.Feldart = f.feldart;
+            WandleFeld(feld);
+            EXPECT_EQ(feld.wert, f.wert) << f.wort;
+            EXPECT_EQ(feld.gewandelt, 1);
+        }
+    }
+}
+
+TEST_F(EchoTest, WahlDerEchodatei)
+{
+    struct SFall {
+        const char* name;
+        long acadgeo;  // modification time, 0: no file
+        long echo;
+        bool fecho;
+        int erwartet;
+    };
+    const SFall faelle[] = {
+        {"keine", 0, 0, false, EchoKeins},
+        {"nur ECHO_G", 0, 1000, false, EchoEchoG},
+        {"nur ACADGEO", 1000, 0, false, EchoAcadgeo},
+        {"gleich alt", 1000, 1000, false, EchoAcadgeo},
+        {"ECHO_G neuer", 1000, 2000, false, EchoEchoG},
+        {"ACADGEO neuer", 2000, 1000, false, EchoAcadgeo},
+        {"FECHO", 2000, 1000, true, EchoEchoG},
+        {"FECHO ohne ECHO_G", 2000, 0, true, EchoAcadgeo},
+    };
+    const std::string acadgeo = Pfad(Datei::Acadgeo, ".WAND1");
+    const std::string echo = EchoPfad();
+    const std::string fecho = arbeit + "FECHO";
+    for (const auto& f : faelle) {
+        ::unlink(acadgeo.c_str());
+        ::unlink(echo.c_str());
+        ::unlink(fecho.c_str());
+        if (f.acadgeo) {
+            Schreibe(acadgeo, "PARAMETER\n0 0\n");
+            SetzeZeit(acadgeo, f.acadgeo);
+        }
+        if (f.echo) {
+            Schreibe(echo, "PARAMETER\n0 0\n");
+            SetzeZeit(echo, f.echo);
+        }
+        if (f.fecho)
+            Schreibe(fecho, "");
+        EXPECT_EQ(WaehleEchoquelle(), f.erwartet) << f.name;
+    }
+}
+
+// An echo of the same name in the working folder wins and replaces the
+// position's.
+TEST_F(EchoTest, EchoImArbeitsverzeichnis)
+{
+    Schreibe(EchoPfad(), "PARAMETER\n0 0\n");
+    Schreibe(arbeit + "ECHO_G.WAND1", k_ZweiMalEins);
+    std::string name;
+    ASSERT_EQ(LeseEcho(EchoEchoG, name), 1);
+    EXPECT_EQ(AnzKnoten, 6);
+    EXPECT_EQ(Text(EchoPfad()), k_ZweiMalEins);
+}
+
+TEST_F(EchoTest, EchodateiFehltUeberall)
+{
+    std::string name;
+    EXPECT_EQ(LeseEcho(EchoAcadgeo, name), 0);
+    EXPECT_EQ(name, "ACADGEO.WAND1");
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, " Weder der File " + arbeit +
+                                               "ACADGEO.WAND1 existiert, noch der File" +
+                                               geo::Positionsverzeichnis + "ACADGEO.WAND1");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{1});
+}
+
+// A mesh with more than 6000 distinct sides ends the program with the
+// line-table message (1501 elements of four sides no other element has).
+TEST_F(EchoTest, MehrAls6000Linien)
+{
+    std::string text = "PARAMETER\n3000 1501\nKNOTEN\n";
+    for (int i = 1; i <= 3000; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " 0\n";
+    text += "ELEMENTE\n";
+    for (int i = 1; i <= 1501; ++i)
+        text += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 100) + " " +
+                std::to_string(i + 300) + " " + std::to_string(i + 700) + " 3E7 0.16 0.2\n";
+    EXPECT_EQ(Lade(text), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Mehr als 6000 Linien. Zeichnung zu groß!");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Speicher fehlt");
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
+    EXPECT_EQ(AnzLinien, 6000);
+}

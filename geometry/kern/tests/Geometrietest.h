@@ -1,0 +1,90 @@
+#pragma once
+// Common set-up of the geometry core's tests: empty tables, a recording
+// platform, a clock standing at Tuesday 3 July 2007, and a temporary working
+// folder and data path with the position WAND1.
+
+#include "Aufzeichnung.h"
+#include "BinaerIO.h"
+#include "Dateinamen.h"
+#include "FesteUhr.h"
+#include "Geometrietabellen.h"
+#include "Testposition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+inline SOrtszeit Dienstag3Juli2007()
+{
+    SOrtszeit z;
+    z.jahr = 2007;
+    z.monat = 7;
+    z.tag = 3;
+    z.stunde = 10;
+    z.wochentag = 2;
+    return z;
+}
+
+// The geometry tables and the drawing library in the geometry editor's
+// variant back to their start.
+void GeometrieUndZeichnungZuruecksetzen();
+
+class GeometrieTest : public ::testing::Test {
+protected:
+    GeometrieTest() : uhr(Dienstag3Juli2007())
+    {
+        GeometrieUndZeichnungZuruecksetzen();
+        arbeit = temp.Pfad() + "arbeit/";
+        daten = temp.Pfad() + "daten/";
+        ErzeugeVerzeichnis(arbeit);
+        ErzeugeVerzeichnis(daten);
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
+    }
+    ~GeometrieTest() override { GeometrieUndZeichnungZuruecksetzen(); }
+
+    // Makes name the current position (paths as the start-up builds them).
+    void Position(const std::string& name)
+    {
+        geo::Datenpfad = daten;
+        geo::Positionsname = name;
+        geo::Positionsendung = "." + name;
+        geo::Positionsverzeichnis = daten + "ZOZEVAV" + name + "/";
+    }
+    std::string Pfad(Datei d) const { return Dateipfad(geo::Positionsverzeichnis, d); }
+    std::string Pfad(Datei d, const std::string& endung) const
+    {
+        return Dateipfad(geo::Positionsverzeichnis, d, endung);
+    }
+    static Bytes Inhalt(const std::string& pfad)
+    {
+        Bytes b;
+        LeseDatei(pfad, b);
+        return b;
+    }
+    static std::string Text(const std::string& pfad)
+    {
+        const Bytes b = Inhalt(pfad);
+        return std::string(b.begin(), b.end());
+    }
+    static void Schreibe(const std::string& pfad, const std::string& text)
+    {
+        ASSERT_TRUE(SchreibeDateiAtomar(pfad, text)) << pfad;
+    }
+
+    CPlattformFuerTest plattform{"ZELPAR"};
+    CTempVerzeichnis temp;
+    CFesteUhr uhr;
+    std::string arbeit;
+    std::string daten;
+};
+
+// Sets the mesh parameters and builds the regular mesh.
+int Netz(int nx, int ny, double dx = 1.0, double dy = 1.0);
+// Gives mesh line l a support, as the support input does, and carries it
+// over to the mesh.
+void SetzeLager(int linie, std::uint8_t code, float steifigkeit = 0.0f);
+// The mesh line between the nodes at (xa, ya) and (xb, yb), 0 when none.
+int LinieZwischen(double xa, double ya, double xb, double yb);
+// The node at (x, y), 0 when none.
+int KnotenBei(double x, double y);

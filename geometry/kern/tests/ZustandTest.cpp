@@ -1,0 +1,321 @@
+// The start-up load: settings files of the working folder, the echo or an
+// empty drawing, the window file, the marker file, the checksum of the state
+// just loaded, and supports that survive a save and a new start.
+#include "Geometrietest.h"
+
+#include "Echo.h"
+#include "Fenster.h"
+#include "Lagerung.h"
+#include "Modelldateien.h"
+#include "Weltzustand.h"
+#include "Zustand.h"
+
+using namespace geo;
+
+namespace {
+
+Bytes Slots(std::initializer_list<std::int32_t> werte, float textfaktor)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    int i = 0;
+    for (std::int32_t w : werte) {
+        if (i++ == 4)
+            s.F32(textfaktor);
+        s.I32(w);
+    }
+    return b;
+}
+
+// A fresh run of the program on the same position.
+void NeuerLauf(const std::string& arbeit, const std::string& daten, const std::string& name)
+{
+    GeometrieUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    geo::Datenpfad = daten;
+    geo::Positionsendung = "." + name;
+}
+
+} // namespace
+
+TEST_F(GeometrieTest, EinstellungenAusMoltumem1)
+{
+    // slots: corner option, end marks, support text, element numbers, text
+    // factor, input switch, flat tool bars, element length, Poisson's ratio
+    Bytes b = Slots({1, 1, 1, 1, 0, 0}, 1.5f);
+    CBinaerSchreiber s(b);
+    s.F32(2.5f);
+    s.F32(0.3f);
+    ASSERT_EQ(b.size(), 36u);
+    ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "MOLTUMEM1", b));
+    LadeZustand();
+    EXPECT_EQ(EckenOption, 1);
+    EXPECT_EQ(Lagertext, 1);
+    EXPECT_EQ(ElementNumerierung, 1);
+    EXPECT_EQ(::Textfaktor, 1.5f);
+    EXPECT_EQ(Eingabeschalter, 0);
+    EXPECT_EQ(FlacheSymbolleisten, 0);
+    EXPECT_EQ(::EndpunkteMarkieren, 0);  // set back by every load
+    EXPECT_EQ(Elementlaenge, 1.0);
+    EXPECT_EQ(Querdehnzahl, 0.16);
+}
+
+TEST_F(GeometrieTest, OhneMoltumem1)
+{
+    ElementNumerierung = 1;
+    Lagertext = 1;
+    LadeZustand();
+    EXPECT_EQ(FlacheSymbolleisten, 1);
+    EXPECT_EQ(ElementNumerierung, 0);
+    EXPECT_EQ(Lagertext, 0);
+    EXPECT_EQ(EckenOption, 0);
+    EXPECT_EQ(::Textfaktor, 1.0f);
+    EXPECT_EQ(Eingabeschalter, 1);
+}
+
+TEST_F(GeometrieTest, PunkttoleranzAusFmargin)
+{
+    struct SFall {
+        const char* inhalt;  // nullptr: no file
+        float toleranz;
+    };
+    const SFall faelle[] = {
+        {"0.02", 0.02f}, {" 0.003\n", 0.003f}, {"", 0.05f}, {"abc", 0.05f}, {"nan", 0.05f},
+        {"inf", 0.05f},  {nullptr, 0.005f},
+    };
+    for (const auto& f : faelle) {
+        GeometrieUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
+        ::unlink((arbeit + "FMARGIN").c_str());
+        if (f.inhalt)
+            Schreibe(arbeit + "FMARGIN", f.inhalt);
+        LadeZustand();
+        EXPECT_EQ(Punkttoleranz, f.toleranz) << (f.inhalt ? f.inhalt : "keine Datei");
+    }
+}
+
+// MOLTUMEM1 and FMARGIN once per run, FANGEN on every load.
+TEST_F(GeometrieTest, EinstellungsdateienJeLauf)
+{
+    Schreibe(arbeit + "FMARGIN", "0.02");
+    LadeZustand();
+    EXPECT_EQ(Fangradius, 0.05f);
+    EXPECT_EQ(FangenEin, 1);
+    Schreibe(arbeit + "FMARGIN", "0.04");
+    Bytes fangen;
+    CBinaerSchreiber s(fangen);
+    s.F32(0.2f);
+    s.I32(0);
+    ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "FANGEN", fangen));
+    LadeZustand();
+    EXPECT_EQ(Punkttoleranz, 0.02f);
+    EXPECT_EQ(Fangradius, 0.2f);
+    EXPECT_EQ(FangenEin, 0);
+}
+
+TEST_F(GeometrieTest, OhneEchoEinLeeresBlatt)
+{
+    Projekttitel = "alt";
+    geo::YAchseNachOben = 0;
+    MASTERELEMENT.nx = 3;
+    ::ModelExtents = {1, 1, 2, 2};
+    ::ZoomFactor = 7;
+    LadeZustand();
+    EXPECT_EQ(::ModelExtents.xmin, -3.0f);
+    EXPECT_EQ(::ModelExtents.ymin, -2.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 50.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 30.0f);
+    EXPECT_EQ(::ZoomFactor, 100);
+    EXPECT_EQ(FensterAusExtensio, 0);
+    EXPECT_EQ(Positionsname, "WAND1");
+    EXPECT_EQ(geo::Positionsverzeichnis, daten + "ZOZEVAVWAND1/");
+    EXPECT_EQ(Positionsendung, ".WAND1");
+    EXPECT_EQ(Projekttitel, "");
+    EXPECT_EQ(ScheibeDefiniert, 0);
+    EXPECT_EQ(geo::YAchseNachOben, 1);
+    EXPECT_EQ(MASTERELEMENT.nx, 10);
+    EXPECT_EQ(AnzLinien, 0);
+    EXPECT_EQ(NetzVorhanden, 0);
+    EXPECT_EQ(Erststart, 0);
+    EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
+    EXPECT_DOUBLE_EQ(pi, 3.14159265358979323846);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(GeometrieTest, MitEchoUndMarke)
+{
+    ASSERT_EQ(Netz(2, 1), 1);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    Schreibe(Pfad(Datei::Geometry, ".WAND1"), "");
+    NeuerLauf(arbeit, daten, "WAND1");
+    // stale fixities and springs that the load clears
+    for (int k = 1; k <= MaxKnoten; ++k) {
+        Knotentabelle[k].rb[1] = 1;
+        Federtabelle[k].wert[2] = 3.0f;
+    }
+    LadeZustand();
+    EXPECT_EQ(Infotext, "ECHO_G.WAND1");
+    EXPECT_EQ(ScheibeDefiniert, 1);
+    EXPECT_EQ(GeometrieMarke, 1);
+    EXPECT_EQ(NetzVorhanden, 1);
+    EXPECT_EQ(AnzKnoten, 6);
+    EXPECT_EQ(AnzLinien, 7);
+    for (int k = 1; k <= MaxKnoten; ++k) {
+        ASSERT_EQ(Knotentabelle[k].rb[1], 0) << k;
+        ASSERT_EQ(Federtabelle[k].wert[2], 0.0f) << k;
+    }
+    EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
+    // the window fits the nodes exactly
+    EXPECT_EQ(FensterAusExtensio, 1);
+    EXPECT_EQ(::ModelExtents.xmin, 0.0f);
+    EXPECT_EQ(::ModelExtents.ymin, 0.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 2.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 1.0f);
+    EXPECT_EQ(::ZoomFactor, 500);
+    // a changed support counts as unsaved
+    SetzeLager(1, CodeStarr);
+    EXPECT_NE(PruefsummeZeichnung(AnzLinien), GespeichertePruefsumme);
+}
+
+TEST_F(GeometrieTest, FensterAusExtensio)
+{
+    ErzeugeVerzeichnis(geo::Positionsverzeichnis);
+    Bytes b;
+    CBinaerSchreiber s(b);
+    for (double w : {0.0, 0.0, 0.0, 0.0, -1.0, -2.0, 20.0, 12.0})
+        s.F64(w);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Extensio, ".WAND1"), b));
+    ::ZoomFactor = 7;
+    LeseFenster();
+    EXPECT_EQ(FensterAusExtensio, 1);
+    EXPECT_EQ(Fensterkopie[0], -1.0f);
+    EXPECT_EQ(Fensterkopie[1], -2.0f);
+    EXPECT_EQ(Fensterkopie[2], 20.0f);
+    EXPECT_EQ(Fensterkopie[3], 12.0f);
+    EXPECT_EQ(::ModelExtents.xmin, -1.0f);
+    EXPECT_EQ(::ModelExtents.ymin, -2.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 20.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 12.0f);
+    EXPECT_EQ(::ZoomFactor, 100);  // 21 m by 14 m
+
+    // seven doubles are not a window
+    GeometrieUndZeichnungZuruecksetzen();
+    SetzeStandardFenster();
+    Position("WAND1");
+    b.resize(7 * 8);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Extensio, ".WAND1"), b));
+    LeseFenster();
+    EXPECT_EQ(FensterAusExtensio, 0);
+    EXPECT_EQ(Fensterkopie[0], -3.0f);
+    EXPECT_EQ(Fensterkopie[3], 30.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 50.0f);
+}
+
+// Left side fixed, bottom free, right side roller, top elastic 5000: saved,
+// loaded in a new run and saved again, the supports and springs are the same
+// bytes.
+TEST_F(GeometrieTest, LagerUeberstehenNeustart)
+{
+    ASSERT_EQ(Netz(2, 1, 1.5, 2.0), 1);
+    SetzeLager(LinieZwischen(0, 0, 0, 2), CodeStarr);
+    SetzeLager(LinieZwischen(0, 0, 1.5, 0), CodeFrei);
+    SetzeLager(LinieZwischen(1.5, 0, 3, 0), CodeFrei);
+    SetzeLager(LinieZwischen(3, 0, 3, 2), CodeRolle);
+    SetzeLager(LinieZwischen(0, 2, 1.5, 2), CodeElastisch, 5000.0f);
+    SetzeLager(LinieZwischen(1.5, 2, 3, 2), CodeElastisch, 5000.0f);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    const Bytes knoten = Inhalt(Pfad(Datei::Knoten1));
+    const Bytes federn = Inhalt(Pfad(Datei::Feder1));
+    const Bytes elemente = Inhalt(Pfad(Datei::Elemente1));
+
+    NeuerLauf(arbeit, daten, "WAND1");
+    Senksteifigkeit = 0.0f;
+    LadeZustand();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    // the same fixities (nknoten now holds the echo's node numbers)
+    const Bytes neu = Inhalt(Pfad(Datei::Knoten1));
+    ASSERT_EQ(neu.size(), knoten.size());
+    for (std::size_t k = 0; k < 6; ++k)
+        for (std::size_t b = 20; b < 32; ++b)
+            EXPECT_EQ(neu[32 * k + b], knoten[32 * k + b]) << "Knoten " << k + 1;
+    EXPECT_EQ(Inhalt(Pfad(Datei::Feder1)), federn);
+    EXPECT_EQ(Inhalt(Pfad(Datei::Elemente1)), elemente);
+    EXPECT_EQ(Federtabelle[KnotenBei(3, 2)].wert[2], 5000.0f);
+    EXPECT_EQ(Knotentabelle[KnotenBei(3, 2)].rb[1], 1);
+}
+
+// A FEDER1 of another mesh is not taken for the elastic sides.
+TEST_F(GeometrieTest, FremdeFeder1)
+{
+    ASSERT_EQ(Netz(2, 1), 1);
+    SetzeLager(LinieZwischen(0, 1, 1, 1), CodeElastisch, 5000.0f);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Feder1), Bytes(5 * 24, 0)));
+    NeuerLauf(arbeit, daten, "WAND1");
+    LadeZustand();
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+    EXPECT_EQ(Federtabelle[KnotenBei(1, 1)].wert[2], 0.0f);
+    EXPECT_EQ(Linientabelle[LinieZwischen(0, 1, 1, 1)].Lagerart, CodeElastisch);
+}
+
+TEST_F(GeometrieTest, BeschaedigtesEchoGibtLeeresBlatt)
+{
+    ErzeugeVerzeichnis(geo::Positionsverzeichnis);
+    Schreibe(Pfad(Datei::EchoG, ".WAND1"), "PARAMETER\n3001 0\n");
+    LadeZustand();
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(AnzKnoten, 0);
+    EXPECT_EQ(AnzLinien, 0);
+    EXPECT_EQ(ScheibeDefiniert, 0);
+    EXPECT_EQ(MASTERELEMENT.nx, 10);
+    EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
+}
+
+TEST(Massstab, StufenNachFenstergroesse)
+{
+    struct SFall {
+        float x1, y1, x2, y2;
+        int massstab;
+    };
+    const SFall faelle[] = {
+        {0, 0, 12, 8, 250},    {0, 0, 12, 12, 100},  {0, 0, 1.5f, 2, 500}, {0, 0, 3, 1, 100},
+        {0, 0, 120, 1, 10},    {0, 0, 1, 100.5f, 10}, {0, 0, 60, 3, 100},   {0, 0, 51, 51, 20},
+        {0, 0, 50, 51, 25},    {0, 0, 41, 41, 25},   {0, 0, 31, 31, 30},   {0, 0, 21, 21, 50},
+        {0, 0, 20, 21, 100},   {0, 0, 5, 5, 100},    {0, 0, 2, 2, 500},    {10, 8, -2, 0, 250},
+        {-3, -2, 50, 30, 30},  {0, 0, 100, 100, 20},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BerechneMassstab(f.x1, f.y1, f.x2, f.y2), f.massstab)
+            << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
+}
+
+TEST_F(GeometrieTest, FensterAmNetz)
+{
+    ::ModelExtents = {1, 2, 3, 4};
+    ::ZoomFactor = 7;
+    PasseFensterAnNetz();  // no nodes: nothing changes
+    EXPECT_EQ(::ModelExtents.xmax, 3.0f);
+    EXPECT_EQ(::ZoomFactor, 7);
+    EXPECT_EQ(FensterAusExtensio, 0);
+
+    ASSERT_EQ(Netz(4, 2, 3.0, 4.0), 1);
+    PasseFensterAnNetz();
+    EXPECT_EQ(::ModelExtents.xmin, 0.0f);
+    EXPECT_EQ(::ModelExtents.ymin, 0.0f);
+    EXPECT_EQ(::ModelExtents.xmax, 12.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 8.0f);
+    EXPECT_EQ(Fensterkopie[0], 0.0f);
+    EXPECT_EQ(Fensterkopie[2], 12.0f);
+    EXPECT_EQ(Fensterkopie[3], 8.0f);
+    EXPECT_EQ(::ZoomFactor, 250);
+    EXPECT_EQ(FensterAusExtensio, 1);
+
+    SetzeStandardFenster();
+    EXPECT_EQ(::ModelExtents.xmin, -3.0f);
+    EXPECT_EQ(::ModelExtents.ymax, 30.0f);
+    EXPECT_EQ(Fensterkopie[1], -2.0f);
+    EXPECT_EQ(::ZoomFactor, 100);
+}

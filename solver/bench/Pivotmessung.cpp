@@ -1,0 +1,163 @@
+// Measures how close the systems of typical and of singular models come to a
+// zero pivot: for each model the smallest ratio of a pivot to its row's
+// original diagonal in the factorisation and whether the solver accepted the
+// system; for the cantilevers the tip deflection against beam theory with
+// shear. PivotSchwelle must lie between the two groups.
+// Run: build/bin/dravolinek_pivotmessung
+#include "Aufzeichnung.h"
+#include "Elementmatrizen.h"
+#include "Linear.h"
+#include "Profilloeser.h"
+#include "Tabellen.h"
+#include "Tabellenlader.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+enum class Soll { Abweisen, Rechnen, Grenzfall };
+
+struct SFall {
+    const char* name;
+    Soll soll;  // singular: refuse; sound: compute; beyond the limit: either
+    int variante;
+    std::function<CTestposition()> modell;
+    std::function<void()> nachher = [] {};  // prints what the solution shows
+};
+
+// 4 m x 2 m plate of 2 x 1 elements, held in x along x = 0 and in y along
+// y = 0, tx = 5 kN/m on the right side: u = 0.2 m along the right side.
+CTestposition Zweierplatte()
+{
+    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
+    p.Kantenlast(1, 2, 2, 5.0, 0.0);
+    return p;
+}
+
+void ZweierplatteZeigen()
+{
+    std::printf("    u rechts = %.4f / %.4f (richtig 0.2)\n", g_Knotenergebnis[3].verformung[1],
+                g_Knotenergebnis[6].verformung[1]);
+}
+
+CTestposition Ungelagert(int nx, int ny)
+{
+    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.3 * ny, 3.0e7, 0.2, 0.25);
+    p.Knotenlast(1, p.AnzKnoten(), 1.0, 1.0);
+    return p;
+}
+
+// A column of 1 x 1000 elements held at its lower left corner only: it can
+// turn about that point.
+CTestposition DrehbareStuetze()
+{
+    CTestposition p = Ungelagert(1, 1000);
+    p.Lager(1, true, true);
+    return p;
+}
+
+// A column of 1 x n elements held at its foot: sound, but as slender as n.
+CTestposition Stuetze(int n)
+{
+    CTestposition p = Ungelagert(1, n);
+    p.Lager(1, true, true);
+    p.Lager(2, false, true);
+    return p;
+}
+
+constexpr double k_H = 0.25, k_E = 3.0e7, k_Nue = 0.2, k_T = 0.25, k_P = 10.0;
+
+// Cantilever of slenderness s (length s h), nx x ny elements, clamped at
+// x = 0, shear load P on its end as an edge load.
+CTestposition Kragarm(int s, int nx, int ny)
+{
+    CTestposition p = CTestposition::Rechtecknetz(nx, ny, s * k_H, k_H, k_E, k_Nue, k_T);
+    p.Lastfall(1);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        if (p.knoten[k].x == 0.0)
+            p.Lager(k, true, true);
+    for (int j = 0; j < ny; ++j)
+        p.Kantenlast(1, nx * j + nx, 2, 0.0, -k_P / k_H);
+    return p;
+}
+
+// Tip deflection of beam theory with shear: P L^3 / (3 E I) + P L / (5/6 G A).
+double Balkentheorie(double L)
+{
+    const double I = k_T * k_H * k_H * k_H / 12.0;
+    const double G = k_E / (2.0 * (1.0 + k_Nue));
+    return k_P * L * L * L / (3.0 * k_E * I) + k_P * L / (5.0 / 6.0 * G * k_T * k_H);
+}
+
+std::function<void()> SpitzeZeigen(int s, int nx, int ny)
+{
+    return [=] {
+        const int spitze = (ny / 2) * (nx + 1) + nx + 1;
+        const double v = -g_Knotenergebnis[spitze].verformung[2];
+        std::printf("    Spitze %.6f m, Balkentheorie mit Schub %.6f m, Verhaeltnis %.4f\n", v,
+                    Balkentheorie(s * k_H), v / Balkentheorie(s * k_H));
+    };
+}
+
+// 4 m x 2 m plate of 8 x 4 elements held only by springs c = 1e-6 E t in x
+// and y at every node of its lower edge, pulled sideways and up at the top.
+CTestposition Federplatte()
+{
+    const double E = 3.0e7, t = 0.25;
+    CTestposition p = CTestposition::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
+    p.Lastfall(1);
+    const float c = static_cast<float>(1e-6 * E * t);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        if (p.knoten[k].y == 0.0)
+            p.Feder(k, c, c);
+    for (int e = 29; e <= 32; ++e)
+        p.Kantenlast(1, e, 3, 1.0, 2.0);
+    return p;
+}
+
+} // namespace
+
+int main()
+{
+    CPlattformFuerTest plattform;
+    const SFall faelle[] = {
+        {"ungelagert 4 x 2", Soll::Abweisen, KonformesElement, [] { return Ungelagert(4, 2); }},
+        {"ungelagert 54 x 53", Soll::Abweisen, KonformesElement, [] { return Ungelagert(54, 53); }},
+        {"ungelagert 54 x 53 nichtk.", Soll::Abweisen, NichtkonformesElement, [] { return Ungelagert(54, 53); }},
+        {"drehbare Stuetze 1 x 1000", Soll::Abweisen, KonformesElement, DrehbareStuetze},
+        {"Nichtkonform 2 x 1", Soll::Abweisen, NichtkonformesElement, Zweierplatte, ZweierplatteZeigen},
+        {"Konform 2 x 1", Soll::Rechnen, KonformesElement, Zweierplatte, ZweierplatteZeigen},
+        {"Kragarm 40:1, 40 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 40, 4); },
+         SpitzeZeigen(40, 40, 4)},
+        {"Kragarm 40:1, 40 x 4 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 4); },
+         SpitzeZeigen(40, 40, 4)},
+        {"Kragarm 40:1, 40 x 8 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 8); },
+         SpitzeZeigen(40, 40, 8)},
+        {"Kragarm 40:1, 320 x 8", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 320, 8); },
+         SpitzeZeigen(40, 320, 8)},
+        {"Kragarm 100:1, 100 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(100, 100, 4); }},
+        {"Kragarm 200:1, 200 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(200, 200, 4); }},
+        {"Federplatte", Soll::Rechnen, KonformesElement, Federplatte},
+        {"Federplatte nichtk.", Soll::Rechnen, NichtkonformesElement, Federplatte},
+        {"Stuetze 1 x 500, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(500); }},
+        {"Stuetze 1 x 1000, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(1000); }},
+    };
+    int fehler = 0;
+    for (const SFall& f : faelle) {
+        TabellenZuruecksetzen();
+        plattform.meldungen.clear();
+        LadeInTabellen(f.modell());
+        const bool geloest = BerechneLinear(nullptr, f.variante) == 1;
+        const bool richtig = f.soll == Soll::Grenzfall || geloest == (f.soll == Soll::Rechnen);
+        std::printf("%-30s kleinster Pivotquotient %10.3e  %s%s\n", f.name, KleinsterPivotquotient(),
+                    geloest ? "berechnet" : "abgewiesen", richtig ? "" : "  <-- falsch");
+        if (geloest)
+            f.nachher();
+        fehler += richtig ? 0 : 1;
+    }
+    std::printf("Schwelle %.1e\n", PivotSchwelle);
+    return fehler == 0 ? 0 : 1;
+}
