@@ -126,6 +126,34 @@ TEST_F(ResiduenschaetzerTest, DualeUndZielorientierteSchaetzung)
     s.SchaetzeFehler();
     EXPECT_EQ(Daten(s, 2, 0).GibEeENorm(), 0.0);
     EXPECT_NEAR(s.GibEeENorm(), e1 + 2 * e2, 1e-15);
+
+    // without the drivers' table nothing is read or written past it: an
+    // element keeps the start value 1 as its dual indicator
+    DualeIndikatoren.clear();
+    s.SchaetzeFehler();
+    EXPECT_NEAR(Daten(s, 0, 0).GibEeENorm(), std::sqrt(0.002 + 0.25 * r2 / 1000), 1e-15);
+    DualerLauf = 1;
+    s.SchaetzeFehler();
+    EXPECT_TRUE(DualeIndikatoren.empty());
+    EXPECT_NEAR(s.GibEeENorm(), 0.00175 * r2, 1e-15);
+}
+
+// A level without load has neither solution nor error: every relative error
+// and omega are 0, never a quotient 0 / 0.
+TEST_F(ResiduenschaetzerTest, OhneLastKeinRelativerFehler)
+{
+    for (std::int32_t art = 0; art <= 3; ++art) {
+        SCOPED_TRACE(art);
+        auto lauf = Starte(Stab(0.0), art, "N" + std::to_string(art));
+        Adaptionsstufe& s = lauf->Stufe(0);
+        EXPECT_EQ(s.SchaetzeFehler(), 0.0);
+        EXPECT_EQ(s.GibEeENorm(), 0.0);
+        EXPECT_EQ(s.GibUENorm(), 0.0);
+        EXPECT_EQ(s.GibRelL2Fehler(), 0.0);
+        EXPECT_EQ(s.GibOmega(), 0.0);
+        for (const Element* e : s.Elem)
+            EXPECT_EQ(e->GibSchaetzerdaten(art)->GibRelEFehler(), 0.0);
+    }
 }
 
 // Level 1: elements 2 to 4 refined; element 1 keeps its side 2, on which node
