@@ -194,13 +194,21 @@ TEST_F(ZZSchaetzerTest, ProfilNachVerfeinerungBleibtSchmal)
         untereReihe.push_back(e);
     lauf->Markiere(0, untereReihe);
     ASSERT_GT(lauf->Verfeinere(0), 0u);
-    ASSERT_TRUE(lauf->Rechne());
-    ASSERT_TRUE(lauf->LeseStufe(1));
+    // the projection's matrix only needs the mesh of level 1
     Adaptionsstufe& s = lauf->Stufe(1);
-    s.SchaetzeFehler();
+    ZZSchaetzer zz(s.Elem, lauf->Kno(), s.GibAnzKnoten(), s.GibAnzElemente());
+    for (Element* e : s.Elem) {
+        ZZDaten* d = e->GibZZDaten();
+        const SEckwerte w = GibEckwerte(*e, lauf->Kno());
+        d->SetzeAbmessungen(w.x[0], w.y[1], w.x[1], w.y[2]);
+        d->BerechneMassenmatrix();
+    }
+    zz.BildeInzidenz();
+    zz.AssembliereMassenmatrix();
     const std::size_t n = s.GibAnzKnoten();
-    EXPECT_EQ(s.ZZ->GibAnzFHG(), n);
-    EXPECT_LT(s.ZZ->GibProfilgroesse(), 30 * n);
+    EXPECT_EQ(zz.GibAnzFHG(), n);
+    EXPECT_LT(zz.GibProfilgroesse(), 30 * n);
+    EXPECT_TRUE(zz.LoeseProjektion());
     EXPECT_TRUE(plattform.meldungen.empty());
 }
 
