@@ -180,8 +180,9 @@ TEST_F(ZZSchaetzerTest, UnbenutzterKnotenIstSingulaer)
 
 // Nodes made by refinement come last in the numbering: here the 20 elements
 // along the lower edge of a 20 x 20 mesh, whose new nodes would reach back to
-// node 1 and give rows of some 450 entries. The projection numbers the nodes
-// anew, so that its profile stays that of a band.
+// node 1 and give rows of some 450 entries (90 per row on average). The
+// projection numbers the nodes anew, so that its profile stays that of a band
+// of about twice the width of the mesh.
 TEST_F(ZZSchaetzerTest, ProfilNachVerfeinerungBleibtSchmal)
 {
     CTestposition p = CTestposition::Rechtecknetz(20, 20, 20.0, 20.0, 1000.0, 0.2, 0.1);
@@ -207,7 +208,7 @@ TEST_F(ZZSchaetzerTest, ProfilNachVerfeinerungBleibtSchmal)
     zz.AssembliereMassenmatrix();
     const std::size_t n = s.GibAnzKnoten();
     EXPECT_EQ(zz.GibAnzFHG(), n);
-    EXPECT_LT(zz.GibProfilgroesse(), 30 * n);
+    EXPECT_LT(zz.GibProfilgroesse(), 40 * n);
     EXPECT_TRUE(zz.LoeseProjektion());
     EXPECT_TRUE(plattform.meldungen.empty());
 }
