@@ -37,6 +37,7 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Recovery, "RECOVERY", false, ""},
     {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
     {Datei::Astufen, "ASTUFEN", false, ""},
+    {Datei::Randkraefte, "RANDKRAEFTE", false, ""},
     {Datei::EchoG, "ECHO_G", false, ""},
     {Datei::Acadgeo, "ACADGEO", false, ""},
     {Datei::Extensio, "EXTENSIO", false, ""},

@@ -36,6 +36,9 @@ enum class Datei {
     Recovery,
     OutputFem,
     Astufen,
+    // boundary tractions of the dual problem, one record of 32 bytes per
+    // outer edge
+    Randkraefte,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,

@@ -159,6 +159,7 @@ TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
     EXPECT_EQ(Dateiname(Datei::Knoten3LF, 1), "Knoten3LF1");
     EXPECT_EQ(Dateiname(Datei::Info), "INFO");
     EXPECT_EQ(Dateiname(Datei::IrrKno), "IrrKno.bin");
+    EXPECT_EQ(Dateiname(Datei::Randkraefte), "RANDKRAEFTE");
 }
 
 } // namespace
