@@ -20,6 +20,7 @@
 // square, else to the foot of the perpendicular.
 
 #include "Geometrietabellen.h"
+#include "Weltzustand.h"
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Randverfolgung.h"
 
 #include <bit>
 #include <cmath>

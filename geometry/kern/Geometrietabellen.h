@@ -16,7 +16,6 @@
 // fixed line into a roller or swapping two values changes the sum.
 
 #include "Modellsaetze.h"
-#include "Weltzustand.h"
 
 #include <cstdint>
 #include <string>
@@ -302,12 +301,7 @@ extern int NetzVorhanden;
 extern std::int32_t GespeichertePruefsumme;
 extern std::string Infotext;
 
-// ---- traces and picking
-// The work list of every trace: points 1..n (point 1 the start) and the line
-// of each side k (from point k to point k + 1). Overwritten by every trace
-// and by every drawing (its window as five points).
-extern Punktpaar Randzugpunkte[MaxRandzugpunkte + 1];
-extern std::int16_t Randzuglinien[MaxRandzugpunkte + 1];
+// ---- traces and picking (the trace's work list Randzug: Randverfolgung.h)
 // The window the user dragged to delete elements: xmin, ymin, xmax, ymax.
 struct SAuswahlfenster {
     float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;

@@ -6,6 +6,7 @@
 #include "Fangen.h"
 #include "Linien.h"
 #include "Primitive.h"
+#include "Randverfolgung.h"
 #include "Schrift.h"
 #include "Welt.h"
 

@@ -549,6 +549,10 @@ void SucheRandBeiPunkt(std::int16_t anzahlRaender, std::int16_t& nummer, float x
                 break;
             }
             const double c = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
+            // a side through the point adds nothing: the sides then sum to
+            // pi (on the boundary)
+            if (std::fabs(c + 1) < 1e-5)
+                continue;
             const double w = std::acos(c);
             summe += ax * by - bx * ay >= 0 ? w : -w;
         }

@@ -17,6 +17,7 @@
 // consecutive points (positive counter-clockwise).
 
 #include "Geometrietabellen.h"
+#include "Randverfolgung.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 // y of an earlier opening's is the same opening and is refused.
 
 #include "Geometrietabellen.h"
+#include "Randverfolgung.h"
 
 #include <cstdint>
 

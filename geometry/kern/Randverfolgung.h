@@ -22,11 +22,20 @@
 // element, signed by the turn, add up to 2 pi inside; a point on a node or a
 // side belongs to no element.
 
+#include "Geometrietabellen.h"
+#include "Weltzustand.h"
+
 #include <cstdint>
 
 namespace geo {
 
 constexpr int MaxKnotenlinien = 21;
+
+// The work list of every trace: points 1..n (point 1 the start) and the line
+// of each side k (from point k to point k + 1). Overwritten by every trace
+// and by every drawing (its window as five points). Reset with the tables.
+extern Punktpaar Randzugpunkte[MaxRandzugpunkte + 1];
+extern std::int16_t Randzuglinien[MaxRandzugpunkte + 1];
 
 // Mode 0 the outline, mode 1 the opening around (x, y). The points and lines
 // go into Randzug, their number into anzahl. Result: outline 1 closed, 0
