@@ -116,9 +116,11 @@ std::int16_t FangeAufLinie(float& x, float& y, std::int16_t& gefunden)
         const Liniensatz& l = Linientabelle[i];
         const SBox b = Box(l);
         bool trifft = false;
-        if (std::fabs(b.ymax - b.ymin) < 0.03) {
+        // level or plumb within 3 cm, compared in single precision as the
+        // points come in
+        if (std::fabs(static_cast<float>(b.ymax - b.ymin)) < 0.03f) {
             trifft = std::fabs(b.ymin - y) < r && x + r >= b.xmin && x - r <= b.xmax;
-        } else if (std::fabs(b.xmax - b.xmin) < 0.03) {
+        } else if (std::fabs(static_cast<float>(b.xmax - b.xmin)) < 0.03f) {
             trifft = std::fabs(b.xmin - x) < r && y + r >= b.ymin && y - r <= b.ymax;
         } else {
             const SQuadrat q = Fangrechteck(x, y);
