@@ -83,18 +83,15 @@ void Masspfeil(CGeraetestift& g, double ex, double ey, double dx, double dy, dou
     g.Linie(ex - nx * 3 * r, ey - ny * 3 * r, ex + nx * 6 * r, ey + ny * 6 * r);
 }
 
-// Start point of a text whose box is to be centred on the device point c,
-// for a font turned by escapement tenths of a degree (counter-clockwise on
-// the device).
+// Start point of a text turned by escapement tenths of a degree
+// (counter-clockwise on the device) whose middle along its baseline is to lie
+// at the device point c: c moved back by half the text's length.
 SPunkt TextMitteAuf(CZeichenflaeche& dc, SPunkt c, const std::string& text, int escapement)
 {
-    const SGroesse a = dc.Textausdehnung(text);
-    const double w = std::fabs(a.cx * dc.Abbildung().SkalaX());
-    const double h = std::fabs(a.cy * dc.Abbildung().SkalaY());
+    const double w = std::fabs(dc.Textausdehnung(text).cx * dc.Abbildung().SkalaX());
     const double winkel = escapement / 10.0 * ::Pi / 180.0;
     const double lx = std::cos(winkel), ly = -std::sin(winkel);  // along the text
-    const double ux = std::sin(winkel), uy = std::cos(winkel);   // down the glyphs
-    return {CAbbildung::Runden(c.x - w / 2 * lx - h / 2 * ux), CAbbildung::Runden(c.y - w / 2 * ly - h / 2 * uy)};
+    return {CAbbildung::Runden(c.x - w / 2 * lx), CAbbildung::Runden(c.y - w / 2 * ly)};
 }
 
 void ZeichneAchsen(CZeichenflaeche& dc)

@@ -17,7 +17,10 @@
 // screen, the printer's horizontal resolution / 680 on paper): a circle of
 // radius 5r, the x shaft 35r and the y shaft 25r long with open arrowheads;
 // after a fit to the mesh or a window read from file, the width and height
-// of the drawing window as dimensions 17r outside its lower and left edges.
+// of the drawing window as dimensions 17r outside its lower and left edges
+// (the height written along the edge, starting 6r left of it on the screen,
+// where it reads downward and extends to the left, and 17r left of it on
+// paper, where it reads upward).
 
 #include "Geometrietabellen.h"
 #include "Zeichenflaeche.h"
