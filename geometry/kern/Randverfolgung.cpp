@@ -33,6 +33,78 @@ double WinkelAusKosinus(double c, double grenze)
 
 } // namespace
 
+CEndenraster::CEndenraster(float weite) : m_Weite(weite)
+{
+    m_Zellen.reserve(static_cast<std::size_t>(AnzLinien) * 2);
+    for (int i = 1; i <= AnzLinien; ++i) {
+        const Liniensatz& l = Linientabelle[i];
+        Merke(2 * i, X1(l), Y1(l));
+        Merke(2 * i + 1, X2(l), Y2(l));
+    }
+}
+
+void CEndenraster::Suche(float x, float y, int auslassen, std::int16_t* liste, std::int16_t kapazitaet,
+                         std::int16_t& anzahl)
+{
+    anzahl = 0;
+    const float t = Punkttoleranz;
+    if (!(t > 0.0f))
+        return;  // nothing coincides
+    std::int64_t i0 = 0, j0 = 0, i1 = 0, j1 = 0;
+    if (!(t <= m_Weite) || !Zelle(x - t, y - t, i0, j0) || !Zelle(x + t, y + t, i1, j1)) {
+        SucheLinienAmPunkt(x, y, static_cast<std::int16_t>(auslassen), liste, kapazitaet, anzahl);
+        return;
+    }
+    m_Treffer.clear();
+    for (std::int64_t i = i0 - 1; i <= i1 + 1; ++i)
+        for (std::int64_t j = j0 - 1; j <= j1 + 1; ++j) {
+            const auto z = m_Zellen.find(Schluessel(i, j));
+            if (z != m_Zellen.end())
+                m_Treffer.insert(m_Treffer.end(), z->second.begin(), z->second.end());
+        }
+    m_Treffer.insert(m_Treffer.end(), m_Ausserhalb.begin(), m_Ausserhalb.end());
+    // cells whose keys collide hold the same ends twice
+    std::sort(m_Treffer.begin(), m_Treffer.end());
+    m_Treffer.erase(std::unique(m_Treffer.begin(), m_Treffer.end()), m_Treffer.end());
+    for (int code : m_Treffer) {
+        const int linie = code / 2;
+        if (linie == auslassen)
+            continue;
+        const Liniensatz& l = Linientabelle[linie];
+        const bool trifft = code % 2 == 0 ? PunkteGleich(X1(l), Y1(l), x, y) : PunkteGleich(X2(l), Y2(l), x, y);
+        if (!trifft)
+            continue;
+        if (anzahl >= kapazitaet)
+            return;
+        liste[++anzahl] = static_cast<std::int16_t>(linie);
+    }
+}
+
+bool CEndenraster::Zelle(float x, float y, std::int64_t& i, std::int64_t& j) const
+{
+    const double a = std::floor(static_cast<double>(x) / m_Weite);
+    const double b = std::floor(static_cast<double>(y) / m_Weite);
+    if (!(std::fabs(a) < 1e15 && std::fabs(b) < 1e15))
+        return false;
+    i = static_cast<std::int64_t>(a);
+    j = static_cast<std::int64_t>(b);
+    return true;
+}
+
+std::uint64_t CEndenraster::Schluessel(std::int64_t i, std::int64_t j)
+{
+    return static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(j);
+}
+
+void CEndenraster::Merke(int code, float x, float y)
+{
+    std::int64_t i = 0, j = 0;
+    if (Zelle(x, y, i, j))
+        m_Zellen[Schluessel(i, j)].push_back(code);
+    else
+        m_Ausserhalb.push_back(code);
+}
+
 float BerechneKnickwinkel(float ax, float ay, float qx, float qy, float bx, float by, std::uint8_t umriss,
                           std::uint8_t oeffnung, std::uint8_t dritte, float& kreuz)
 {
@@ -200,6 +272,7 @@ std::int16_t VerfolgeRand(std::int16_t modus, float x, float y, std::int16_t& an
 
     int aktuell = start;
     std::int16_t ergebnis = 0;
+    CEndenraster raster(std::max(0.2f, Punkttoleranz));
     bool zuViele = false;
     // Step 5: the next point is the far end of the current line.
     auto weiter = [&]() {
@@ -224,11 +297,11 @@ std::int16_t VerfolgeRand(std::int16_t modus, float x, float y, std::int16_t& an
         // 6. the lines at the current point
         const Punktpaar q = Randzugpunkte[k];
         std::int16_t n = 0;
-        SucheLinienAmPunkt(q.x, q.y, static_cast<std::int16_t>(aktuell), liste, MaxKnotenlinien, n);
+        raster.Suche(q.x, q.y, aktuell, liste, MaxKnotenlinien, n);
         if (n == 0) {
             const float alt = Punkttoleranz;
             Punkttoleranz = 0.2f;
-            SucheLinienAmPunkt(q.x, q.y, static_cast<std::int16_t>(aktuell), liste, MaxKnotenlinien, n);
+            raster.Suche(q.x, q.y, aktuell, liste, MaxKnotenlinien, n);
             Punkttoleranz = alt;
             if (n == 0) {
                 ergebnis = 0;

@@ -26,6 +26,8 @@
 #include "Weltzustand.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace geo {
 
@@ -36,6 +38,27 @@ constexpr int MaxKnotenlinien = 21;
 // and by every drawing (its window as five points). Reset with the tables.
 extern Punktpaar Randzugpunkte[MaxRandzugpunkte + 1];
 extern std::int16_t Randzuglinien[MaxRandzugpunkte + 1];
+
+// The line ends of the table (as it is when the grid is built) in square
+// cells of the given width, so that a trace finds the lines at a point by
+// looking at the cells round it instead of at every line. Suche lists the
+// same lines in the same order as SucheLinienAmPunkt under the present
+// Punkttoleranz; a tolerance wider than the cells searches the whole table.
+class CEndenraster {
+public:
+    explicit CEndenraster(float weite);
+    void Suche(float x, float y, int auslassen, std::int16_t* liste, std::int16_t kapazitaet, std::int16_t& anzahl);
+
+private:
+    bool Zelle(float x, float y, std::int64_t& i, std::int64_t& j) const;
+    static std::uint64_t Schluessel(std::int64_t i, std::int64_t j);
+    void Merke(int code, float x, float y);
+
+    float m_Weite;
+    std::unordered_map<std::uint64_t, std::vector<int>> m_Zellen;  // 2 line + end (0 first, 1 second)
+    std::vector<int> m_Ausserhalb;  // ends too far out for a cell, or not numbers
+    std::vector<int> m_Treffer;
+};
 
 // Mode 0 the outline, mode 1 the opening around (x, y). The points and lines
 // go into Randzug, their number into anzahl. Result: outline 1 closed, 0

@@ -455,8 +455,9 @@ TEST_F(GeometrieTest, FlaecheUndLageZumUmriss)
         std::int16_t nummer = -1, status = -1;
         SucheRandBeiPunkt(1, nummer, c.x, c.y, status);
         EXPECT_EQ(status, c.status) << c.x << " " << c.y;
-        if (c.status != 1)
+        if (c.status != 1) {
             EXPECT_EQ(nummer, 1);
+        }
     }
 }
 

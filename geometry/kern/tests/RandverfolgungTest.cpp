@@ -10,6 +10,7 @@
 #include "Zeichnungsdateien.h"
 
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -416,4 +417,34 @@ TEST_F(GeometrieTest, Knickwinkel)
     GibFernesEnde(1, 3, 4, fx, fy, vor);
     EXPECT_EQ(std::make_pair(fx, fy), std::make_pair(1.0f, 2.0f));
     EXPECT_EQ(vor, 0);
+}
+
+// The grid of line ends lists what the scan of the whole table lists, in the
+// same order, on lines whose ends crowd onto a few points.
+TEST_F(GeometrieTest, EndenrasterWieLinearsuche)
+{
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> gitter(0, 12);
+    std::uniform_real_distribution<float> wackeln(-0.15f, 0.15f);
+    for (int i = 0; i < 500; ++i)
+        Linie(0.25 * gitter(zufall) + wackeln(zufall), 0.25 * gitter(zufall) + wackeln(zufall),
+              0.25 * gitter(zufall) + wackeln(zufall), 0.25 * gitter(zufall) + wackeln(zufall));
+    Linie(1e30, 1e30, 0.5, 0.5);  // an end far out of every cell
+    for (float weite : {0.2f, 0.3f}) {
+        CEndenraster raster(weite);
+        for (float toleranz : {0.005f, 0.05f, 0.2f, 0.25f, 0.0f}) {
+            Punkttoleranz = toleranz;
+            for (int k = 0; k < 300; ++k) {
+                const float x = 0.25f * gitter(zufall) + wackeln(zufall), y = 0.25f * gitter(zufall) + wackeln(zufall);
+                const std::int16_t aus = static_cast<std::int16_t>(zufall() % 50);
+                std::int16_t a[MaxKnotenlinien + 1] = {}, b[MaxKnotenlinien + 1] = {};
+                std::int16_t na = 0, nb = 0;
+                raster.Suche(x, y, aus, a, MaxKnotenlinien, na);
+                SucheLinienAmPunkt(x, y, aus, b, MaxKnotenlinien, nb);
+                ASSERT_EQ(na, nb) << weite << " " << toleranz << " " << k;
+                for (int j = 1; j <= na; ++j)
+                    ASSERT_EQ(a[j], b[j]);
+            }
+        }
+    }
 }

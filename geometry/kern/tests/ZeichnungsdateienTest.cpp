@@ -261,8 +261,9 @@ TEST_F(GeometrieTest, LinienVerbinden)
         const Liniensatz vorher = Linientabelle[1];
         VerbindeLinien(1, 0);
         EXPECT_EQ(AnzLinien, f.anzahl) << f.was;
-        if (f.anzahl == static_cast<int>(f.linien.size()))
+        if (f.anzahl == static_cast<int>(f.linien.size())) {
             EXPECT_EQ(std::memcmp(&vorher, &Linientabelle[1], sizeof vorher), 0) << f.was;
+        }
     }
 
     // the joined line takes the support of the line from A
