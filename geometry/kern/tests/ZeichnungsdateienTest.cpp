@@ -40,6 +40,14 @@ void Kopiere(Bytes& ziel, std::size_t stelle, const Bytes& quelle)
     std::copy(quelle.begin(), quelle.end(), ziel.begin() + static_cast<std::ptrdiff_t>(stelle));
 }
 
+Bytes Bild(const Liniensatz& l)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, l);
+    return b;
+}
+
 std::int16_t Oeffnung(std::initializer_list<Punktpaar> punkte)
 {
     int n = 0;
@@ -262,7 +270,7 @@ TEST_F(GeometrieTest, LinienVerbinden)
         VerbindeLinien(1, 0);
         EXPECT_EQ(AnzLinien, f.anzahl) << f.was;
         if (f.anzahl == static_cast<int>(f.linien.size())) {
-            EXPECT_EQ(std::memcmp(&vorher, &Linientabelle[1], sizeof vorher), 0) << f.was;
+            EXPECT_EQ(Bild(vorher), Bild(Linientabelle[1])) << f.was;
         }
     }
 
