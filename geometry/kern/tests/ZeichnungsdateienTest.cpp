@@ -230,7 +230,8 @@ TEST_F(GeometrieTest, RandaufbauImZweitenModus)
     }
     Schreibe(Pfad(Datei::Gmc, 1), std::string(sieben.begin(), sieben.end()));
     EXPECT_EQ(SpeichereZeichnung(AnzLinien, 2), 1);
-    CBinaerLeser l2(Inhalt(Pfad(Datei::Gmc, 1)));
+    const Bytes neu = Inhalt(Pfad(Datei::Gmc, 1));
+    CBinaerLeser l2(neu);
     Randseitensatz r;
     LeseSatz(l2, r);
     EXPECT_EQ(r.Teilungen, 7);
