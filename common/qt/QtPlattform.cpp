@@ -1,5 +1,7 @@
 #include "QtPlattform.h"
 
+#include "Dialoghaken.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -90,7 +92,7 @@ Antwort CQtPlattform::Meldung(const std::string& text, const std::string& titel,
                               Symbol symbol)
 {
     auto box = BaueMeldungsfenster(text, titel, knoepfe, symbol, Besitzerfenster());
-    box->exec();
+    ZeigeModal(*box);
     return AntwortFuer(*box, box->clickedButton());
 }
 

@@ -45,6 +45,8 @@ std::int16_t CAbbildung::Abschneiden16(double wert)
 
 void CAbbildung::SetzeModus(Abbildungsmodus modus)
 {
+    if (modus == m_Modus)
+        return;
     m_Modus = modus;
     m_Fenster = {1, 1};
     m_Viewport = {1, 1};

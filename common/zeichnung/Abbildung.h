@@ -56,7 +56,8 @@ public:
     static std::int16_t Abschneiden16(double wert);
 
     Abbildungsmodus Modus() const { return m_Modus; }
-    // Switching the mode sets both extents to (1, 1); the origins stay.
+    // Switching to another mode sets both extents to (1, 1); the origins
+    // stay. The mode it already has changes nothing.
     void SetzeModus(Abbildungsmodus modus);
 
     // In the text mode both calls change nothing and succeed. A zero extent

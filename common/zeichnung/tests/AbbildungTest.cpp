@@ -75,6 +75,9 @@ TEST(Abbildung, NullausdehnungWirdAbgelehntUndDieAbbildungBleibt)
     EXPECT_FALSE(a.SetzeViewportausdehnung(0, 10));
     EXPECT_EQ(a.Fensterausdehnung(), (SGroesse{1000, 500}));
     EXPECT_EQ(a.Viewportausdehnung(), (SGroesse{600, -300}));
+    // setting the mode it has keeps the mapping, too
+    a.SetzeModus(Abbildungsmodus::Isotrop);
+    EXPECT_EQ(a.Fensterausdehnung(), (SGroesse{1000, 500}));
 }
 
 TEST(Abbildung, LogischUndGeraetHinUndZurueck)

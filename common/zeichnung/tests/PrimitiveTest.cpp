@@ -2,6 +2,8 @@
 // unit; the surface is in the text mode, so device and logical points agree.
 
 #include "Aufzeichnung.h"
+#include "BinaerIO.h"
+#include "Testposition.h"
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Primitive.h"
 #include "Welt.h"
@@ -436,6 +438,93 @@ TEST_F(Primitive, TypisiertePolylinieDesGeometrieeditors)
     EXPECT_EQ(dc.befehle[0].stift, RedPen);
     EXPECT_EQ(dc.befehle[1].logisch, Strecke(50, 0, 50, 50));
     EXPECT_EQ(dc.Stift(), SchwarzerStift());
+}
+
+} // namespace
+
+namespace {
+
+class Umrissdateien : public Primitive {
+protected:
+    void SetUp() override
+    {
+        Primitive::SetUp();
+        WaehleVariante(Bibliotheksvariante::Geometrieeditor);
+        Positionstexte.verzeichnis = tmp.Pfad();
+        Positionstexte.endung = ".P1";
+        dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+    }
+    void Schreibe(const std::string& name, const std::vector<std::vector<Punktpaar>>& listen, int abschneiden = 0)
+    {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        for (const auto& l : listen) {
+            s.I16(static_cast<std::int16_t>(l.size()));
+            for (const Punktpaar& p : l) {
+                s.F32(p.x);
+                s.F32(p.y);
+            }
+        }
+        b.resize(b.size() - static_cast<std::size_t>(abschneiden));
+        ASSERT_TRUE(SchreibeDateiAtomar(tmp.Pfad() + name + ".P1", b));
+    }
+    CTempVerzeichnis tmp;
+};
+
+TEST_F(Umrissdateien, RechteckUndUmrisseAusDenDateien)
+{
+    Schreibe("PGRAND", {{{0, 0}, {4, 0}, {4, 2}}});
+    Schreibe("POLYGON", {{{1, 1}, {2, 1}}, {{3, 1}, {3, 2}, {2, 2}}});
+    ASSERT_EQ(DrawOutlineFiles(1, 1, 1, 0, 0, 4, 2, 0, dc, 0, {0, 0, 400, 200}, 400, 200, 80), 1);
+    EXPECT_FLOAT_EQ(WorldWindow[2].x2, 4);
+    const auto linien = dc.Befehle(Befehlsart::Linie);
+    ASSERT_EQ(linien.size(), 2u + 1u + 2u);
+    EXPECT_EQ(linien[0].stift, RedPen);
+    EXPECT_EQ(linien[0].logisch, Strecke(0, 0, 400, 0));
+    EXPECT_EQ(linien[2].stift, SolidPen);
+    EXPECT_EQ(linien[2].logisch, Strecke(100, 100, 200, 100));
+    EXPECT_EQ(linien[4].logisch, Strecke(300, 200, 200, 200));
+    EXPECT_EQ(dc.Stift(), SchwarzerStift());
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(Umrissdateien, FehlendeUndKurzeDateienWarnenNur)
+{
+    Schreibe("POLYGON", {{{1, 1}, {2, 1}}, {{3, 1}, {3, 2}}}, 3);
+    ModelExtents = {0, 0, 10, 5};
+    ASSERT_EQ(DrawOutlineFiles(1, 7, 0, 0, 0, 0, 0, 1, dc, 0, {0, 0, 400, 200}, 400, 200, 80), 1);
+    // WORLD7 and PGRAND are missing, POLYGON is cut short in its second list
+    ASSERT_EQ(plattform.meldungen.size(), 3u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + tmp.Pfad() + "WORLD7.P1 fehlt");
+    EXPECT_EQ(plattform.meldungen[1].text, "Der File " + tmp.Pfad() + "PGRAND.P1 fehlt");
+    EXPECT_EQ(plattform.meldungen[2].text, "Die Datei " + tmp.Pfad() + "POLYGON.P1 ist unvollständig.");
+    EXPECT_TRUE(plattform.prozessenden.empty());
+    EXPECT_EQ(dc.Befehle(Befehlsart::Linie).size(), 1u);  // the first list
+    EXPECT_EQ(dc.Fensterausdehnung(), (SGroesse{1000, 500}));
+
+    // a degenerate rectangle maps no window
+    plattform.meldungen.clear();
+    EXPECT_EQ(DrawOutlineFiles(0, 1, 1, 1, 1, 1, 1, 0, dc, 0, {0, 0, 400, 200}, 400, 200, 80), 1);
+    ModelExtents = {0, 0, 0, 5};
+    EXPECT_EQ(DrawOutlineFiles(0, 1, 0, 0, 0, 0, 0, 0, dc, 0, {0, 0, 400, 200}, 400, 200, 80), 0);
+}
+
+TEST_F(Umrissdateien, FuellungDerUmrisseNurAufDemBildschirm)
+{
+    Punktpaar aussen[5] = {{}, {0, 0}, {4, 0}, {4, 2}, {0, 2}};
+    Punktpaar loch[4] = {{}, {1, 1}, {1, 1.5f}, {1.5f, 1.5f}};
+    Umrisstabelle.Neu(aussen, 4);
+    Umrisstabelle.Neu(loch, 3);
+    DrawOutlineFiles(0, 1, 1, 0, 0, 4, 2, 1, dc, 0, {0, 0, 400, 200}, 400, 200, 80);
+    const auto flaechen = dc.Befehle(Befehlsart::Polygon);
+    ASSERT_EQ(flaechen.size(), 2u);
+    EXPECT_EQ(flaechen[0].pinsel, HellgrauerPinsel());
+    EXPECT_EQ(flaechen[1].pinsel, WeisserPinsel());
+    EXPECT_EQ(flaechen[0].logisch.size(), 5u);  // closed
+    dc.Leeren();
+    dc.drucken = true;
+    DrawOutlineFiles(0, 1, 1, 0, 0, 4, 2, 1, dc, 0, {0, 0, 400, 200}, 400, 200, 80);
+    EXPECT_TRUE(dc.Befehle(Befehlsart::Polygon).empty());
 }
 
 } // namespace

@@ -1,0 +1,650 @@
+#include "GridCtrl.h"
+
+#include "Gitterzellen.h"
+#include "Plattform.h"
+#include "Tastencodes.h"
+#include "Tastentabelle.h"
+#include "Weltzustand.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int k_NurLesen = Qt::UserRole + 1;
+
+bool IstNavigationstaste(int taste)
+{
+    return taste >= VK_PRIOR && taste <= VK_DOWN;
+}
+
+QString Q(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- editor
+
+CGridCellEditor::CGridCellEditor(CGridCtrl* grid, int zeile, int spalte, const QString& text, int startTaste,
+                                 const QString& zeichen)
+    : QLineEdit(grid->viewport()),
+      m_Grid(grid),
+      m_Zeile(zeile),
+      m_Spalte(spalte),
+      m_Anfangstext(text),
+      m_VerlaesstMitPfeilen(startTaste != 1)
+{
+    setFrame(true);
+    setText(text);
+    selectAll();
+    if (!zeichen.isEmpty())
+        insert(zeichen);  // replaces the selected text
+}
+
+void CGridCellEditor::Beende(int taste, int umschalt)
+{
+    if (m_Beendet)
+        return;
+    m_Beendet = true;
+    m_LetzteTaste = taste;
+    m_Umschalt = umschalt;
+    if (m_Grid)
+        m_Grid->EditorBeendet(this, taste, umschalt);
+}
+
+bool CGridCellEditor::event(QEvent* ereignis)
+{
+    // Tab ends the edit before the focus chain could take it.
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            int umschalt = Umschaltzustand(k->modifiers());
+            if (k->key() == Qt::Key_Backtab)
+                umschalt |= TASTE_SHIFT;
+            Beende(VK_TAB, umschalt);
+            return true;
+        }
+    }
+    return QLineEdit::event(ereignis);
+}
+
+void CGridCellEditor::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int taste = Tastencode(*ereignis);
+    const int umschalt = Umschaltzustand(ereignis->modifiers());
+    switch (taste) {
+    case VK_ESCAPE:
+        setText(m_Anfangstext);
+        Beende(VK_ESCAPE, umschalt);
+        return;
+    case VK_F5:
+    case VK_RETURN:
+        Beende(taste, umschalt);
+        return;
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (m_VerlaesstMitPfeilen || (umschalt & TASTE_CTRL)) {
+            Beende(taste, umschalt);
+            return;
+        }
+        break;
+    default: break;
+    }
+    // Every other key belongs to the edit control; none reaches the grid
+    // while a cell is edited.
+    QLineEdit::keyPressEvent(ereignis);
+    ereignis->accept();
+}
+
+void CGridCellEditor::focusOutEvent(QFocusEvent* ereignis)
+{
+    QLineEdit::focusOutEvent(ereignis);
+    if (ereignis->reason() != Qt::PopupFocusReason)
+        Beende(m_LetzteTaste, m_Umschalt);
+}
+
+// ---------------------------------------------------------------- grid
+
+CGridCtrl::CGridCtrl(QWidget* eltern) : QTableWidget(eltern)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ZeilenGewaehlt(i + 1); });
+}
+
+CGridCtrl::~CGridCtrl()
+{
+    m_WirdZerstoert = true;
+    if (m_Editor)
+        m_Editor->Abkoppeln();
+}
+
+void CGridCtrl::SetRowCount(int anzahl)
+{
+    if (m_Editor)
+        m_Editor->Beende(0);
+    const int alt = rowCount();
+    setRowCount(std::max(0, anzahl - 1));
+    for (int i = alt; i < rowCount(); ++i)
+        setVerticalHeaderItem(i, new QTableWidgetItem());
+}
+
+void CGridCtrl::SetColumnCount(int anzahl)
+{
+    if (m_Editor)
+        m_Editor->Beende(0);
+    const int alt = columnCount();
+    setColumnCount(std::max(0, anzahl - 1));
+    for (int i = alt; i < columnCount(); ++i)
+        setHorizontalHeaderItem(i, new QTableWidgetItem());
+}
+
+bool CGridCtrl::IsValid(int zeile, int spalte) const
+{
+    return zeile >= 0 && spalte >= 0 && zeile < GetRowCount() && spalte < GetColumnCount();
+}
+
+QTableWidgetItem* CGridCtrl::Element(int zeile, int spalte, bool anlegen)
+{
+    if (!IsValid(zeile, spalte) || (zeile == 0 && spalte == 0))
+        return nullptr;
+    if (zeile == 0) {
+        QTableWidgetItem* e = horizontalHeaderItem(spalte - 1);
+        if (!e && anlegen) {
+            e = new QTableWidgetItem();
+            setHorizontalHeaderItem(spalte - 1, e);
+        }
+        return e;
+    }
+    if (spalte == 0) {
+        QTableWidgetItem* e = verticalHeaderItem(zeile - 1);
+        if (!e && anlegen) {
+            e = new QTableWidgetItem();
+            setVerticalHeaderItem(zeile - 1, e);
+        }
+        return e;
+    }
+    QTableWidgetItem* e = item(zeile - 1, spalte - 1);
+    if (!e && anlegen) {
+        e = new QTableWidgetItem();
+        setItem(zeile - 1, spalte - 1, e);
+    }
+    return e;
+}
+
+QTableWidgetItem* CGridCtrl::Zelle(int zeile, int spalte) const
+{
+    if (zeile < 1 || spalte < 1)
+        return nullptr;
+    return const_cast<CGridCtrl*>(this)->Element(zeile, spalte, true);
+}
+
+void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
+{
+    if (zeile == 0 && spalte == 0) {
+        m_Ecke = text;
+        return;
+    }
+    if (QTableWidgetItem* e = Element(zeile, spalte, true))
+        e->setText(Q(text));
+}
+
+std::string CGridCtrl::GetItemText(int zeile, int spalte) const
+{
+    if (zeile == 0 && spalte == 0)
+        return m_Ecke;
+    const QTableWidgetItem* e = const_cast<CGridCtrl*>(this)->Element(zeile, spalte, false);
+    return e ? e->text().toStdString() : std::string();
+}
+
+void CGridCtrl::SetItemReadOnly(int zeile, int spalte, bool nurLesen)
+{
+    if (QTableWidgetItem* e = Element(zeile, spalte, true))
+        e->setData(k_NurLesen, nurLesen);
+}
+
+bool CGridCtrl::IsItemReadOnly(int zeile, int spalte) const
+{
+    if (zeile < 1 || spalte < 1)
+        return true;
+    const QTableWidgetItem* e = const_cast<CGridCtrl*>(this)->Element(zeile, spalte, false);
+    return e && e->data(k_NurLesen).toBool();
+}
+
+void CGridCtrl::RedrawCell(int zeile, int spalte)
+{
+    if (zeile >= 1 && spalte >= 1 && IsValid(zeile, spalte))
+        viewport()->update(visualRect(model()->index(zeile - 1, spalte - 1)));
+}
+
+CCellID CGridCtrl::GetFocusCell() const
+{
+    const int r = currentRow(), c = currentColumn();
+    if (r < 0 || c < 0)
+        return {};
+    return {r + 1, c + 1};
+}
+
+void CGridCtrl::SetFocusCell(int zeile, int spalte)
+{
+    if (zeile < 1 || spalte < 1 || !IsValid(zeile, spalte)) {
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    setCurrentCell(zeile - 1, spalte - 1, QItemSelectionModel::NoUpdate);
+}
+
+bool CGridCtrl::FokusGueltig() const
+{
+    const CCellID f = GetFocusCell();
+    return f.row >= 1 && f.col >= 1 && IsValid(f.row, f.col);
+}
+
+void CGridCtrl::SetSelectedRange(int zeile1, int spalte1, int zeile2, int spalte2)
+{
+    clearSelection();
+    const int oben = std::max(1, std::min(zeile1, zeile2)), unten = std::min(GetRowCount() - 1, std::max(zeile1, zeile2));
+    const int links = std::max(1, std::min(spalte1, spalte2));
+    const int rechts = std::min(GetColumnCount() - 1, std::max(spalte1, spalte2));
+    if (oben > unten || links > rechts)
+        return;
+    setRangeSelected(QTableWidgetSelectionRange(oben - 1, links - 1, unten - 1, rechts - 1), true);
+}
+
+// ---------------------------------------------------------------- editing
+
+void CGridCtrl::EditCell(int zeile, int spalte, int startTaste, const QString& zeichen)
+{
+    if (!m_Editierbar || zeile < 1 || spalte < 1 || !IsValid(zeile, spalte) || IsItemReadOnly(zeile, spalte))
+        return;
+    if (m_Editor)
+        m_Editor->Beende(0);
+    SetFocusCell(zeile, spalte);
+    const QModelIndex index = model()->index(zeile - 1, spalte - 1);
+    scrollTo(index);
+    auto* editor = new CGridCellEditor(this, zeile, spalte, Q(GetItemText(zeile, spalte)), startTaste, zeichen);
+    m_Editor = editor;
+    editor->setGeometry(visualRect(index));
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CGridCtrl::EditorBeendet(CGridCellEditor* editor, int taste, int umschalt)
+{
+    if (m_Editor != editor)
+        return;
+    m_Editor = nullptr;
+    const std::string text = editor->text().toStdString();
+    const int zeile = editor->Zeile(), spalte = editor->Spalte();
+    // The focus goes back to the grid before the editor hides: a focused
+    // widget that hides would pass the focus on along the tab chain, which a
+    // table takes as a Tab key.
+    if (editor->hasFocus() && !m_WirdZerstoert)
+        setFocus(Qt::OtherFocusReason);
+    editor->hide();
+    editor->deleteLater();
+    if (m_WirdZerstoert)
+        return;
+    OnEndInPlaceEdit(zeile, spalte, text, taste, umschalt);
+}
+
+int CGridCtrl::OnEndInPlaceEdit(int zeile, int spalte, const std::string& text, int letzteTaste, int umschalt)
+{
+    if (m_WirdZerstoert || !IsValid(zeile, spalte))
+        return 0;
+    const auto sauber = BereinigeZellentext(text, Zeichenklasse(spalte));
+    if (!sauber) {
+        // Refused whole: the cell keeps its text.
+        Meldung(ZellentextZuLangMeldung(), "Fehler");
+        return 0;
+    }
+    if (letzteTaste != VK_ESCAPE && GetItemText(zeile, spalte) != *sauber)
+        SetModified(true);
+    SetItemText(zeile, spalte, *sauber);
+    RedrawCell(zeile, spalte);
+    if (endeDerBearbeitung)
+        endeDerBearbeitung(zeile, spalte);
+    if (letzteTaste == VK_RETURN || IstNavigationstaste(letzteTaste)) {
+        OnKeyDown(letzteTaste, umschalt);
+        const CCellID f = GetFocusCell();
+        if (FokusGueltig())
+            EditCell(f.row, f.col, letzteTaste);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- operations
+
+void CGridCtrl::OnEditSelectAll()
+{
+    SetSelectedRange(1, 1, GetRowCount() - 1, GetColumnCount() - 1);
+}
+
+std::string CGridCtrl::Auswahltext() const
+{
+    int oben = 0, unten = -1, links = 0, rechts = -1;
+    const auto bereiche = selectedRanges();
+    if (bereiche.isEmpty()) {
+        const CCellID f = GetFocusCell();
+        if (!FokusGueltig())
+            return {};
+        oben = unten = f.row;
+        links = rechts = f.col;
+    } else {
+        oben = links = 1 << 30;
+        for (const auto& b : bereiche) {
+            oben = std::min(oben, b.topRow() + 1);
+            unten = std::max(unten, b.bottomRow() + 1);
+            links = std::min(links, b.leftColumn() + 1);
+            rechts = std::max(rechts, b.rightColumn() + 1);
+        }
+    }
+    std::string text;
+    for (int r = oben; r <= unten; ++r) {
+        for (int c = links; c <= rechts; ++c) {
+            if (c > links)
+                text += '\t';
+            text += GetItemText(r, c);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void CGridCtrl::OnEditCopy()
+{
+    QApplication::clipboard()->setText(Q(Auswahltext()));
+}
+
+void CGridCtrl::OnEditCut()
+{
+    if (!m_Editierbar)
+        return;
+    OnEditCopy();
+    auto bereiche = selectedRanges();
+    if (bereiche.isEmpty() && FokusGueltig()) {
+        const CCellID f = GetFocusCell();
+        bereiche.append(QTableWidgetSelectionRange(f.row - 1, f.col - 1, f.row - 1, f.col - 1));
+    }
+    for (const auto& b : bereiche)
+        for (int r = b.topRow() + 1; r <= b.bottomRow() + 1; ++r)
+            for (int c = b.leftColumn() + 1; c <= b.rightColumn() + 1; ++c)
+                if (!IsItemReadOnly(r, c))
+                    SetItemText(r, c, "");
+    SetModified(true);
+    viewport()->update();
+}
+
+void CGridCtrl::OnEditPaste()
+{
+    if (!m_Editierbar || !FokusGueltig())
+        return;
+    const CCellID f = GetFocusCell();
+    QStringList zeilen = QApplication::clipboard()->text().split('\n');
+    if (!zeilen.isEmpty() && zeilen.back().isEmpty())
+        zeilen.removeLast();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QString z = zeilen[i];
+        if (z.endsWith('\r'))
+            z.chop(1);
+        const QStringList zellen = z.split('\t');
+        for (int j = 0; j < zellen.size(); ++j) {
+            const int r = f.row + i, c = f.col + j;
+            if (r < GetRowCount() && c < GetColumnCount() && !IsItemReadOnly(r, c))
+                SetItemText(r, c, zellen[j].toStdString());
+        }
+    }
+    SetModified(true);
+    viewport()->update();
+}
+
+void CGridCtrl::InsertEmptyRow()
+{
+    if (!m_Editierbar || !FokusGueltig())
+        return;
+    const int r = GetFocusCell().row, letzte = GetRowCount() - 1, spalten = GetColumnCount();
+    for (int z = letzte; z > r; --z)
+        for (int c = 1; c < spalten; ++c)
+            SetItemText(z, c, GetItemText(z - 1, c));
+    for (int c = 1; c < spalten; ++c)
+        SetItemText(r, c, "");
+    SetModified(true);
+    const int fokus = r < letzte ? r + 1 : r;
+    SetSelectedRange(fokus, 1, fokus, 1);
+    SetFocusCell(fokus, 1);
+    viewport()->update();
+}
+
+void CGridCtrl::DeleteFocusRow()
+{
+    if (!m_Editierbar || !FokusGueltig())
+        return;
+    const int r = GetFocusCell().row, letzte = GetRowCount() - 1, spalten = GetColumnCount();
+    for (int z = r; z < letzte; ++z)
+        for (int c = 1; c < spalten; ++c)
+            SetItemText(z, c, GetItemText(z + 1, c));
+    for (int c = 1; c < spalten; ++c)
+        SetItemText(letzte, c, "");
+    SetModified(true);
+    SetSelectedRange(r, 1, r, 1);
+    SetFocusCell(r, 1);
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool CGridCtrl::OnKeyDown(int taste, int umschalt)
+{
+    if (!FokusGueltig())
+        return false;
+    const CCellID f = GetFocusCell();
+    CCellID ziel = f;
+    const int letzteZeile = GetRowCount() - 1, letzteSpalte = GetColumnCount() - 1;
+    const bool shift = (umschalt & TASTE_SHIFT) != 0;
+
+    if (umschalt & TASTE_CTRL) {
+        switch (taste) {
+        case 'A': OnEditSelectAll(); return true;
+        case 'C': OnEditCopy(); return true;
+        case 'X': OnEditCut(); return true;
+        case 'V': OnEditPaste(); return true;
+        case 'I': InsertEmptyRow(); return true;
+        case 'L': DeleteFocusRow(); return true;
+        default: break;
+        }
+    }
+
+    auto setze = [this](int r, int c, const std::string& t) {
+        if (GetItemText(r, c) != t)
+            SetModified(true);
+        SetItemText(r, c, t);
+        RedrawCell(r, c);
+    };
+
+    switch (taste) {
+    case VK_TAB:
+        if (!shift) {
+            if (f.col < letzteSpalte)
+                ++ziel.col;
+            else if (f.row < letzteZeile)
+                ziel = {f.row + 1, 1};
+            else
+                return false;
+        } else {
+            if (f.col > 1)
+                --ziel.col;
+            else if (f.row > 1)
+                ziel = {f.row - 1, letzteSpalte};
+            else
+                return false;
+        }
+        break;
+    case VK_RETURN: {
+        std::string t = GetItemText(f.row, f.col);
+        if (t.empty() && f.row > 1) {
+            const std::string oben = GetItemText(f.row - 1, f.col);
+            if (!oben.empty()) {
+                setze(f.row, f.col, oben);
+                t = oben;
+            }
+        }
+        const int k = Kopierziel(f.col);
+        if (k >= 1 && k <= letzteSpalte && !t.empty() && GetItemText(f.row, k).empty())
+            setze(f.row, k, t);
+        if (SonderregelE == 1 && f.col == 1 && !t.empty() && (t[0] == 'E' || t[0] == 'e'))
+            for (int c : {5, 6})
+                if (c <= letzteSpalte)
+                    setze(f.row, c, "0.0");
+        if (f.col < letzteSpalte)
+            ++ziel.col;
+        else if (f.row < letzteZeile)
+            ziel = {f.row + 1, 1};
+        TabellenregelnNachEnter(f, t, ziel);
+        break;
+    }
+    case VK_F5: {
+        const std::string t = GetItemText(f.row, f.col);
+        if (f.row >= 1 && f.row < letzteZeile && !t.empty()) {
+            ziel = {f.row + 1, f.col};
+            setze(ziel.row, ziel.col, t);
+        }
+        break;
+    }
+    case VK_NEXT:
+    case VK_PRIOR: {
+        const bool runter = taste == VK_NEXT;
+        const int vorher = rowAt(0);
+        verticalScrollBar()->triggerAction(runter ? QAbstractSlider::SliderPageStepAdd
+                                                  : QAbstractSlider::SliderPageStepSub);
+        const int nachher = rowAt(0);
+        if (vorher >= 0 && nachher >= 0 && nachher != vorher)
+            ziel.row = std::clamp(f.row + (nachher - vorher), 1, letzteZeile);
+        else
+            ziel.row = runter ? letzteZeile : 1;
+        break;
+    }
+    case VK_END:
+    case VK_HOME:
+        if (taste == VK_END) {
+            scrollToBottom();
+            ziel.row = letzteZeile;
+        } else {
+            scrollToTop();
+            ziel.row = 1;
+        }
+        break;
+    case VK_LEFT:
+        if (f.col > 1)
+            --ziel.col;
+        break;
+    case VK_RIGHT:
+        if (f.col < letzteSpalte)
+            ++ziel.col;
+        break;
+    case VK_UP:
+        if (f.row > 1)
+            --ziel.row;
+        break;
+    case VK_DOWN:
+        if (f.row < letzteZeile)
+            ++ziel.row;
+        break;
+    case VK_DELETE:
+        if (m_Editierbar && !IsItemReadOnly(f.row, f.col))
+            setze(f.row, f.col, "");
+        break;
+    default: return false;
+    }
+    if (!(ziel == f))
+        Bewege(ziel, taste, umschalt);
+    return true;
+}
+
+void CGridCtrl::Bewege(CCellID ziel, int /*taste*/, int umschalt)
+{
+    if (ziel.row < 1 || ziel.col < 1 || !IsValid(ziel.row, ziel.col))
+        return;
+    if (QApplication::mouseButtons() == Qt::NoButton) {
+        const bool shift = (umschalt & TASTE_SHIFT) != 0;
+        if (!shift || m_Auswahlanfang.row < 1 || !IsValid(m_Auswahlanfang.row, m_Auswahlanfang.col))
+            m_Auswahlanfang = ziel;
+        SetSelectedRange(m_Auswahlanfang.row, m_Auswahlanfang.col, ziel.row, ziel.col);
+    }
+    SetFocusCell(ziel.row, ziel.col);
+    scrollTo(model()->index(ziel.row - 1, ziel.col - 1));
+    viewport()->update();
+}
+
+void CGridCtrl::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int qt = ereignis->key();
+    if (qt == Qt::Key_Return || qt == Qt::Key_Enter || qt == Qt::Key_Escape) {
+        ereignis->ignore();  // the dialog's default button or cancel
+        return;
+    }
+    const int taste = Tastencode(*ereignis);
+    int umschalt = Umschaltzustand(ereignis->modifiers());
+    if (qt == Qt::Key_Backtab)
+        umschalt |= TASTE_SHIFT;
+    if (taste != 0 && OnKeyDown(taste, umschalt)) {
+        ereignis->accept();
+        return;
+    }
+    // A typed character starts an edit of the focus cell in upper case.
+    const QString text = ereignis->text();
+    if (!(umschalt & TASTE_CTRL) && !text.isEmpty() && m_Editierbar && FokusGueltig()) {
+        const QChar z = text.at(0);
+        const CCellID f = GetFocusCell();
+        if (z != QChar('\t') && (z.isPrint() || z == QChar('\b')) && !IsItemReadOnly(f.row, f.col)) {
+            if (z == QChar(' '))
+                EditCell(f.row, f.col, VK_SPACE);
+            else if (z == QChar('\b'))
+                EditCell(f.row, f.col, VK_BACK);
+            else
+                EditCell(f.row, f.col, taste, QString(z).toUpper());
+            ereignis->accept();
+            return;
+        }
+    }
+    ereignis->ignore();
+}
+
+void CGridCtrl::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (m_Editor)
+        m_Editor->Beende(0);
+    const QModelIndex index = indexAt(ereignis->position().toPoint());
+    const CCellID vorher = GetFocusCell();
+    const bool aufFokus = index.isValid() && index.row() + 1 == vorher.row && index.column() + 1 == vorher.col;
+    QTableWidget::mousePressEvent(ereignis);
+    if (index.isValid())
+        m_Auswahlanfang = {index.row() + 1, index.column() + 1};
+    if (aufFokus && ereignis->button() == Qt::LeftButton)
+        EditCell(vorher.row, vorher.col, 1);
+}
+
+void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    const QModelIndex index = indexAt(ereignis->position().toPoint());
+    if (index.isValid() && ereignis->button() == Qt::LeftButton)
+        EditCell(index.row() + 1, index.column() + 1, 1);
+    else
+        QTableWidget::mouseDoubleClickEvent(ereignis);
+}
