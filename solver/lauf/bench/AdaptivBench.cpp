@@ -1,7 +1,8 @@
 // Time and memory of a whole adaptive run through the computing layer, with
-// every file it writes: a generated wall whose start mesh gives five levels
-// ("max. Anzahl Adaptionsstufen" 4) ending near the limit of 3000 nodes, and
-// the bundled example position. Per level the time of the linear run (model
+// every file it writes and the default settings: a generated deep beam whose
+// start mesh (20 x 10 or 24 x 12 elements) gives five levels ("max. Anzahl
+// Adaptionsstufen" 4) ending at about 2500 and 2800 nodes, and the bundled
+// example position (default 3, four levels). Per level the time of the linear run (model
 // read, solve, evaluation, result files) and of the adaptive step (results
 // read back, estimate, marking, refinement, report, next level's files).
 // Run: build/bin/dravolinek_lauf_bench
@@ -24,26 +25,6 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-
-// A shear wall of 3.2 m x 2.4 m, t 0.25, held at its foot, under its own
-// weight and a horizontal line load at its top: the stress concentrations at
-// the ends of the foot draw the refinement.
-CTestposition Schubwand(int nx, int ny)
-{
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 3.2, 2.4, 3.0e7, 0.2, 0.25);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].y == 0.0)
-            p.Lager(k, true, true);
-    for (int e = 1; e <= p.AnzElemente(); ++e) {
-        p.Flaechenlast(1, e, 0.0, -6.25);
-        if (e <= nx)
-            p.elemente[e].bcond[1] = LagerStarr;
-        if (e > p.AnzElemente() - nx)
-            p.Kantenlast(1, e, 3, 50.0, -20.0);
-    }
-    return p;
-}
 
 // A deep beam of 8 m x 4 m, t 0.25, on two bearing pads of 0.5 m at its
 // bottom corners (the left one held, the right one sliding), under its own
@@ -154,11 +135,6 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
     SetzePlattform(nullptr);
 }
 
-void Schubwandlauf(benchmark::State& state)
-{
-    Lauf(state, Schubwand(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
-}
-
 void Wandtraegerlauf(benchmark::State& state)
 {
     Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
@@ -169,8 +145,7 @@ void Beispiellauf(benchmark::State& state)
     Lauf(state, Beispielwandscheibe(), 3.0);
 }
 
-BENCHMARK(Schubwandlauf)->Args({16, 12})->Args({20, 15})->Args({24, 18})->Args({28, 21})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Wandtraegerlauf)->Args({16, 8})->Args({20, 10})->Args({24, 12})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Wandtraegerlauf)->Args({20, 10})->Args({24, 12})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

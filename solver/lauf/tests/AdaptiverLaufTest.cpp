@@ -187,6 +187,9 @@ TEST_F(AdaptiverLaufTest, StabUeberAlleStufen)
                                        "     |     17 |   1.270 |   4.8438182E-04 |    8.8181631E-05 |   "
                                        "0.0000000E+00"});
     EXPECT_EQ(Tabellenzeilen("Ausgabe" + std::to_string(n - 1) + ".txt").size(), static_cast<std::size_t>(n));
+    // Depth of the element trees: the start mesh, then one refinement.
+    EXPECT_NE(Text("Ausgabe0.txt").find("Anzahl Stufen im Elementbaum:   1\n"), std::string::npos);
+    EXPECT_NE(Text("Ausgabe1.txt").find("Anzahl Stufen im Elementbaum:   2\n"), std::string::npos);
 
     const Bytes a = Datei("ASTUFEN");
     ASSERT_EQ(a.size(), 85u * static_cast<std::size_t>(n));
@@ -346,6 +349,22 @@ TEST_F(AdaptiverLaufTest, FehlerhafteLoesungBrichtOhneSchaetzungAb)
     EXPECT_EQ(Groesse("ASTUFEN"), -1);
     EXPECT_EQ(Groesse("ADAPTIONSPARAMETER"), -1);
     EXPECT_EQ(AktuelleStufe, 0);
+}
+
+TEST_F(AdaptiverLaufTest, UnvollstaendigesStartnetzBrichtAb)
+{
+    // The linear run would take a missing KNOTEN2LF1 as a load case without
+    // node loads; the start mesh of a refinement needs it.
+    CTestposition p = Schaetzproben::Stab();
+    p.Lastfall(1).schreibeKnotenlast = false;
+    p.Schreibe(Position());
+    EXPECT_FALSE(Starte());
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Fehler: Fehlende Eingabedatei: \"KNOTEN2LF1\"!\nEs "
+                                                          "sind keine Eingabedaten vorhanden!"});
+    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.Loesungen(), 0);
+    EXPECT_EQ(Groesse("ASTUFEN"), -1);
+    EXPECT_EQ(Groesse("Ausgabe0.txt"), -1);
 }
 
 TEST_F(AdaptiverLaufTest, AbbruchAufStufe1BehaeltBerichtUndMarkiertDasNetz)
