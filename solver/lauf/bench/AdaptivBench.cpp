@@ -10,6 +10,7 @@
 #include "AdaptiverLauf.h"
 #include "Aufzeichnung.h"
 #include "Beispiel.h"
+#include "BinaerIO.h"
 #include "Berechnungsstart.h"
 #include "Laufzustand.h"
 #include "Tabellen.h"
@@ -91,7 +92,7 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
     g_MaxAdaptionsstufen = maxStufen;
 
     // Per level: linear run, adaptive step.
-    std::vector<double> loesung, schritt;
+    std::vector<double> loesung, schritt, knoten;
     int laeufe = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,10 +125,20 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
             schritt[k] += Millisekunden(geloest[k], anfang[k + 1]);
         }
         ++laeufe;
+        // Node count of each level from ASTUFEN (field 3 of each 85-byte record).
+        Bytes astufen;
+        LeseDatei(verzeichnis + "ASTUFEN", astufen);
+        knoten.clear();
+        for (std::size_t q = 0; (q + 1) * 85 <= astufen.size(); ++q) {
+            CBinaerLeser l(astufen.data() + 85 * q + 24, 8);
+            knoten.push_back(l.F64());
+        }
     }
     for (std::size_t k = 0; k < loesung.size() && laeufe > 0; ++k) {
         state.counters["L" + std::to_string(k) + "_loesung_ms"] = loesung[k] / laeufe;
         state.counters["L" + std::to_string(k) + "_schritt_ms"] = schritt[k] / laeufe;
+        if (k < knoten.size())
+            state.counters["L" + std::to_string(k) + "_Knoten"] = knoten[k];
     }
     state.counters["Stufen"] = static_cast<double>(loesung.size());
     state.counters["Knoten"] = g_Info.AnzKnoten;
