@@ -63,6 +63,8 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Fangen, "FANGEN", false, ""},
     {Datei::Cfail, "CFAIL", false, ""},
     {Datei::Ctrace, "CTRACE", false, ""},
+    {Datei::Adaptionsparameter, "ADAPTIONSPARAMETER", false, ""},
+    {Datei::Ausgabe, "Ausgabe", true, ".txt"},
 };
 
 } // namespace
