@@ -2,6 +2,8 @@
 
 #include "Lagerung.h"
 #include "Linien.h"
+#include "Oeffnungen.h"
+#include "Randverfolgung.h"
 #include "Regelnetz.h"
 #include "Weltzustand.h"
 
@@ -65,4 +67,20 @@ void VierLinienRechteck()
     Linie(4, 0, 4, 3);
     Linie(4, 3, 0, 3);
     Linie(0, 3, 0, 0);
+}
+
+Bytes Bild(const geo::Liniensatz& l)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, l);
+    return b;
+}
+
+std::int16_t Oeffnung(std::initializer_list<Punktpaar> punkte)
+{
+    int n = 0;
+    for (const Punktpaar& p : punkte)
+        geo::Randzugpunkte[++n] = p;
+    return geo::NeueOeffnung(geo::Randzugpunkte, static_cast<std::int16_t>(n), 0);
 }

@@ -8,10 +8,13 @@
 #include "Dateinamen.h"
 #include "FesteUhr.h"
 #include "Geometrietabellen.h"
+#include "Weltzustand.h"
 #include "Testposition.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 inline SOrtszeit Dienstag3Juli2007()
@@ -93,3 +96,15 @@ int KnotenBei(double x, double y);
 int Linie(double x1, double y1, double x2, double y2);
 // The rectangle (0, 0)-(4, 0)-(4, 3)-(0, 3) as four lines, counter-clockwise.
 void VierLinienRechteck();
+// The bytes of a line record as the drawing files hold it.
+Bytes Bild(const geo::Liniensatz& l);
+// Stores the loop as an opening through the trace's work list.
+std::int16_t Oeffnung(std::initializer_list<Punktpaar> punkte);
+// Little-endian 32-bit integer at byte offset off.
+inline std::int32_t I32(const Bytes& b, std::size_t off)
+{
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<std::uint32_t>(b[off + static_cast<std::size_t>(i)]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}

@@ -20,14 +20,6 @@ Punktpaar P(float x, float y)
     return {x, y};
 }
 
-// Stores the loop as an opening through the trace's work list.
-std::int16_t Oeffnung(std::initializer_list<Punktpaar> punkte)
-{
-    int n = 0;
-    for (const Punktpaar& p : punkte)
-        Randzugpunkte[++n] = p;
-    return NeueOeffnung(Randzugpunkte, static_cast<std::int16_t>(n), 0);
-}
 
 bool Gleich(const Liniensatz& l, double x1, double y1, double x2, double y2)
 {
@@ -35,13 +27,6 @@ bool Gleich(const Liniensatz& l, double x1, double y1, double x2, double y2)
            std::fabs(l.y2 - y2) < 1e-6;
 }
 
-Bytes Bild(const Liniensatz& l)
-{
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeSatz(s, l);
-    return b;
-}
 
 } // namespace
 

@@ -24,14 +24,6 @@ std::vector<std::string> Zeilen(const std::string& text)
     return z;
 }
 
-std::int32_t I32(const Bytes& b, std::size_t off)
-{
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<std::uint32_t>(b[off + static_cast<std::size_t>(i)]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
-
 } // namespace
 
 TEST_F(GeometrieTest, ZweiMalEinsNetzGespeichert)

@@ -14,11 +14,11 @@ using namespace geo;
 
 namespace {
 
-struct SPunkt {
+struct SOrt {
     double x, y;
 };
 
-void ErwarteKnoten(const std::vector<SPunkt>& knoten)
+void ErwarteKnoten(const std::vector<SOrt>& knoten)
 {
     ASSERT_EQ(AnzKnoten, static_cast<int>(knoten.size()));
     for (std::size_t i = 0; i < knoten.size(); ++i) {
@@ -263,7 +263,7 @@ TEST_F(GeometrieTest, RastersucheWieLinearsuche)
         Punkttoleranz = toleranz;
         std::int32_t n1 = 0;
         std::int32_t n2 = 0;
-        std::vector<SPunkt> punkte;
+        std::vector<SOrt> punkte;
         std::vector<int> linear;
         for (int i = 0; i < 400; ++i) {
             // on a coarse grid, so that exact repeats occur

@@ -21,14 +21,6 @@ std::int16_t I16(const Bytes& b, std::size_t off)
     return static_cast<std::int16_t>(b[off] | (b[off + 1] << 8));
 }
 
-std::int32_t I32(const Bytes& b, std::size_t off)
-{
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<std::uint32_t>(b[off + static_cast<std::size_t>(i)]) << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
-
 double F64(const Bytes& b, std::size_t off)
 {
     std::uint64_t u = 0;
@@ -162,8 +154,8 @@ TEST_F(GeometrieTest, Linie6001BeendetDasProgramm)
 
 TEST_F(GeometrieTest, InitialisiereGeometrieSetztAchseUndEpsZurueck)
 {
-    YAchseNachOben = 0;
-    Eps = 0.5;
+    geo::YAchseNachOben = 0;
+    geo::Eps = 0.5;
     AnzRaender = 4;
     AnzOeffnungen = 3;
     Dicke = 0.2;
@@ -172,8 +164,8 @@ TEST_F(GeometrieTest, InitialisiereGeometrieSetztAchseUndEpsZurueck)
     Einstellungsblock.Reserve[7] = 5;
     Einstellungsblock.Marken[2] = 1;
     InitialisiereGeometrie();
-    EXPECT_EQ(YAchseNachOben, 1);
-    EXPECT_EQ(Eps, 1e-6);
+    EXPECT_EQ(geo::YAchseNachOben, 1);
+    EXPECT_EQ(geo::Eps, 1e-6);
     EXPECT_EQ(AnzRaender, 0);
     EXPECT_EQ(AnzOeffnungen, 0);
     EXPECT_EQ(Dicke, 0.0);

@@ -40,21 +40,7 @@ void Kopiere(Bytes& ziel, std::size_t stelle, const Bytes& quelle)
     std::copy(quelle.begin(), quelle.end(), ziel.begin() + static_cast<std::ptrdiff_t>(stelle));
 }
 
-Bytes Bild(const Liniensatz& l)
-{
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeSatz(s, l);
-    return b;
-}
 
-std::int16_t Oeffnung(std::initializer_list<Punktpaar> punkte)
-{
-    int n = 0;
-    for (const Punktpaar& p : punkte)
-        Randzugpunkte[++n] = p;
-    return NeueOeffnung(Randzugpunkte, static_cast<std::int16_t>(n), 0);
-}
 
 } // namespace
 
