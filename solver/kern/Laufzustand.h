@@ -3,6 +3,7 @@
 // directory, and the flags the computation dialog sets.
 
 #include "Eingabehilfen.h"
+#include "Namenspruefung.h"
 
 #include <string>
 #include <vector>
@@ -45,10 +46,6 @@ extern double Zielwert;
 // Puts the run-wide state of a computation back to its start values; the run
 // drivers call it at the start of every run.
 void RechenlaufzustandZuruecksetzen();
-
-// Longest position directory the programs accept (the field of the
-// computation dialog holds at most 120 characters).
-constexpr std::size_t MaxPositionsverzeichnis = 120;
 
 // Puts the run state back to its start values.
 void LaufzustandZuruecksetzen();
