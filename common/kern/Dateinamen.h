@@ -36,6 +36,12 @@ enum class Datei {
     Recovery,
     OutputFem,
     Astufen,
+    // the programs' shared state in the working folder: current position,
+    // data path, screen size (written by the shell, EXT also by the geometry
+    // editor)
+    Ext,
+    Dpfad,
+    Wdev,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,
@@ -43,6 +49,7 @@ enum class Datei {
     Extensio,
     Geometry,
     D1Txt,
+    D1,  // older name of the mesh listing, shown when D1.TXT is missing
     Lastd,
     Dateien,
     Pvi,
