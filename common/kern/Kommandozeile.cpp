@@ -15,6 +15,17 @@ int FehlendeEingabe()
 
 } // namespace
 
+std::string VerbindeArgumente(int argc, const char* const* argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
 std::string NameDerPosition(const std::string& feld)
 {
     return !feld.empty() && feld[0] == '.' ? feld.substr(1) : feld;

@@ -21,6 +21,9 @@
 
 enum class Startart { Rechner, Editor };
 
+// The arguments argv[1..] joined by single blanks: the command line.
+std::string VerbindeArgumente(int argc, const char* const* argv);
+
 // Splits the command line into felder. Returns the exit code when the program
 // must end before its window opens, after the message.
 std::optional<int> PruefeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder,

@@ -4,17 +4,6 @@
 #include "Kommandozeile.h"
 #include "Laufzustand.h"
 
-std::string VerbindeArgumente(int argc, const char* const* argv)
-{
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            text += ' ';
-        text += argv[i];
-    }
-    return text;
-}
-
 std::optional<int> LeseKommandozeile(const std::string& kommandozeile)
 {
     if (const auto ende = PruefeKommandozeile(kommandozeile, g_Kommandozeilenfelder, Startart::Rechner))
