@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 
 #include <QApplication>
+#include <QScreen>
 
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeEditor(const std::string& kommandozeile, int& ende)
 {
@@ -21,6 +22,9 @@ int StarteMoltu(const std::string& kommandozeile)
     auto rahmen = ErzeugeEditor(kommandozeile, ende);
     if (!rahmen)
         return ende;
+    // maximised; the geometry too, for a desktop without a window manager
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        (*rahmen)->setGeometry(schirm->availableGeometry());
     (*rahmen)->showMaximized();
     QApplication::exec();
     // a normal end exits with 0 whatever ended the event loop

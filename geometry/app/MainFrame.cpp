@@ -56,8 +56,10 @@ void CHinweisBar::OnUpdateCmdUI()
     if (geo::NetzVorhanden == 0 && geo::Hinweistext.empty())
         geo::Hinweistext = "Am Ende der Eingabe sollten Sie die Scheibe speichern!" + std::string(118, ' ');
     const QString text = QString::fromStdString(geo::Hinweistext);
-    if (m_Feld->text() != text)
+    if (m_Feld->text() != text) {
         m_Feld->setText(text);
+        m_Feld->setCursorPosition(0);  // the text is shown from its start
+    }
     const QColor farbe = geo::WerkzeugAktiv == 1 ? k_Weiss : geo::NetzVorhanden == 1 ? k_Grau : k_Bernstein;
     if (m_Feld->palette().color(QPalette::Base) != farbe) {
         QPalette p = m_Feld->palette();
