@@ -51,10 +51,21 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Pvi, "PVI", false, ""},
     {Datei::PviTxt, "PVI.TXT", false, ""},
     {Datei::Ktemp, "KTEMP", false, ""},
+    {Datei::Cmac, "CMAC", false, ""},
+    {Datei::Ccurv, "CCURV", false, ""},
+    {Datei::Ccurvsp, "CCURVSP", false, ""},
+    {Datei::Cfixed, "CFIXED", false, ""},
+    {Datei::Cwin, "CWIN", false, ""},
+    {Datei::Pcad, "PCAD", false, ""},
+    {Datei::Cxcurv, "CXCURV", false, ""},
+    {Datei::Gmc, "GMC", true, ""},
+    {Datei::Gmcx, "GMCX", false, ""},
     {Datei::Fecho, "FECHO", false, ""},
     {Datei::Moltumem1, "MOLTUMEM1", false, ""},
     {Datei::Fmargin, "FMARGIN", false, ""},
     {Datei::Fangen, "FANGEN", false, ""},
+    {Datei::Cfail, "CFAIL", false, ""},
+    {Datei::Ctrace, "CTRACE", false, ""},
 };
 
 } // namespace

@@ -55,11 +55,24 @@ enum class Datei {
     Pvi,
     PviTxt,
     Ktemp,
+    // geometry editor: drawing files (CMAC ... PCAD, CXCURV carry the
+    // position's suffix; GMC<n> the boundary's number, GMCX none)
+    Cmac,
+    Ccurv,
+    Ccurvsp,
+    Cfixed,
+    Cwin,
+    Pcad,
+    Cxcurv,
+    Gmc,
+    Gmcx,
     // geometry editor: its working folder
     Fecho,
     Moltumem1,
     Fmargin,
     Fangen,
+    Cfail,
+    Ctrace,
 };
 
 // File name without directory; lastfall is appended where the file belongs to

@@ -7,29 +7,6 @@
 
 namespace geo {
 
-int BerechneMassstab(float x1, float y1, float x2, float y2)
-{
-    const float w = std::fabs(x2 - x1);
-    const float h = std::fabs(y2 - y1);
-    if (w > 100.0f || h > 100.0f)
-        return 10;
-    if (w > 50.0f && h > 50.0f)
-        return 20;
-    if (w > 40.0f && h > 40.0f)
-        return 25;
-    if (w > 30.0f && h > 30.0f)
-        return 30;
-    if (w > 20.0f && h > 20.0f)
-        return 50;
-    if (w > 10.0f && h > 10.0f)
-        return 100;
-    if (w > 5.0f && h > 5.0f)
-        return 250;
-    if (w <= 2.0f && h <= 2.0f)
-        return 500;
-    return 100;
-}
-
 void SetzeStandardFenster()
 {
     ::ModelExtents = {-3.0f, -2.0f, 50.0f, 30.0f};

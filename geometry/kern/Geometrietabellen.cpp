@@ -2,6 +2,7 @@
 
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Randverfolgung.h"
 
 #include <bit>
 #include <cmath>
@@ -15,6 +16,9 @@ Liniensatz GemerkteLinie[2];
 Randsatz Randtabelle[MaxRaender + 1];
 Punktsatz Randschwerpunkt[MaxRaender + 1];
 std::int16_t Randseitenzahl[MaxRaender + 1];
+Randseitensatz Randseiten[MaxRandseiten + 1];
+Punktlagersatz Punktlagertabelle[MaxPunktlager + 1];
+Innenwandsatz Innenwandtabelle[MaxInnenwaende + 1];
 Hilfsliniensatz Hilfslinientabelle[MaxHilfslinien + 1] = {{}, {0.0f, 0}, {0.0f, 1}};
 std::int16_t AnzHilfslinien = 2;
 Polygonpunktsatz Polygonpunkt[MaxPolygonpunkte + 1];
@@ -56,6 +60,17 @@ int GeometrieMarke = 0;
 int NetzVorhanden = 0;
 std::int32_t GespeichertePruefsumme = 0;
 std::string Infotext;
+
+Punktpaar Randzugpunkte[MaxRandzugpunkte + 1];
+std::int16_t Randzuglinien[MaxRandzugpunkte + 1];
+SAuswahlfenster Auswahlfenster;
+float Fangquadrat = 0.1f;
+int ScheibeFarbig = 0;
+int PunktMarkiert = 0;
+Punktsatz MarkierterPunkt;
+int Partneranzeige = 0;
+int SpurAn = 0;
+int Linienfilter = 0;
 
 std::string Buchstabe(const Liniensatz& l)
 {
@@ -147,6 +162,12 @@ std::int32_t PruefsummeZeichnung(std::int16_t anzahl)
     return std::bit_cast<std::int32_t>(h);
 }
 
+void UebernimmBibliothekswerte()
+{
+    ::YAchseNachOben = YAchseNachOben;
+    ::Eps = Eps;
+}
+
 void InitialisiereGeometrie()
 {
     std::memset(Einstellungsblock.Reserve, 0, sizeof Einstellungsblock.Reserve);
@@ -206,6 +227,12 @@ void GeometrieZuruecksetzen()
     for (auto& p : Randschwerpunkt)
         p = Punktsatz{};
     std::memset(Randseitenzahl, 0, sizeof Randseitenzahl);
+    for (auto& r : Randseiten)
+        r = Randseitensatz{};
+    for (auto& p : Punktlagertabelle)
+        p = Punktlagersatz{};
+    for (auto& w : Innenwandtabelle)
+        w = Innenwandsatz{};
     for (auto& h : Hilfslinientabelle)
         h = Hilfsliniensatz{};
     Hilfslinientabelle[1] = {0.0f, 0};
@@ -252,6 +279,17 @@ void GeometrieZuruecksetzen()
     NetzVorhanden = 0;
     GespeichertePruefsumme = 0;
     Infotext.clear();
+    for (auto& p : Randzugpunkte)
+        p = Punktpaar{};
+    std::memset(Randzuglinien, 0, sizeof Randzuglinien);
+    Auswahlfenster = SAuswahlfenster{};
+    Fangquadrat = 0.1f;
+    ScheibeFarbig = 0;
+    PunktMarkiert = 0;
+    MarkierterPunkt = Punktsatz{};
+    Partneranzeige = 0;
+    SpurAn = 0;
+    Linienfilter = 0;
 }
 
 } // namespace geo

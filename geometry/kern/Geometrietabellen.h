@@ -30,6 +30,9 @@ constexpr int MaxRandseiten = 275;   // sides of one boundary; point n + 1 repea
 constexpr int MaxPolygonpunkte = 275;
 constexpr int MaxHilfslinien = 100;
 constexpr int MaxProjekttitel = 83;  // characters of the title
+constexpr int MaxPunktlager = 100;
+constexpr int MaxInnenwaende = 11;
+constexpr int MaxRandzugpunkte = 277;  // a trace writes point 276 before it stops
 
 // Support codes of lines; the same numbers are the side codes `bcond` of the
 // elements. Only 1, 2, 3 and 5 act on nodes and springs.
@@ -131,6 +134,55 @@ struct Punktsatz {
     float y = 0.0f;
 };
 
+// One side of a boundary as the boundary build writes it (28 bytes; the
+// record of the edge files GMC<n>, and of the work table of edges).
+struct Randseitensatz {
+    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+    std::int32_t frei = 0;         // not set
+    std::int32_t Wandwert1 = 0;    // of the side's line; 0 without support
+    std::int16_t Teilungen = 0;    // divisions of the side
+    std::uint8_t frei2 = 0;
+    std::uint8_t Lagerart = 0;     // of the side's line; 3 without support
+    static constexpr std::size_t Groesse = 28;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.x1);
+        f(r.y1);
+        f(r.x2);
+        f(r.y2);
+        f(r.frei);
+        f(r.Wandwert1);
+        f(r.Teilungen);
+        f(r.frei2);
+        f(r.Lagerart);
+    }
+};
+
+// A point support of the drawing (24 bytes; the record of CFIXED): its
+// position and four values. Nothing the user reaches creates one.
+struct Punktlagersatz {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::int32_t Wert[4] = {};
+    static constexpr std::size_t Groesse = 24;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.x);
+        f(r.y);
+        FelderVon(f, r.Wert);
+    }
+};
+
+// An inner wall gathered by the boundary build.
+struct Innenwandsatz {
+    float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+    std::int32_t Wandwert1 = 0;
+    std::int32_t Wandwert2 = 0;
+    std::int16_t Teilungen = 0;
+};
+
 // Settings of the drawing. Its byte image (Einstellungsbytes, 236 bytes) is
 // what the change checksum reads:
 //   0 four flag bytes, 4 YAchseNachOben, 8 Eps, 16 element length (copy),
@@ -184,9 +236,12 @@ struct Polygonpunktsatz {
 extern Liniensatz Linientabelle[MaxLinien + 1];  // [0] the work line
 extern std::int16_t AnzLinien;
 extern Liniensatz GemerkteLinie[2];
-extern Randsatz Randtabelle[MaxRaender + 1];
+extern Randsatz Randtabelle[MaxRaender + 1];  // [0] the last boundary removed
 extern Punktsatz Randschwerpunkt[MaxRaender + 1];
-extern std::int16_t Randseitenzahl[MaxRaender + 1];
+extern std::int16_t Randseitenzahl[MaxRaender + 1];  // sides per boundary (boundary build)
+extern Randseitensatz Randseiten[MaxRandseiten + 1];  // work table of edges
+extern Punktlagersatz Punktlagertabelle[MaxPunktlager + 1];
+extern Innenwandsatz Innenwandtabelle[MaxInnenwaende + 1];
 extern Hilfsliniensatz Hilfslinientabelle[MaxHilfslinien + 1];
 extern std::int16_t AnzHilfslinien;
 extern Polygonpunktsatz Polygonpunkt[MaxPolygonpunkte + 1];
@@ -246,6 +301,23 @@ extern int NetzVorhanden;
 extern std::int32_t GespeichertePruefsumme;
 extern std::string Infotext;
 
+// ---- traces and picking (the trace's work list Randzug: Randverfolgung.h)
+// The window the user dragged to delete elements: xmin, ymin, xmax, ymax.
+struct SAuswahlfenster {
+    float xmin = 0.0f, ymin = 0.0f, xmax = 0.0f, ymax = 0.0f;
+};
+extern SAuswahlfenster Auswahlfenster;
+// Half width of the pick square in metres, set at every drawing.
+extern float Fangquadrat;
+
+// ---- display switches the drawing reads (set by the view)
+extern int ScheibeFarbig;       // the plate is shown filled
+extern int PunktMarkiert;       // a point selected in a table is marked
+extern Punktsatz MarkierterPunkt;
+extern int Partneranzeige;      // linked lines drawn green (nothing sets it)
+extern int SpurAn;              // the trace file CTRACE is written
+extern int Linienfilter;        // 1: the segment search skips supported lines (not inner walls)
+
 // Every table, count and setting back to its state at program load (the
 // drawing library's state has its own reset).
 void GeometrieZuruecksetzen();
@@ -262,6 +334,11 @@ void SetzeMasterelementStandard();
 bool InitialisiereLinie(int i);
 // The four values of polygon vertex i to 0.
 void LoeschePolygonpunkt(int i);
+
+// The drawing library reads the y-axis flag and the zero test of the
+// settings block under its own names: copied there before the library maps
+// a window or cuts two lines.
+void UebernimmBibliothekswerte();
 
 // Change checksum of the settings block and line records 1..anzahl.
 std::int32_t PruefsummeZeichnung(std::int16_t anzahl);

@@ -121,6 +121,7 @@ void LadeZustand()
     BaueVerzeichnisse();
     // 2.
     FensterAusExtensio = 0;
+    SpurAn = 0;
     Einstellungsblock.ElementlaengeKopie = 1.0;
     Querdehnzahl = 0.16;
     Eps = 1e-6;

@@ -1,6 +1,7 @@
 #include "Geometrietest.h"
 
 #include "Lagerung.h"
+#include "Linien.h"
 #include "Regelnetz.h"
 #include "Weltzustand.h"
 
@@ -50,4 +51,18 @@ int LinieZwischen(double xa, double ya, double xb, double yb)
             return i;
     }
     return 0;
+}
+
+int Linie(double x1, double y1, double x2, double y2)
+{
+    return geo::NeueLinie(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                          static_cast<float>(y2));
+}
+
+void VierLinienRechteck()
+{
+    Linie(0, 0, 4, 0);
+    Linie(4, 0, 4, 3);
+    Linie(4, 3, 0, 3);
+    Linie(0, 3, 0, 0);
 }

@@ -52,6 +52,7 @@ protected:
         geo::Positionsverzeichnis = daten + "ZOZEVAV" + name + "/";
     }
     std::string Pfad(Datei d) const { return Dateipfad(geo::Positionsverzeichnis, d); }
+    std::string Pfad(Datei d, int nummer) const { return Dateipfad(geo::Positionsverzeichnis, d, nummer); }
     std::string Pfad(Datei d, const std::string& endung) const
     {
         return Dateipfad(geo::Positionsverzeichnis, d, endung);
@@ -88,3 +89,7 @@ void SetzeLager(int linie, std::uint8_t code, float steifigkeit = 0.0f);
 int LinieZwischen(double xa, double ya, double xb, double yb);
 // The node at (x, y), 0 when none.
 int KnotenBei(double x, double y);
+// Draws a line by hand (no support); its number.
+int Linie(double x1, double y1, double x2, double y2);
+// The rectangle (0, 0)-(4, 0)-(4, 3)-(0, 3) as four lines, counter-clockwise.
+void VierLinienRechteck();

@@ -274,24 +274,6 @@ TEST_F(GeometrieTest, BeschaedigtesEchoGibtLeeresBlatt)
     EXPECT_EQ(GespeichertePruefsumme, PruefsummeZeichnung(AnzLinien));
 }
 
-TEST(Massstab, StufenNachFenstergroesse)
-{
-    struct SFall {
-        float x1, y1, x2, y2;
-        int massstab;
-    };
-    const SFall faelle[] = {
-        {0, 0, 12, 8, 250},    {0, 0, 12, 12, 100},  {0, 0, 1.5f, 2, 500}, {0, 0, 3, 1, 100},
-        {0, 0, 120, 1, 10},    {0, 0, 1, 100.5f, 10}, {0, 0, 60, 3, 100},   {0, 0, 51, 51, 20},
-        {0, 0, 50, 51, 25},    {0, 0, 41, 41, 25},   {0, 0, 31, 31, 30},   {0, 0, 21, 21, 50},
-        {0, 0, 20, 21, 100},   {0, 0, 5, 5, 100},    {0, 0, 2, 2, 500},    {10, 8, -2, 0, 250},
-        {-3, -2, 50, 30, 30},  {0, 0, 100, 100, 20},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(BerechneMassstab(f.x1, f.y1, f.x2, f.y2), f.massstab)
-            << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
-}
-
 TEST_F(GeometrieTest, FensterAmNetz)
 {
     ::ModelExtents = {1, 2, 3, 4};
