@@ -7,7 +7,6 @@
 #include "Nachrichten.h"
 #include "QtPlattform.h"
 #include "Symbole.h"
-#include "Uebergang.h"
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
 

@@ -15,7 +15,12 @@
 #include "Schrift.h"
 #include "StummeZeichenflaeche.h"
 #include "Tastencodes.h"
-#include "Uebergang.h"
+#include "Fangen.h"
+#include "Geometriezeichnung.h"
+#include "Linien.h"
+#include "Liniennetz.h"
+#include "Randverfolgung.h"
+#include "Zeichnungsdateien.h"
 #include "Uhr.h"
 #include "Welt.h"
 #include "Weltzustand.h"
@@ -583,7 +588,7 @@ void CMOLTUView::OnGanzerRand()
             // an elastic edge keeps its spring in the line, as a click gives it
             if (code == CodeElastisch)
                 SetzeFedersteifigkeit(Linientabelle[l], Lagersteifigkeit);
-            AktiviereLinienlager(l);
+            AktiviereLinienlager(l, code);
             if (!GleicheLinie(vorher, Linientabelle[l]))
                 EingabeGeaendert = 1;
         }

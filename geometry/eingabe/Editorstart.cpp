@@ -3,7 +3,7 @@
 #include "Geometrietabellen.h"
 #include "Kommandozeile.h"
 #include "Positionsdateien.h"
-#include "Uebergang.h"
+#include "Liniennetz.h"
 #include "Weltzustand.h"
 #include "Zustand.h"
 

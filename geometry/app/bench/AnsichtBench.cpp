@@ -12,7 +12,6 @@
 #include "Geometrietabellen.h"
 #include "Regelnetz.h"
 #include "Testposition.h"
-#include "Uebergang.h"
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
 

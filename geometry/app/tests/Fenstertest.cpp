@@ -4,7 +4,6 @@
 #include "Editorzustand.h"
 #include "GeometrieDlg.h"
 #include "Geometrietabellen.h"
-#include "Uebergang.h"
 #include "Weltzustand.h"
 
 #include <QApplication>

@@ -29,11 +29,13 @@ protected:
         ansicht.OnDraw(dc);
         ansicht.ErneuereFadenkreuz(Kreuzposition.x, Kreuzposition.y);
     }
+    // The numbers written (the dimensions of the window carry a point).
     std::vector<std::string> Texte() const
     {
         std::vector<std::string> t;
         for (const auto& b : dc.Befehle(Befehlsart::Text))
-            t.push_back(b.text);
+            if (b.text.find('.') == std::string::npos)
+                t.push_back(b.text);
         return t;
     }
     CAufzeichnendeZeichenflaeche dc;
@@ -67,9 +69,11 @@ TEST_F(Ansicht, NummernUndMarken)
     Knotentabelle[4].rb[2] = 1;
     Male();
     EXPECT_EQ(Texte(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    const auto marken = dc.Befehle(Befehlsart::Ellipse);
+    std::vector<SZeichenbefehl> marken;
+    for (const auto& b : dc.Befehle(Befehlsart::Ellipse))
+        if (b.stift.farbe == Rgb(255, 0, 0))
+            marken.push_back(b);
     ASSERT_EQ(marken.size(), 2u);
-    EXPECT_EQ(marken[0].stift.farbe, Rgb(255, 0, 0));
     // centred on node 1 (0, 0) and node 4 (0, 1), MarkerRadius about it
     const int r = MarkerRadius[0];
     EXPECT_EQ(marken[0].logisch[0], (SPunkt{-r, -r}));
@@ -298,6 +302,143 @@ TEST_F(Ansicht, EntartetesFensterEinmalGemeldet)
     Male();
     ansicht.MeldeFensterfehler();
     EXPECT_EQ(plattform.meldungen.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+// The line of the mesh between two nodes.
+int LinieZwischen(int a, int b)
+{
+    for (int i = 1; i <= AnzLinien; ++i) {
+        const Liniensatz& l = Linientabelle[i];
+        if ((l.Knoten1 == a && l.Knoten2 == b) || (l.Knoten1 == b && l.Knoten2 == a))
+            return i;
+    }
+    return 0;
+}
+
+class Lagerklick : public Ansicht {
+protected:
+    void Klicke(float x, float y)
+    {
+        const SPunkt p = ansicht.WeltZuGeraet(x, y);
+        ansicht.OnLButtonDown(MK_LBUTTON, p);
+        ansicht.OnLButtonUp(0, p);
+    }
+};
+
+// A click gives the line under the pointer the support chosen in the window,
+// with its letter and pen kind, and carries it over to the mesh; an elastic
+// support keeps the window's stiffness in the line.
+TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
+{
+    Male();
+    ansicht.OnLagerSetzen();
+    struct SFall {
+        std::uint8_t code;
+        const char* buchstabe;
+        std::int16_t stift;
+    } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2}, {CodeRolle, "R", 6}};
+    const int links = LinieZwischen(1, 4);
+    ASSERT_GT(links, 0);
+    for (const auto& f : faelle) {
+        GewaehlteLagerart = f.code;
+        Lagersteifigkeit = 5000.0f;
+        EingabeGeaendert = 0;
+        const int vorher = fenster.invalidiert;
+        Klicke(0.0f, 0.5f);
+        const Liniensatz& l = Linientabelle[links];
+        EXPECT_EQ(l.Lagerart, f.code);
+        EXPECT_EQ(Buchstabe(l), f.buchstabe);
+        EXPECT_EQ(l.Stiftart, f.stift);
+        EXPECT_EQ(l.LagerGesetzt, 1);
+        EXPECT_EQ(EingabeGeaendert, 1);
+        EXPECT_EQ(fenster.invalidiert, vorher + 1);
+        EXPECT_EQ(ansicht.MausEingabe, 1);
+        EXPECT_EQ(Elementtabelle[1].bcond[4], f.code);
+        if (f.code == CodeElastisch) {
+            EXPECT_EQ(Federsteifigkeit(l), 5000.0f);
+            EXPECT_EQ(Federtabelle[1].wert[1], 5000.0f);  // across the vertical edge: cx
+        }
+    }
+    GewaehlteLagerart = CodeStarr;
+    Klicke(0.0f, 0.5f);
+    EXPECT_EQ(Knotentabelle[1].rb[1], 1);
+    EXPECT_EQ(Knotentabelle[4].rb[2], 1);
+    EXPECT_EQ(Knotentabelle[2].rb[1], 0);
+    // the same support again changes nothing
+    EingabeGeaendert = 0;
+    Klicke(0.0f, 0.5f);
+    EXPECT_EQ(EingabeGeaendert, 0);
+    // a click beside every line: nothing but the redraw
+    const int vorher = fenster.invalidiert;
+    Klicke(0.5f, 0.5f);
+    EXPECT_EQ(EingabeGeaendert, 0);
+    EXPECT_EQ(fenster.invalidiert, vorher + 1);
+}
+
+// Without the support input, or after a drag, a click gives no support.
+TEST_F(Lagerklick, NurInDerLagereingabe)
+{
+    Male();
+    Klicke(0.0f, 0.5f);
+    EXPECT_EQ(Linientabelle[LinieZwischen(1, 4)].LagerGesetzt, 0);
+    ansicht.OnLagerSetzen();
+    const SPunkt p = ansicht.WeltZuGeraet(0.0f, 0.5f);
+    ansicht.OnLButtonDown(MK_LBUTTON, p);
+    ansicht.OnMouseMove(MK_LBUTTON, {p.x + 5, p.y + 5});
+    ansicht.OnLButtonUp(0, {p.x + 5, p.y + 5});  // a small drag: nothing at all
+    EXPECT_EQ(Linientabelle[LinieZwischen(1, 4)].LagerGesetzt, 0);
+    EXPECT_EQ(ansicht.ZoomAktiv, 0);
+}
+
+// "Ganzer Rand" gives every line of the outline the chosen support; elastic
+// lines keep the stiffness of the window.
+TEST_F(Lagerklick, GanzerRand)
+{
+    Male();
+    ansicht.OnLagerSetzen();
+    GewaehlteLagerart = CodeElastisch;
+    Lagersteifigkeit = 2500.0f;
+    ansicht.OnGanzerRand();  // not asked for: only a redraw
+    EXPECT_EQ(Linientabelle[LinieZwischen(1, 4)].LagerGesetzt, 0);
+    GanzerRandAngefordert = 1;
+    ansicht.OnGanzerRand();
+    EXPECT_EQ(GanzerRandAngefordert, 0);
+    EXPECT_EQ(EingabeGeaendert, 1);
+    int rand = 0;
+    for (int i = 1; i <= AnzLinien; ++i) {
+        const Liniensatz& l = Linientabelle[i];
+        if (Elementtabelle[l.Element].lage[l.Seite] != 1) {
+            EXPECT_EQ(l.LagerGesetzt, 0) << i;
+            continue;
+        }
+        ++rand;
+        EXPECT_EQ(l.Lagerart, CodeElastisch) << i;
+        EXPECT_EQ(Federsteifigkeit(l), 2500.0f) << i;
+    }
+    EXPECT_EQ(rand, 6);
+    EXPECT_EQ(Federtabelle[1].wert[1], 2500.0f);
+    EXPECT_EQ(Federtabelle[1].wert[2], 2500.0f);
+}
+
+// An outline with more sides than a boundary holds: the trace says so and
+// nothing is given a support; the request stays.
+TEST_F(EingabeTest, GanzerRandZuVieleSeiten)
+{
+    Starte("P1");
+    Netz(140, 19, 0.1, 0.1);
+    ansicht.OnLagerSetzen();
+    GanzerRandAngefordert = 1;
+    const int vorher = fenster.invalidiert;
+    ansicht.OnGanzerRand();
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Rand hat zuviele Polygonseiten. Stopp bei 276 > 275 !\n"});
+    EXPECT_EQ(GanzerRandAngefordert, 1);
+    EXPECT_EQ(fenster.invalidiert, vorher);
+    for (int i = 1; i <= AnzLinien; ++i)
+        EXPECT_EQ(Linientabelle[i].LagerGesetzt, 0);
 }
 
 } // namespace

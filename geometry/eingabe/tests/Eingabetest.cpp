@@ -3,7 +3,6 @@
 #include "Editorstart.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
-#include "Uebergang.h"
 #include "Weltzustand.h"
 
 #include <algorithm>

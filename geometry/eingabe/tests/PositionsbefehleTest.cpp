@@ -6,7 +6,6 @@
 
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
-#include "Uebergang.h"
 
 #include <filesystem>
 
