@@ -7,6 +7,7 @@
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
 
+#include <cstring>
 #include <filesystem>
 
 using namespace geo;
@@ -19,6 +20,13 @@ std::string Ext(const std::string& endung)
 {
     std::string b = endung;
     b.resize(81, '\0');
+    return b;
+}
+
+Bytes Inhalt(const std::string& pfad)
+{
+    Bytes b;
+    LeseDatei(pfad, b);
     return b;
 }
 
@@ -176,6 +184,39 @@ TEST_F(Positionsbefehle, FehlgeschlagenesSpeichernBleibtUngespeichert)
     plattform.antworten = {Antwort::Ja};
     ansicht.OnAppExit();
     EXPECT_EQ(fenster.beendet, 0);
+}
+
+// Save As whose model files cannot be written keeps the former position.
+TEST_F(Positionsbefehle, FehlgeschlagenesSpeichernUnterBleibtBeimAltenNamen)
+{
+    GespeicherteP1();
+    Netz(3, 1, 1.0, 1.0);
+    ErzeugeVerzeichnis(Pos("P2") + "FEDER1");
+    fenster.namen = {"P2"};
+    plattform.antworten = {Antwort::Ja};  // overwrite P2
+    std::remove((arbeit + "EXT").c_str());
+    EXPECT_FALSE(ansicht.OnFileSaveAs());
+    EXPECT_EQ(Positionsname, "P1");
+    EXPECT_EQ(Positionsendung, ".P1");
+    EXPECT_EQ(Positionsverzeichnis, Pos("P1"));
+    EXPECT_FALSE(Vorhanden(arbeit + "EXT"));
+    EXPECT_TRUE(ansicht.Ungespeichert());
+}
+
+// The view does not read KNOTEN1 and FEDER1 again after the start-up load:
+// files of an earlier mesh cannot overwrite the mesh of the echo.
+TEST_F(Positionsbefehle, AlteModelldateienUeberschreibenDasNetzNicht)
+{
+    GespeicherteP1();
+    Bytes knoten = Inhalt(Pos("P1") + "KNOTEN1");
+    ASSERT_EQ(knoten.size(), 192u);
+    const double weit = 99.0;
+    std::memcpy(knoten.data() + 32 + 4, &weit, sizeof weit);  // node 2 at x = 99
+    ASSERT_TRUE(SchreibeDateiAtomar(Pos("P1") + "KNOTEN1", knoten));
+    EditorUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Starte("P1");
+    EXPECT_EQ(Knotentabelle[2].x, 1.0);
 }
 
 // A mesh of the same size with another material leaves the checksum of the
