@@ -39,6 +39,12 @@ enum class Datei {
     // boundary tractions of the dual problem, one record of 32 bytes per
     // outer edge
     Randkraefte,
+    // the programs' shared state in the working folder: current position,
+    // data path, screen size (written by the shell, EXT also by the geometry
+    // editor)
+    Ext,
+    Dpfad,
+    Wdev,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,
@@ -46,6 +52,7 @@ enum class Datei {
     Extensio,
     Geometry,
     D1Txt,
+    D1,  // older name of the mesh listing, shown when D1.TXT is missing
     Lastd,
     Dateien,
     Pvi,

@@ -19,6 +19,12 @@ locale_t CLocale()
 
 std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder)
 {
+    return ZerlegeKommandozeile(kommandozeile, felder, MaxKommandozeilenfeld);
+}
+
+std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder,
+                                  std::size_t grenze)
+{
     const std::size_t at1 = kommandozeile.find('@');
     if (at1 == std::string::npos)
         return KZ_KEIN_AT;
@@ -43,8 +49,7 @@ std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeil
         feld2 = kommandozeile.substr(at1 + 1);
     }
 
-    if (feld1.size() > MaxKommandozeilenfeld || feld2.size() > MaxKommandozeilenfeld ||
-        feld3.size() > MaxKommandozeilenfeld)
+    if (feld1.size() > grenze || feld2.size() > grenze || feld3.size() > grenze)
         return KZ_ZU_LANG;
 
     felder[1] = std::move(feld1);

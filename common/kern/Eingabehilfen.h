@@ -24,6 +24,9 @@ constexpr std::int16_t KZ_DREI_FELDER = 3;
 // "@" (the separating blank) is dropped. A text that starts with "@" has no
 // position: field 1 is then empty.
 std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder);
+// The same with another limit of a field's length (bytes).
+std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder,
+                                  std::size_t grenze);
 
 // Deletes anzahl characters from the 1-based position. Returns 0 (text
 // unchanged) when position or anzahl is below 1; a range reaching past the

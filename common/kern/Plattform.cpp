@@ -56,3 +56,10 @@ Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoep
 {
     return Plattform().Meldung(text, titel.empty() ? g_Anwendungstitel : titel, knoepfe, symbol);
 }
+
+Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol,
+                Antwort vorgabe)
+{
+    return Plattform().MeldungMitVorgabe(text, titel.empty() ? g_Anwendungstitel : titel, knoepfe,
+                                         symbol, vorgabe);
+}

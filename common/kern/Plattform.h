@@ -16,6 +16,13 @@ public:
     // Modal message box; returns the button the user chose.
     virtual Antwort Meldung(const std::string& text, const std::string& titel,
                             Knoepfe knoepfe, Symbol symbol) = 0;
+    // The same with the button that Return chooses (otherwise the first one).
+    // An implementation that cannot name it shows the plain box.
+    virtual Antwort MeldungMitVorgabe(const std::string& text, const std::string& titel,
+                                      Knoepfe knoepfe, Symbol symbol, Antwort vorgabe)
+    {
+        return Meldung(text, titel, knoepfe, symbol);
+    }
     // Simple system beep.
     virtual void Signalton() = 0;
     // Ends the process at once with the given exit code. An implementation
@@ -37,6 +44,9 @@ void Meldung(const std::string& text);
 // Message box with the given caption and buttons.
 Antwort Meldung(const std::string& text, const std::string& titel,
                 Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins);
+// Message box whose default button is vorgabe ("Bildschirm löschen ?": Nein).
+Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol,
+                Antwort vorgabe);
 
 // The two status lines of a working window (the main line and the line on
 // the right, used for level, load step and elapsed time).

@@ -1,5 +1,6 @@
 #include "Uhr.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace {
@@ -23,8 +24,20 @@ public:
     }
 };
 
+class CStetigeUhr final : public CMonotoneUhr {
+public:
+    std::int64_t Millisekunden() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
 CSystemuhr g_Systemuhr;
 CUhr* g_Uhr = nullptr;
+CStetigeUhr g_StetigeUhr;
+CMonotoneUhr* g_MonotoneUhr = nullptr;
 
 } // namespace
 
@@ -36,4 +49,14 @@ CUhr& Uhr()
 void SetzeUhr(CUhr* uhr)
 {
     g_Uhr = uhr;
+}
+
+CMonotoneUhr& MonotoneUhr()
+{
+    return g_MonotoneUhr ? *g_MonotoneUhr : g_StetigeUhr;
+}
+
+void SetzeMonotoneUhr(CMonotoneUhr* uhr)
+{
+    g_MonotoneUhr = uhr;
 }

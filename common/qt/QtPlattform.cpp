@@ -64,7 +64,8 @@ QWidget* Besitzerfenster()
 } // namespace
 
 std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const std::string& titel,
-                                                 Knoepfe knoepfe, Symbol symbol, QWidget* eltern)
+                                                 Knoepfe knoepfe, Symbol symbol, QWidget* eltern,
+                                                 std::optional<Antwort> vorgabe)
 {
     auto box = std::make_unique<QMessageBox>(eltern);
     box->setWindowTitle(QString::fromStdString(titel));
@@ -74,7 +75,11 @@ std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const 
     const auto reihe = Knopfreihe(knoepfe);
     for (const SKnopf& k : reihe)
         box->addButton(k.knopf)->setText(QString::fromUtf8(k.text));
-    box->setDefaultButton(reihe.front().knopf);
+    QMessageBox::StandardButton standard = reihe.front().knopf;
+    for (const SKnopf& k : reihe)
+        if (vorgabe && k.antwort == *vorgabe)
+            standard = k.knopf;
+    box->setDefaultButton(standard);
     box->setEscapeButton(reihe.back().knopf);
     return box;
 }
@@ -92,6 +97,14 @@ Antwort CQtPlattform::Meldung(const std::string& text, const std::string& titel,
                               Symbol symbol)
 {
     auto box = BaueMeldungsfenster(text, titel, knoepfe, symbol, Besitzerfenster());
+    ZeigeModal(*box);
+    return AntwortFuer(*box, box->clickedButton());
+}
+
+Antwort CQtPlattform::MeldungMitVorgabe(const std::string& text, const std::string& titel,
+                                        Knoepfe knoepfe, Symbol symbol, Antwort vorgabe)
+{
+    auto box = BaueMeldungsfenster(text, titel, knoepfe, symbol, Besitzerfenster(), vorgabe);
     ZeigeModal(*box);
     return AntwortFuer(*box, box->clickedButton());
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -23,6 +24,8 @@ public:
     // opens) and waits for the answer.
     Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                     Symbol symbol) override;
+    Antwort MeldungMitVorgabe(const std::string& text, const std::string& titel, Knoepfe knoepfe,
+                              Symbol symbol, Antwort vorgabe) override;
     void Signalton() override;
     // Flushes standard output and standard error and ends without running
     // static destructors or returning to the event loop.
@@ -31,9 +34,11 @@ public:
 
 // The box Meldung shows, built but not yet shown. Escape and the close box
 // choose "Abbrechen" when the box has it, otherwise "&Nein" (Ja/Nein) or "OK".
+// Return chooses vorgabe when the box has that button, else the first one.
 std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const std::string& titel,
                                                  Knoepfe knoepfe, Symbol symbol,
-                                                 QWidget* eltern = nullptr);
+                                                 QWidget* eltern = nullptr,
+                                                 std::optional<Antwort> vorgabe = std::nullopt);
 // The answer a button of such a box stands for; no button counts as Escape.
 Antwort AntwortFuer(const QMessageBox& box, QAbstractButton* knopf);
 

@@ -3,13 +3,25 @@
 Antwort CAufzeichnendePlattform::Meldung(const std::string& text, const std::string& titel,
                                          Knoepfe knoepfe, Symbol symbol)
 {
-    meldungen.push_back({text, titel, knoepfe, symbol});
+    meldungen.push_back({text, titel, knoepfe, symbol, std::nullopt});
     if (!antworten.empty()) {
         Antwort a = antworten.front();
         antworten.pop_front();
         return a;
     }
     return (knoepfe == Knoepfe::Ok || knoepfe == Knoepfe::OkAbbrechen) ? Antwort::Ok : Antwort::Ja;
+}
+
+Antwort CAufzeichnendePlattform::MeldungMitVorgabe(const std::string& text, const std::string& titel,
+                                                   Knoepfe knoepfe, Symbol symbol, Antwort vorgabe)
+{
+    meldungen.push_back({text, titel, knoepfe, symbol, vorgabe});
+    if (!antworten.empty()) {
+        Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    return vorgabe;
 }
 
 std::vector<std::string> CAufzeichnendePlattform::Texte() const

@@ -1,12 +1,14 @@
 #pragma once
 // Recording implementations of the platform interfaces for tests: every
 // message, status text and progress step is kept; questions are answered
-// from a queue (OK or Yes when the queue is empty); the end of the process is
+// from a queue (when it is empty: the default button a box names, else OK
+// or Yes); the end of the process is
 // recorded instead of performed.
 
 #include "Plattform.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,15 @@ struct SMeldung {
     std::string titel;
     Knoepfe knoepfe = Knoepfe::Ok;
     Symbol symbol = Symbol::Keins;
+    std::optional<Antwort> vorgabe;  // the default button a box names
 };
 
 class CAufzeichnendePlattform : public CPlattform {
 public:
     Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                     Symbol symbol) override;
+    Antwort MeldungMitVorgabe(const std::string& text, const std::string& titel, Knoepfe knoepfe,
+                              Symbol symbol, Antwort vorgabe) override;
     void Signalton() override { ++signaltoene; }
     void ProzessBeenden(int code) override { prozessenden.push_back(code); }
 

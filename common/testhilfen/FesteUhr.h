@@ -1,6 +1,6 @@
 #pragma once
-// A clock that stands still at a given local time, installed for the lifetime
-// of the object.
+// Clocks for tests: a local time that stands still, and a monotonic clock the
+// test moves by hand; each installed for the lifetime of the object.
 
 #include "Uhr.h"
 
@@ -15,4 +15,20 @@ public:
 
 private:
     SOrtszeit m_Zeit;
+};
+
+class CStelluhr : public CMonotoneUhr {
+public:
+    explicit CStelluhr(std::int64_t millisekunden = 1000000) : m_Jetzt(millisekunden)
+    {
+        SetzeMonotoneUhr(this);
+    }
+    ~CStelluhr() override { SetzeMonotoneUhr(nullptr); }
+    CStelluhr(const CStelluhr&) = delete;
+    CStelluhr& operator=(const CStelluhr&) = delete;
+    std::int64_t Millisekunden() override { return m_Jetzt; }
+    void Weiter(std::int64_t millisekunden) { m_Jetzt += millisekunden; }
+
+private:
+    std::int64_t m_Jetzt;
 };

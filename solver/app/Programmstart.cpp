@@ -1,31 +1,13 @@
 #include "Programmstart.h"
 
 #include "FemBerechnungDlg.h"
+#include "Kommandozeile.h"
 #include "Laufzustand.h"
-#include "Plattform.h"
-
-std::string VerbindeArgumente(int argc, const char* const* argv)
-{
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            text += ' ';
-        text += argv[i];
-    }
-    return text;
-}
 
 std::optional<int> LeseKommandozeile(const std::string& kommandozeile)
 {
-    if (kommandozeile.empty()) {
-        Meldung("Kommandozeile: .POS @Datenpfad\\ ", "Fehlende Eingabe");
-        return 0;
-    }
-    if (ZerlegeKommandozeile(kommandozeile, g_Kommandozeilenfelder) == KZ_ZU_LANG) {
-        Meldung("Position oder Datenpfad ist länger als 80 Zeichen:\n" + kommandozeile,
-                "Fehlerhafte Eingabe");
-        return 1;
-    }
+    if (const auto ende = PruefeKommandozeile(kommandozeile, g_Kommandozeilenfelder, Startart::Rechner))
+        return ende;
     g_Position = g_Kommandozeilenfelder[1];
     g_Datenpfad = g_Kommandozeilenfelder[2];
     return std::nullopt;

@@ -2,11 +2,10 @@
 // Start of the solver: the command line with which the shell starts it
 // (".POS @Datenpfad/"), then the computation dialog as its only window.
 
+#include "Kommandozeile.h"
+
 #include <optional>
 #include <string>
-
-// The arguments argv[1..] joined by single blanks.
-std::string VerbindeArgumente(int argc, const char* const* argv);
 
 // Checks the command line and splits it into g_Kommandozeilenfelder,
 // g_Position and g_Datenpfad. A text without "@" leaves both empty. Returns

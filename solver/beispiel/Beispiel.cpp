@@ -15,6 +15,12 @@ constexpr double k_Randlast = -50.0;             // kN/m on the top edge
 
 } // namespace
 
+SBeispielnetz BeispielRegelnetz()
+{
+    return {k_Laenge / k_ElementeX, k_Hoehe / k_ElementeY, k_ElementeX, k_ElementeY,
+            k_EModul, k_Nue, k_Dicke};
+}
+
 CTestposition Beispielwandscheibe()
 {
     CTestposition p = CTestposition::Rechtecknetz(k_ElementeX, k_ElementeY, k_Laenge, k_Hoehe,

@@ -8,3 +8,12 @@
 #include "Testposition.h"
 
 CTestposition Beispielwandscheibe();
+
+// The regular mesh the example is made of (element size, counts, material),
+// for the geometry echo of the position.
+struct SBeispielnetz {
+    double dx, dy;
+    int nx, ny;
+    double emodul, nue, dicke;
+};
+SBeispielnetz BeispielRegelnetz();

@@ -3,6 +3,7 @@
 // directory, and the flags the computation dialog sets.
 
 #include "Eingabehilfen.h"
+#include "Namenspruefung.h"
 
 #include <string>
 #include <vector>
@@ -78,10 +79,6 @@ extern double Zielwert;
 // estimation state above and the flags and vectors of the nonlinear run);
 // the run drivers call it at the start of every run.
 void RechenlaufzustandZuruecksetzen();
-
-// Longest position directory the programs accept (the field of the
-// computation dialog holds at most 120 characters).
-constexpr std::size_t MaxPositionsverzeichnis = 120;
 
 // Puts the run state back to its start values, the nonlinear settings
 // included.

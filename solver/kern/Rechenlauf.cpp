@@ -7,6 +7,7 @@
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Modell.h"
+#include "Namenspruefung.h"
 #include "Tabellen.h"
 
 namespace {

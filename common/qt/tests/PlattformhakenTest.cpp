@@ -36,6 +36,28 @@ TEST(Dialoghaken, MeldungenOeffnenSichUeberDasSkript)
     EXPECT_EQ(skript.Anzahl(), 1);
 }
 
+// "Bildschirm löschen ?" names No as its default button: Return in the box
+// answers No; without a named default Return takes the first button.
+TEST(Dialoghaken, ReturnWaehltDenVorgabeknopf)
+{
+    CQtPlattform plattform;
+    QString vorgabe;
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        vorgabe = box.defaultButton() ? box.defaultButton()->text() : QString();
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Return);
+        return box.result();
+    });
+    EXPECT_EQ(plattform.MeldungMitVorgabe("Bildschirm löschen ?", "ZELPAR", Knoepfe::JaNein,
+                                          Symbol::Frage, Antwort::Nein),
+              Antwort::Nein);
+    EXPECT_EQ(vorgabe, QString("&Nein"));
+    EXPECT_EQ(plattform.Meldung("Speichern?", "Frage", Knoepfe::JaNeinAbbrechen, Symbol::Frage),
+              Antwort::Ja);
+    EXPECT_EQ(vorgabe, QString("&Ja"));
+}
+
 TEST(Dialoghaken, SkriptWirdWiederhergestellt)
 {
     int aussen = 0;

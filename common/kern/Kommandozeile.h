@@ -1,0 +1,33 @@
+#pragma once
+// The check of the command line with which the shell starts a program
+// (".POS @Datenpfad/"), before any window of the program opens. The solver
+// and the editors share it; they differ only where noted.
+//
+// - An empty command line shows "Kommandozeile: .POS @Datenpfad\ " (caption
+//   "Fehlende Eingabe"); the program ends with 0.
+// - The solver refuses a field longer than 80 characters ("Position oder
+//   Datenpfad ist länger als 80 Zeichen:", caption "Fehlerhafte Eingabe",
+//   exit code 1) and goes on without fields when the text has no "@".
+// - An editor, which creates and writes positions, treats a text without "@"
+//   as an empty one, and checks the position name (field 1 without its
+//   leading point) and the data path (field 2) with the one name check
+//   (Namenspruefung.h): a refused name or path shows its message (caption
+//   "Fehler") and the program ends with 1. A third field is ignored.
+
+#include "Eingabehilfen.h"
+
+#include <optional>
+#include <string>
+
+enum class Startart { Rechner, Editor };
+
+// The arguments argv[1..] joined by single blanks: the command line.
+std::string VerbindeArgumente(int argc, const char* const* argv);
+
+// Splits the command line into felder. Returns the exit code when the program
+// must end before its window opens, after the message.
+std::optional<int> PruefeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder,
+                                       Startart art);
+
+// The position name of a command-line field: without its leading point.
+std::string NameDerPosition(const std::string& feld);

@@ -1,0 +1,49 @@
+#include "Namenspruefung.h"
+
+#include "Dateinamen.h"
+
+namespace {
+
+bool IstSteuerzeichen(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+} // namespace
+
+std::string PruefePositionsname(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return "Der Positionsname darf nicht leer, \".\" oder \"..\" sein.";
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '@' || IstSteuerzeichen(c))
+            return "Der Positionsname " + name +
+                   " enthält ein unzulässiges Zeichen (/, \\, @ oder Steuerzeichen).";
+    if (name.size() > MaxPositionsname)
+        return "Der Positionsname ist zu lang (höchstens 79 Zeichen):\n" + name;
+    return {};
+}
+
+std::string PruefeDatenpfad(const std::string& datenpfad)
+{
+    for (char c : datenpfad)
+        if (c == '@' || IstSteuerzeichen(c))
+            return "Der Datenpfad " + datenpfad +
+                   " enthält ein unzulässiges Zeichen (@ oder Steuerzeichen).";
+    if (datenpfad.size() > MaxDatenpfad)
+        return "Der Datenpfad ist zu lang (höchstens 80 Zeichen):\n" + datenpfad;
+    return {};
+}
+
+std::string PruefePosition(const std::string& name, const std::string& datenpfad)
+{
+    if (std::string m = PruefePositionsname(name); !m.empty())
+        return m;
+    if (std::string m = PruefeDatenpfad(datenpfad); !m.empty())
+        return m;
+    const std::string verzeichnis = Positionsverzeichnis(datenpfad, name);
+    if (verzeichnis.size() > MaxPositionsverzeichnis)
+        return "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis;
+    return {};
+}

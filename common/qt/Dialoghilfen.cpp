@@ -1,0 +1,53 @@
+#include "Dialoghilfen.h"
+
+#include "Plattform.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+bool LeseGanzeZahl(QLineEdit* feld, int& wert)
+{
+    const QByteArray text = feld->text().trimmed().toUtf8();
+    bool gut = !text.isEmpty();
+    long zahl = 0;
+    if (gut) {
+        char* ende = nullptr;
+        errno = 0;
+        zahl = std::strtol(text.constData(), &ende, 10);
+        gut = errno == 0 && ende && *ende == '\0' && zahl >= INT_MIN && zahl <= INT_MAX;
+    }
+    if (!gut) {
+        Meldung(k_GanzeZahl);
+        WaehleFeld(feld);
+        return false;
+    }
+    wert = static_cast<int>(zahl);
+    return true;
+}
+
+void WaehleFeld(QLineEdit* feld)
+{
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
+}
+
+CZeichenfilter::CZeichenfilter(QString erlaubt, QObject* eltern)
+    : QObject(eltern), m_Erlaubt(std::move(erlaubt))
+{
+}
+
+bool CZeichenfilter::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const QString text = taste->text();
+        const bool befehl = taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!befehl && text.size() == 1 && text[0].isPrint() && !m_Erlaubt.contains(text[0]))
+            return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

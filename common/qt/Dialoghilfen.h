@@ -1,0 +1,33 @@
+#pragma once
+// Small pieces the programs' dialogs share: the integer exchange of an edit
+// field with its one message, the filter that drops typed characters outside
+// a set, and the selection of a field's whole text.
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+// The message of a field that must hold a whole number.
+inline constexpr const char* k_GanzeZahl = "Bitte geben Sie eine ganze Zahl ein.";
+
+// The field's text as a whole number (blanks around it and a sign allowed,
+// 32 bits). Otherwise the message above (caption: the program's title), the
+// focus into the field with its whole text selected, and false.
+bool LeseGanzeZahl(QLineEdit* feld, int& wert);
+
+// Focus into the field with its whole text selected.
+void WaehleFeld(QLineEdit* feld);
+
+// Installed on a widget: a typed character that is not in the set is not
+// typed. Backspace, the keys that move and the shortcuts pass.
+class CZeichenfilter : public QObject {
+public:
+    CZeichenfilter(QString erlaubt, QObject* eltern);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QString m_Erlaubt;
+};

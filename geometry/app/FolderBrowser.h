@@ -1,0 +1,44 @@
+#pragma once
+// The folder chooser of "Öffnen": a folder dialog titled "Pfad + Position"
+// that opens at a start folder and shows the folder selected last, shortened
+// to 35 characters, in a status line below. DoModal returns 1 when a folder
+// was chosen and 2 when the dialog was cancelled (the chosen folder is then
+// the start folder).
+//
+// Folder names are the file system's bytes; they cross into Qt decoded.
+
+#include <QString>
+
+#include <string>
+
+class QFileDialog;
+class QLabel;
+class QWidget;
+
+class CFolderBrowser {
+public:
+    // flags 1: folders of the file system only.
+    CFolderBrowser(const std::string& start, int flags, QWidget* eltern);
+    virtual ~CFolderBrowser();
+    CFolderBrowser(const CFolderBrowser&) = delete;
+    CFolderBrowser& operator=(const CFolderBrowser&) = delete;
+
+    virtual int DoModal();
+    std::string GetFolderPath() const { return m_Gewaehlt; }
+    void SetSelection(const std::string& pfad);
+    void SetStatusText(const std::string& text);
+    void EnableOK(int an);
+    static std::string ShortenText(const std::string& text);
+
+protected:
+    virtual void OnInit();
+    virtual void OnSelChanged(const QString& pfad);
+
+private:
+    QWidget* m_Eltern;
+    int m_Flags;
+    std::string m_Start;
+    std::string m_Gewaehlt;
+    QFileDialog* m_Dialog = nullptr;
+    QLabel* m_Status = nullptr;
+};

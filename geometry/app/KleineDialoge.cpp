@@ -1,0 +1,87 @@
+#include "KleineDialoge.h"
+
+#include "Eingabehilfen.h"
+#include "Plattform.h"
+#include "Positionsdateien.h"
+#include "QtPlattform.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog(eltern)
+{
+    setWindowTitle(QString::fromUtf8("Speichern"));
+    setFont(Dialogschrift("MS Sans Serif", 8));
+    m_Name = new QLineEdit(QFile::decodeName(QByteArray::fromStdString(name)), this);
+    m_Name->setObjectName(QStringLiteral("1000"));
+    connect(m_Name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString gross = text.toUpper();
+        if (gross != text) {
+            const int stelle = m_Name->cursorPosition();
+            m_Name->setText(gross);
+            m_Name->setCursorPosition(stelle);
+        }
+    });
+    auto* ok = new QPushButton(QString::fromUtf8("&OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QString::fromUtf8("&Abbruch"), this);
+    abbruch->setObjectName(QStringLiteral("2"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(new QLabel(QString::fromUtf8("Position"), this));
+    links->addWidget(m_Name);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(ok);
+    rechts->addWidget(abbruch);
+    auto* zeile = new QHBoxLayout(this);
+    zeile->addLayout(links);
+    zeile->addLayout(rechts);
+    m_Name->setFocus();
+    m_Name->selectAll();
+}
+
+std::string CSpeichernDlg::Name() const
+{
+    return QFile::encodeName(m_Name->text()).toStdString();
+}
+
+CDateiD1Dlg::CDateiD1Dlg(QWidget* eltern) : QDialog(eltern)
+{
+    setWindowTitle(QString::fromUtf8("Datei D1  Abmessungen der Scheibe"));
+    m_Text = new QPlainTextEdit(this);
+    m_Text->setObjectName(QStringLiteral("1000"));
+    m_Text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_Text->setFont(Dialogschrift("Courier New", 9));
+    auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* abbrechen = new QPushButton(QString::fromUtf8("Abbrechen"), this);
+    abbrechen->setObjectName(QStringLiteral("2"));
+    for (QPushButton* k : {ok, abbrechen})
+        k->setFont(Dialogschrift("MS Sans Serif", 8));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(ok);
+    knoepfe->addWidget(abbrechen);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(m_Text);
+    spalte->addLayout(knoepfe);
+    resize(690, 500);
+
+    std::string text, pfad;
+    if (!geo::LeseD1(text, pfad))
+        Meldung(FormatiereC("Es wurde noch keine Diskretisierung vorgenommen. Die Datei %s fehlt.", pfad.c_str()),
+                "Fehlende Eingabe");
+    m_Text->setPlainText(QString::fromStdString(text));
+    ok->setFocus();
+}

@@ -1,0 +1,17 @@
+#include "Nachrichten.h"
+
+#include <QCoreApplication>
+
+void PosteNachricht(QObject* empfaenger, int nummer, int wParam, int lParam)
+{
+    if (empfaenger)
+        QCoreApplication::postEvent(empfaenger, new CNachricht(nummer, wParam, lParam));
+}
+
+void SendeNachricht(QObject* empfaenger, int nummer, int wParam, int lParam)
+{
+    if (!empfaenger)
+        return;
+    CNachricht nachricht(nummer, wParam, lParam);
+    QCoreApplication::sendEvent(empfaenger, &nachricht);
+}

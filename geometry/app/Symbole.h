@@ -1,0 +1,9 @@
+#pragma once
+// The editor's own icons: the buttons of its two tool bars, drawn from
+// simple shapes (16 by 16 pixels), and the program icon.
+
+#include <QIcon>
+
+// The icon of a command; an empty icon for a command without one.
+QIcon Befehlssymbol(int befehl);
+QIcon Programmsymbol();

@@ -1,0 +1,102 @@
+#pragma once
+// The editor's drawing view on Qt: it turns the widget's events into the
+// calls of the view without windows (geo::CMOLTUView) and carries out what
+// that view asks of its window.
+//
+// The drawing is painted into an image whenever it changed; every painting
+// of the widget copies the image and draws the inverting figures (the
+// crosshair, the rubber rectangle) over it, each figure drawn an odd number
+// of times since the last full painting being on the screen. A pointer move
+// therefore repaints only the strips of the figures it moves, never the
+// drawing. Printing and the print preview draw the same view page by page
+// through the print driver.
+
+#include "Ansicht.h"
+#include "Druckertreiber.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CLagerDlg;
+class QPrinter;
+
+class CZeichenansicht final : public QWidget, public geo::CAnsichtsfenster, public CDruckbareAnsicht {
+public:
+    explicit CZeichenansicht(QWidget* eltern = nullptr);
+    ~CZeichenansicht() override;
+
+    geo::CMOLTUView& Ansicht() { return m_Ansicht; }
+    QPrinter& Drucker();
+    CLagerDlg* Lagerfenster() const { return m_Lagerfenster; }
+    const QImage& Bild() const { return m_Bild; }
+    // What ends the program; the default ends the event loop with 0.
+    void SetzeBeenden(std::function<void()> beenden) { m_Beenden = std::move(beenden); }
+
+    // Print commands: print with the print dialog, the print preview, the
+    // printer set-up.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
+    // ---- geo::CAnsichtsfenster
+    void Invalidiere() override;
+    void Auffrischen() override;
+    void XorRechteck(SPunkt a, SPunkt b) override;
+    void XorFadenkreuz(SPunkt p) override;
+    void Fadenkreuz(SPunkt p) override;
+    SPunkt Mausposition() const override;
+    SRechteck Clientrechteck() const override;
+    void SetzeTitel(const std::string& titel) override;
+    void MeldeCursorposition() override;
+    void Beenden() override;
+    void OeffneLagerfenster() override;
+    void SchliesseLagerfenster() override;
+    bool Speichernfenster(std::string& name) override;
+    int Ordnerwahl(const std::string& start, std::string& ordner) override;
+    bool Netzfenster() override;
+    void D1fenster() override;
+
+    // ---- CDruckbareAnsicht
+    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
+    void ZeichneSeite(CZeichenflaeche& dc, int seite) override;
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
+
+private:
+    struct SFigur {
+        bool rechteck = false;
+        QPoint a, b;
+        friend bool operator==(const SFigur&, const SFigur&) = default;
+    };
+    void Rendere();
+    void Schalte(const SFigur& figur);
+    void MaleFigur(QPainter& maler, const SFigur& figur) const;
+    QRegion Bereich(const SFigur& figur) const;
+    void MeldeSpaeter();
+
+    geo::CMOLTUView m_Ansicht{*this};
+    QImage m_Bild;
+    bool m_BildVeraltet = true;
+    bool m_Voll = true;
+    bool m_ImMalen = false;
+    std::vector<SFigur> m_Xor;      // inverting figures on the screen
+    std::vector<QPoint> m_Kreuze;   // crosshairs drawn plainly
+    QPoint m_Maus{-1000, -1000};
+    std::unique_ptr<QPrinter> m_Drucker;
+    CLagerDlg* m_Lagerfenster = nullptr;
+    std::function<void()> m_Beenden;
+};

@@ -1,0 +1,123 @@
+// The drawing view of the editor on the largest mesh its mesh dialog
+// accepts, 61 x 47 elements of 1 m (2976 nodes, 2867 elements, 5842 lines),
+// with the whole outline fixed, in a view of 1600 by 1000 pixels, through
+// the view's own path: a redraw (the drawing painted into the view's image
+// and shown), the same with the plate filled, with node and element numbers,
+// and a pointer move, which moves the crosshair over the image.
+//
+//   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_repetitions=7
+
+#include "Ansicht.h"
+#include "Editorzustand.h"
+#include "Geometrietabellen.h"
+#include "Regelnetz.h"
+#include "Testposition.h"
+#include "Weltzustand.h"
+#include "Zeichenansicht.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct SUmgebung {
+    SUmgebung()
+    {
+        geo::GeometrieZuruecksetzen();
+        geo::EditorZuruecksetzen();
+        ZeichnungZuruecksetzen();
+        WaehleVariante(Bibliotheksvariante::Geometrieeditor);
+        geo::Programmverzeichnis = temp.Pfad();
+        geo::Datenpfad = temp.Pfad();
+        geo::Positionsname = "BENCH";
+        geo::Positionsendung = ".BENCH";
+        geo::Positionsverzeichnis = temp.Pfad() + "ZOZEVAVBENCH/";
+        geo::MASTERELEMENT = {1.0, 1.0, 61, 47, 3.0e7, 0.2, 0.2};
+        geo::ErzeugeRegelnetz();
+        ansicht = std::make_unique<CZeichenansicht>();
+        ansicht->SetzeBeenden([] {});
+        ansicht->resize(1600, 1000);
+        ansicht->show();
+        while (!ansicht->windowHandle() || !ansicht->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ansicht->Ansicht().OnGrundrissAnpassen();
+        ansicht->repaint();
+        // the whole outline fixed, as "Ganzer Rand" gives it
+        geo::GewaehlteLagerart = geo::CodeStarr;
+        geo::GanzerRandAngefordert = 1;
+        ansicht->Ansicht().OnGanzerRand();
+        ansicht->repaint();
+    }
+    CTempVerzeichnis temp;
+    std::unique_ptr<CZeichenansicht> ansicht;
+};
+
+SUmgebung& Umgebung()
+{
+    static SUmgebung u;
+    return u;
+}
+
+void Neuzeichnen(benchmark::State& state, int farbig, int nummern)
+{
+    SUmgebung& u = Umgebung();
+    geo::ScheibeFarbig = farbig;
+    geo::ElementNumerierung = nummern;
+    geo::KnotenNumerierung = nummern;
+    for (auto _ : state) {
+        u.ansicht->Invalidiere();
+        u.ansicht->repaint();
+    }
+    geo::ScheibeFarbig = 0;
+    geo::ElementNumerierung = 0;
+    geo::KnotenNumerierung = 0;
+    state.counters["Linien"] = geo::AnzLinien;
+    state.counters["Elemente"] = geo::AnzElemente;
+    state.counters["Knoten"] = geo::AnzKnoten;
+}
+
+void BM_Neuzeichnen(benchmark::State& state) { Neuzeichnen(state, 0, 0); }
+void BM_NeuzeichnenGefuellt(benchmark::State& state) { Neuzeichnen(state, 1, 0); }
+void BM_NeuzeichnenMitNummern(benchmark::State& state) { Neuzeichnen(state, 0, 1); }
+void BM_NeuzeichnenGefuelltMitNummern(benchmark::State& state) { Neuzeichnen(state, 1, 1); }
+
+// A pointer move and the painting it causes (the crosshair's strips).
+void BM_Zeigerbewegung(benchmark::State& state)
+{
+    SUmgebung& u = Umgebung();
+    u.ansicht->Invalidiere();
+    u.ansicht->repaint();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF p(300 + (i % 400), 200 + (i % 300));
+        ++i;
+        QMouseEvent bewegung(QEvent::MouseMove, p, u.ansicht->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QCoreApplication::sendEvent(u.ansicht.get(), &bewegung);
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenGefuellt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenMitNummern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenGefuelltMitNummern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zeigerbewegung)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,213 @@
+// The main window: menus in their order with their texts, the tool bars, the
+// commands shown disabled, check marks, the hint bar's colours and texts, the
+// status panes, tool tips only with flat tool bars, the title, and the ways
+// the program ends.
+
+#include "Fenstertest.h"
+
+#include "Editorzustand.h"
+#include "Geometrietabellen.h"
+#include "LagerDlg.h"
+#include "Nachrichten.h"
+#include "Weltzustand.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace geo;
+
+namespace {
+
+QStringList Eintraege(QMenu* m)
+{
+    QStringList t;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator())
+            t << a->text();
+    return t;
+}
+
+TEST_F(FensterTest, MenueleisteInIhrerOrdnung)
+{
+    Starte();
+    QStringList leiste;
+    std::vector<QMenu*> menues;
+    for (QAction* a : rahmen->menuBar()->actions()) {
+        leiste << a->text();
+        menues.push_back(a->menu());
+    }
+    EXPECT_EQ(leiste, (QStringList{"&Position", "&Geometrie", "&Tools", "&Manuell", "&Ansicht", "&Drucken"}));
+    ASSERT_EQ(menues.size(), 6u);
+    EXPECT_EQ(menues[1], nullptr);  // "&Geometrie" is itself the command
+    EXPECT_EQ(rahmen->menuBar()->actions()[1]->objectName(), "32890");
+    EXPECT_EQ(Eintraege(menues[0]),
+              (QStringList{"&Neu\tStrg+N", "Ö&ffnen...\tStrg+O", "S&peichern\tStrg+S", "Speichern &unter...",
+                           "Datei D1 (Abmessungen)\tStrg+D", "&Beenden\t2 x ESC"}));
+    EXPECT_EQ(Eintraege(menues[2]), (QStringList{"Lager setzen", "Öffnungen (einzeln)", "Öffnungen (mehrere)"}));
+    EXPECT_EQ(Eintraege(menues[3]), (QStringList{"Knoten", "Elemente"}));
+    EXPECT_EQ(Eintraege(menues[4]), (QStringList{"Numerierung der Knoten", "Numerierung der Elemente", "Font",
+                                                 "Symboleiste", "Statusleiste"}));
+    EXPECT_EQ(Eintraege(menues[5]),
+              (QStringList{"&Drucken...\tStrg+P", "Sei&tenansicht", "Drucker&einrichtung...",
+                           "Automatische Wahl von Hoch- und Querformat", "Rahmen um Zeichnung"}));
+    // what a later part of the editor builds is there, disabled
+    for (int id : {ID_OEFFNUNGEN_EINZELN, ID_OEFFNUNGEN_MEHRERE, ID_KNOTEN, ID_ELEMENTE, ID_FONT, ID_VERKLEINERN})
+        EXPECT_FALSE(rahmen->Befehl(id)->isEnabled()) << id;
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DATEI_D1, ID_APP_EXIT, ID_GEOMETRIE,
+                   ID_LAGER_SETZEN, ID_NUMERIERUNG_KNOTEN, ID_FILE_PRINT, ID_ZOOM, ID_GRUNDRISS_ANPASSEN})
+        EXPECT_TRUE(rahmen->Befehl(id)->isEnabled()) << id;
+    EXPECT_EQ(rahmen->Befehl(ID_FILE_SAVE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(rahmen->Befehl(ID_DATEI_D1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+}
+
+TEST_F(FensterTest, Werkzeugleisten)
+{
+    Starte();
+    auto ids = [](QToolBar* t) {
+        QStringList l;
+        for (QAction* a : t->actions())
+            l << a->objectName();
+        return l;
+    };
+    EXPECT_EQ(ids(rahmen->Symbolleiste()), (QStringList{"57600", "57601", "57603", "57607", "32786", "32785", "32883"}));
+    EXPECT_EQ(ids(rahmen->Werkzeugleiste()), (QStringList{"32906", "32800", "32801", "32907", "32872"}));
+    EXPECT_EQ(rahmen->toolBarArea(rahmen->Werkzeugleiste()), Qt::LeftToolBarArea);
+    for (QAction* a : rahmen->Symbolleiste()->actions())
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    EXPECT_EQ(rahmen->Befehl(ID_GRUNDRISS_ANPASSEN)->toolTip(), QString("Grundriß anpassen"));
+    EXPECT_EQ(rahmen->Befehl(ID_FILE_NEW)->statusTip(), QString("Neue Eingabe"));
+}
+
+TEST_F(FensterTest, HakenFolgenDemZustand)
+{
+    Starte();
+    QAction* lager = rahmen->Befehl(ID_LAGER_SETZEN);
+    EXPECT_FALSE(lager->isChecked());
+    Befehl(ID_LAGER_SETZEN);
+    EXPECT_TRUE(lager->isChecked());
+    EXPECT_TRUE(rahmen->Befehl(ID_RAHMEN)->isChecked());
+    Befehl(ID_RAHMEN);
+    EXPECT_EQ(PrintFrame, 0);
+    EXPECT_FALSE(rahmen->Befehl(ID_RAHMEN)->isChecked());
+    Befehl(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(rahmen->Symbolleiste()->isHidden());
+    EXPECT_FALSE(rahmen->Befehl(ID_VIEW_TOOLBAR)->isChecked());
+    // state changed elsewhere shows when the menu is about to open
+    ElementNumerierung = 1;
+    emit rahmen->menuBar()->actions()[4]->menu()->aboutToShow();
+    EXPECT_TRUE(rahmen->Befehl(ID_NUMERIERUNG_ELEMENTE)->isChecked());
+}
+
+// Amber with the save reminder while no mesh is marked, white while a mode is
+// on, grey after a position with a mesh marker.
+TEST_F(FensterTest, HinweisleisteFarbenUndTexte)
+{
+    Starte();
+    CHinweisBar* leiste = rahmen->Hinweisleiste();
+    rahmen->Leerlauf();
+    EXPECT_EQ(leiste->Feld()->text(),
+              QString::fromUtf8("Am Ende der Eingabe sollten Sie die Scheibe speichern!") + QString(118, ' '));
+    EXPECT_EQ(leiste->Feld()->palette().color(QPalette::Base), QColor(255, 214, 85));
+    Befehl(ID_LAGER_SETZEN);
+    rahmen->Leerlauf();
+    EXPECT_EQ(leiste->Feld()->text(),
+              QString::fromUtf8(" Wählen Sie eine Lagerart und klicken Sie auf die ensprechenden Abschnitte!"));
+    EXPECT_EQ(leiste->Feld()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    Befehl(ID_LAGER_SETZEN);
+    NetzVorhanden = 1;
+    rahmen->Leerlauf();
+    EXPECT_EQ(leiste->Feld()->palette().color(QPalette::Base), QColor(199, 199, 199));
+    // typed text is replaced at the next idle time
+    leiste->Feld()->setText("getippt");
+    rahmen->Leerlauf();
+    EXPECT_EQ(leiste->Feld()->text().toStdString(), Hinweistext);
+}
+
+TEST_F(FensterTest, StatusfelderZeigenMeter)
+{
+    Starte();
+    ZoomFactor = 100;
+    Cursorposition = {1234, -50};
+    FangenEin = 0;
+    PosteNachricht(rahmen.get(), WM_CURSORPOSITION, 1);
+    Leere();
+    EXPECT_EQ(rahmen->Statusfeld(1)->text(), QString("12.34  -0.50"));
+    EXPECT_EQ(rahmen->Statusfeld(2)->text(), QString("12.34  -0.50"));
+    FangenEin = 1;
+    PosteNachricht(rahmen.get(), WM_CURSORPOSITION, 1);
+    Leere();
+    EXPECT_EQ(rahmen->Statusfeld(1)->text(), QString("12.34  -0.50"));
+    EXPECT_EQ(rahmen->Statusfeld(2)->text(), QString(""));
+}
+
+TEST_F(FensterTest, KurzinfosNurMitFlachenSymbolleisten)
+{
+    Starte();
+    QWidget* knopf = rahmen->Symbolleiste()->widgetForAction(rahmen->Befehl(ID_FILE_NEW));
+    ASSERT_NE(knopf, nullptr);
+    for (int flach : {0, 1}) {
+        FlacheSymbolleisten = flach;
+        QToolTip::hideText();
+        Leere();
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(4, 4), knopf->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(knopf, &hilfe);
+        EXPECT_EQ(QToolTip::isVisible(), flach == 1) << flach;
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(FensterTest, TitelBeimMalen)
+{
+    Starte();
+    EXPECT_EQ(rahmen->windowTitle(), QString("Position P1  Wandscheibe"));
+}
+
+// The close box asks the view; with nothing unsaved it ends at once.
+TEST_F(FensterTest, SchliessenGehtUeberDieAnsicht)
+{
+    Starte();
+    EXPECT_FALSE(rahmen->close());
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(rahmen->isVisible());
+}
+
+// The letter x ends the program from the view, not while typing elsewhere.
+TEST_F(FensterTest, BuchstabeXNurAusDerAnsicht)
+{
+    Starte();
+    Befehl(ID_LAGER_SETZEN);
+    CLagerDlg* lager = Ansicht().Lagerfenster();
+    ASSERT_NE(lager, nullptr);
+    lager->Knopf(1011)->click();
+    QTest::keyClick(lager->Steifigkeitsfeld(), Qt::Key_X);
+    QTest::keyClick(rahmen->Hinweisleiste()->Feld(), Qt::Key_X);
+    Leere();
+    EXPECT_EQ(beendet, 0);
+    // from the view: Lagertext changed nothing of the drawing, no question
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(FensterTest, DoppeltesEscImFenster)
+{
+    Starte();
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    stelluhr.Weiter(1000);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    EXPECT_EQ(beendet, 0);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    stelluhr.Weiter(999);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    EXPECT_EQ(beendet, 1);
+}
+
+} // namespace

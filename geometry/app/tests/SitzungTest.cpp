@@ -1,0 +1,215 @@
+// Sessions on the real window as an engineer works: a plate meshed in the
+// mesh dialog, supported by clicks on its edge in the support window, saved
+// with Ctrl+S, and computed by the solver kernel from the saved files with a
+// load case written beside them. The expected numbers are exact: uniform
+// tension of a plate clamped at one edge with Poisson's ratio 0 has
+// u = sigma / E x, v = 0, and the reactions balance the loads.
+
+#include "Fenstertest.h"
+
+#include "Editorzustand.h"
+#include "Geometrietabellen.h"
+#include "LagerDlg.h"
+#include "Laufzustand.h"
+#include "Rechenlauf.h"
+#include "Tabellen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+
+using namespace geo;
+
+namespace {
+
+constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
+
+class Sitzung : public FensterTest {
+protected:
+    Sitzung()
+    {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+    }
+    ~Sitzung() override { TabellenZuruecksetzen(); }
+
+    void LagerBeiKlicks(std::initializer_list<std::pair<float, float>> punkte)
+    {
+        Befehl(ID_LAGER_SETZEN);
+        rahmen->Leerlauf();
+        EXPECT_EQ(rahmen->Hinweisleiste()->Feld()->palette().color(QPalette::Base), QColor(255, 255, 255));
+        CLagerDlg* lager = Ansicht().Lagerfenster();
+        ASSERT_NE(lager, nullptr);
+        EXPECT_TRUE(lager->Knopf(1009)->isChecked());  // "Starr"
+        for (auto [x, y] : punkte)
+            Klick(x, y);
+        lager->findChild<QPushButton*>("1")->click();  // "E&nde"
+        Leere();
+        EXPECT_EQ(LagerModus, 0);
+    }
+
+    void Speichere()
+    {
+        QTest::keyClick(rahmen.get(), Qt::Key_S, Qt::ControlModifier);
+        Leere();
+    }
+
+    // Load case 1 with node loads Px, written by the record writers.
+    void Knotenlasten(std::initializer_list<std::pair<int, double>> lasten)
+    {
+        CTestposition p;
+        p.knoten.resize(static_cast<std::size_t>(geo::AnzKnoten) + 1);
+        p.federn.resize(p.knoten.size());
+        p.elemente.resize(static_cast<std::size_t>(geo::AnzElemente) + 1);
+        p.schreibeParameter = p.schreibeKnoten = p.schreibeElemente = p.schreibeFedern = false;
+        for (auto [k, px] : lasten)
+            p.Knotenlast(1, k, px, 0.0);
+        p.Schreibe(Pos("P1"));
+    }
+
+    std::string Rechne()
+    {
+        SBerechnungsoptionen o;
+        o.verzeichnis = Pos("P1");
+        o.lastfall = 1;
+        o.elementart = 1;
+        CAufzeichnendeStatusanzeige status;
+        RechneLinear(o, status, nullptr);
+        return status.status.empty() ? std::string() : status.status.back();
+    }
+
+    static std::int32_t I32(const Bytes& b, std::size_t stelle)
+    {
+        std::int32_t w = 0;
+        std::memcpy(&w, b.data() + stelle, 4);
+        return w;
+    }
+};
+
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        const std::size_t e = text.find('\n', a);
+        z.push_back(text.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos)
+            break;
+        a = e + 1;
+    }
+    return z;
+}
+
+bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile)
+{
+    return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+}
+
+TEST_F(Sitzung, ZweiMalEinsEingespanntGespeichertUndGerechnet)
+{
+    Starte("P1");
+    Netz({"1", "1", "2", "1", "", "0", ""});
+    ASSERT_EQ(AnzElemente, 2);
+    LagerBeiKlicks({{0.0f, 0.5f}});
+    Speichere();
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+
+    const std::string p = Pos("P1");
+    EXPECT_EQ(Inhalt(p + "PARAMETER"), (Bytes{6, 0, 0, 0, 2, 0, 0, 0}));
+    const Bytes knoten = Inhalt(p + "KNOTEN1");
+    ASSERT_EQ(knoten.size(), 192u);
+    for (int k = 1; k <= 6; ++k) {
+        const int gehalten = (k == 1 || k == 4) ? 1 : 0;
+        EXPECT_EQ(I32(knoten, 32 * (k - 1) + 24), gehalten) << k;
+        EXPECT_EQ(I32(knoten, 32 * (k - 1) + 28), gehalten) << k;
+    }
+    const Bytes elemente = Inhalt(p + "ELEMENTE1");
+    ASSERT_EQ(elemente.size(), 1408u);
+    EXPECT_EQ(Bytes(elemente.begin() + 692, elemente.begin() + 702), (Bytes{0, 0, 0, 0, 3, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(Inhalt(p + "FEDER1"), Bytes(144, 0));
+    const auto echo = Zeilen(Text(p + "ECHO_G.P1"));
+    const auto lager = std::find(echo.begin(), echo.end(), "LAGER");
+    ASSERT_NE(lager, echo.end());
+    ASSERT_GE(echo.end() - lager, 3);
+    EXPECT_EQ(*(lager + 1), "n  n  n  s");
+    EXPECT_EQ(*(lager + 2), "n  n  n  n");
+    const auto d1 = Zeilen(Text(p + "D1.TXT"));
+    EXPECT_TRUE(Enthaelt(d1, "   1  x =  0.000  y =  0.000  cx =  0.000  cy =  0.000"));
+    EXPECT_TRUE(Enthaelt(d1, "   1    1    2    3    4 3.000E+07   0.00 0.200"));
+    EXPECT_EQ(Text(arbeit + "EXT"), ".P1" + std::string(78, '\0'));
+    EXPECT_FALSE(Ansicht().Ansicht().Ungespeichert());
+
+    // 100 kN at each node of the free edge: sigma = 200 / (1 x 0.2) = 1000
+    Knotenlasten({{5, 100.0}, {6, 100.0}});
+    ASSERT_EQ(Rechne(), k_Erfolg);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[1], geo::Knotentabelle[k].x / 30000.0, 1e-15) << k;
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[2], 0.0, 1e-15) << k;
+    }
+    EXPECT_NEAR(g_Knotenlast[1].lagerkraft[1], -100.0, 1e-8);
+    EXPECT_NEAR(g_Knotenlast[4].lagerkraft[1], -100.0, 1e-8);
+    for (int e = 1; e <= 2; ++e)
+        EXPECT_NEAR(g_Elementspannung[e].mitte[WSxx], 1000.0, 1e-8) << e;
+}
+
+TEST_F(Sitzung, VierMalZweiHalbmeterElemente)
+{
+    Starte("P1");
+    Netz({"0.5", "0.5", "4", "2", "", "0", ""});
+    ASSERT_EQ(AnzKnoten, 15);
+    LagerBeiKlicks({{0.0f, 0.25f}, {0.0f, 0.75f}});
+    Speichere();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    for (int k : {1, 4, 12})
+        EXPECT_EQ(Knotentabelle[k].x, 0.0) << k;
+    Knotenlasten({{9, 50.0}, {10, 100.0}, {15, 50.0}});
+    ASSERT_EQ(Rechne(), k_Erfolg);
+    for (int k = 1; k <= 15; ++k) {
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[1], geo::Knotentabelle[k].x / 30000.0, 1e-15) << k;
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[2], 0.0, 1e-15) << k;
+    }
+    EXPECT_NEAR(g_Knotenlast[1].lagerkraft[1], -50.0, 1e-8);
+    EXPECT_NEAR(g_Knotenlast[4].lagerkraft[1], -100.0, 1e-8);
+    EXPECT_NEAR(g_Knotenlast[12].lagerkraft[1], -50.0, 1e-8);
+}
+
+// "Ganzer Rand" with Elastisch keeps the stiffness typed in every line of the
+// outline, so the springs survive the geometry core's rule.
+TEST_F(Sitzung, GanzerRandElastischBehaeltDieFedern)
+{
+    Starte("P1");
+    Netz({"1", "1", "2", "1", "", "", ""});
+    Befehl(ID_LAGER_SETZEN);
+    CLagerDlg* lager = Ansicht().Lagerfenster();
+    ASSERT_NE(lager, nullptr);
+    lager->Knopf(1011)->click();
+    lager->Steifigkeitsfeld()->clear();
+    QTest::keyClicks(lager->Steifigkeitsfeld(), "5000");
+    lager->findChild<QPushButton*>("1008")->click();  // "Ganzer &Rand"
+    Leere();
+    EXPECT_EQ(GanzerRandAngefordert, 0);
+    int randlinien = 0;
+    for (int l = 1; l <= AnzLinien; ++l) {
+        const Liniensatz& li = Linientabelle[l];
+        if (li.Element == 0)
+            continue;
+        const bool aussen = Elementtabelle[li.Element].lage[li.Seite] == 1;
+        EXPECT_EQ(li.Lagerart, aussen ? CodeElastisch : CodeKeins) << l;
+        if (aussen) {
+            ++randlinien;
+            EXPECT_EQ(Federsteifigkeit(li), 5000.0f) << l;
+        }
+    }
+    EXPECT_EQ(randlinien, 6);
+    for (int k = 1; k <= AnzKnoten; ++k) {
+        EXPECT_EQ(Knotentabelle[k].rb[1], 0) << k;
+        EXPECT_GT(Federtabelle[k].wert[1] + Federtabelle[k].wert[2], 0.0f) << k;
+    }
+    EXPECT_TRUE(Ansicht().Ansicht().Ungespeichert());
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// The pointer over the drawing view: moves that never paint the drawing
+// anew, the rubber rectangle of a drag with 10 pixels as the threshold of a
+// zoom window, Esc dropping the zoom window, the crosshair taken off when
+// the pointer leaves, and a degenerate drawing window reported once.
+
+#include "Fenstertest.h"
+
+#include "Editorzustand.h"
+#include "Geometrietabellen.h"
+#include "Weltzustand.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace geo;
+
+namespace {
+
+void Ziehe(QWidget* w, QPoint von, QPoint bis)
+{
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, von);
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(bis), w->mapToGlobal(QPointF(bis)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &bewegung);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, bis);
+}
+
+void Bewege(QWidget* w, QPoint p)
+{
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &bewegung);
+}
+
+TEST_F(FensterTest, ZeigerbewegungMaltDieZeichnungNichtNeu)
+{
+    Starte();
+    Netz({"1", "1", "4", "2", "", "", ""});
+    Leere();
+    const qint64 bild = Ansicht().Bild().cacheKey();
+    for (int i = 0; i < 20; ++i) {
+        Bewege(&Ansicht(), QPoint(200 + 7 * i, 150 + 3 * i));
+        Leere();
+    }
+    EXPECT_EQ(Ansicht().Bild().cacheKey(), bild);
+    EXPECT_EQ(Kreuzposition, (SPunkt{333, 207}));
+    EXPECT_FALSE(rahmen->Statusfeld(1)->text().isEmpty());
+    // the crosshair is drawn inverted over the image: the pixel under its
+    // horizontal line differs from the image, the pixel above it does not
+    const QImage schirm = Ansicht().grab().toImage();
+    EXPECT_NE(schirm.pixelColor(20, 207), Ansicht().Bild().pixelColor(20, 207));
+    EXPECT_EQ(schirm.pixelColor(20, 200), Ansicht().Bild().pixelColor(20, 200));
+    // leaving the view takes it off
+    QEvent verlassen(QEvent::Leave);
+    QCoreApplication::sendEvent(&Ansicht(), &verlassen);
+    Leere();
+    EXPECT_EQ(Kreuzposition, (SPunkt{-1, -1}));
+    const QImage danach = Ansicht().grab().toImage();
+    EXPECT_EQ(danach.pixelColor(20, 207), Ansicht().Bild().pixelColor(20, 207));
+}
+
+TEST_F(FensterTest, ZiehenZoomtAbZehnPixelnEscNimmtEsZurueck)
+{
+    Starte();
+    Netz({"1", "1", "4", "2", "", "", ""});
+    Ziehe(&Ansicht(), {300, 200}, {309, 209});
+    Leere();
+    EXPECT_EQ(Ansicht().Ansicht().ZoomAktiv, 0);
+    Ziehe(&Ansicht(), {300, 200}, {310, 200});
+    Leere();
+    EXPECT_EQ(Ansicht().Ansicht().ZoomAktiv, 1);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    EXPECT_EQ(Ansicht().Ansicht().ZoomAktiv, 0);
+    EXPECT_EQ(EscGedrueckt, 0);
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(FensterTest, EntartetesFensterWirdEinmalGemeldet)
+{
+    Starte();
+    ModelExtents = {0, 1, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        Ansicht().Invalidiere();
+        Leere();
+    }
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"x1 = 0.00 y1 = 1.00 x2 = 2.00 y2 = 1.00"});
+    EXPECT_EQ(beendet, 0);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#pragma once
+// The geometry editor's drawing view without its window: what it paints on
+// the screen and on a printed page, its position, display and mesh commands,
+// the mouse and key input of the support input with the crosshair, the
+// dragged zoom window and the double Esc, and the hand-offs of the support
+// window. The window layer turns its events into these calls and carries
+// out what CAnsichtsfenster asks of it.
+//
+// Painting: the title "Position %s  Wandscheibe", the page header when
+// printing, the geometry drawing in world window 2 with a drawing area of 90
+// percent of the client area (80 percent of the printable area), then the
+// element numbers at the element centres and the node numbers with a marker
+// at every held node. The mapping of the last painting on the screen turns
+// client pixels into world coordinates for every pick.
+//
+// Inverting figures: the crosshair (two lines across the view and a square
+// of half width 5 pixels) and the rubber rectangle are drawn inverting, so
+// that drawing one again at the same place removes it; the window keeps them
+// over an image of the drawing and never paints the drawing for them.
+//
+// The double Esc: a second Esc less than one second after the first, on the
+// monotonic clock, ends the editor.
+
+#include "Abbildung.h"
+#include "Zeichenflaeche.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace geo {
+
+// Key-state flags of mouse events.
+constexpr int MK_LBUTTON = 0x0001;
+constexpr int MK_RBUTTON = 0x0002;
+constexpr int MK_SHIFT = 0x0004;
+constexpr int MK_CONTROL = 0x0008;
+constexpr int MK_MBUTTON = 0x0010;
+
+// What the view needs of its window, its frame and the dialogs.
+class CAnsichtsfenster {
+public:
+    virtual ~CAnsichtsfenster() = default;
+    // The drawing changed: paint it anew.
+    virtual void Invalidiere() = 0;
+    // Paint the view again from the drawing as it is.
+    virtual void Auffrischen() = 0;
+    // Inverting figures in client pixels.
+    virtual void XorRechteck(SPunkt a, SPunkt b) = 0;
+    virtual void XorFadenkreuz(SPunkt p) = 0;
+    // The crosshair drawn plainly; it stays until the next painting.
+    virtual void Fadenkreuz(SPunkt p) = 0;
+    virtual SPunkt Mausposition() const = 0;
+    virtual SRechteck Clientrechteck() const = 0;
+    // The frame: title, cursor position (posted), end of the program with
+    // exit code 0.
+    virtual void SetzeTitel(const std::string& titel) = 0;
+    virtual void MeldeCursorposition() = 0;
+    virtual void Beenden() = 0;
+    // The support window, modeless.
+    virtual void OeffneLagerfenster() = 0;
+    virtual void SchliesseLagerfenster() = 0;
+    // Modal dialogs; true when they ended with OK. The folder chooser
+    // returns 1 (a folder was chosen) or 2.
+    virtual bool Speichernfenster(std::string& name) = 0;
+    virtual int Ordnerwahl(const std::string& start, std::string& ordner) = 0;
+    virtual bool Netzfenster() = 0;
+    virtual void D1fenster() = 0;
+};
+
+struct SWeltrechteck {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const SWeltrechteck&, const SWeltrechteck&) = default;
+};
+
+class CMOLTUView {
+public:
+    explicit CMOLTUView(CAnsichtsfenster& fenster);
+
+    // ---- life cycle
+    void PreCreateWindow();
+    void OnCreate();
+    void OnDestroy();
+    void OnSetFocus();
+
+    // ---- painting and printing
+    void OnDraw(CZeichenflaeche& dc);
+    void OnPrepareDC(CZeichenflaeche& dc, CDruckinfo* druckinfo);
+    // After a painting of the screen: the crosshair back at Kreuzposition.
+    void ErneuereFadenkreuz(int x, int y);
+    // A drawing window of no width or no height cannot be mapped: the
+    // painting leaves the drawing out and the window is reported once,
+    // after the painting, until it changes.
+    bool FensterfehlerAusstehend() const { return m_ZuMelden.has_value(); }
+    void MeldeFensterfehler();
+
+    // ---- helpers
+    void SetzeModiZurueck();
+    void GeraetZuWelt(SPunkt p, float& x, float& y) const;
+    SPunkt WeltZuGeraet(float x, float y) const;
+    void DrawXorRectangle(int x1, int y1, int x2, int y2);
+    void ZeichneFadenkreuz(int ox, int oy, int x, int y);
+    void ZeichnePunktmarke(CZeichenflaeche& dc, float x, float y, std::int16_t art);
+    static std::string FormatiereWert(std::int16_t art, std::int16_t stellen, float wert);
+
+    // ---- position commands
+    void OnFileNew();
+    void OnFileOpen();
+    // true when the position was saved.
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnAppExit();
+    void OnDateiD1();
+
+    // ---- display, mesh and mode commands
+    void OnNumerierungKnoten();
+    void OnNumerierungElemente();
+    void OnScheibeFarbig();
+    void OnHochQuerformat();
+    void OnRahmen();
+    void OnGrundrissAnpassen();
+    void OnGeometrie();
+    void OnNetz();
+    void OnTabellarischeEingabe();
+    void OnLagerSetzen();
+    void OnZoom();
+
+    // ---- private messages
+    void OnMausAusserhalb();
+    void OnFrameBeenden();
+    void OnLagerEnde(int wParam);
+    void OnGanzerRand();
+
+    // ---- input
+    void OnMouseMove(int flags, SPunkt p);
+    void OnLButtonDown(int flags, SPunkt p);
+    void OnLButtonUp(int flags, SPunkt p);
+    // innerhalb: the request lies in the view (a request from the keyboard
+    // does not).
+    void OnContextMenu(SPunkt bildschirm, SPunkt client, bool innerhalb);
+    void OnKeyDown(int taste);
+
+    // ---- unsaved input
+    bool Ungespeichert() const;
+
+    // ---- members
+    int MausEingabe = 0;
+    int ZoomAktiv = 0;
+    SWeltrechteck ZoomFenster;
+    int Zeichenbreite = 0;
+    int Zeichenhoehe = 0;
+    SPunkt Gummibandanfang;
+    SPunkt Gummibandende;
+    SRechteck Clientbereich;
+    // The mapping and scale of the last painting of the screen.
+    const CAbbildung& Abbildung() const { return m_Abbildung; }
+    bool Beendet() const { return m_Beendet; }
+
+private:
+    // Asks to save before input is dropped; false when the command must not
+    // go on (Abbrechen, or the save did not happen).
+    bool FrageNachSpeichern();
+    // SpeichereZeichnung of the current position; on success EXT and the
+    // saved state follow.
+    bool Speichere();
+    void ZeichneNummern(CZeichenflaeche& dc);
+    bool FensterEntartet();
+    void WeiseLagerDurchKlickZu(SPunkt p);
+
+    CAnsichtsfenster& m_Fenster;
+    CAbbildung m_Abbildung;
+    std::int32_t m_Zoomfaktor = 100;
+    float m_Elementlaenge = 0.0f;
+    std::optional<SWeltrechteck> m_GemeldetesFenster;
+    std::optional<SWeltrechteck> m_ZuMelden;
+    bool m_Beendet = false;
+};
+
+} // namespace geo

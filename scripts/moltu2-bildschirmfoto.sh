@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Screenshot of the geometry editor under Xvfb for the documentation: a new
+# position meshed with 4 x 2 elements of 1 m, the whole outline fixed, node
+# and element numbers on, the plate filled. Needs ImageMagick's "import"
+# (Debian package imagemagick).
+#
+#   scripts/moltu2-bildschirmfoto.sh <moltu2> <ziel.png>
+set -euo pipefail
+
+aufnahme() {
+  local programm=$1 daten=$2 arbeit=$3 ziel=$4
+  (cd "$arbeit" && exec "$programm" .P1 "@$daten") &
+  local pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local fenster
+  fenster=$(timeout 20 xdotool search --sync --name "Position P1  Wandscheibe" | tail -n 1)
+  xdotool windowfocus --sync "$fenster"
+
+  xdotool key alt+g
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --name "Eingabe der Geometrie" | tail -n 1)
+  xdotool windowfocus --sync "$dialog"
+  for wert in 1 1 4 2; do
+    xdotool type --delay 20 "$wert"
+    xdotool key Return
+  done
+  xdotool key Return Return Return
+  sleep 0.5
+
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+t Return
+  local lager
+  lager=$(timeout 20 xdotool search --sync --name "^Lager$" | tail -n 1)
+  xdotool windowfocus --sync "$lager"
+  # "Ganzer &Rand" by a click: Alt+R is also "&Rollenlager"
+  xdotool mousemove --window "$lager" 218 21 click 1
+  sleep 0.3
+  xdotool key alt+n
+  sleep 0.3
+
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+a Return
+  xdotool key alt+a Down Return
+  # "Anlegen der Scheibe", the sixth button of the upper tool bar
+  xdotool mousemove 150 34 click 1
+  xdotool mousemove 700 420
+  sleep 0.5
+  import -window root "$ziel"
+
+  xdotool windowfocus --sync "$fenster"
+  xdotool key ctrl+s
+  sleep 0.3
+  xdotool mousemove 700 420
+  xdotool key x
+  wait "$pid" || true
+  trap - EXIT
+}
+
+if [ "${1:-}" = "--unter-x" ]; then
+  shift
+  aufnahme "$@"
+  exit
+fi
+if [ $# -ne 2 ]; then
+  echo "Aufruf: $0 <moltu2> <ziel.png>" >&2
+  exit 2
+fi
+programm=$(realpath "$1")
+ziel=$(realpath "$2")
+wurzel=$(mktemp -d)
+trap 'rm -rf "$wurzel"' EXIT
+mkdir -p "$wurzel/daten" "$wurzel/arbeit"
+mkdir -m 700 "$wurzel/laufzeit"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" HOME="$wurzel" \
+  xvfb-run -a -s "-screen 0 1280x800x24" "$0" --unter-x "$programm" "$wurzel/daten/" "$wurzel/arbeit/" "$ziel"

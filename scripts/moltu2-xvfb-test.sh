@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# End-to-end test of the geometry editor under a real X server: writes the
+# example position into a temporary folder and starts the editor on it (from
+# a working folder of its own), opens the mesh dialog with Alt+G, types a
+# mesh of 4 x 2 elements of 1 m with Poisson's ratio 0 (Enter walks the
+# fields and confirms), saves with Ctrl+S, leaves with x, and checks the
+# files written and the exit code 0.
+#
+#   scripts/moltu2-xvfb-test.sh <moltu2> <beispielposition>
+set -euo pipefail
+
+TITEL="Position BEISPIEL  Wandscheibe"
+DIALOG="Eingabe der Geometrie"
+
+pruefe_datei() {
+  local datei=$1 erwartet=$2
+  if ! cmp -s "$datei" <(printf "$erwartet"); then
+    echo "$datei hat nicht den erwarteten Inhalt:" >&2
+    od -An -tx1 "$datei" | head -5 >&2
+    return 1
+  fi
+}
+
+unter_x() {
+  local programm=$1 daten=$2 arbeit=$3
+  local position="${daten}ZOZEVAVBEISPIEL/"
+
+  (cd "$arbeit" && exec "$programm" .BEISPIEL "@$daten") &
+  local pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+  local fenster
+  fenster=$(timeout 20 xdotool search --sync --name "$TITEL" | tail -n 1)
+  if [ -z "$fenster" ]; then
+    echo "Das Fenster \"$TITEL\" ist nicht erschienen." >&2
+    return 1
+  fi
+  # Without a window manager nothing gives a new window the keyboard.
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+g
+
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --name "$DIALOG" | tail -n 1)
+  if [ -z "$dialog" ]; then
+    echo "Der Dialog \"$DIALOG\" ist nicht erschienen." >&2
+    return 1
+  fi
+  xdotool windowfocus --sync "$dialog"
+  # length, height, nx, ny, E-modulus as shown, Poisson's ratio, thickness as shown
+  xdotool type --delay 20 "1"; xdotool key Return
+  xdotool type --delay 20 "1"; xdotool key Return
+  xdotool type --delay 20 "4"; xdotool key Return
+  xdotool type --delay 20 "2"; xdotool key Return
+  xdotool key Return
+  xdotool type --delay 20 "0"; xdotool key Return
+  xdotool key Return
+
+  local frist=$((SECONDS + 10))
+  while xdotool search --name "$DIALOG" >/dev/null 2>&1; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Der Dialog \"$DIALOG\" hat sich nicht geschlossen." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+
+  xdotool windowfocus --sync "$fenster"
+  xdotool key ctrl+s
+  frist=$((SECONDS + 10))
+  until [ "$(stat -c %s "${position}KNOTEN1" 2>/dev/null)" = 480 ]; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
+      ls -l "$position" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+
+  xdotool key x
+  frist=$((SECONDS + 10))
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Das Programm hat sich nach x nicht beendet." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  trap - EXIT
+  local code=0
+  wait "$pid" || code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "Das Programm endete mit $code statt 0." >&2
+    return 1
+  fi
+
+  # 15 nodes, 8 elements; the records of the solver; the echo; EXT
+  pruefe_datei "${position}PARAMETER" '\x0f\x00\x00\x00\x08\x00\x00\x00'
+  [ "$(stat -c %s "${position}ELEMENTE1")" = 5632 ] || { echo "ELEMENTE1 hat nicht 8 Sätze." >&2; return 1; }
+  [ "$(stat -c %s "${position}FEDER1")" = 360 ] || { echo "FEDER1 hat nicht 15 Sätze." >&2; return 1; }
+  head -n 2 "${position}ECHO_G.BEISPIEL" | tr -d '\r' | paste -sd' ' | grep -qx "PARAMETER 15 8" ||
+    { echo "ECHO_G.BEISPIEL beginnt nicht mit dem neuen Netz." >&2; return 1; }
+  grep -q " 0.00 0.250$" "${position}D1.TXT" ||
+    { echo "D1.TXT zeigt nicht die Querdehnzahl 0." >&2; return 1; }
+  pruefe_datei "${arbeit}EXT" ".BEISPIEL$(printf '\\x00%.0s' $(seq 72))"
+  echo "Netz eingegeben und gespeichert, Programm mit 0 beendet."
+}
+
+if [ "${1:-}" = "--unter-x" ]; then
+  shift
+  unter_x "$@"
+  exit
+fi
+
+if [ $# -ne 2 ]; then
+  echo "Aufruf: $0 <moltu2> <beispielposition>" >&2
+  exit 2
+fi
+programm=$(realpath "$1")
+beispiel=$(realpath "$2")
+
+wurzel=$(mktemp -d)
+[ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT
+daten="$wurzel/daten/"
+arbeit="$wurzel/arbeit/"
+mkdir -p "$arbeit"
+"$beispiel" "$daten" BEISPIEL >/dev/null
+mkdir -m 700 "$wurzel/laufzeit"
+
+# QT_QPA_PLATFORM may be set to offscreen for the other tests; this one needs X.
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" HOME="$wurzel" \
+  xvfb-run -a -s "-screen 0 1280x800x24" "$0" --unter-x "$programm" "$daten" "$arbeit"
