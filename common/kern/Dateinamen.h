@@ -35,6 +35,7 @@ enum class Datei {
     IrrKno,
     Recovery,
     OutputFem,
+    OutputNonlinear,
     Astufen,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
