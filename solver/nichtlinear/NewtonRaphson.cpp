@@ -157,7 +157,10 @@ std::int16_t BerechneNichtlinear(CFortschritt* fortschritt, const std::string& v
     if (ergebnis == LastschrittKonvergiert)
         protokoll.Erfolg();
     else
-        protokoll.Fehlerblock(k, ergebnis == LastschrittFehlgeschlagen, false);
+        protokoll.Fehlerblock(k,
+                              ergebnis == LastschrittFehlgeschlagen ? CNlProtokoll::Abbruch::NichtGeloest
+                                                                    : CNlProtokoll::Abbruch::NichtKonvergiert,
+                              false);
     protokoll.Schliesse();
     return ergebnis == LastschrittKonvergiert ? 0 : 1;
 }

@@ -58,17 +58,24 @@ void CNlProtokoll::Erfolg()
     Text("\n\n\nBerechnung erfolgreich beendet.\n\n\n");
 }
 
-void CNlProtokoll::Fehlerblock(int lastschritt, bool loesungFehlgeschlagen, bool ergebnisseGespeichert)
+void CNlProtokoll::Fehlerblock(int lastschritt, Abbruch grund, bool ergebnisseGespeichert)
 {
     Text("\n\n*** ERROR ***\n\n");
-    if (loesungFehlgeschlagen)
-        Text(FormatiereC("Die Berechnung wurde beim %i. Lastschritt abgebrochen, da das "
-                         "Gleichungssystem nicht gelöst werden konnte!\n\n\n",
-                         lastschritt));
-    else
+    switch (grund) {
+    case Abbruch::NichtKonvergiert:
         Text(FormatiereC("Die Berechnung wurde beim %i. Lastschritt abgebrochen, da die Lösung "
                          "nicht konvergiert!\n\n\n",
                          lastschritt));
+        break;
+    case Abbruch::NichtGeloest:
+        Text(FormatiereC("Die Berechnung wurde beim %i. Lastschritt abgebrochen, da das "
+                         "Gleichungssystem nicht gelöst werden konnte!\n\n\n",
+                         lastschritt));
+        break;
+    case Abbruch::Sonstiges:
+        Text(FormatiereC("Die Berechnung wurde beim %i. Lastschritt abgebrochen!\n\n\n", lastschritt));
+        break;
+    }
     if (ergebnisseGespeichert)
         Text("Die Ergebnisse des letzten Lastschrittes werden gespeichert. Diese sollten jedoch\n"
              "nicht weiterverwendet werden!\n\n\n");

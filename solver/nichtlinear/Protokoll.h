@@ -40,12 +40,15 @@ public:
     void Zeile(int i, double r, double r0, double d);
     // The success line and the error block of a run.
     void Erfolg();
-    // "*** ERROR ***" and the step whose iteration did not converge (or whose
-    // system could not be solved, when loesungFehlgeschlagen). The remark
-    // that the results of the last load step are kept is written only when
-    // ergebnisseGespeichert: the result files hold the state the run ended
-    // with.
-    void Fehlerblock(int lastschritt, bool loesungFehlgeschlagen, bool ergebnisseGespeichert);
+    // Why a run stopped: a step did not converge, a tangent system could not
+    // be solved, or something else (a model that could not be read, results
+    // that could not be written).
+    enum class Abbruch { NichtKonvergiert, NichtGeloest, Sonstiges };
+    // "*** ERROR ***" and the step at which the run stopped, with the
+    // reason. The remark that the results of the last load step are kept is
+    // written only when ergebnisseGespeichert: the result files hold a state
+    // of this run.
+    void Fehlerblock(int lastschritt, Abbruch grund, bool ergebnisseGespeichert);
 
     // Writes the file; false when it could not be written (no message).
     // Later calls do nothing.

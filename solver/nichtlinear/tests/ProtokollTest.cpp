@@ -129,17 +129,33 @@ TEST_F(ProtokollTest, Positionsname)
     EXPECT_EQ(PositionsnameAusVerzeichnis("ZOZEVAV/"), "");
 }
 
-// The error block of a run whose results were kept carries the remark.
+// The error block names the step and the reason; that of a run whose result
+// files hold a state of the run carries the remark.
 TEST_F(ProtokollTest, Fehlerbloecke)
 {
-    ErzeugeVerzeichnis(Position());
-    CNlProtokoll p(Position());
-    p.Fehlerblock(3, false, true);
-    EXPECT_EQ(p.Inhalt(),
-              "\n\n*** ERROR ***\n\n"
-              "Die Berechnung wurde beim 3. Lastschritt abgebrochen, da die Lösung nicht konvergiert!\n\n\n"
-              "Die Ergebnisse des letzten Lastschrittes werden gespeichert. Diese sollten jedoch\n"
-              "nicht weiterverwendet werden!\n\n\n");
+    const std::string bemerkung = "Die Ergebnisse des letzten Lastschrittes werden gespeichert. Diese sollten "
+                                  "jedoch\nnicht weiterverwendet werden!\n\n\n";
+    struct Fall {
+        CNlProtokoll::Abbruch grund;
+        bool gespeichert;
+        std::string text;
+    } faelle[] = {
+        {CNlProtokoll::Abbruch::NichtKonvergiert, true,
+         "Die Berechnung wurde beim 3. Lastschritt abgebrochen, da die Lösung nicht konvergiert!\n\n\n" +
+             bemerkung},
+        {CNlProtokoll::Abbruch::NichtKonvergiert, false,
+         "Die Berechnung wurde beim 3. Lastschritt abgebrochen, da die Lösung nicht konvergiert!\n\n\n"},
+        {CNlProtokoll::Abbruch::NichtGeloest, false,
+         "Die Berechnung wurde beim 3. Lastschritt abgebrochen, da das Gleichungssystem nicht gelöst werden "
+         "konnte!\n\n\n"},
+        {CNlProtokoll::Abbruch::Sonstiges, true,
+         "Die Berechnung wurde beim 3. Lastschritt abgebrochen!\n\n\n" + bemerkung},
+    };
+    for (const Fall& f : faelle) {
+        CNlProtokoll p(Position());  // a folder that does not exist: nothing is written
+        p.Fehlerblock(3, f.grund, f.gespeichert);
+        EXPECT_EQ(p.Inhalt(), "\n\n*** ERROR ***\n\n" + f.text);
+    }
 }
 
 } // namespace
