@@ -38,6 +38,7 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
     {Datei::OutputNonlinear, "OUTPUTNONLINEAR.txt", false, ""},
     {Datei::Astufen, "ASTUFEN", false, ""},
+    {Datei::Randkraefte, "RANDKRAEFTE", false, ""},
     {Datei::EchoG, "ECHO_G", false, ""},
     {Datei::Acadgeo, "ACADGEO", false, ""},
     {Datei::Extensio, "EXTENSIO", false, ""},
@@ -52,6 +53,8 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Moltumem1, "MOLTUMEM1", false, ""},
     {Datei::Fmargin, "FMARGIN", false, ""},
     {Datei::Fangen, "FANGEN", false, ""},
+    {Datei::Adaptionsparameter, "ADAPTIONSPARAMETER", false, ""},
+    {Datei::Ausgabe, "Ausgabe", true, ".txt"},
 };
 
 } // namespace

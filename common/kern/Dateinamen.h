@@ -37,6 +37,9 @@ enum class Datei {
     OutputFem,
     OutputNonlinear,
     Astufen,
+    // boundary tractions of the dual problem, one record of 32 bytes per
+    // outer edge
+    Randkraefte,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,
@@ -54,6 +57,10 @@ enum class Datei {
     Moltumem1,
     Fmargin,
     Fangen,
+    // adaptive run of the solver: its settings, the run report of each level
+    // ("Ausgabe<k>.txt", the level's number behind the name)
+    Adaptionsparameter,
+    Ausgabe,
 };
 
 // File name without directory; lastfall is appended where the file belongs to

@@ -152,6 +152,8 @@ TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
 {
     EXPECT_EQ(Positionsverzeichnis("/daten/", "WAND1"), "/daten/ZOZEVAVWAND1/");
     EXPECT_EQ(Positionsverzeichnis("", ""), "ZOZEVAV/");
+    EXPECT_EQ(Dateiname(Datei::Ausgabe, 12), "Ausgabe12.txt");
+    EXPECT_EQ(Dateiname(Datei::Adaptionsparameter), "ADAPTIONSPARAMETER");
     EXPECT_EQ(Dateipfad("/d/", Datei::Parameter), "/d/PARAMETER");
     EXPECT_EQ(Dateiname(Datei::Knoten2LF, 3), "KNOTEN2LF3");
     EXPECT_EQ(Dateiname(Datei::Elemente2LF, 12), "ELEMENTE2LF12");
@@ -159,6 +161,7 @@ TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
     EXPECT_EQ(Dateiname(Datei::Knoten3LF, 1), "Knoten3LF1");
     EXPECT_EQ(Dateiname(Datei::Info), "INFO");
     EXPECT_EQ(Dateiname(Datei::IrrKno), "IrrKno.bin");
+    EXPECT_EQ(Dateiname(Datei::Randkraefte), "RANDKRAEFTE");
 }
 
 } // namespace

@@ -109,6 +109,7 @@ bool ElementGueltig(std::int16_t element, std::int16_t seite, std::uint32_t anzE
 bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t lastfall, Knoten* kno)
 {
     AnzFHG = 0;
+    ErgebnisseGelesen = false;
     omega = 0.0;
     Mittelwert = 0.0;
     Standardabweichung = 0.0;
@@ -241,6 +242,7 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
 
     if (!gut)
         leser.Melde();
+    ErgebnisseGelesen = gut;
     return gut;
 }
 

@@ -12,6 +12,21 @@
 //     the level's node and element objects and edge tables;
 //   - SchreibeEcho writes a text echo of the mesh, SchreibeStufenInfo the
 //     level's summary for the run report.
+// Estimation (after LeseStufe) gives every element an indicator and the level
+// its error figures:
+//   - SchaetzeFehler dispatches by AdaptionsArt: 0, 1, 2 the residual
+//     estimators (Babuska-Rheinboldt-Miller, Johnson-Hansbo, Kelly), 3 the
+//     recovery estimator; then omega = sqrt(largest / smallest relative
+//     element error) and the number of free degrees of freedom AnzFHG;
+//   - SetzeKantenspruenge gives every element the traction jumps on its
+//     sides: on an outer side the prescribed traction minus the finite-element
+//     line force (free sides both components, roller sides the component along
+//     the side, held sides none), on an inner side and on each half of a side
+//     with a hanging node half the jump between the two elements (on the large
+//     element's halves times sqrt(1/2), so that each half counts with half the
+//     side length). The prescribed traction is the edge load times Lastfaktor,
+//     or in a goal-oriented run the tractions of RANDKRAEFTE (read in the same
+//     estimate), or 0 in the dual problem without that file.
 // Marking and refinement work on the level's elements:
 //   - MarkiereNachXsi marks the share VSchranke of the elements whose marking
 //     value xi (error over permissible error per element) exceeds 1, largest
@@ -29,9 +44,11 @@
 
 #include "Elementbaum.h"
 #include "IrrKnoten.h"
+#include "ZZSchaetzer.h"
 #include "Tabellen.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +87,18 @@ public:
     // Appends the level's summary lines to a report text (UTF-8; the writer of
     // the report converts it to the file's code page).
     void SchreibeStufenInfo(std::string& text, unsigned stufe) const;
+
+    // Estimates the level by its AdaptionsArt; returns rel_EFehler. A level
+    // whose results could not be read (LeseStufe false) is not estimated: its
+    // figures stay 0. An AdaptionsArt outside 0..3 estimates nothing.
+    double SchaetzeFehler();
+    void SchaetzeBRM();
+    void SchaetzeJH();
+    void SchaetzeKelly();
+    // The traction jumps of the residual estimator of the level's type.
+    void SetzeKantenspruenge();
+    void BerechneOmega();
+    void ZaehleFreiheitsgrade();
 
     // Marking; both return the count described with the criteria.
     std::int32_t MarkiereNachXsi(double VSchranke);
@@ -117,6 +146,8 @@ public:
     // One block per hanging node of irrKno, in its order.
     std::vector<IrrKantenblock> IrrKantenbloecke;
     IrrKnotenliste irrKno{IrrKnotenliste::MaxAnzKnoten};
+    // Recovery estimator of the last estimate (type 3); owned.
+    std::unique_ptr<ZZSchaetzer> ZZ;
     double ee_ENorm = 0.0;
     double ee_L2Norm = 0.0;
     double u_ENorm = 0.0;
@@ -129,7 +160,13 @@ public:
     double Mittelwert = 0.0;
     double Standardabweichung = 0.0;
 
+    // Set by a LeseStufe that read every file of the level.
+    bool ErgebnisseGelesen = false;
+
 private:
+    // The residual estimator with the data of type art (0..2).
+    void SchaetzeResiduen(std::int32_t art);
+    void SetzeKantenspruenge(std::int32_t art);
     // Marks every unmarked coarser neighbour of a marked element until none
     // is left; returns the number marked.
     std::int32_t Schliesse();

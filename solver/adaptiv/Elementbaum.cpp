@@ -134,3 +134,16 @@ std::int16_t Knoten::GibElemKnoNr(int k) const
 {
     return k >= 0 && k < AnzNElem ? ElemKnoNr[k] : 0;
 }
+
+SEckwerte GibEckwerte(const Element& element, const Knoten* kno)
+{
+    SEckwerte w;
+    for (int c = 0; c < 4; ++c) {
+        const Knoten& k = kno[element.Geo.knoten[c + 1] - 1];
+        w.x[c] = k.Geo.x;
+        w.y[c] = k.Geo.y;
+        w.u[c] = k.pp.verformung[1];
+        w.v[c] = k.pp.verformung[2];
+    }
+    return w;
+}

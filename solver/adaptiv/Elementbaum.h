@@ -116,3 +116,14 @@ public:
     std::uint16_t AnzNElem = 0;
     Element* NElem[4] = {};
 };
+
+// Corner values of an element from the node objects (node n is kno[n-1]):
+// coordinates and computed displacements of corners 1..4 at index 0..3. The
+// corner numbers must lie in 1..number of node objects in use.
+struct SEckwerte {
+    double x[4] = {};
+    double y[4] = {};
+    double u[4] = {};
+    double v[4] = {};
+};
+SEckwerte GibEckwerte(const Element& element, const Knoten* kno);

@@ -24,6 +24,11 @@ std::int32_t Adaptionsstufe::MarkiereNachXsi(double VSchranke)
         double xi = 0.0;
         if (Schaetzerdaten* d = Elem[i]->GibSchaetzerdaten(AdaptionsArt))
             xi = d->BerechneXsi(zul_rel_Fehler, ee_ENorm, u_ENorm, n);
+        // The L2 counterpart of the recovery estimator, for the report; it
+        // takes no part in the marking.
+        if (AdaptionsArt == 3)
+            if (ZZDaten* zz = Elem[i]->GibZZDaten())
+                zz->BerechneXsiL2(zul_rel_Fehler, ee_L2Norm, u_L2Norm, n);
         liste[i] = {xi, i};
     }
     // Largest first; a value that is not a number (a failed estimate) goes

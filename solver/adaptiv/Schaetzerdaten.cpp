@@ -50,7 +50,10 @@ double Schaetzerdaten::BerechneRelFehler(double uSumme, double eeSumme)
         BestimmeZielwert();
         rel_EFehler = std::fabs(ee_ENorm / Zielwert);
     } else {
-        rel_EFehler = ee_ENorm / (uSumme + eeSumme);
+        // A level without load has neither solution nor error: no relative
+        // error either.
+        const double nenner = uSumme + eeSumme;
+        rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;
     }
     return rel_EFehler;
 }
@@ -64,11 +67,4 @@ double Schaetzerdaten::BerechneXsi(double zul, double eeSumme, double uSumme, st
         xsi_ENorm = std::sqrt(ee_ENorm) / (zul * std::sqrt((eeSumme + uSumme) / n));
     }
     return xsi_ENorm;
-}
-
-double ZZDaten::BerechneIndikator(double, double, const Elementlastsatz&, const Elementresiduensatz&)
-{
-    // The recovery estimator measures the whole level at once; the element
-    // indicator is not formed here.
-    return 0.0;
 }

@@ -60,7 +60,8 @@ extern unsigned char Zielorientiert;
 extern unsigned char DualerLauf;
 // 1 when the linear solve of this run found RECOVERY on level 0.
 extern int MitRecovery;
-// 1 once RANDKRAEFTE has been read in this run.
+// 1 when the current estimate of a level has read RANDKRAEFTE; set anew by
+// every estimate.
 extern int RandkraefteGelesen;
 // Factor on the element area and edge loads in the estimators (1.0, or the
 // load-step fraction of an adaptive nonlinear run).

@@ -1,0 +1,256 @@
+#include "ZZSchaetzer.h"
+
+#include "Laufzustand.h"
+#include "Plattform.h"
+#include "Umnummerierung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+const char* const k_MeldungSingulaer =
+    "Die Steifigkeitsmatrix ist singulär! Überprüfen Sie die Lagerbedingungen und die Plattendicke!";
+
+namespace {
+
+constexpr double k_Eps = std::numeric_limits<float>::epsilon();
+
+} // namespace
+
+std::int16_t LoeseCholeskyVoll(int n, double* A, const double* B, int m, double* X)
+{
+    std::vector<double> y(static_cast<std::size_t>(std::max(n, 0)));
+    std::fill(X, X + static_cast<std::ptrdiff_t>(n) * m, 0.0);
+    auto a = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i) * n + j]; };
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) {
+            double s = a(i, j);
+            for (int k = 0; k < j; ++k)
+                s -= a(i, k) * a(j, k);
+            a(i, j) = s / a(j, j);
+        }
+        double d = a(i, i);
+        for (int j = 0; j < i; ++j)
+            d -= a(i, j) * a(i, j);
+        if (!(d >= k_Eps)) {
+            Meldung(k_MeldungSingulaer);
+            return 0;
+        }
+        a(i, i) = std::sqrt(d);
+    }
+    for (int c = 0; c < m; ++c) {
+        for (int j = 0; j < n; ++j) {
+            double s = B[static_cast<std::size_t>(j) * m + c];
+            for (int k = 0; k < j; ++k)
+                s -= a(j, k) * y[static_cast<std::size_t>(k)];
+            y[static_cast<std::size_t>(j)] = s / a(j, j);
+        }
+        for (int j = n - 1; j >= 0; --j) {
+            double s = y[static_cast<std::size_t>(j)];
+            for (int k = j + 1; k < n; ++k)
+                s -= a(k, j) * X[static_cast<std::size_t>(k) * m + c];
+            X[static_cast<std::size_t>(j) * m + c] = s / a(j, j);
+        }
+    }
+    return 1;
+}
+
+ZZSchaetzer::ZZSchaetzer(const std::vector<Element*>& elem, Knoten* kno, std::uint32_t anzKnoten,
+                         std::uint32_t anzElemente)
+    : Elem(elem), Kno(kno), AnzElemente(std::min<std::uint32_t>(anzElemente, static_cast<std::uint32_t>(elem.size()))),
+      AnzZeiInzi(AnzElemente), AnzFHG(anzKnoten), iinstu(static_cast<std::size_t>(anzKnoten) * 3, 0.0),
+      sigma_sq(static_cast<std::size_t>(anzKnoten) * 3, 0.0)
+{
+}
+
+void ZZSchaetzer::Schaetze(double& ee_ENorm, double& ee_L2Norm, double& u_ENorm, double& u_L2Norm,
+                           double& rel_EFehler, double& rel_L2Fehler)
+{
+    ee_ENorm = ee_L2Norm = u_ENorm = u_L2Norm = rel_EFehler = rel_L2Fehler = 0.0;
+
+    for (std::uint32_t i = 0; i < AnzElemente; ++i) {
+        ZZDaten* d = Elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        const Elementsatz& g = Elem[i]->Geo;
+        const SEckwerte w = GibEckwerte(*Elem[i], Kno);
+        d->SetzeAbmessungen(w.x[0], w.y[1], w.x[1], w.y[2]);
+        d->BerechneMassenmatrix();
+        d->BildeFormfunktionen();
+        d->BerechneRechteSeite(g.emodul, g.nue, g.t, w.u, w.v);
+        AktuellesElement = static_cast<int>(i);
+        u_ENorm += d->BerechneEnergienorm(g.emodul, g.nue, g.t, w.u, w.v);
+        u_L2Norm += d->BerechneSpannungsnorm(g.emodul, g.nue, w.u, w.v);
+    }
+
+    BildeInzidenz();
+    AssembliereMassenmatrix();
+    AssembliereRechteSeite();
+    LoeseProjektion();
+    BildeInterpolation();
+
+    for (std::uint32_t i = 0; i < AnzElemente; ++i) {
+        ZZDaten* d = Elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        const Elementsatz& g = Elem[i]->Geo;
+        const SEckwerte w = GibEckwerte(*Elem[i], Kno);
+        AktuellesElement = static_cast<int>(i);
+        ee_ENorm += d->BerechneEnergiefehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
+        ee_L2Norm += d->BerechneL2Fehler(g.emodul, g.nue, w.u, w.v, d->sigma_Intp);
+    }
+    for (std::uint32_t i = 0; i < AnzElemente; ++i) {
+        if (ZZDaten* d = Elem[i]->GibZZDaten()) {
+            AktuellesElement = static_cast<int>(i);
+            d->BerechneRelFehler(u_ENorm, ee_ENorm);
+            d->BerechneRelL2Fehler(u_L2Norm, ee_L2Norm);
+        }
+    }
+    rel_EFehler = ee_ENorm + u_ENorm != 0.0 ? ee_ENorm / (ee_ENorm + u_ENorm) : 0.0;
+    rel_L2Fehler = ee_L2Norm + u_L2Norm != 0.0 ? ee_L2Norm / (ee_L2Norm + u_L2Norm) : 0.0;
+}
+
+void ZZSchaetzer::BildeInzidenz()
+{
+    Inzi_u.assign(AnzZeiInzi, {});
+    for (std::uint32_t i = 0; i < AnzZeiInzi; ++i)
+        for (std::uint32_t k = 0; k < AnzSpaInzi; ++k)
+            Inzi_u[i][k] = Elem[i]->Geo.knoten[k + 1];
+}
+
+void ZZSchaetzer::Nummeriere()
+{
+    const std::uint32_t n = AnzFHG;
+    // Nodes that share an element, without duplicates.
+    std::vector<std::vector<std::uint32_t>> nachbarn(n);
+    for (const auto& ecken : Inzi_u)
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 4; ++k)
+                if (j != k)
+                    nachbarn[static_cast<std::size_t>(ecken[j] - 1)].push_back(
+                        static_cast<std::uint32_t>(ecken[k] - 1));
+    for (auto& l : nachbarn) {
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+    }
+    Neu = UmgekehrteCuthillMcKee(nachbarn);
+    Erste.assign(n, 0);
+    for (std::uint32_t k = 0; k < n; ++k) {
+        std::uint32_t erste = Neu[k];
+        for (std::uint32_t nb : nachbarn[k])
+            erste = std::min(erste, Neu[nb]);
+        Erste[Neu[k]] = erste;
+    }
+    Zeilenanfang.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::uint32_t i = 0; i < n; ++i)
+        Zeilenanfang[i + 1] = Zeilenanfang[i] + (i - Erste[i] + 1);
+}
+
+void ZZSchaetzer::AssembliereMassenmatrix()
+{
+    Nummeriere();
+    Au.assign(Zeilenanfang[AnzFHG], 0.0);
+    for (std::uint32_t i = 0; i < AnzZeiInzi; ++i) {
+        const ZZDaten* d = Elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        for (int j = 0; j < 4; ++j) {
+            const std::uint32_t r = Neu[static_cast<std::size_t>(Inzi_u[i][j] - 1)];
+            for (int k = 0; k < 4; ++k) {
+                const std::uint32_t s = Neu[static_cast<std::size_t>(Inzi_u[i][k] - 1)];
+                if (s <= r)
+                    Au[Platz(r, s)] += d->Au[j][k];
+            }
+        }
+    }
+}
+
+void ZZSchaetzer::AssembliereRechteSeite()
+{
+    std::fill(iinstu.begin(), iinstu.end(), 0.0);
+    for (std::uint32_t i = 0; i < AnzZeiInzi; ++i) {
+        const ZZDaten* d = Elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        for (int j = 0; j < 4; ++j) {
+            const std::size_t r = Neu[static_cast<std::size_t>(Inzi_u[i][j] - 1)];
+            for (int c = 0; c < 3; ++c)
+                iinstu[r * 3 + static_cast<std::size_t>(c)] += d->iinst[j][c];
+        }
+    }
+}
+
+bool ZZSchaetzer::LoeseProjektion()
+{
+    const std::uint32_t n = AnzFHG;
+    std::fill(sigma_sq.begin(), sigma_sq.end(), 0.0);
+    // Factor, row by row.
+    for (std::uint32_t i = 0; i < n; ++i) {
+        double* zi = &Au[Zeilenanfang[i]] - Erste[i];  // zi[j] = entry (i, j)
+        for (std::uint32_t j = Erste[i]; j < i; ++j) {
+            const double* zj = &Au[Zeilenanfang[j]] - Erste[j];
+            const std::uint32_t von = std::max(Erste[i], Erste[j]);
+            double s = zi[j];
+            for (std::uint32_t k = von; k < j; ++k)
+                s -= zi[k] * zj[k];
+            zi[j] = s / zj[j];
+        }
+        const double diagonale = zi[i];
+        double d = diagonale;
+        for (std::uint32_t k = Erste[i]; k < i; ++k)
+            d -= zi[k] * zi[k];
+        // Relative to the row's own diagonal: the entries of the mass matrix
+        // scale with the element areas.
+        if (!(d > k_Eps * diagonale)) {
+            Meldung(k_MeldungSingulaer);
+            return false;
+        }
+        zi[i] = std::sqrt(d);
+    }
+    // Forward and back substitution for the three stress components.
+    std::vector<double> x(n);
+    for (int c = 0; c < 3; ++c) {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const double* zi = &Au[Zeilenanfang[i]] - Erste[i];
+            double s = iinstu[static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(c)];
+            for (std::uint32_t k = Erste[i]; k < i; ++k)
+                s -= zi[k] * x[k];
+            x[i] = s / zi[i];
+        }
+        for (std::uint32_t i = n; i-- > 0;) {
+            const double* zi = &Au[Zeilenanfang[i]] - Erste[i];
+            x[i] /= zi[i];
+            for (std::uint32_t k = Erste[i]; k < i; ++k)
+                x[k] -= zi[k] * x[i];
+        }
+        for (std::uint32_t knoten = 0; knoten < n; ++knoten)
+            sigma_sq[static_cast<std::size_t>(knoten) * 3 + static_cast<std::size_t>(c)] = x[Neu[knoten]];
+    }
+    return true;
+}
+
+void ZZSchaetzer::BildeInterpolation()
+{
+    for (std::uint32_t i = 0; i < AnzZeiInzi; ++i) {
+        ZZDaten* d = Elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            Polynom p(1, 1);
+            for (int j = 0; j < 4; ++j) {
+                const double wert = sigma_sq[static_cast<std::size_t>(Inzi_u[i][j] - 1) * 3 + static_cast<std::size_t>(c)];
+                for (unsigned kx = 0; kx <= 1; ++kx)
+                    for (unsigned ky = 0; ky <= 1; ++ky)
+                        p.AddiereKoeff(kx, ky, d->phiu[j].GibKoeff(kx, ky) * wert);
+            }
+            d->sigma_Intp[c] = p;
+        }
+    }
+}
+
+double ZZSchaetzer::GibKnotenspannung(std::uint32_t n, int c) const
+{
+    if (n < 1 || n > AnzFHG || c < 0 || c > 2)
+        return 0.0;
+    return sigma_sq[static_cast<std::size_t>(n - 1) * 3 + static_cast<std::size_t>(c)];
+}
