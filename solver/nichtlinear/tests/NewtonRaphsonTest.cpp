@@ -400,14 +400,12 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
 }
 
 // A failure in a later step keeps the earlier steps' tables and names that
-// step: F1 pressed by tx = -15 (below its limit load 50 / sqrt(27) * 2 =
-// 19.2) in two steps; at the second step's state the element's tangent is no
-// longer positive definite.
+// step: the bar pressed by 20 kN in two steps. 10 kN lie below its buckling
+// load pi^2 E I / (4 l^2) = 12.85 kN (I = 1/12, l = 4), 20 kN above it, where
+// the tangent is no longer positive definite.
 TEST_F(NewtonRaphsonTest, FehlschlagImZweitenSchritt)
 {
-    CTestposition p = F1Rollenlager();
-    p.Kantenlast(1, 1, 2, -15.0, 0.0);
-    ASSERT_EQ(Rechne(p, 2), 1);
+    ASSERT_EQ(Rechne(Stab(-20.0), 2), 1);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text, "Stiffness matrix is not positiv definit!");
     const std::string text = Protokoll();
