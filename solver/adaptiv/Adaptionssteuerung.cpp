@@ -2,10 +2,8 @@
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Modell.h"
 #include "Netzaufbau.h"
 #include "Plattform.h"
-#include "Tabellen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,20 +169,6 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
     if (!stufe.GibIrrKno().SchreibeIrrKno(Pfad) || !stufe.SchreibeStufe(Pfad, Lastfall, Kno.data()))
         Abbrechen();
     return false;
-}
-
-bool Adaptionssteuerung::LeseModellNeu()
-{
-    if (LeseModell(Pfad, Lastfall) == 0)
-        return false;
-    if (Stufen.empty() || static_cast<std::uint32_t>(g_Info.AnzKnoten) != Stufen.back()->GibAnzKnoten()) {
-        Meldung("Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!");
-        return false;
-    }
-    for (int j = 1; j <= g_Info.AnzKnoten; ++j)
-        for (int c = 1; c <= 2; ++c)
-            g_Knotenergebnis[j].verformung[c] = Kno[static_cast<std::size_t>(j) - 1].pp.verformung[c];
-    return true;
 }
 
 bool Adaptionssteuerung::UebernehmeLagerkraefte(const Adaptionsstufe& stufe)

@@ -57,14 +57,6 @@ public:
     // One adaptive step on level k (see above).
     bool FuehreAdaptionsschrittAus(std::uint32_t k);
 
-    // The model re-read of the adaptive nonlinear run after a refinement:
-    // the model and load case of the position (the newest level's files) into
-    // the tables, and the displacements the refinement gave the node objects
-    // (interpolated at new nodes) into the node results, from which the
-    // equilibrium iteration on the new mesh starts. False after a message
-    // when the model cannot be read or is not the newest level's.
-    bool LeseModellNeu();
-
     // The run report Ausgabe<AnzStufen-1>.txt over all levels so far.
     void SchreibeAusgabe();
     // ADAPTIONSPARAMETER and ASTUFEN in the directory.

@@ -69,6 +69,28 @@ Schritt RechneLastschritt(const SBerechnungsoptionen& optionen, CStatusanzeige& 
     return Schritt::Gut;
 }
 
+// After a refinement: the model of the position (the new level's files)
+// into the tables and the displacements the refinement gave the node
+// objects (their level's results, interpolated at new nodes) into the node
+// results, from which the iteration on the new mesh starts. False after a
+// message when the model cannot be read or is not the new level's.
+bool LeseModellNeu(Adaptionssteuerung& steuerung, const SBerechnungsoptionen& optionen)
+{
+    if (LeseModell(optionen.verzeichnis, optionen.lastfall) == 0)
+        return false;
+    const std::uint32_t stufen = steuerung.GibAnzStufen();
+    if (stufen == 0 ||
+        static_cast<std::uint32_t>(g_Info.AnzKnoten) != steuerung.GibStufe(stufen - 1).GibAnzKnoten()) {
+        Meldung("Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!");
+        return false;
+    }
+    const Knoten* kno = steuerung.GibKnoten();
+    for (int j = 1; j <= g_Info.AnzKnoten; ++j)
+        for (int c = 1; c <= 2; ++c)
+            g_Knotenergebnis[j].verformung[c] = kno[j - 1].pp.verformung[c];
+    return true;
+}
+
 std::string Stufentext(int ls, int k)
 {
     return "Lastschritt:  " + std::to_string(ls) + "\t\tAdaptionsstufe:  " + std::to_string(k);
@@ -198,7 +220,7 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
                 // that results and model files describe the same mesh, and
                 // brought into equilibrium at the same load factor.
                 protokoll.Text(FormatiereC("\n\nNetzverfeinerung %i\n\n", k + 1));
-                if (!steuerung.LeseModellNeu()) {
+                if (!LeseModellNeu(steuerung, optionen)) {
                     status.SetzeStatus(k_Abgebrochen);
                     halte(Schritt::Abbruch);
                     break;

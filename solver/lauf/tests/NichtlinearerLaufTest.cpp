@@ -13,6 +13,7 @@
 #include "NlNetze.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 
@@ -289,6 +290,21 @@ TEST_F(NichtlinearerLaufTest, AdaptiverFahrplan)
     // every table ends converged; the last one at the full load
     const auto tabellen = NlTabellen(Protokoll());
     ASSERT_EQ(tabellen.size(), 2u);
+    // The state carried to each new mesh is near its equilibrium: the first
+    // residual there is well below that of the unloaded state (the load
+    // 0.5 sqrt(3² + 2²) of step 1, twice that in step 2).
+    const std::string text = Protokoll();
+    int netze = 0;
+    for (std::size_t p = text.find("Gleichgewichtsiteration neues Netz:"); p != std::string::npos;
+         p = text.find("Gleichgewichtsiteration neues Netz:", p + 1), ++netze) {
+        const std::size_t zeile = text.find("\n  0\t", p);
+        ASSERT_NE(zeile, std::string::npos);
+        double r = -1.0;
+        ASSERT_EQ(std::sscanf(text.c_str() + zeile, "\n  0\t  %lf", &r), 1);
+        const double last = (netze < 2 ? 0.5 : 1.0) * std::sqrt(13.0);
+        EXPECT_LT(r, 0.4 * last) << netze;
+    }
+    EXPECT_EQ(netze, 4);
     EXPECT_GT(g_Info.AnzKnoten, 9);
     EXPECT_NEAR(g_Lastsummen.vektor[0][1], 3.0, 1e-12);
     EXPECT_NEAR(g_Lastsummen.vektor[1][1], -3.0, 1e-3);
@@ -297,10 +313,13 @@ TEST_F(NichtlinearerLaufTest, AdaptiverFahrplan)
 
 // An adaptive run whose step does not converge stops after one message with
 // the error block, "Berechnung wurde abgebrochen." and the level back at 0.
+// The load factor of its first step does not reach the estimators of the
+// next adaptive run.
 TEST_F(NichtlinearerLaufTest, AdaptivNichtKonvergiert)
 {
     StabMitRollen().Schreibe(Position());
     MaxIterationen = 1;
+    AnzLastschritte = 3;
     EXPECT_FALSE(Starte(true));
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text, k_NichtKonvergiert);
@@ -309,8 +328,18 @@ TEST_F(NichtlinearerLaufTest, AdaptivNichtKonvergiert)
                                "Lösung nicht konvergiert!\n\n\n"),
               std::string::npos);
     EXPECT_EQ(AktuelleStufe, 0);
+    EXPECT_DOUBLE_EQ(Lastfaktor, 1.0 / 3.0);
     for (const char* name : k_Ergebnisdateien)
         EXPECT_FALSE(Vorhanden(name)) << name;
+    EXPECT_FALSE(Vorhanden("ASTUFEN"));
+
+    status = CAufzeichnendeStatusanzeige{};
+    SBerechnungsoptionen o;
+    o.verzeichnis = Position();
+    o.hAdaption = true;
+    EXPECT_TRUE(StarteBerechnung(o, status, &fortschritt));
+    EXPECT_EQ(Lastfaktor, 1.0);
+    EXPECT_EQ(GeometrischNichtlinear, 0);
 }
 
 // The bar pressed by 20 kN in two adaptive steps: 10 kN lie below its

@@ -4,19 +4,13 @@
 // load steps at the default settings, from reading the model to the last
 // result file. Reports the tangent solves of the run (counted from its log),
 // the time per tangent solve, the top's displacement and the peak memory.
-// Run: build/bin/dravolinek_nichtlinear_newton_bench
+// Run: build/bin/dravolinek_nichtlinear_lauf_bench
 #include "Aufzeichnung.h"
-#include "Auswertung.h"
-#include "IrrKnoten.h"
 #include "Laufzustand.h"
-#include "Modell.h"
-#include "NewtonRaphson.h"
-#include "Nichtlinear.h"
-#include "Rechenlauf.h"
+#include "NichtlinearerLauf.h"
+#include "NlLauf.h"
 #include "Tabellen.h"
 #include "Testposition.h"
-
-#include "../tests/NlLauf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,16 +59,13 @@ void NichtlinearerLauf(benchmark::State& state)
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
     CAufzeichnendeStatusanzeige status;
-    MeldeNichtlineareFormelnAn();
-    GeometrischNichtlinear = 1;
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.nichtlinear = true;
     AnzLastschritte = 10;
     for (auto _ : state) {
         BeginneLauf(verzeichnis);
-        bool gut = LeseModell(verzeichnis, 1) == 1 && PruefeModell();
-        g_IrrKno.LeseIrrKno(verzeichnis);
-        gut = gut && BerechneNichtlinear(nullptr, verzeichnis) == 0;
-        gut = gut && WerteAus(verzeichnis, 1, status);
-        if (!gut)
+        if (!RechneNichtlinear(o, status, nullptr))
             state.SkipWithError("Berechnung fehlgeschlagen");
     }
     const int solves = Tangentensolves(verzeichnis);
