@@ -399,6 +399,26 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
     EXPECT_EQ(tabellen[0].zeilen[2].nr, 2);
 }
 
+// A residual that is no finite number ends the step at once, unconverged:
+// F1 under 1e150 kN/m, whose predictor is finite but whose internal forces
+// overflow.
+TEST_F(NewtonRaphsonTest, UnendlichesResiduum)
+{
+    CTestposition p = F1Rollenlager();
+    p.Kantenlast(1, 1, 2, 1e150, 0.0);
+    ASSERT_EQ(Rechne(p, 1, 1e-4, 15), 1);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text.rfind("Die Berechnung wurde abgebrochen, da die Lösung nicht konvergiert!", 0),
+              0u);
+    const std::string text = Protokoll();
+    const auto tabellen = NlTabellen(text);
+    ASSERT_EQ(tabellen.size(), 1u);
+    ASSERT_EQ(tabellen[0].zeilen.size(), 2u);  // the unloaded state and the predictor
+    EXPECT_TRUE(std::isfinite(tabellen[0].zeilen[0].r));
+    EXPECT_FALSE(std::isfinite(tabellen[0].zeilen[1].r));
+    EXPECT_NE(text.find("beim 1. Lastschritt abgebrochen, da die Lösung nicht konvergiert!"), std::string::npos);
+}
+
 // A failure in a later step keeps the earlier steps' tables and names that
 // step: the bar pressed by 20 kN in two steps. 10 kN lie below its buckling
 // load pi^2 E I / (4 l^2) = 12.85 kN (I = 1/12, l = 4), 20 kN above it, where
