@@ -36,6 +36,7 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::IrrKno, "IrrKno.bin", false, ""},
     {Datei::Recovery, "RECOVERY", false, ""},
     {Datei::OutputFem, "OUTPUTFEM.txt", false, ""},
+    {Datei::OutputNonlinear, "OUTPUTNONLINEAR.txt", false, ""},
     {Datei::Astufen, "ASTUFEN", false, ""},
     {Datei::Randkraefte, "RANDKRAEFTE", false, ""},
     {Datei::Ext, "EXT", false, ""},

@@ -35,6 +35,7 @@ enum class Datei {
     IrrKno,
     Recovery,
     OutputFem,
+    OutputNonlinear,
     Astufen,
     // boundary tractions of the dual problem, one record of 32 bytes per
     // outer edge

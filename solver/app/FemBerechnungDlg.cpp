@@ -6,6 +6,7 @@
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
+#include "NichtlinearDlg.h"
 #include "QtDateinamen.h"
 #include "Rechenlauf.h"
 
@@ -149,10 +150,6 @@ void CFemBerechnungDlg::BaueFenster()
     nichtlinearZeile->addStretch();
     nichtlinearZeile->addWidget(m_EinstellungenNichtlinear);
 
-    // The nonlinear run comes with its settings dialog; until then the dialog
-    // does not offer it.
-    m_Nichtlinear->setEnabled(false);
-
     m_Status = Statusfeld(this, "status");
     m_RechterStatus = Statusfeld(this, "rechterStatus");
     // wide enough for the longest elapsed-time text
@@ -277,7 +274,8 @@ void CFemBerechnungDlg::OnEinstellungenAdaption()
 
 void CFemBerechnungDlg::OnEinstellungenNichtlinear()
 {
-    // The settings of the nonlinear computation come with the nonlinear run.
+    CNichtlinearDlg einstellungen(this);
+    ZeigeModal(einstellungen);
 }
 
 void CFemBerechnungDlg::reject()

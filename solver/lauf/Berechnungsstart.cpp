@@ -2,6 +2,7 @@
 
 #include "AdaptiverLauf.h"
 #include "Laufzustand.h"
+#include "NichtlinearerLauf.h"
 
 #include <chrono>
 
@@ -24,6 +25,8 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
     } else {
         BeginneLauf(optionen.verzeichnis);
         PruefeVerfeinerungsmarke(optionen.verzeichnis);
+        // The evaluation follows the kind of run chosen.
+        GeometrischNichtlinear = optionen.nichtlinear ? 1 : 0;
         verweigert = optionen.hAdaption && g_NetzVerfeinert == 1;
         if (verweigert) {
             Meldung("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!");
@@ -31,11 +34,10 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
             erfolgreich = RechneLinearAdaptiv(optionen, status, fortschritt);
         } else if (!optionen.hAdaption && !optionen.nichtlinear) {
             erfolgreich = RechneLinear(optionen, status, fortschritt);
+        } else if (!optionen.hAdaption) {
+            erfolgreich = RechneNichtlinear(optionen, status, fortschritt);
         } else {
-            // The nonlinear runs are not part of this program yet; the
-            // dialog does not offer them.
-            Meldung("Diese Berechnungsart ist in diesem Programm noch nicht enthalten.");
-            status.SetzeStatus(k_Abgebrochen);
+            erfolgreich = RechneNichtlinearAdaptiv(optionen, status, fortschritt);
         }
     }
 

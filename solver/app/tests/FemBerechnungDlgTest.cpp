@@ -4,6 +4,7 @@
 #include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dialoghaken.h"
 #include "Laufzustand.h"
 #include "QtDateinamen.h"
 #include "Tabellen.h"
@@ -132,9 +133,9 @@ TEST_F(Berechnungsdialog, Eroeffnung)
     EXPECT_FALSE(Teil<QRadioButton>("nichtkonform").isChecked());
     for (const char* name : {"hAdaption", "nichtlinear"})
         EXPECT_FALSE(Teil<QCheckBox>(name).isChecked()) << name;
-    // The adaptive run is offered, the nonlinear run not yet.
+    // The adaptive and the nonlinear run are offered.
     EXPECT_TRUE(Teil<QCheckBox>("hAdaption").isEnabled());
-    EXPECT_FALSE(Teil<QCheckBox>("nichtlinear").isEnabled());
+    EXPECT_TRUE(Teil<QCheckBox>("nichtlinear").isEnabled());
     for (const char* name : {"einstellungenAdaption", "einstellungenNichtlinear"}) {
         EXPECT_FALSE(Teil<QPushButton>(name).isEnabled()) << name;
         EXPECT_EQ(Teil<QPushButton>(name).text(), QString("E&instellungen...")) << name;
@@ -494,6 +495,47 @@ TEST_F(Berechnungsdialog, AdaptiveBerechnungDesBeispiels)
                   "Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
     EXPECT_EQ(Status(), QString());
     EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
+}
+
+// "Geometrisch nichtlinear": its button opens the settings through the
+// dialog hook, the run writes the results and the log of its load steps.
+TEST_F(Berechnungsdialog, NichtlineareBerechnung)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("nichtlinear"), Qt::LeftButton);
+    ASSERT_TRUE(Teil<QCheckBox>("nichtlinear").isChecked());
+    EXPECT_TRUE(Teil<QPushButton>("einstellungenNichtlinear").isEnabled());
+    EXPECT_FALSE(Teil<QRadioButton>("konform").isEnabled());
+    EXPECT_FALSE(Teil<QRadioButton>("nichtkonform").isEnabled());
+
+    {
+        CDialogskriptFuerTest skript([](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QString("Nichtlineare Berechnung"));
+            auto* feld = d.findChild<QLineEdit*>("1095");
+            EXPECT_NE(feld, nullptr);
+            if (!feld)
+                return 0;
+            feld->selectAll();
+            QTest::keyClicks(feld, "2");
+            QTest::mouseClick(d.findChild<QPushButton*>("1"), Qt::LeftButton);
+            return d.result();
+        });
+        QTest::mouseClick(&Teil<QPushButton>("einstellungenNichtlinear"), Qt::LeftButton);
+        EXPECT_EQ(skript.Anzahl(), 1);
+    }
+    EXPECT_EQ(AnzLastschritte, 2);
+
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(plattform.meldungen.empty());
+    for (const char* name : {"Knoten3LF1", "Elemente3LF1", "SummeLF1.bin", "OUTPUTFEM.txt", "OUTPUTNONLINEAR.txt"})
+        EXPECT_TRUE(DateiVorhanden(Verzeichnis() + name)) << name;
+    Bytes log;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::OutputNonlinear), log));
+    const std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find("\nLastschritt: 2\n"), std::string::npos);
+    EXPECT_NE(text.find("Berechnung erfolgreich beendet."), std::string::npos);
 }
 
 TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)

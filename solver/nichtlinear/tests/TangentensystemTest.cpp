@@ -4,64 +4,13 @@
 // settled end node keep their constraint; failures leave everything as it was.
 #include "Elementmatrizen.h"
 #include "Linear.h"
+#include "NlNetze.h"
 #include "NlTestumgebung.h"
 #include "Tangentensystem.h"
 
 namespace {
 
 using TangentensystemTest = NlTest;
-
-// F1 held at node 1 (both) and node 4 (x), pulled by tx = 5 on side 2.
-CTestposition F1Rollenlager()
-{
-    CTestposition p = EinzelelementF1();
-    p.Lager(1, true, true);
-    p.Lager(4, true, false);
-    p.Kantenlast(1, 1, 2, 5.0, 0.0);
-    return p;
-}
-
-// F1 with u2 = u3 = 0.01 prescribed, no load.
-CTestposition F1Vorgabe()
-{
-    CTestposition p = EinzelelementF1();
-    p.Lager(1, true, true);
-    p.Lager(4, true, false);
-    p.Lager(2, true, false);
-    p.Lager(3, true, false);
-    p.Verschiebung(1, 2, 0.01, 0.0);
-    p.Verschiebung(1, 3, 0.01, 0.0);
-    return p;
-}
-
-// F1 held everywhere but u3, which has a spring of 60 and a load of 10.
-CTestposition F1Feder(double last = 10.0)
-{
-    CTestposition p = EinzelelementF1();
-    p.Lager(1, true, true);
-    p.Lager(2, true, true);
-    p.Lager(4, true, true);
-    p.Lager(3, false, true);
-    p.Feder(3, 60.0f, 0.0f);
-    p.Knotenlast(1, 3, last, 0.0);
-    return p;
-}
-
-// A 2 x 2 element beside two 1 x 1 elements; node 8 hangs on the side from
-// node 2 to node 3. Held at node 1 (both) and node 4 (x); node 3 held in x
-// and settled by 0.02; the right side pulled by tx = 5.
-CTestposition HaengendMitSetzung()
-{
-    CTestposition p = NetzMitEinemHaengendenKnoten(1000.0, 0.25, 0.1);
-    p.Lastfall(1);
-    p.Lager(1, true, true);
-    p.Lager(4, true, false);
-    p.Lager(3, true, false);
-    p.Verschiebung(1, 3, 0.02, 0.0);
-    p.Kantenlast(1, 2, 2, 5.0, 0.0);
-    p.Kantenlast(1, 3, 2, 5.0, 0.0);
-    return p;
-}
 
 struct SLinear {
     std::vector<double> U;
