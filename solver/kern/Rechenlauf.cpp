@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
-const char* const k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 
 // The directory in which the refinement marker was found last.
 std::string s_VerfeinertesVerzeichnis;

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string>
 
+// Final texts of the status line after a run.
+inline constexpr const char* k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
+inline constexpr const char* k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
+
 struct SBerechnungsoptionen {
     std::string verzeichnis;  // position directory (ending in "/") as the dialog holds it
     std::int16_t lastfall = 1;

@@ -1,3 +1,4 @@
+#include "Rechenlauf.h"
 #include "AdaptiverLauf.h"
 
 #include "Adaptionseinstellungen.h"
@@ -7,8 +8,6 @@
 
 namespace {
 
-const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
-const char* const k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 
 } // namespace
 

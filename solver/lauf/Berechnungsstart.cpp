@@ -1,3 +1,4 @@
+#include "Rechenlauf.h"
 #include "Berechnungsstart.h"
 
 #include "AdaptiverLauf.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 
 } // namespace
 

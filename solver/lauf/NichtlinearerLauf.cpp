@@ -1,3 +1,4 @@
+#include "Rechenlauf.h"
 #include "NichtlinearerLauf.h"
 
 #include "Adaptionseinstellungen.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 const char* const k_AbgebrochenAdaptiv = "Berechnung wurde abgebrochen.";
-const char* const k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 
 // The evaluation of a nonlinear state takes the formulas of the deformed
 // state, whoever starts the run.

@@ -26,8 +26,6 @@ namespace {
 
 constexpr double k_NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double k_Unendlich = std::numeric_limits<double>::infinity();
-const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
-const std::string k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 const std::string k_IrrKnoBeschaedigt = "Die Datei \"IrrKno.bin\" ist beschädigt und wird nicht verwendet:\n";
 
 // Every regular file of a directory with its bytes.
@@ -210,7 +208,7 @@ TEST_F(RechenlaufTest, UngueltigeEingabeBrichtAbUndLaesstAlleDateienStehen)
 
         EXPECT_FALSE(Starte(v, f.art));
         EXPECT_EQ(plattform.Texte(), std::vector<std::string>{f.meldung});
-        EXPECT_EQ(status.status.back(), k_Abgebrochen);
+        EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
         EXPECT_TRUE(Stand(v) == vorher) << "eine Datei wurde verändert";
     }
 }
@@ -247,7 +245,7 @@ TEST_F(RechenlaufTest, MehrKantenAlsDieTabelleFasstBrichtAb)
     EXPECT_FALSE(Starte(Position()));
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{
                                      "Das Netz hat mehr als 6000 Kanten einer Art; es kann nicht ausgewertet werden."});
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     EXPECT_TRUE(Stand(Position()) == vorher);
 }
 
@@ -272,7 +270,7 @@ TEST_F(RechenlaufTest, NichtSchreibbaresVerzeichnisHoechstensVierMeldungen)
                                         "Innenkanten1\nInnenkanten2LF1\nInnenkanten4LF1\nIrrKanten\nIrrKanten2\n"
                                         "Aussenkanten1\nAussenkanten2LF1\nAussenkanten4LF1\nKnoten4LF1\n"
                                         "Elemente4LF1\nIrrKanten.bin"}));
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     for (const auto& [name, inhalt] : vorher) {
         Bytes jetzt;
         EXPECT_TRUE(LeseDatei(Position() + name, jetzt) && jetzt == inhalt) << name;
@@ -359,7 +357,7 @@ TEST_F(RechenlaufTest, ZuLangesVerzeichnisZaehltBytes)
     EXPECT_EQ(plattform.meldungen[0].text,
               "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + zuLang);
     EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     EXPECT_EQ(plattform.signaltoene, 2);
 }
 

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+// The final status texts of a run, spelled out here so that a typo in the
+// program's own constants shows.
+inline const std::string k_TextErfolgreich = "Berechnung wurde erfolgreich beendet.";
+inline const std::string k_TextAbgebrochen = "Die Berechnung wurde abgebrochen!";
+
 class SolverTest : public ::testing::Test {
 protected:
     SolverTest() { TabellenZuruecksetzen(); }

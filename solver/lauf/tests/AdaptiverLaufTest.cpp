@@ -8,6 +8,7 @@
 #include "Berechnungsstart.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Testumgebung.h"
 #include "Schaetzproben.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const std::string k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
-const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 
 // Records the status texts and calls a function on each, so that a test can
 // act between the steps of a run (the right status names each new level
@@ -120,7 +119,7 @@ TEST_F(AdaptiverLaufTest, FlickenprobeIstExaktUndEndetNachStufe0)
     Schaetzproben::Flickenprobe().Schreibe(Position());
     ASSERT_TRUE(Starte());
     EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
-    EXPECT_EQ(status.status.back(), k_Erfolgreich);
+    EXPECT_EQ(status.status.back(), k_TextErfolgreich);
     EXPECT_EQ(status.Loesungen(), 1);
     EXPECT_EQ(AktuelleStufe, 0);
 
@@ -323,7 +322,7 @@ TEST_F(AdaptiverLaufTest, KnotengrenzeBeendetNachStufe0)
     ASSERT_TRUE(Starte());
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Es können nicht mehr als 3000 Knoten angelegt werden!"});
     EXPECT_EQ(status.Loesungen(), 1);
-    EXPECT_EQ(status.status.back(), k_Erfolgreich);
+    EXPECT_EQ(status.status.back(), k_TextErfolgreich);
     const Bytes par = Datei("PARAMETER");
     EXPECT_EQ(Int(par, 0), 3000);
     EXPECT_EQ(Int(par, 4), 2891);
@@ -344,7 +343,7 @@ TEST_F(AdaptiverLaufTest, FehlerhafteLoesungBrichtOhneSchaetzungAb)
     status = CStatusMitHaken{};
     EXPECT_FALSE(Starte());
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Federauflager dürfen nicht gelagert werden!"});
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     EXPECT_EQ(Groesse("Ausgabe0.txt"), -1);
     EXPECT_EQ(Groesse("ASTUFEN"), -1);
     EXPECT_EQ(Groesse("ADAPTIONSPARAMETER"), -1);
@@ -361,7 +360,7 @@ TEST_F(AdaptiverLaufTest, UnvollstaendigesStartnetzBrichtAb)
     EXPECT_FALSE(Starte());
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Fehler: Fehlende Eingabedatei: \"KNOTEN2LF1\"!\nEs "
                                                           "sind keine Eingabedaten vorhanden!"});
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     EXPECT_EQ(status.Loesungen(), 0);
     EXPECT_EQ(Groesse("ASTUFEN"), -1);
     EXPECT_EQ(Groesse("Ausgabe0.txt"), -1);
@@ -400,14 +399,14 @@ TEST_F(AdaptiverLaufTest, AbbruchAufStufe1BehaeltBerichtUndMarkiertDasNetz)
             }
         };
         status.beiStatus = [&](const std::string& text) {
-            if (stufe1 && f.nachLoesung && text == k_Erfolgreich) {
+            if (stufe1 && f.nachLoesung && text == k_TextErfolgreich) {
                 std::filesystem::remove(Position() + f.datei);
                 stufe1 = false;
             }
         };
         EXPECT_FALSE(Starte());
         EXPECT_EQ(plattform.Texte(), std::vector<std::string>{f.meldung});
-        EXPECT_EQ(status.status.back(), k_Abgebrochen);
+        EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
         EXPECT_EQ(AktuelleStufe, 0);
         // The report of level 0 stays; the model files hold level 1, a
         // refined mesh, so the marker files are written.
@@ -428,7 +427,7 @@ TEST_F(AdaptiverLaufTest, NichtSchreibbareStufeBehaeltDasStartnetz)
     const Bytes knoten = Datei("KNOTEN1");
     EXPECT_FALSE(Starte());
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Fehler: Datei: \"FEDER1\" kann nicht gespeichert werden!"});
-    EXPECT_EQ(status.status.back(), k_Abgebrochen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
     EXPECT_EQ(Int(Datei("PARAMETER"), 0), 10);
     EXPECT_TRUE(Datei("KNOTEN1") == knoten);
     EXPECT_EQ(Int(Datei("IrrKno.bin"), 0), 0);

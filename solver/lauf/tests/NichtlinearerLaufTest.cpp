@@ -7,6 +7,7 @@
 #include "Berechnungsstart.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Testumgebung.h"
 #include "NichtlineareFormeln.h"
 #include "NichtlinearerLauf.h"
 #include "NlLauf.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-const std::string k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
-const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 const std::string k_NichtKonvergiert =
     "Die Berechnung wurde abgebrochen, da die Lösung nicht konvergiert!\n\nÜberprüfen Sie Folgendes:\n\n"
     "  - max. Anzahl Iterationen\n  - Anzahl Lastschritte\n  - Konvergenztoleranz\n\n";
@@ -86,7 +85,7 @@ TEST_F(NichtlinearerLaufTest, StabEinfach)
     EXPECT_TRUE(plattform.meldungen.empty());
     const std::vector<std::string> erwartet = {"FEM-Berechnung läuft ...", "Start Newton-Raphson-Verfahren ...",
                                                "Berechne Schnittgrößen ...", "Berechne FE-Lastfall ...",
-                                               "Schreibe ASCII- und Binaerdateien ...", k_Erfolgreich};
+                                               "Schreibe ASCII- und Binaerdateien ...", k_TextErfolgreich};
     EXPECT_EQ(status.status, erwartet);
     EXPECT_EQ(GeometrischNichtlinear, 1);
     EXPECT_NEAR(g_Knotenergebnis[5].verformung[1], 0.4, 1e-12);
@@ -135,7 +134,7 @@ TEST_F(NichtlinearerLaufTest, Fehlschlaege)
         EXPECT_FALSE(Starte());
         ASSERT_EQ(plattform.meldungen.size(), 1u);
         EXPECT_EQ(plattform.meldungen[0].text, f.meldung);
-        EXPECT_EQ(status.status.back(), k_Abgebrochen);
+        EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
         EXPECT_NE(Protokoll().find("beim 1. Lastschritt"), std::string::npos);
         for (const char* name : k_Ergebnisdateien)
             EXPECT_FALSE(Vorhanden(name)) << name;
@@ -190,7 +189,7 @@ TEST_F(NichtlinearerLaufTest, VerweigerterStart)
             EXPECT_FALSE(Starte(adaptiv));
             ASSERT_EQ(plattform.meldungen.size(), 1u);
             EXPECT_EQ(plattform.meldungen[0].text.rfind(f.meldungBeginn, 0), 0u) << plattform.meldungen[0].text;
-            EXPECT_EQ(status.status.back(), k_Abgebrochen);
+            EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
             EXPECT_FALSE(Vorhanden("OUTPUTNONLINEAR.txt"));
             EXPECT_FALSE(Vorhanden("ASTUFEN"));
             for (const char* name : k_Ergebnisdateien)
@@ -222,7 +221,7 @@ TEST_F(NichtlinearerLaufTest, AdaptivOhneVerfeinerung)
     AnzLastschritte = 3;
     ASSERT_TRUE(Starte(true));
     EXPECT_TRUE(plattform.meldungen.empty());
-    EXPECT_EQ(status.status.back(), k_Erfolgreich);
+    EXPECT_EQ(status.status.back(), k_TextErfolgreich);
     EXPECT_EQ(AktuelleStufe, 0);
     EXPECT_NEAR(g_Knotenergebnis[5].verformung[1], 0.4, 1e-5 * 0.4);
     EXPECT_EQ(g_Info.AnzKnoten, 10);
