@@ -39,6 +39,14 @@ enum class Datei {
     // boundary tractions of the dual problem, one record of 32 bytes per
     // outer edge
     Randkraefte,
+    // goal-oriented estimate: the goal definition, the node values of the dual
+    // load case from fundamental solutions, and the copies of the user's load
+    // case while the dual load case stands in its place
+    Einflussparameter,
+    Reclast,
+    OrgKnoten2LF,
+    OrgElemente2LF,
+    OrgGleichlast,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,
