@@ -64,6 +64,8 @@ double Adaptionsstufe::SchaetzeFehler()
     Standardabweichung = 0.0;
     omega = 0.0;
     AnzFHG = 0;
+    // A new estimate is of a new solution: its goal value is determined anew.
+    ZielwertVergessen();
     // Without the results of the level's run there is nothing to estimate
     // from (LeseStufe has said why).
     if (!ErgebnisseGelesen)
@@ -127,7 +129,8 @@ void Adaptionsstufe::SchaetzeResiduen(std::int32_t art)
     }
     if (Zielorientiert && !DualerLauf) {
         BestimmeZielwert();
-        rel_EFehler = std::fabs(ee_ENorm / Zielwert);
+        // a goal value 0 gives no relative error (the run ends at it)
+        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
     } else {
         const double nenner = ee_ENorm + u_ENorm;
         rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;

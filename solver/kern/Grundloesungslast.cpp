@@ -111,9 +111,9 @@ bool SchreibeGemeinsam(const std::vector<SDateiinhalt>& dateien)
     return false;
 }
 
-SDateiinhalt Knotenlastdatei(const std::string& verzeichnis)
+SDateiinhalt Knotenlastdatei(const std::string& verzeichnis, std::int16_t lastfall = 1)
 {
-    return {Dateipfad(verzeichnis, Datei::Knoten2LF, 1), SaetzeAlsBytes(g_Knotenlast, g_Info.AnzKnoten)};
+    return {Dateipfad(verzeichnis, Datei::Knoten2LF, lastfall), SaetzeAlsBytes(g_Knotenlast, g_Info.AnzKnoten)};
 }
 
 } // namespace
@@ -143,7 +143,8 @@ bool SchreibeReclast(const std::string& verzeichnis)
     return SchreibeGemeinsam({Knotenlastdatei(verzeichnis), {Dateipfad(verzeichnis, Datei::Reclast), ReclastAlsBytes()}});
 }
 
-bool SchreibeGrundloesungslast(const std::string& verzeichnis, std::int32_t groesse, double x0, double y0)
+bool SchreibeGrundloesungslast(const std::string& verzeichnis, std::int32_t groesse, double x0, double y0,
+                               std::int16_t lastfall)
 {
     const SGrundloesungsziel z = GrundloesungszielAus(groesse);
     if (!BildeKantentabellen())
@@ -171,7 +172,7 @@ bool SchreibeGrundloesungslast(const std::string& verzeichnis, std::int32_t groe
         Meldung(FormatiereC(k_NichtEndlich, x0, y0));
         return false;
     }
-    return SchreibeGemeinsam({Knotenlastdatei(verzeichnis),
+    return SchreibeGemeinsam({Knotenlastdatei(verzeichnis, lastfall),
                               {Dateipfad(verzeichnis, Datei::Reclast), ReclastAlsBytes()},
                               {Dateipfad(verzeichnis, Datei::Randkraefte), RandkraefteAlsBytes(rk)}});
 }

@@ -18,7 +18,7 @@
 // gets no line force.
 //
 // Files written into the directory given (the run's position directory):
-//   KNOTEN2LF<1>  the node loads and prescribed displacements of the dual
+//   KNOTEN2LF<n>  the node loads and prescribed displacements of the dual
 //                 load case (all other node loads and displacements zero);
 //   RECLAST       per node Fx, Fy, ux, uy of it (32 bytes each);
 //   RANDKRAEFTE   per outer edge, in the order of the outer-edge table, the
@@ -52,11 +52,13 @@ struct Randkraftsatz {
 
 // Builds the dual load case of the goal component groesse (0 sxx, 1 syy,
 // 2 sxy, 3 ux, 4 uy; another code gives a load case of zeros) at (x0, y0) into
-// g_Knotenlast and writes the three files. False after a message when a value
+// g_Knotenlast and writes the three files (the node-load file of load case
+// lastfall). False after a message when a value
 // is not a finite number (the goal point on the outline or at a supported
 // node), the edge tables overflowed, or the files could not be written;
 // nothing is written then.
-bool SchreibeGrundloesungslast(const std::string& verzeichnis, std::int32_t groesse, double x0, double y0);
+bool SchreibeGrundloesungslast(const std::string& verzeichnis, std::int32_t groesse, double x0, double y0,
+                               std::int16_t lastfall = 1);
 
 // Writes RANDKRAEFTE alone; no other table than the edge tables changes. False
 // after a message as above.
