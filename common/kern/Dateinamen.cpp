@@ -57,6 +57,8 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Moltumem1, "MOLTUMEM1", false, ""},
     {Datei::Fmargin, "FMARGIN", false, ""},
     {Datei::Fangen, "FANGEN", false, ""},
+    {Datei::Adaptionsparameter, "ADAPTIONSPARAMETER", false, ""},
+    {Datei::Ausgabe, "Ausgabe", true, ".txt"},
 };
 
 } // namespace

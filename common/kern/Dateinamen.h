@@ -64,6 +64,10 @@ enum class Datei {
     Moltumem1,
     Fmargin,
     Fangen,
+    // adaptive run of the solver: its settings, the run report of each level
+    // ("Ausgabe<k>.txt", the level's number behind the name)
+    Adaptionsparameter,
+    Ausgabe,
 };
 
 // File name without directory; lastfall is appended where the file belongs to

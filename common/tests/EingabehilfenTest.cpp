@@ -152,6 +152,8 @@ TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
 {
     EXPECT_EQ(Positionsverzeichnis("/daten/", "WAND1"), "/daten/ZOZEVAVWAND1/");
     EXPECT_EQ(Positionsverzeichnis("", ""), "ZOZEVAV/");
+    EXPECT_EQ(Dateiname(Datei::Ausgabe, 12), "Ausgabe12.txt");
+    EXPECT_EQ(Dateiname(Datei::Adaptionsparameter), "ADAPTIONSPARAMETER");
     EXPECT_EQ(Dateipfad("/d/", Datei::Parameter), "/d/PARAMETER");
     EXPECT_EQ(Dateiname(Datei::Knoten2LF, 3), "KNOTEN2LF3");
     EXPECT_EQ(Dateiname(Datei::Elemente2LF, 12), "ELEMENTE2LF12");

@@ -1,8 +1,11 @@
 #include "FemBerechnungDlg.h"
 
+#include "Berechnungsstart.h"
 #include "Dateinamen.h"
+#include "Dialoghaken.h"
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
+#include "NetzverfeinerungDlg.h"
 #include "QtDateinamen.h"
 #include "Rechenlauf.h"
 
@@ -146,9 +149,8 @@ void CFemBerechnungDlg::BaueFenster()
     nichtlinearZeile->addStretch();
     nichtlinearZeile->addWidget(m_EinstellungenNichtlinear);
 
-    // The adaptive and the nonlinear runs come with their settings dialogs;
-    // until then the dialog offers neither.
-    m_HAdaption->setEnabled(false);
+    // The nonlinear run comes with its settings dialog; until then the dialog
+    // does not offer it.
     m_Nichtlinear->setEnabled(false);
 
     m_Status = Statusfeld(this, "status");
@@ -269,7 +271,8 @@ void CFemBerechnungDlg::OnNichtlinear(bool an)
 
 void CFemBerechnungDlg::OnEinstellungenAdaption()
 {
-    // The settings of the adaptive refinement come with the adaptive run.
+    CNetzverfeinerungDlg einstellungen(this);
+    ZeigeModal(einstellungen);
 }
 
 void CFemBerechnungDlg::OnEinstellungenNichtlinear()

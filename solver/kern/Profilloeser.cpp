@@ -1,6 +1,7 @@
 #include "Profilloeser.h"
 
 #include "Plattform.h"
+#include "Umnummerierung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,18 +136,89 @@ SProfil BildeProfil(const CDuenneMatrix& K, int N)
     return profil;
 }
 
+namespace {
+
+// Entries of the profile of rows 1..N of K in their own order, and in the
+// order neu (row i becomes row neu[i]), by the stored columns.
+std::size_t Profilgroesse(const CDuenneMatrix& K, int N, const std::vector<int>* neu)
+{
+    std::size_t summe = 0;
+    for (int i = 1; i <= N; ++i) {
+        const int zeile = neu ? (*neu)[i] : i;
+        int erste = zeile;
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
+            if (K.Spalte(q) <= N)
+                erste = std::min(erste, neu ? (*neu)[K.Spalte(q)] : K.Spalte(q));
+        summe += static_cast<std::size_t>(zeile - erste + 1);
+    }
+    return summe;
+}
+
+// The rows and columns of K in the order neu.
+CDuenneMatrix Umgeordnet(const CDuenneMatrix& K, int N, const std::vector<int>& neu)
+{
+    std::vector<int> alt(static_cast<std::size_t>(N) + 1, 0);
+    for (int i = 1; i <= N; ++i)
+        alt[static_cast<std::size_t>(neu[i])] = i;
+    CDuenneMatrix P(N);
+    std::vector<std::pair<int, double>> zeile;
+    for (int r = 1; r <= N; ++r) {
+        const int i = alt[static_cast<std::size_t>(r)];
+        zeile.clear();
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
+            if (K.Spalte(q) <= N)
+                zeile.emplace_back(neu[K.Spalte(q)], K.Wert(q));
+        std::sort(zeile.begin(), zeile.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [spalte, wert] : zeile)
+            P.Eintrag(spalte, wert);
+        P.NeueZeile();
+    }
+    return P;
+}
+
+} // namespace
+
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
                                    CFortschritt* fortschritt)
 {
     const int N = m - 1;
     if (N <= 0)
         return 1;
-    SProfil profil = BildeProfil(K, N);
+    // A numbering that couples distant rows (the nodes a refinement adds are
+    // numbered after all others) makes the profile nearly full. The same
+    // system is then solved with its rows and columns in reverse
+    // Cuthill-McKee order, when that at least halves the profile; a banded
+    // numbering such as a regular mesh's is kept as it is.
+    std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
     for (int i = 1; i <= N; ++i)
-        u[i] = F[i];
-    if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
+            if (K.Spalte(q) <= N)
+                nachbarn[static_cast<std::size_t>(i) - 1].push_back(static_cast<std::uint32_t>(K.Spalte(q) - 1));
+    const std::vector<std::uint32_t> rcm = UmgekehrteCuthillMcKee(nachbarn);
+    std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
+    for (int i = 1; i <= N; ++i)
+        neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
+    const bool umordnen = 2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr);
+
+    if (!umordnen) {
+        SProfil profil = BildeProfil(K, N);
+        for (int i = 1; i <= N; ++i)
+            u[i] = F[i];
+        if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
+            return 0;
+        LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
+        return 1;
+    }
+    SProfil profil = BildeProfil(Umgeordnet(K, N, neu), N);
+    std::vector<double> v(static_cast<std::size_t>(N) + 1, 0.0);
+    for (int i = 1; i <= N; ++i)
+        v[static_cast<std::size_t>(neu[i])] = F[i];
+    if (LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 1, fortschritt) == 0)
         return 0;
-    LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
+    LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 2, fortschritt);
+    for (int i = 1; i <= N; ++i)
+        u[i] = v[static_cast<std::size_t>(neu[i])];
     return 1;
 }
 

@@ -97,7 +97,9 @@ constexpr double PivotSchwelle = 1.0e-8;
 double KleinsterPivotquotient();
 
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
-// lower triangle of K is read. Returns 1 with u[1..N] the solution; 0 after
+// lower triangle of K is read. When the reverse Cuthill-McKee order of the
+// rows (Umnummerierung.h) at least halves the profile, the system is solved
+// in that order (the same system; u comes back in the order of K). Returns 1 with u[1..N] the solution; 0 after
 // the message "Stiffness matrix is not positiv definit!" when a pivot is not
 // a finite number above PivotSchwelle times its row's diagonal. The progress
 // bar runs over the back substitution.

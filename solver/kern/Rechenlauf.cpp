@@ -10,8 +10,6 @@
 #include "Modell.h"
 #include "Tabellen.h"
 
-#include <chrono>
-
 namespace {
 
 const char* const k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
@@ -28,6 +26,14 @@ bool PruefeVerzeichnislaenge(const std::string& verzeichnis)
         return true;
     Meldung("Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis, "Fehler");
     return false;
+}
+
+void PruefeVerfeinerungsmarke(const std::string& verzeichnis)
+{
+    if (DateiVorhanden(Dateipfad(verzeichnis, Datei::Astufen))) {
+        g_NetzVerfeinert = 1;
+        s_VerfeinertesVerzeichnis = verzeichnis;
+    }
 }
 
 void BeginneLauf(const std::string& verzeichnis)
@@ -109,44 +115,4 @@ bool RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
     }
     status.SetzeStatus(k_Erfolgreich);
     return true;
-}
-
-bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
-                      CFortschritt* fortschritt)
-{
-    const auto start = std::chrono::steady_clock::now();
-    status.SetzeRechtenStatus(" ");
-    status.SetzeStatus("FEM-Berechnung läuft ...");
-    bool erfolgreich = false;
-    bool verweigert = false;
-    if (!PruefeVerzeichnislaenge(optionen.verzeichnis)) {
-        status.SetzeStatus(k_Abgebrochen);
-    } else {
-        BeginneLauf(optionen.verzeichnis);
-        if (DateiVorhanden(Dateipfad(optionen.verzeichnis, Datei::Astufen))) {
-            g_NetzVerfeinert = 1;
-            s_VerfeinertesVerzeichnis = optionen.verzeichnis;
-        }
-        verweigert = optionen.hAdaption && g_NetzVerfeinert == 1;
-        if (verweigert) {
-            Meldung("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!");
-        } else if (!optionen.hAdaption && !optionen.nichtlinear) {
-            erfolgreich = RechneLinear(optionen, status, fortschritt);
-        } else {
-            // The adaptive and the nonlinear runs are not part of this program
-            // yet; the dialog does not offer them.
-            Meldung("Diese Berechnungsart ist in diesem Programm noch nicht enthalten.");
-            status.SetzeStatus(k_Abgebrochen);
-        }
-    }
-
-    Plattform().Signalton();
-    const double t =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    status.SetzeRechtenStatus(Laufzeittext(t));
-    if (verweigert) {
-        status.SetzeStatus("");
-        status.SetzeRechtenStatus("");
-    }
-    return erfolgreich;
 }

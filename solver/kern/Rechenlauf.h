@@ -1,6 +1,8 @@
 #pragma once
-// The runs the start button of the computation dialog starts. The window
-// layer only supplies the status lines, the progress bar and the options.
+// The linear run of a load case and its evaluation, which every kind of run
+// uses, and the start of a run. The window layer only supplies the status
+// lines, the progress bar and the options; the start button's handler
+// (StarteBerechnung) lies with the run drivers above this library.
 
 #include "Plattform.h"
 
@@ -15,14 +17,6 @@ struct SBerechnungsoptionen {
     bool nichtlinear = false; // "Geometrisch nichtlinear"
 };
 
-// Everything the start button does between disabling and enabling it: the
-// status texts, the length of the directory, the start of the run
-// (BeginneLauf), the refinement marker test, the chosen run, the beep and the
-// elapsed time in the right status line. Returns true when the run ended
-// with "Berechnung wurde erfolgreich beendet.".
-bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
-                      CFortschritt* fortschritt);
-
 // Brings back the state in which a run starts, so that nothing of an
 // earlier run or another position reaches it: every table zero, no hanging
 // nodes, level 0, no RECOVERY read yet (each run reads that of its own
@@ -30,6 +24,10 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
 // of a refined mesh only while the directory is that in which it was found.
 // Run-wide state that later parts of the solver add is reset here as well.
 void BeginneLauf(const std::string& verzeichnis);
+
+// Sets g_NetzVerfeinert when the directory holds the refinement marker
+// ASTUFEN, and remembers the directory for BeginneLauf.
+void PruefeVerfeinerungsmarke(const std::string& verzeichnis);
 
 // False after the message "Der Pfad der Position ist zu lang ..." when the
 // directory has more than MaxPositionsverzeichnis bytes.

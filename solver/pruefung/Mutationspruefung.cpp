@@ -8,6 +8,7 @@
 //
 //   dravolinek_mutation [cases [seed]]     exit code 0 when every case held
 #include "Aufzeichnung.h"
+#include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
 #include "Linear.h"

@@ -1,5 +1,6 @@
 // Result files, the text report and whole runs through the run driver.
 #include "Auswertung.h"
+#include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"

@@ -9,6 +9,7 @@
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Netze.h"
+#include "Berechnungsstart.h"
 #include "Rechenlauf.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"

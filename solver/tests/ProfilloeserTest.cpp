@@ -1,8 +1,11 @@
 #include "Profilloeser.h"
 #include "Testumgebung.h"
+#include "Umnummerierung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -198,6 +201,80 @@ TEST(DuenneMatrix, TripelWerdenSummiert)
     EXPECT_EQ(m(1, 2), 0.0);
     EXPECT_EQ(m.Platz(3, 3), -1);
     EXPECT_EQ(m.Anfang(3), m.Ende(3));
+}
+
+TEST(Umnummerierung, KetteUndZweiTeile)
+{
+    // A chain 0-5-1-4-2-3 and, apart from it, a triangle 6-7-8, with a
+    // self-loop and a duplicate: in the new numbering the links of the chain
+    // join consecutive numbers, and the triangle's numbers lie together.
+    std::vector<std::vector<std::uint32_t>> nachbarn(9);
+    auto kante = [&](std::uint32_t a, std::uint32_t b) {
+        nachbarn[a].push_back(b);
+        nachbarn[b].push_back(a);
+    };
+    const std::uint32_t kette[] = {0, 5, 1, 4, 2, 3};
+    for (int i = 0; i + 1 < 6; ++i)
+        kante(kette[i], kette[i + 1]);
+    kante(6, 7);
+    kante(7, 8);
+    kante(8, 6);
+    kante(8, 6);
+    nachbarn[4].push_back(4);
+    const std::vector<std::uint32_t> neu = UmgekehrteCuthillMcKee(nachbarn);
+    ASSERT_EQ(neu.size(), 9u);
+    std::vector<std::uint32_t> sortiert = neu;
+    std::sort(sortiert.begin(), sortiert.end());
+    for (std::uint32_t k = 0; k < 9; ++k)
+        EXPECT_EQ(sortiert[k], k);
+    for (int i = 0; i + 1 < 6; ++i) {
+        const auto a = static_cast<int>(neu[kette[i]]), b = static_cast<int>(neu[kette[i + 1]]);
+        EXPECT_EQ(std::abs(a - b), 1) << kette[i];
+    }
+    const auto [klein, gross] = std::minmax({neu[6], neu[7], neu[8]});
+    EXPECT_EQ(gross - klein, 2u);
+    EXPECT_TRUE(UmgekehrteCuthillMcKee({}).empty());
+}
+
+TEST_F(ProfilTest, WeitGekoppelteNummerierungGibtDieselbeLoesung)
+{
+    // The chain -u'' = 1 of the tridiagonal test, its members numbered far
+    // apart (member m is row zeile[m]): the profile in this order is nearly
+    // full, and the solver takes an order of its own, with the same solution
+    // in the numbering of the caller.
+    const int n = 300;
+    std::vector<int> zeile(static_cast<std::size_t>(n) + 1);
+    std::iota(zeile.begin(), zeile.end(), 0);
+    std::mt19937 zufall(11);
+    std::shuffle(zeile.begin() + 1, zeile.end(), zufall);
+    std::vector<CDuenneMatrix::Tripel> t;
+    for (int m = 1; m <= n; ++m) {
+        t.push_back({zeile[m], zeile[m], 2.0});
+        if (m > 1) {
+            t.push_back({zeile[m], zeile[m - 1], -1.0});
+            t.push_back({zeile[m - 1], zeile[m], -1.0});
+        }
+    }
+    const CDuenneMatrix K = CDuenneMatrix::AusTripeln(n, t);
+    EXPECT_GT(BildeProfil(K, n).S(), static_cast<std::size_t>(20 * n));
+    std::vector<double> F(n + 1, 1.0), u(n + 1, 0.0);
+    CAufzeichnenderFortschritt fortschritt;
+    ASSERT_EQ(LoeseGleichungssystem(n + 1, K, F.data(), u.data(), &fortschritt), 1);
+    for (int m = 1; m <= n; ++m)
+        EXPECT_NEAR(u[zeile[m]], m * (n + 1.0 - m) / 2.0, 1e-9 * n * n) << m;
+    EXPECT_EQ(fortschritt.bis, n);
+    EXPECT_EQ(fortschritt.positionen.size(), static_cast<std::size_t>(n - 1));
+    // The pivots of the chain in its own order: d_m = (m + 1) / m.
+    EXPECT_NEAR(KleinsterPivotquotient(), (n + 1.0) / n / 2.0, 1e-9);
+
+    // Without a support the chain floats: refused in any order.
+    t.front().wert = 1.0;  // member 1 keeps one neighbour's stiffness only
+    for (auto& e : t)
+        if (e.zeile == zeile[n] && e.spalte == zeile[n])
+            e.wert = 1.0;
+    plattform.meldungen.clear();
+    EXPECT_EQ(LoeseGleichungssystem(n + 1, CDuenneMatrix::AusTripeln(n, t), F.data(), u.data(), nullptr), 0);
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // leaving every file of the position as it was; sound but soft systems still
 // compute; and nothing of one run or position reaches the next.
 #include "Auswertung.h"
+#include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "Elementmatrizen.h"
 #include "IrrKnoten.h"

@@ -1,7 +1,9 @@
 #pragma once
 // Common set-up of the tests of the adaptive refinement: a recording
-// platform, empty tables and run state, a temporary position directory.
+// platform, empty tables and run state, the settings of the adaptive run at
+// their start values, a temporary position directory.
 
+#include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
 #include "Aufzeichnung.h"
 #include "IrrKnoten.h"
@@ -24,6 +26,7 @@ protected:
         LaufzustandZuruecksetzen();
         g_IrrKno.Leere();
         AdaptionszustandZuruecksetzen();
+        AdaptionseinstellungenZuruecksetzen();
     }
     std::string Position(const std::string& name = "POS") const
     {

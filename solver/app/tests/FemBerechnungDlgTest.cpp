@@ -1,6 +1,7 @@
 #include "FemBerechnungDlg.h"
 
 #include "Aufzeichnung.h"
+#include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
@@ -129,10 +130,11 @@ TEST_F(Berechnungsdialog, Eroeffnung)
     EXPECT_FALSE(Teil<QLineEdit>("lastfall").isEnabled());
     EXPECT_TRUE(Teil<QRadioButton>("konform").isChecked());
     EXPECT_FALSE(Teil<QRadioButton>("nichtkonform").isChecked());
-    for (const char* name : {"hAdaption", "nichtlinear"}) {
-        EXPECT_FALSE(Teil<QCheckBox>(name).isEnabled()) << name;
+    for (const char* name : {"hAdaption", "nichtlinear"})
         EXPECT_FALSE(Teil<QCheckBox>(name).isChecked()) << name;
-    }
+    // The adaptive run is offered, the nonlinear run not yet.
+    EXPECT_TRUE(Teil<QCheckBox>("hAdaption").isEnabled());
+    EXPECT_FALSE(Teil<QCheckBox>("nichtlinear").isEnabled());
     for (const char* name : {"einstellungenAdaption", "einstellungenNichtlinear"}) {
         EXPECT_FALSE(Teil<QPushButton>(name).isEnabled()) << name;
         EXPECT_EQ(Teil<QPushButton>(name).text(), QString("E&instellungen...")) << name;
@@ -458,6 +460,40 @@ TEST_F(Berechnungsdialog, ZweitePositionImSelbenDialogWieAllein)
     ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
     EXPECT_TRUE(stand(Verzeichnis("B")) == allein);
     EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(Berechnungsdialog, AdaptiveBerechnungDesBeispiels)
+{
+    Beispielwandscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    ASSERT_TRUE(Teil<QCheckBox>("hAdaption").isChecked());
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(RechterStatus().startsWith("Die Berechnung dauerte")) << RechterStatus().toStdString();
+    EXPECT_EQ(plattform.signaltoene, 1);
+    EXPECT_EQ(AktuelleStufe, 0);
+    Bytes astufen, parameter;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::Astufen), astufen));
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::Adaptionsparameter), parameter));
+    ASSERT_EQ(parameter.size(), 34u);
+    std::int32_t stufen = 0;
+    std::memcpy(&stufen, parameter.data() + 4, sizeof stufen);
+    ASSERT_GE(stufen, 2);
+    EXPECT_EQ(astufen.size(), 85u * static_cast<std::size_t>(stufen));
+    for (int k = 0; k < stufen; ++k)
+        EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::Ausgabe, k))) << k;
+    EXPECT_TRUE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::EchoG, ".POS")));
+
+    // The refined mesh is not refined a second time.
+    plattform.meldungen.clear();
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{
+                  "Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
+    EXPECT_EQ(Status(), QString());
+    EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
 }
 
 TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)

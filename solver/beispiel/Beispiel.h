@@ -1,0 +1,10 @@
+#pragma once
+// The example position of the solver: a wall panel (deep beam) 8 m long and
+// 4 m high of concrete, 32 x 16 elements of 0.25 m, on two bearing pads at its
+// bottom corners (the left one held, the right one sliding horizontally),
+// under its self weight and a line load of 50 kN/m on its top edge, as load
+// case 1.
+
+#include "Testposition.h"
+
+CTestposition Beispielwandscheibe();

@@ -1,0 +1,164 @@
+// Time and memory of a whole adaptive run through the computing layer, with
+// every file it writes and the default settings: a generated deep beam whose
+// start mesh (20 x 10 or 24 x 12 elements) gives five levels ("max. Anzahl
+// Adaptionsstufen" 4) ending at about 2500 and 2800 nodes, and the bundled
+// example position (default 3, four levels). Per level the time of the linear run (model
+// read, solve, evaluation, result files) and of the adaptive step (results
+// read back, estimate, marking, refinement, report, next level's files).
+// Run: build/bin/dravolinek_lauf_bench
+#include "Adaptionseinstellungen.h"
+#include "AdaptiverLauf.h"
+#include "Aufzeichnung.h"
+#include "Beispiel.h"
+#include "BinaerIO.h"
+#include "Berechnungsstart.h"
+#include "Laufzustand.h"
+#include "Tabellen.h"
+#include "Testposition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// A deep beam of 8 m x 4 m, t 0.25, on two bearing pads of 0.5 m at its
+// bottom corners (the left one held, the right one sliding), under its own
+// weight and 50 kN/m on its top edge: the ends of the pads draw the
+// refinement.
+CTestposition Wandtraeger(int nx, int ny)
+{
+    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 8.0, 4.0, 3.0e7, 0.2, 0.25);
+    p.Lastfall(1);
+    const double dx = 8.0 / nx;
+    for (int i = 0; i * dx <= 0.5 + 1e-9; ++i) {
+        p.Lager(p.KnotenBei(i * dx, 0.0), true, true);
+        p.Lager(p.KnotenBei(8.0 - i * dx, 0.0), false, true);
+    }
+    for (int i = 1; i * dx <= 0.5 + 1e-9; ++i) {
+        p.elemente[i].bcond[1] = LagerStarr;
+        p.elemente[nx + 1 - i].bcond[1] = LagerRolle;
+    }
+    for (int e = 1; e <= p.AnzElemente(); ++e)
+        p.Flaechenlast(1, e, 0.0, -6.25);
+    for (int i = 1; i <= nx; ++i)
+        p.Kantenlast(1, (ny - 1) * nx + i, 3, 0.0, -50.0);
+    return p;
+}
+
+// The status lines with the moment each text was set.
+class CZeitstatus : public CStatusanzeige {
+public:
+    void SetzeStatus(const std::string& text) override { Merke(text, false); }
+    void SetzeRechtenStatus(const std::string& text) override { Merke(text, true); }
+    struct SEintrag {
+        std::string text;
+        bool rechts;
+        Uhr::time_point zeit;
+    };
+    std::vector<SEintrag> eintraege;
+
+private:
+    void Merke(const std::string& text, bool rechts) { eintraege.push_back({text, rechts, Uhr::now()}); }
+};
+
+double SpitzenspeicherMB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss / 1024.0;
+}
+
+double Millisekunden(Uhr::time_point a, Uhr::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.hAdaption = true;
+    AdaptionseinstellungenZuruecksetzen();
+    g_MaxAdaptionsstufen = maxStufen;
+
+    // Per level: linear run, adaptive step.
+    std::vector<double> loesung, schritt, knoten;
+    int laeufe = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoescheBaum(verzeichnis);
+        position.Schreibe(verzeichnis);
+        CZeitstatus status;
+        state.ResumeTiming();
+        const auto beginn = Uhr::now();
+        const bool gut = StarteBerechnung(o, status, nullptr);
+        const auto ende = Uhr::now();
+        if (!gut) {
+            state.SkipWithError("Berechnung fehlgeschlagen");
+            break;
+        }
+        // A level starts with its linear run and ends where the next one
+        // starts; its linear run ends with the first success text.
+        std::vector<Uhr::time_point> anfang{beginn}, geloest;
+        for (const auto& e : status.eintraege) {
+            if (e.rechts && e.text.rfind("Adaptionsstufe:", 0) == 0)
+                anfang.push_back(e.zeit);
+            if (!e.rechts && e.text == "Berechnung wurde erfolgreich beendet." && geloest.size() < anfang.size())
+                geloest.push_back(e.zeit);
+        }
+        anfang.push_back(ende);
+        const std::size_t stufen = geloest.size();
+        loesung.resize(stufen, 0.0);
+        schritt.resize(stufen, 0.0);
+        for (std::size_t k = 0; k < stufen && k + 1 < anfang.size(); ++k) {
+            loesung[k] += Millisekunden(anfang[k], geloest[k]);
+            schritt[k] += Millisekunden(geloest[k], anfang[k + 1]);
+        }
+        ++laeufe;
+        // Node count of each level from ASTUFEN (field 3 of each 85-byte record).
+        Bytes astufen;
+        LeseDatei(verzeichnis + "ASTUFEN", astufen);
+        knoten.clear();
+        for (std::size_t q = 0; (q + 1) * 85 <= astufen.size(); ++q) {
+            CBinaerLeser l(astufen.data() + 85 * q + 24, 8);
+            knoten.push_back(l.F64());
+        }
+    }
+    for (std::size_t k = 0; k < loesung.size() && laeufe > 0; ++k) {
+        state.counters["L" + std::to_string(k) + "_loesung_ms"] = loesung[k] / laeufe;
+        state.counters["L" + std::to_string(k) + "_schritt_ms"] = schritt[k] / laeufe;
+        if (k < knoten.size())
+            state.counters["L" + std::to_string(k) + "_Knoten"] = knoten[k];
+    }
+    state.counters["Stufen"] = static_cast<double>(loesung.size());
+    state.counters["Knoten"] = g_Info.AnzKnoten;
+    state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+    SetzePlattform(nullptr);
+}
+
+void Wandtraegerlauf(benchmark::State& state)
+{
+    Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
+}
+
+void Beispiellauf(benchmark::State& state)
+{
+    Lauf(state, Beispielwandscheibe(), 3.0);
+}
+
+BENCHMARK(Wandtraegerlauf)->Args({20, 10})->Args({24, 12})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();
