@@ -112,6 +112,16 @@ bool DateiVorhanden(const std::string& pfad)
     return stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool EntferneDatei(const std::string& pfad)
+{
+    struct stat st {};
+    if (lstat(pfad.c_str(), &st) != 0)
+        return true;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return false;
+    return ::unlink(pfad.c_str()) == 0;
+}
+
 namespace {
 
 std::string TempName(const std::string& pfad)

@@ -109,6 +109,9 @@ void LeseSatz(CBinaerLeser& l, Satz& r)
 // Whole file into memory; false when it cannot be opened or read.
 bool LeseDatei(const std::string& pfad, Bytes& inhalt);
 bool DateiVorhanden(const std::string& pfad);
+// Removes an ordinary file or a link (never a folder); true when no file of
+// that name is left.
+bool EntferneDatei(const std::string& pfad);
 // Writes under a temporary name and renames it over pfad; false (and pfad
 // untouched) when anything fails.
 bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge);

@@ -46,6 +46,14 @@ enum class Datei {
     Ext,
     Dpfad,
     Wdev,
+    // goal-oriented estimate: the goal definition, the node values of the dual
+    // load case from fundamental solutions, and the copies of the user's load
+    // case while the dual load case stands in its place
+    Einflussparameter,
+    Reclast,
+    OrgKnoten2LF,
+    OrgElemente2LF,
+    OrgGleichlast,
     // geometry editor: per position (the echo files carry the position's
     // suffix, ".WAND1")
     EchoG,

@@ -126,6 +126,38 @@ struct Gleichlastsatz {
     }
 };
 
+// EINFLUSSPARAMETER: the definition of a goal quantity (influence
+// function), written by the solver's goal dialog and by the load editor.
+// Art: -1 none, 0 value at the point (x, y), 1 integral along a cut.
+// Groesse: for Art 0 the component 0 sxx, 1 syy, 2 sxy, 3 ux, 4 uy; for Art 1
+// 0 sxx, 1 sxy, 2 syy, 3 syx. A horizontal cut has yStart = yEnde and runs
+// from xStart to xEnde, a vertical one xStart = xEnde and runs from yStart
+// to yEnde. 56 bytes, no gaps (Laenge: the field Groesse is the component,
+// so the record's size has another name than in the other records).
+struct Einflussparameter {
+    std::int32_t Art = -1;
+    double x = 0.0;
+    double y = 0.0;
+    std::int32_t Groesse = 0;
+    double xStart = 0.0;
+    double xEnde = 0.0;
+    double yStart = 0.0;
+    double yEnde = 0.0;
+    static constexpr std::size_t Laenge = 56;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.Art);
+        f(r.x);
+        f(r.y);
+        f(r.Groesse);
+        f(r.xStart);
+        f(r.xEnde);
+        f(r.yStart);
+        f(r.yEnde);
+    }
+};
+
 // Records 1..anzahl of a 1-based table as the bytes of one file.
 template <typename Satz>
 Bytes SaetzeAlsBytes(const Satz* tabelle, int anzahl)

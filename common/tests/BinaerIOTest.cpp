@@ -51,6 +51,21 @@ TEST(BinaerIO, EineBlockierteDateiLaesstAlleAltenStehen)
     EXPECT_FALSE(DateiVorhanden(c + ".neu~"));
 }
 
+TEST(BinaerIO, EntferntNurDateien)
+{
+    CTempVerzeichnis temp;
+    const std::string a = temp.Pfad() + "A";
+    const std::string ordner = temp.Pfad() + "O";
+    ASSERT_TRUE(SchreibeDateiAtomar(a, std::string("x")));
+    ASSERT_EQ(mkdir(ordner.c_str(), 0755), 0);
+    EXPECT_TRUE(EntferneDatei(a));
+    EXPECT_FALSE(DateiVorhanden(a));
+    EXPECT_TRUE(EntferneDatei(a));  // nothing left to remove
+    EXPECT_FALSE(EntferneDatei(ordner));
+    struct stat st {};
+    EXPECT_EQ(stat(ordner.c_str(), &st), 0);
+}
+
 TEST(Dateinamen, EchoTraegtDenPositionsnamen)
 {
     EXPECT_EQ(Dateiname(Datei::EchoG, ".WAND1"), "ECHO_G.WAND1");

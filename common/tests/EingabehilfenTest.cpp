@@ -162,6 +162,11 @@ TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
     EXPECT_EQ(Dateiname(Datei::Info), "INFO");
     EXPECT_EQ(Dateiname(Datei::IrrKno), "IrrKno.bin");
     EXPECT_EQ(Dateiname(Datei::Randkraefte), "RANDKRAEFTE");
+    EXPECT_EQ(Dateiname(Datei::Einflussparameter), "EINFLUSSPARAMETER");
+    EXPECT_EQ(Dateiname(Datei::Reclast), "RECLAST");
+    EXPECT_EQ(Dateiname(Datei::OrgKnoten2LF, 1), "ORG_KNOTEN2LF1");
+    EXPECT_EQ(Dateiname(Datei::OrgElemente2LF, 1), "ORG_ELEMENTE2LF1");
+    EXPECT_EQ(Dateiname(Datei::OrgGleichlast), "ORG_Gleichlast");
 }
 
 } // namespace

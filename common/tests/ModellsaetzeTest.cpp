@@ -171,6 +171,34 @@ TEST(Modellsaetze, Gleichlast)
     EXPECT_EQ(Geschrieben(g), erwartet);
 }
 
+TEST(Modellsaetze, Einflussparameter)
+{
+    Bytes erwartet(56, 0);
+    PutI32(erwartet, 0, 1);
+    PutF64(erwartet, 4, 1.5);
+    PutF64(erwartet, 12, -2.0);
+    PutI32(erwartet, 20, 3);
+    PutF64(erwartet, 24, 0.25);
+    PutF64(erwartet, 32, 4.0);
+    PutF64(erwartet, 40, 2.5);
+    PutF64(erwartet, 48, 2.75);
+    Einflussparameter e;
+    EXPECT_EQ(e.Art, -1);
+    e.Art = 1;
+    e.x = 1.5;
+    e.y = -2.0;
+    e.Groesse = 3;
+    e.xStart = 0.25;
+    e.xEnde = 4.0;
+    e.yStart = 2.5;
+    e.yEnde = 2.75;
+    EXPECT_EQ(Geschrieben(e), erwartet);
+    EXPECT_EQ(erwartet.size(), Einflussparameter::Laenge);
+    const Einflussparameter r = Gelesen<Einflussparameter>(erwartet);
+    EXPECT_EQ(r.Groesse, 3);
+    EXPECT_EQ(r.yEnde, 2.75);
+}
+
 TEST(Modellsaetze, KurzeDateiLaesstRestStehen)
 {
     Knotensatz tabelle[4];

@@ -2,6 +2,7 @@
 // ASTUFEN of an adaptive run.
 
 #include "Adaptionssaetze.h"
+#include "Zielgroesse.h"
 #include "Adaptionseinstellungen.h"
 #include "Adaptionssteuerung.h"
 
@@ -98,13 +99,15 @@ void Adaptionssteuerung::SchreibeAdaptionsergebnisse(const std::string& verzeich
         r.AnzElemente = stufe.GibAnzElemente();
         r.AnzFHG = stufe.GibAnzFHG();
         r.omega = stufe.GibOmega();
+        // The goal of a goal-oriented run is the definition it read at its
+        // start; "mit Grundlösungen" held for it only for a point value.
         if (Zielorientiert) {
-            r.Groesse = g_Groesse;
-            r.xZiel = g_Zielx;
-            r.yZiel = g_Ziely;
+            r.Groesse = g_Zielgroesse.Groesse;
+            r.xZiel = g_Zielgroesse.x;
+            r.yZiel = g_Zielgroesse.y;
         }
         r.Zielorientiert = Zielorientiert;
-        r.MitGrundloesungen = MitGrundloesungen;
+        r.MitGrundloesungen = Zielorientiert ? (ZielMitGrundloesungen() ? 1 : 0) : MitGrundloesungen;
         // The last level's figures are those of the dual problem when it
         // kept the dual solution.
         if (q + 1 == AnzStufen && m_LetzteStufeDual)

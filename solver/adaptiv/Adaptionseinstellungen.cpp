@@ -10,13 +10,6 @@ double g_Verfeinerungskriterium = 0.0;
 int g_Einflussfunktion = 0;
 unsigned char g_MitFehlerschaetzung = 0;
 
-int g_Zielart = 0;
-int g_Groesse = 0;
-double g_Zielx = 0.0;
-double g_Ziely = 0.0;
-int MitGrundloesungen = 0;
-int g_ZeigeLoesung = 0;
-
 void AdaptionseinstellungenZuruecksetzen()
 {
     g_ZulRelEnergiefehler = 3.0;
@@ -26,12 +19,7 @@ void AdaptionseinstellungenZuruecksetzen()
     g_Verfeinerungskriterium = 0.0;
     g_Einflussfunktion = 0;
     g_MitFehlerschaetzung = 0;
-    g_Zielart = 0;
-    g_Groesse = 0;
-    g_Zielx = 0.0;
-    g_Ziely = 0.0;
-    MitGrundloesungen = 0;
-    g_ZeigeLoesung = 0;
+    ZieleinstellungenZuruecksetzen();
 }
 
 int MaxAstufeAusEinstellungen(double maxAdaptionsstufen)

@@ -23,18 +23,11 @@ extern int g_Einflussfunktion;
 // "mit Fehlerschätzung": every level solves the dual problem first.
 extern unsigned char g_MitFehlerschaetzung;
 
-// The goal definition of the goal-oriented estimate (kind 0 point value,
-// 1 integral along a cut; component; point), its option "mit Grundlösungen"
-// (the dual load of a point value from the fundamental solutions) and
-// "Zeige Lösung" (the last level keeps the dual solution).
-extern int g_Zielart;
-extern int g_Groesse;
-extern double g_Zielx;
-extern double g_Ziely;
-extern int MitGrundloesungen;
-extern int g_ZeigeLoesung;
+// The goal definition of the goal-oriented estimate and its two options.
+#include "Zieleinstellungen.h"
 
-// Puts every setting back to its start value (tests).
+// Puts every setting back to its start value, the goal settings included
+// (tests).
 void AdaptionseinstellungenZuruecksetzen();
 
 // Number of levels of an adaptive run, (int)(g_MaxAdaptionsstufen + 1),

@@ -2,8 +2,13 @@
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "IrrKnoten.h"
+#include "Lastfalltausch.h"
+#include "Laufzustand.h"
+#include "Modell.h"
 #include "Netzaufbau.h"
 #include "Plattform.h"
+#include "Zielgroesse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +115,46 @@ void Adaptionssteuerung::InitialisiereStartstufe()
     Adaptionsstufe::SetzeZulRelFehler(zul_rel_Fehler);
     // Reports of an earlier run describe another mesh.
     EntferneAlteAusgaben();
+    if (m_Einflussfunktion) {
+        g_Zielgroesse.SucheZielelemente(Kno.data(), Startelemente.data(), AnzElemente);
+        if (!Stufen[0]->SchreibeStufe(Pfad, Lastfall, Kno.data()))
+            Abbrechen();
+    }
+}
+
+bool Adaptionssteuerung::StelleDualesProblemAuf()
+{
+    return ::StelleDualesProblemAuf({Pfad, Lastfall, Kno.data()});
+}
+
+bool Adaptionssteuerung::StelleLastfallWiederHer(std::uint32_t k)
+{
+    if (k >= AnzStufen) {
+        StelleBenutzerlastfallWiederHer();
+        return false;
+    }
+    return ::StelleLastfallWiederHer({Pfad, Lastfall, Kno.data()}, *Stufen[k]);
+}
+
+bool Adaptionssteuerung::StelleBenutzerlastfallWiederHer(bool dualBleibt)
+{
+    return ::StelleBenutzerlastfallWiederHer({Pfad, Lastfall, Kno.data()}, dualBleibt);
+}
+
+bool Adaptionssteuerung::LeseModellNeu()
+{
+    return ::LeseModellNeu({Pfad, Lastfall, Kno.data()});
+}
+
+bool Adaptionssteuerung::LadeEinflussfunktion(Adaptionsstufe& neu)
+{
+    if (!neu.SchreibeStufe(Pfad, Lastfall, Kno.data()) || LeseModell(Pfad, Lastfall) != 1)
+        return false;
+    // The tables of the goal quantity need the new level's hanging nodes.
+    g_IrrKno.LeseIrrKno(Pfad);
+    if (g_IrrKno.Fehlerhaft())
+        return false;
+    return g_Zielgroesse.AktualisiereZielelemente(Kno.data());
 }
 
 bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
@@ -127,7 +172,16 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
     stufe.SchaetzeFehler();
     BerechneStreuung(stufe);
 
-    if (static_cast<std::int64_t>(k) < static_cast<std::int64_t>(MAX_ASTUFE) - 1) {
+    // The goal-oriented error is relative to the goal value: without one the
+    // run cannot go on (the estimate has left no infinite figure).
+    bool weiter = true;
+    if (Zielorientiert && !DualerLauf && !(Zielwert != 0.0 && std::isfinite(Zielwert))) {
+        Meldung("Der Wert der Zielgröße ist 0: der relative Fehler der Zielgröße kann nicht bestimmt werden.\n"
+                "Die adaptive Verfeinerung endet auf dieser Stufe.");
+        weiter = false;
+    }
+
+    if (weiter && static_cast<std::int64_t>(k) < static_cast<std::int64_t>(MAX_ASTUFE) - 1) {
         if (Verfeinerungskriterium == 0)
             stufe.MarkiereNachXsi(VSchranke);
         else if (Verfeinerungskriterium == 1)
@@ -145,9 +199,24 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
             neu.AktualisiereIrrKnoten();
             // The next level's hanging nodes and model files; when either
             // cannot be written the position keeps level k, and so does the
-            // run.
+            // run. With the influence function the new level's node loads are
+            // its load, computed on its mesh before its files are written.
+            std::vector<double> lasten;
+            if (m_Einflussfunktion)
+                for (std::uint32_t j = 0; j < AnzKnoten; ++j) {
+                    lasten.push_back(Kno[j].lc.knotenlast[1]);
+                    lasten.push_back(Kno[j].lc.knotenlast[2]);
+                }
             bool geschrieben = neu.GibIrrKno().SchreibeIrrKno(Pfad);
-            if (geschrieben && !neu.SchreibeStufe(Pfad, Lastfall, Kno.data())) {
+            if (geschrieben && m_Einflussfunktion && !LadeEinflussfunktion(neu)) {
+                for (std::uint32_t j = 0; j < AnzKnoten; ++j) {
+                    Kno[j].lc.knotenlast[1] = lasten[2 * j];
+                    Kno[j].lc.knotenlast[2] = lasten[2 * j + 1];
+                }
+                stufe.GibIrrKno().SchreibeIrrKno(Pfad);
+                stufe.SchreibeStufe(Pfad, Lastfall, Kno.data());
+                geschrieben = false;
+            } else if (geschrieben && !neu.SchreibeStufe(Pfad, Lastfall, Kno.data())) {
                 stufe.GibIrrKno().SchreibeIrrKno(Pfad);
                 geschrieben = false;
             }

@@ -5,6 +5,8 @@
 // A run driver creates one controller per run and calls, in this order:
 //   LeseStartnetz               the start mesh from the position's model files
 //   InitialisiereStartstufe     neighbourhood of the start mesh, level 0
+//                               (with the influence function: the goal's
+//                               elements located, level 0's files written)
 //   then for k = 0, 1, ...      (the driver solves level k's model files first)
 //     FuehreAdaptionsschrittAus(k)
 //                               read level k's results, estimate, mark, refine
@@ -25,6 +27,17 @@
 //
 // After the run the position's model files hold the last level's mesh, and
 // KNOTEN2LF<n> the support reactions of that level's solve.
+//
+// Goal-oriented estimate: before the primal solve of level k the driver calls
+// StelleDualesProblemAuf (the dual load case of g_Zielgroesse in place of the
+// user's), solves it, and calls StelleLastfallWiederHer(k) (the dual results
+// estimated into DualeIndikatoren, the user's load case back); see
+// Lastfalltausch.h. A goal value of 0 cannot measure a relative error: the
+// step that meets it says so and ends the run at that level.
+//
+// Influence function ("Einflussfunktion"): the run computes the load case of
+// the goal quantity of g_Zielgroesse, rebuilt on every refined level
+// (Zielgroesse::AktualisiereZielelemente) before its files are written.
 
 #include "Adaptionsstufe.h"
 #include "Elementbaum.h"
@@ -53,6 +66,8 @@ public:
     bool LeseStartnetz();
     // Neighbourhood of the start mesh and level 0; removes the run reports
     // Ausgabe<k>.txt of an earlier run.
+    // A failure to write level 0's files with the influence function sets
+    // Abgebrochen().
     void InitialisiereStartstufe();
     // One adaptive step on level k (see above).
     bool FuehreAdaptionsschrittAus(std::uint32_t k);
@@ -69,6 +84,20 @@ public:
     // The last level's results are those of the dual problem: its ASTUFEN
     // record is written with zero figures.
     void SetzeLetzteStufeDual(bool dual) { m_LetzteStufeDual = dual; }
+    // The run computes the influence function of g_Zielgroesse (set before
+    // InitialisiereStartstufe).
+    void SetzeEinflussfunktion(bool an) { m_Einflussfunktion = an; }
+
+    // The load-case swap of the dual problem of level k (Lastfalltausch.h),
+    // on the controller's directory, load case and node objects.
+    bool StelleDualesProblemAuf();
+    bool StelleLastfallWiederHer(std::uint32_t k);
+    // The user's load case back without estimating the dual results;
+    // DualerLauf stays set with dualBleibt.
+    bool StelleBenutzerlastfallWiederHer(bool dualBleibt = false);
+    // The model read, with the node objects' displacements as the node
+    // results.
+    bool LeseModellNeu();
 
     std::uint32_t GibAnzStufen() const { return AnzStufen; }
     Adaptionsstufe& GibStufe(std::uint32_t k) { return *Stufen.at(k); }
@@ -88,6 +117,10 @@ private:
     // AnzBaumstufen: deepest refinement of the newest level + 1.
     void ZaehleBaumstufen();
     void EntferneAlteAusgaben() const;
+    // The influence function's load on the new level: its files, the model
+    // and hanging nodes read, the goal elements moved to the sons, the load
+    // into the node objects. False after a message.
+    bool LadeEinflussfunktion(Adaptionsstufe& neu);
     void Abbrechen() { m_Abgebrochen = true; }
 
     std::int32_t MAX_ASTUFE;
@@ -107,4 +140,5 @@ private:
 
     bool m_Abgebrochen = false;
     bool m_LetzteStufeDual = false;
+    bool m_Einflussfunktion = false;
 };

@@ -3,6 +3,7 @@
 #include "Adaptionsstufe.h"
 
 #include "Dateinamen.h"
+#include "Grundloesungslast.h"
 #include "Laufzustand.h"
 #include "Plattform.h"
 #include "Zielwert.h"
@@ -25,32 +26,22 @@ Residuenschaetzer* Residuendaten(const Element& e, std::int32_t art)
     }
 }
 
-// Prescribed tractions of the outer edges from RANDKRAEFTE: per edge tx at
-// end 1, tx at end 2, ty at end 1, ty at end 2.
-struct SRandkraft {
-    double tx[3] = {};
-    double ty[3] = {};
-};
-
 // Reads RANDKRAEFTE of the directory for the level's anzahl outer edges. Used
 // only when it holds exactly one record of 32 bytes for every outer edge of
 // this level and only numbers: a shorter or longer file belongs to another
 // mesh.
 bool LeseRandkraefte(const std::string& verzeichnis, std::uint32_t anzahl,
-                     std::vector<SRandkraft>& kraefte)
+                     std::vector<Randkraftsatz>& kraefte)
 {
     Bytes b;
     if (!LeseDatei(Dateipfad(verzeichnis, Datei::Randkraefte), b))
         return false;
-    if (b.size() != static_cast<std::size_t>(anzahl) * 32)
+    if (b.size() != static_cast<std::size_t>(anzahl) * Randkraftsatz::Groesse)
         return false;
-    std::vector<SRandkraft> neu(anzahl);
+    std::vector<Randkraftsatz> neu(anzahl);
     CBinaerLeser l(b);
-    for (SRandkraft& r : neu) {
-        r.tx[1] = l.F64();
-        r.tx[2] = l.F64();
-        r.ty[1] = l.F64();
-        r.ty[2] = l.F64();
+    for (Randkraftsatz& r : neu) {
+        LeseSatz(l, r);
         for (int k = 1; k <= 2; ++k)
             if (!std::isfinite(r.tx[k]) || !std::isfinite(r.ty[k]))
                 return false;
@@ -73,6 +64,8 @@ double Adaptionsstufe::SchaetzeFehler()
     Standardabweichung = 0.0;
     omega = 0.0;
     AnzFHG = 0;
+    // A new estimate is of a new solution: its goal value is determined anew.
+    ZielwertVergessen();
     // Without the results of the level's run there is nothing to estimate
     // from (LeseStufe has said why).
     if (!ErgebnisseGelesen)
@@ -136,7 +129,8 @@ void Adaptionsstufe::SchaetzeResiduen(std::int32_t art)
     }
     if (Zielorientiert && !DualerLauf) {
         BestimmeZielwert();
-        rel_EFehler = std::fabs(ee_ENorm / Zielwert);
+        // a goal value 0 gives no relative error (the run ends at it)
+        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
     } else {
         const double nenner = ee_ENorm + u_ENorm;
         rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;
@@ -180,7 +174,7 @@ void Adaptionsstufe::SetzeKantenspruenge(std::int32_t art)
 
     // The prescribed tractions of a goal-oriented run are read anew for every
     // estimate, so that none comes from another level or run.
-    std::vector<SRandkraft> randkraefte;
+    std::vector<Randkraftsatz> randkraefte;
     RandkraefteGelesen = LeseRandkraefte(g_Stufenpfad, AnzAussenkanten, randkraefte) ? 1 : 0;
     enum class Quelle { Kantenlast, Randkraefte, Null };
     Quelle quelle = Quelle::Null;

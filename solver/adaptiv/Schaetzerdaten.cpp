@@ -48,7 +48,8 @@ double Schaetzerdaten::BerechneRelFehler(double uSumme, double eeSumme)
 {
     if (Zielorientiert && !DualerLauf) {
         BestimmeZielwert();
-        rel_EFehler = std::fabs(ee_ENorm / Zielwert);
+        // a goal value 0 gives no relative error (the run ends at it)
+        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
     } else {
         // A level without load has neither solution nor error: no relative
         // error either.
@@ -62,7 +63,7 @@ double Schaetzerdaten::BerechneXsi(double zul, double eeSumme, double uSumme, st
 {
     if (Zielorientiert) {
         BestimmeZielwert();
-        xsi_ENorm = std::fabs(ee_ENorm / (zul * Zielwert / n));
+        xsi_ENorm = Zielwert != 0.0 ? std::fabs(ee_ENorm / (zul * Zielwert / n)) : 0.0;
     } else {
         xsi_ENorm = std::sqrt(ee_ENorm) / (zul * std::sqrt((eeSumme + uSumme) / n));
     }

@@ -3,10 +3,13 @@
 #include "Adaptionseinstellungen.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dialoghaken.h"
 #include "Eingabehilfen.h"
+#include "FehlerschaetzerDlg.h"
 #include "Laufzustand.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
+#include "Zielgroesse.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -159,17 +162,17 @@ void CNetzverfeinerungDlg::OnInitDialog()
     m_Energiefehler = FormatiereFeldZahl(1, 2, g_ZulRelEnergiefehler);
     m_BearbeitetEnergiefehler = m_BearbeitetAdaptionsstufen = m_BearbeitetVerfeinerungsschranke = false;
     m_Einflussfunktion = g_Einflussfunktion;
-    // "mit Fehlerschätzung" always opens unchecked.
-    m_Fehlerschaetzung = 0;
-    m_Zielgroesse->setEnabled(false);
+    // Both goal-oriented boxes show what is stored, and their rules hold from
+    // the opening on.
+    m_Fehlerschaetzung = g_MitFehlerschaetzung != 0 ? 1 : 0;
+    m_Zielgroesse->setEnabled(m_Fehlerschaetzung != 0);
+    m_KastenEinflussfunktion->setEnabled(m_Fehlerschaetzung == 0);
+    m_KastenFehlerschaetzung->setEnabled(m_Einflussfunktion == 0);
     if (DateiVorhanden(Dateipfad(g_Positionsverzeichnis, Datei::Recovery))) {
         m_KastenFehlerschaetzung->setEnabled(false);
         m_KastenEinflussfunktion->setEnabled(false);
+        m_Zielgroesse->setEnabled(false);
     }
-    // The goal-oriented estimate and the influence function are not part of
-    // this program yet.
-    m_KastenFehlerschaetzung->setEnabled(false);
-    m_KastenEinflussfunktion->setEnabled(false);
     SchreibeFelder();
 }
 
@@ -252,13 +255,25 @@ void CNetzverfeinerungDlg::OnEinflussfunktion()
 void CNetzverfeinerungDlg::OnZielgroesseDefinieren()
 {
     LeseFelder();
-    // The definition of the goal quantity comes with the goal-oriented
-    // estimate; until then its button stays disabled.
+    if (m_Fehlerschaetzung) {
+        CFehlerschaetzerDlg dialog;
+        ZeigeModal(dialog);
+    }
 }
 
 void CNetzverfeinerungDlg::OnOKButton()
 {
     LeseFelder();
+    // Either goal-oriented box needs a goal definition; without one nothing
+    // is stored and the dialog stays open.
+    if (m_Einflussfunktion || m_Fehlerschaetzung) {
+        Zielgroesse ziel;
+        if (ziel.LeseEinflussparameter(g_Positionsverzeichnis) == -1) {
+            Meldung("Es wurde keine Einflussfunktion definiert oder die Datei 'EINFLUSSPARAMETER' kann nicht "
+                    "geöffnet werden!");
+            return;
+        }
+    }
     auto speichere = [](double& wert, const std::string& text, bool bearbeitet) {
         if (bearbeitet)
             wert = LeseFeldZahl(text);
@@ -269,9 +284,7 @@ void CNetzverfeinerungDlg::OnOKButton()
     speichere(g_Verfeinerungsschranke, m_Verfeinerungsschranke, m_BearbeitetVerfeinerungsschranke);
     speichere(g_ZulRelEnergiefehler, m_Energiefehler, m_BearbeitetEnergiefehler);
     g_Einflussfunktion = m_Einflussfunktion;
-    // Once set, the flag stays for the rest of the process.
-    if (m_Fehlerschaetzung)
-        g_MitFehlerschaetzung = 1;
+    g_MitFehlerschaetzung = m_Fehlerschaetzung != 0 ? 1 : 0;
     QDialog::accept();
 }
 

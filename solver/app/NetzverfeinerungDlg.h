@@ -8,6 +8,13 @@
 // typed: a value out of range gives a message and the stored value comes back
 // into the field. A number field left as it was shown keeps its stored value
 // exactly. Controls are named by their numbers ("1067").
+//
+// "Einflussfunktion" and "mit Fehlerschätzung" exclude each other (checking
+// one disables the other, from the opening on); "Zielgröße definieren..."
+// opens the goal dialog while "mit Fehlerschätzung" is checked. Both boxes
+// open as stored and "&OK" stores both as shown; either needs a goal
+// definition in EINFLUSSPARAMETER, else "&OK" stores nothing and the dialog
+// stays open. A RECOVERY file in the position directory disables both.
 
 #include <QDialog>
 

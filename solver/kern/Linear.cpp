@@ -3,6 +3,7 @@
 #include "Dateinamen.h"
 #include "Elementmatrizen.h"
 #include "Gleichungssystem.h"
+#include "Grundloesungslast.h"
 #include "Laufzustand.h"
 #include "Tabellen.h"
 #include "Topologie.h"
@@ -18,7 +19,7 @@ void RecoveryZuruecksetzen()
     g_Recovery = SRecovery{};
 }
 
-void BearbeiteRecovery()
+bool BearbeiteRecovery()
 {
     const std::string pfad = Dateipfad(g_Positionsverzeichnis, Datei::Recovery);
     if (AktuelleStufe == 0) {
@@ -32,8 +33,15 @@ void BearbeiteRecovery()
             MitRecovery = 1;
         }
     }
-    // The dual loads of the fundamental solution (level 0) or of the recovered
-    // load case (later levels) come with the goal-oriented estimator.
+    if (MitRecovery) {
+        const bool gut = AktuelleStufe == 0
+                             ? SchreibeRandkraefte(g_Positionsverzeichnis, g_Recovery.Groesse, g_Recovery.x,
+                                                   g_Recovery.y)
+                             : SchreibeGrundloesungslast(g_Positionsverzeichnis, g_Recovery.Groesse, g_Recovery.x,
+                                                         g_Recovery.y);
+        if (!gut)
+            return false;
+    }
     if (MitRecovery && (AktuelleStufe == 0 || AktuelleStufe == 1)) {
         Bytes b;
         CBinaerSchreiber s(b);
@@ -43,11 +51,13 @@ void BearbeiteRecovery()
         s.I32(AktuelleStufe);
         SchreibeDateiAtomar(pfad, b);  // a file that cannot be written is skipped
     }
+    return true;
 }
 
 std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante)
 {
-    BearbeiteRecovery();
+    if (!BearbeiteRecovery())
+        return 0;
 
     const int nd = 2 * g_Info.AnzKnoten;
     for (int e = 1; e <= g_Info.AnzElemente; ++e) {

@@ -16,8 +16,12 @@ class CFortschritt;
 std::int16_t BerechneLinear(CFortschritt* fortschritt, int variante);
 
 // Reads RECOVERY of the position directory on level 0 and rewrites it; sets
-// MitRecovery (Laufzustand.h) when it was read.
-void BearbeiteRecovery();
+// MitRecovery (Laufzustand.h) when it was read. With it, writes the boundary
+// tractions RANDKRAEFTE of the goal at the point of RECOVERY on level 0, and
+// on later levels the load case of the fundamental solutions into the tables
+// (Grundloesungslast.h). False after a message when those could not be
+// formed or written.
+bool BearbeiteRecovery();
 
 // Point and goal quantity of the last RECOVERY read.
 struct SRecovery {

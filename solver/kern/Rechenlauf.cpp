@@ -3,6 +3,7 @@
 #include "Auswertung.h"
 #include "Dateinamen.h"
 #include "BinaerIO.h"
+#include "Grundloesungslast.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Linear.h"
@@ -45,6 +46,7 @@ void BeginneLauf(const std::string& verzeichnis)
     PunktUx = PunktUy = PunktSxx = PunktSyy = PunktSxy = 0.0;
     AktuelleStufe = 0;
     g_Positionsverzeichnis = verzeichnis;
+    EntferneDualeRanddateien(verzeichnis);
     if (verzeichnis != s_VerfeinertesVerzeichnis)
         g_NetzVerfeinert = 0;
 }

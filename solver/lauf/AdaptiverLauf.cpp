@@ -3,11 +3,46 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionssteuerung.h"
+#include "Grundloesungslast.h"
+#include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Modell.h"
+#include "Plattform.h"
+#include "Tabellen.h"
+#include "Zielgroesse.h"
+#include "ZielwertGrundloesung.h"
+
+#include <vector>
 
 namespace {
 
+
+// Reads the goal of the run and checks it on the start mesh in the tables;
+// false after a message. Nothing is written.
+bool PruefeZiel(const std::string& verzeichnis)
+{
+    ZielgroesseZuruecksetzen();
+    if (g_Zielgroesse.LeseEinflussparameter(verzeichnis) == -1) {
+        Meldung("Es wurde keine Einflussfunktion definiert oder die Datei 'EINFLUSSPARAMETER' kann nicht "
+                "geöffnet werden!");
+        return false;
+    }
+    g_IrrKno.LeseIrrKno(verzeichnis);
+    if (g_IrrKno.Fehlerhaft())
+        return false;
+    // The dual load on the start mesh, into scratch node objects: the point
+    // must lie in the plate, the cut must be followed to its end.
+    std::vector<Knoten> probe(static_cast<std::size_t>(g_Info.AnzKnoten) + 1);
+    Zielgroesse z = g_Zielgroesse;
+    if (!z.BerechneDualeLast(probe.data()))
+        return false;
+    if (ZielMitGrundloesungen() && GrundloesungSingulaer(g_Zielgroesse.x, g_Zielgroesse.y)) {
+        Meldung("Mit Grundlösungen darf der Zielpunkt nicht auf dem Rand der Scheibe oder an einem "
+                "gelagerten Knoten liegen!");
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -21,6 +56,12 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }
+    const bool zielorientiert = g_MitFehlerschaetzung != 0;
+    const bool einflussfunktion = !zielorientiert && g_Einflussfunktion != 0;
+    if ((zielorientiert || einflussfunktion) && !PruefeZiel(verzeichnis)) {
+        status.SetzeStatus(k_Abgebrochen);
+        return false;
+    }
 
     Adaptionssteuerung steuerung(verzeichnis, optionen.lastfall, static_cast<std::int32_t>(g_AdaptionsArt),
                                  MaxAstufeAusEinstellungen(g_MaxAdaptionsstufen),
@@ -30,21 +71,53 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }
+    steuerung.SetzeEinflussfunktion(einflussfunktion);
     steuerung.InitialisiereStartstufe();
 
-    bool gut = true;
-    bool weiter = true;
+    bool gut = !steuerung.Abgebrochen();
+    bool weiter = gut;
     for (std::uint32_t k = 0; weiter; ++k) {
         if (k > 0)
             status.SetzeRechtenStatus("Adaptionsstufe: \t" + std::to_string(k));
         AktuelleStufe = static_cast<int>(k);
-        // The linear run reads the level's model files itself.
         DualeIndikatoren.assign(steuerung.GibStufe(k).GibAnzElemente() + 1, 1.0);
-        if (!RechneLinear(optionen, status, fortschritt)) {
+        // The last permitted level keeps the dual solution with "Zeige
+        // Lösung".
+        const bool dualZeigen = zielorientiert && g_ZeigeLoesung != 0 &&
+                                static_cast<std::int64_t>(k) + 1 >= steuerung.GibMaxAstufe();
+        if (zielorientiert) {
+            // The swap saves the level's load case from the tables.
+            if (LeseModell(verzeichnis, optionen.lastfall) == 0 || !steuerung.StelleDualesProblemAuf()) {
+                gut = false;
+                break;
+            }
+            status.SetzeStatus("Löse duales Problem ...");
+            bool dual = RechneLinear(optionen, status, fortschritt);
+            if (dual && ZielMitGrundloesungen())
+                dual = BerechneZielwert(verzeichnis, optionen.lastfall, g_Zielgroesse.Groesse, g_Zielgroesse.x,
+                                        g_Zielgroesse.y);
+            if (!dual) {
+                steuerung.StelleBenutzerlastfallWiederHer();
+                gut = false;
+                break;
+            }
+            const bool zurueck = dualZeigen ? steuerung.StelleBenutzerlastfallWiederHer(true)
+                                            : steuerung.StelleLastfallWiederHer(k);
+            if (!zurueck) {
+                DualerLauf = 0;
+                gut = false;
+                break;
+            }
+        }
+        if (!dualZeigen && !RechneLinear(optionen, status, fortschritt)) {
             gut = false;
             break;
         }
         weiter = steuerung.FuehreAdaptionsschrittAus(k);
+        if (dualZeigen) {
+            DualerLauf = 0;
+            steuerung.SetzeLetzteStufeDual(!steuerung.Abgebrochen());
+        }
         DualeIndikatoren.clear();
         if (steuerung.Abgebrochen()) {
             gut = false;
@@ -52,6 +125,7 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
         }
     }
     DualeIndikatoren.clear();
+    DualerLauf = 0;
     AktuelleStufe = 0;
 
     if (gut || steuerung.NetzVerfeinert())

@@ -13,6 +13,24 @@
 // results of another level or an earlier run. The reports written so far
 // stay; the marker files are written only when the model files already hold
 // a mesh refined by the run.
+//
+// Goal-oriented estimate ("mit Fehlerschätzung"): the goal is read once from
+// EINFLUSSPARAMETER of the run's directory; a missing definition, a goal
+// point or cut end outside the plate, a cut that cannot be followed, and with
+// "mit Grundlösungen" a point on the outline or at a supported node, are
+// refused before anything is written. Each level then solves the dual
+// problem first (the load-case swap of Lastfalltausch.h; with "mit
+// Grundlösungen" also the goal value by reciprocal work), estimates it,
+// puts the user's load case back and solves the primal problem. On the last
+// permitted level with "Zeige Lösung" the primal solve is left out: the
+// level's results are the dual solution, its estimate that of the dual
+// problem, its ASTUFEN record zero; the load-case files hold the user's load
+// case all the same. A failure in the dual branch stops the run with the
+// user's load case back in its files.
+//
+// Influence function ("Einflussfunktion"): the goal read the same way; the
+// load case of the start mesh is computed, and every refined level gets the
+// goal's dual load as its node loads.
 
 #include "Rechenlauf.h"
 

@@ -3,6 +3,7 @@
 // reports of an earlier run. Whole runs are tested with the run driver.
 #include "Adaptionssaetze.h"
 #include "Adaptionssteuerung.h"
+#include "Zielgroesse.h"
 #include "Adaptivumgebung.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
@@ -275,22 +276,33 @@ TEST_F(AdaptionssteuerungTest, StufensaetzeZielorientiertUndMitDualerLoesung)
     EXPECT_EQ(Hex(a, 56, 24), std::string(48, '0'));
     EXPECT_EQ(Hex(a, 80, 5), "0001000000");
 
-    // A goal-oriented run: e % without the root, the goal point and component.
+    // A goal-oriented run: e % without the root, the goal point and
+    // component of the definition the run read (not the dialog's globals).
     Zielorientiert = 1;
+    g_Zielgroesse.Art = 0;
+    g_Zielgroesse.Groesse = 4;
+    g_Zielgroesse.x = 1.25;
+    g_Zielgroesse.y = 0.5;
     st->SchreibeAdaptionsergebnisse(Position());
     ASSERT_TRUE(LeseDatei(Position() + "ASTUFEN", a));
     EXPECT_EQ(Double(a, 16), 100.0 * rel);
-    EXPECT_EQ(Double(a, 56), 3.0);
-    EXPECT_EQ(Double(a, 64), 1.5);
-    EXPECT_EQ(Double(a, 72), 0.25);
+    EXPECT_EQ(Double(a, 56), 4.0);
+    EXPECT_EQ(Double(a, 64), 1.25);
+    EXPECT_EQ(Double(a, 72), 0.5);
     EXPECT_EQ(Hex(a, 80, 5), "0101000000");
+    // "mit Grundlösungen" holds for a point value only
+    g_Zielgroesse.Art = 1;
+    st->SchreibeAdaptionsergebnisse(Position());
+    ASSERT_TRUE(LeseDatei(Position() + "ASTUFEN", a));
+    EXPECT_EQ(Hex(a, 80, 5), "0100000000");
+    g_Zielgroesse.Art = 0;
 
     // The last level holds the dual solution: its first seven figures are 0.
     st->SetzeLetzteStufeDual(true);
     st->SchreibeAdaptionsergebnisse(Position());
     ASSERT_TRUE(LeseDatei(Position() + "ASTUFEN", a));
     EXPECT_EQ(Hex(a, 0, 56), std::string(112, '0'));
-    EXPECT_EQ(Double(a, 64), 1.5);
+    EXPECT_EQ(Double(a, 64), 1.25);
 }
 
 TEST_F(AdaptionssteuerungTest, NichtSchreibbareDateienWerdenGemeldet)

@@ -1,7 +1,7 @@
 #pragma once
 // Common set-up of the tests of the adaptive refinement: a recording
 // platform, empty tables and run state, the settings of the adaptive run at
-// their start values, a temporary position directory.
+// their start values, no goal quantity, a temporary position directory.
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
@@ -10,6 +10,7 @@
 #include "Laufzustand.h"
 #include "Tabellen.h"
 #include "Testposition.h"
+#include "Zielgroesse.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ protected:
         g_IrrKno.Leere();
         AdaptionszustandZuruecksetzen();
         AdaptionseinstellungenZuruecksetzen();
+        ZielgroesseZuruecksetzen();
     }
     std::string Position(const std::string& name = "POS") const
     {

@@ -1,11 +1,14 @@
 #include "FemBerechnungDlg.h"
 
+#include "Adaptionseinstellungen.h"
 #include "Aufzeichnung.h"
 #include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Dialoghaken.h"
+#include "FehlerschaetzerDlg.h"
 #include "Laufzustand.h"
+#include "NetzverfeinerungDlg.h"
 #include "QtDateinamen.h"
 #include "Tabellen.h"
 #include "Testposition.h"
@@ -536,6 +539,76 @@ TEST_F(Berechnungsdialog, NichtlineareBerechnung)
     const std::string text(log.begin(), log.end());
     EXPECT_NE(text.find("\nLastschritt: 2\n"), std::string::npos);
     EXPECT_NE(text.find("Berechnung erfolgreich beendet."), std::string::npos);
+}
+
+TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
+{
+    AdaptionseinstellungenZuruecksetzen();
+    // a plate 3 m x 1.5 m held on its left side, 40 kN/m down on its top
+    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
+    p.Lastfall(1);
+    for (int j = 0; j <= 3; ++j)
+        p.Lager(1 + 7 * j, true, true);
+    for (int i = 13; i <= 18; ++i)
+        p.Kantenlast(1, i, 3, 0.0, -40.0);
+    p.Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+
+    auto teil = [](QDialog& d, int nummer) -> QWidget& {
+        QWidget* w = d.findChild<QWidget*>(QString::number(nummer));
+        if (!w)
+            throw std::runtime_error("kein Element " + std::to_string(nummer));
+        return *w;
+    };
+    auto klicke = [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(6, w.height() / 2)); };
+    auto tippe = [](QWidget& w, const char* text) {
+        auto& feld = dynamic_cast<QLineEdit&>(w);
+        feld.selectAll();
+        QTest::keyClicks(&feld, text);
+    };
+    std::vector<std::string> dialoge;
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        d.show();
+        if (dynamic_cast<CFehlerschaetzerDlg*>(&d)) {
+            dialoge.push_back("Ziel");
+            klicke(teil(d, 1077));  // uy
+            tippe(teil(d, 1078), "2,2");
+            tippe(teil(d, 1079), "0.9");
+            klicke(teil(d, 1092));  // mit Grundlösungen
+            QTest::mouseClick(&teil(d, 1), Qt::LeftButton);
+        } else if (dynamic_cast<CNetzverfeinerungDlg*>(&d)) {
+            dialoge.push_back("Einstellungen");
+            tippe(teil(d, 1069), "1");
+            klicke(teil(d, 1091));
+            QTest::mouseClick(&teil(d, 1090), Qt::LeftButton);
+            QTest::mouseClick(&teil(d, 1058), Qt::LeftButton);
+        }
+        return d.result();
+    });
+    QTest::mouseClick(&Teil<QPushButton>("einstellungenAdaption"), Qt::LeftButton);
+    EXPECT_EQ(dialoge, (std::vector<std::string>{"Einstellungen", "Ziel"}));
+    EXPECT_EQ(g_MitFehlerschaetzung, 1);
+    EXPECT_EQ(MitGrundloesungen, 1);
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    Bytes astufen;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::Astufen), astufen));
+    ASSERT_EQ(astufen.size(), 2u * 85);
+    for (int q = 0; q < 2; ++q) {
+        double groesse = 0.0, x = 0.0;
+        std::int32_t grund = 0;
+        std::memcpy(&groesse, astufen.data() + 85 * q + 56, 8);
+        std::memcpy(&x, astufen.data() + 85 * q + 64, 8);
+        std::memcpy(&grund, astufen.data() + 85 * q + 81, 4);
+        EXPECT_EQ(astufen[85 * q + 80], 1);
+        EXPECT_EQ(groesse, 4.0);
+        EXPECT_EQ(x, 2.2);
+        EXPECT_EQ(grund, 1);
+    }
+    AdaptionseinstellungenZuruecksetzen();
 }
 
 TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)

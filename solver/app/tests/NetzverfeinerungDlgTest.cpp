@@ -5,9 +5,12 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Aufzeichnung.h"
+#include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "FehlerschaetzerDlg.h"
 #include "FemBerechnungDlg.h"
 #include "Laufzustand.h"
+#include "Modellsaetze.h"
 #include "Testposition.h"
 
 #include <QCheckBox>
@@ -71,6 +74,12 @@ protected:
     }
     // Clicks a radio button on its indicator (a click right of its text
     // misses it).
+    // Clicks a check box on its indicator.
+    void Kreuze(QCheckBox& kasten)
+    {
+        QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(6, kasten.height() / 2));
+    }
+    void Kreuze(int nummer) { Kreuze(Teil<QCheckBox>(nummer)); }
     void Waehle(int nummer)
     {
         auto& knopf = Teil<QRadioButton>(nummer);
@@ -117,12 +126,13 @@ TEST_F(Netzverfeinerungsdialog, ErsteOeffnung)
     EXPECT_EQ(Feld(1067), QString("3.00"));
     EXPECT_EQ(Feld(1068), QString("30"));
     EXPECT_EQ(Feld(1069), QString("3"));
-    // The goal-oriented options are not offered yet.
+    // Both goal-oriented boxes unchecked and offered; the goal definition
+    // only with "mit Fehlerschätzung".
     EXPECT_FALSE(Teil<QPushButton>(1090).isEnabled());
     EXPECT_EQ(Teil<QPushButton>(1090).text(), QString::fromUtf8("Zielgröße definieren..."));
     for (int nummer : {1070, 1091}) {
         EXPECT_FALSE(Teil<QCheckBox>(nummer).isChecked()) << nummer;
-        EXPECT_FALSE(Teil<QCheckBox>(nummer).isEnabled()) << nummer;
+        EXPECT_TRUE(Teil<QCheckBox>(nummer).isEnabled()) << nummer;
     }
     EXPECT_TRUE(Teil<QPushButton>(1058).isDefault());
     EXPECT_EQ(Teil<QPushButton>(1059).text(), QString("&Abbrechen"));
@@ -258,6 +268,118 @@ TEST_F(Netzverfeinerungsdialog, AusDemBerechnungsdialogModal)
     EXPECT_EQ(skript.Anzahl(), 1);
     EXPECT_EQ(eltern, &berechnung);
     EXPECT_EQ(g_MaxAdaptionsstufen, 6.0);
+}
+
+TEST_F(Netzverfeinerungsdialog, ZielschalterSchliessenSichAus)
+{
+    Oeffne();
+    auto& einfluss = Teil<QCheckBox>(1070);
+    auto& fehler = Teil<QCheckBox>(1091);
+    auto& ziel = Teil<QPushButton>(1090);
+    Kreuze(fehler);
+    EXPECT_TRUE(fehler.isChecked());
+    EXPECT_TRUE(ziel.isEnabled());
+    EXPECT_FALSE(einfluss.isEnabled());
+    Kreuze(fehler);
+    EXPECT_FALSE(ziel.isEnabled());
+    EXPECT_TRUE(einfluss.isEnabled());
+    Kreuze(einfluss);
+    EXPECT_TRUE(einfluss.isChecked());
+    EXPECT_FALSE(fehler.isEnabled());
+    EXPECT_FALSE(ziel.isEnabled());
+    Kreuze(einfluss);
+    EXPECT_TRUE(fehler.isEnabled());
+
+    // the stored boxes open as stored, with their rules
+    g_MitFehlerschaetzung = 1;
+    Oeffne();
+    EXPECT_TRUE(Teil<QCheckBox>(1091).isChecked());
+    EXPECT_TRUE(Teil<QPushButton>(1090).isEnabled());
+    EXPECT_FALSE(Teil<QCheckBox>(1070).isEnabled());
+    g_MitFehlerschaetzung = 0;
+    g_Einflussfunktion = 1;
+    Oeffne();
+    EXPECT_TRUE(Teil<QCheckBox>(1070).isChecked());
+    EXPECT_FALSE(Teil<QCheckBox>(1091).isEnabled());
+    EXPECT_FALSE(Teil<QPushButton>(1090).isEnabled());
+
+    // RECOVERY in the position directory: neither is offered
+    ASSERT_TRUE(SchreibeDateiAtomar(temp.Pfad() + "RECOVERY", Bytes(24, 0)));
+    Oeffne();
+    for (int nummer : {1070, 1091})
+        EXPECT_FALSE(Teil<QCheckBox>(nummer).isEnabled()) << nummer;
+    EXPECT_FALSE(Teil<QPushButton>(1090).isEnabled());
+}
+
+TEST_F(Netzverfeinerungsdialog, OkVerlangtEineZieldefinition)
+{
+    const std::string keine = "Es wurde keine Einflussfunktion definiert oder die Datei 'EINFLUSSPARAMETER' kann "
+                              "nicht geöffnet werden!";
+    auto definition = [&](std::int32_t art) {
+        Einflussparameter p;
+        p.Art = art;
+        p.Groesse = 1;
+        p.x = 1.0;
+        p.y = 1.0;
+        Bytes b;
+        CBinaerSchreiber w(b);
+        SchreibeSatz(w, p);
+        ASSERT_TRUE(SchreibeDateiAtomar(temp.Pfad() + "EINFLUSSPARAMETER", b));
+    };
+    for (int box : {1091, 1070}) {
+        for (std::int32_t art : {-2, -1}) {  // -2: no file at all
+            SCOPED_TRACE(box);
+            std::remove((temp.Pfad() + "EINFLUSSPARAMETER").c_str());
+            if (art == -1)
+                definition(-1);
+            Oeffne();
+            Tippe(1069, "5");
+            Kreuze(box);
+            plattform.meldungen.clear();
+            QTest::mouseClick(&Teil<QPushButton>(1058), Qt::LeftButton);
+            EXPECT_EQ(plattform.Texte(), std::vector<std::string>{keine});
+            EXPECT_TRUE(dialog->isVisible());
+            // nothing stored
+            EXPECT_EQ(g_MaxAdaptionsstufen, 3.0);
+            EXPECT_EQ(g_MitFehlerschaetzung, 0);
+            EXPECT_EQ(g_Einflussfunktion, 0);
+            dialog->reject();
+        }
+    }
+    // with a definition both boxes store as shown, also unchecked again
+    definition(0);
+    Oeffne();
+    Kreuze(1091);
+    QTest::mouseClick(&Teil<QPushButton>(1058), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(g_MitFehlerschaetzung, 1);
+    Oeffne();
+    Kreuze(1091);
+    Kreuze(1070);
+    QTest::mouseClick(&Teil<QPushButton>(1058), Qt::LeftButton);
+    EXPECT_EQ(g_MitFehlerschaetzung, 0);
+    EXPECT_EQ(g_Einflussfunktion, 1);
+    // neither box checked: no definition needed
+    std::remove((temp.Pfad() + "EINFLUSSPARAMETER").c_str());
+    Oeffne();
+    Kreuze(1070);
+    QTest::mouseClick(&Teil<QPushButton>(1058), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(g_Einflussfunktion, 0);
+}
+
+TEST_F(Netzverfeinerungsdialog, ZielgroesseDefinierenOeffnetDenZieldialog)
+{
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        EXPECT_NE(dynamic_cast<CFehlerschaetzerDlg*>(&d), nullptr);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Zielorientierter Fehlerschätzer"));
+        EXPECT_EQ(d.parentWidget(), nullptr);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Oeffne();
+    Kreuze(1091);
+    QTest::mouseClick(&Teil<QPushButton>(1090), Qt::LeftButton);
+    EXPECT_EQ(skript.Anzahl(), 1);
 }
 
 } // namespace

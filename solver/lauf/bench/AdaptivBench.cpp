@@ -5,6 +5,11 @@
 // example position (default 3, four levels). Per level the time of the linear run (model
 // read, solve, evaluation, result files) and of the adaptive step (results
 // read back, estimate, marking, refinement, report, next level's files).
+// The goal-oriented run of the deep beam with a point goal "mit
+// Grundlösungen" solves the dual problem of every level as well; the parts of
+// the fundamental solutions (the dual load case of a level, the goal value by
+// reciprocal work) are timed beside one linear solve of a level of the same
+// size.
 // Run: build/bin/dravolinek_lauf_bench
 #include "Adaptionseinstellungen.h"
 #include "AdaptiverLauf.h"
@@ -12,6 +17,13 @@
 #include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Berechnungsstart.h"
+#include "Grundloesungslast.h"
+#include "Lastfalltausch.h"
+#include "Linear.h"
+#include "Modell.h"
+#include "Rechenlauf.h"
+#include "Zielgroesse.h"
+#include "ZielwertGrundloesung.h"
 #include "Laufzustand.h"
 #include "Tabellen.h"
 #include "Testposition.h"
@@ -79,7 +91,23 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen)
+// The goal of the goal-oriented runs: a component at a point (uy at
+// (1.3, 0.7) in the beam's lower part, near the left pad).
+void SchreibeZiel(const std::string& verzeichnis, std::int32_t groesse, double x, double y)
+{
+    Einflussparameter p;
+    p.Art = 0;
+    p.Groesse = groesse;
+    p.x = x;
+    p.y = y;
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, p);
+    SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", b);
+}
+
+void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen, bool ziel = false,
+          double schranke = 30.0, double zulFehler = 3.0)
 {
     CTempVerzeichnis temp;
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
@@ -90,6 +118,12 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
     o.hAdaption = true;
     AdaptionseinstellungenZuruecksetzen();
     g_MaxAdaptionsstufen = maxStufen;
+    g_Verfeinerungsschranke = schranke;
+    g_ZulRelEnergiefehler = zulFehler;
+    if (ziel) {
+        g_MitFehlerschaetzung = 1;
+        MitGrundloesungen = 1;
+    }
 
     // Per level: linear run, adaptive step.
     std::vector<double> loesung, schritt, knoten;
@@ -98,6 +132,8 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
         state.PauseTiming();
         LoescheBaum(verzeichnis);
         position.Schreibe(verzeichnis);
+        if (ziel)
+            SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
         CZeitstatus status;
         state.ResumeTiming();
         const auto beginn = Uhr::now();
@@ -107,14 +143,18 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
             state.SkipWithError("Berechnung fehlgeschlagen");
             break;
         }
-        // A level starts with its linear run and ends where the next one
-        // starts; its linear run ends with the first success text.
+        // A level starts with its linear run(s) and ends where the next one
+        // starts; its (last) linear run ends with its last success text.
         std::vector<Uhr::time_point> anfang{beginn}, geloest;
         for (const auto& e : status.eintraege) {
             if (e.rechts && e.text.rfind("Adaptionsstufe:", 0) == 0)
                 anfang.push_back(e.zeit);
-            if (!e.rechts && e.text == "Berechnung wurde erfolgreich beendet." && geloest.size() < anfang.size())
-                geloest.push_back(e.zeit);
+            if (!e.rechts && e.text == "Berechnung wurde erfolgreich beendet.") {
+                if (geloest.size() < anfang.size())
+                    geloest.push_back(e.zeit);
+                else if (ziel && !geloest.empty())
+                    geloest.back() = e.zeit;
+            }
         }
         anfang.push_back(ende);
         const std::size_t stufen = geloest.size();
@@ -143,6 +183,52 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
     state.counters["Stufen"] = static_cast<double>(loesung.size());
     state.counters["Knoten"] = g_Info.AnzKnoten;
     state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+    AdaptionseinstellungenZuruecksetzen();
+    SetzePlattform(nullptr);
+}
+
+// Arguments: start mesh nx, ny; refinement bound in percent; allowed relative
+// error in thousandths of a percent.
+void Zielwandtraegerlauf(benchmark::State& state)
+{
+    Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0, true,
+         static_cast<double>(state.range(2)), static_cast<double>(state.range(3)) / 1000.0);
+}
+
+// On a uniform level of about 2800 nodes with every kind of load: the dual
+// load case from the fundamental solutions (range 0 = 0), the goal value by
+// reciprocal work (1), and one linear solve of the level (2).
+void Grundloesungsteile(benchmark::State& state)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    CTestposition p = Wandtraeger(66, 41);  // 67 x 42 = 2814 nodes
+    p.Schreibe(verzeichnis);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    CAufzeichnendeStatusanzeige status;
+    BeginneLauf(verzeichnis);
+    RechneLinear(o, status, nullptr);  // the results that stand for the dual run's
+    LeseModell(verzeichnis, 1);
+    ZielgroesseZuruecksetzen();
+    SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
+    g_Zielgroesse.LeseEinflussparameter(verzeichnis);
+    SichereLastfall({verzeichnis, 1, nullptr});
+    const int teil = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeseModell(verzeichnis, 1);
+        state.ResumeTiming();
+        switch (teil) {
+        case 0: SchreibeGrundloesungslast(verzeichnis, 4, 1.3, 0.7); break;
+        case 1: BerechneZielwert(verzeichnis, 1, 4, 1.3, 0.7); break;
+        default: BerechneLinear(nullptr, 1); break;
+        }
+    }
+    state.counters["Knoten"] = g_Info.AnzKnoten;
+    state.SetLabel(teil == 0 ? "duale Last aus Grundloesungen" : teil == 1 ? "Zielwert reziprok" : "lineare Loesung");
     SetzePlattform(nullptr);
 }
 
@@ -158,6 +244,10 @@ void Beispiellauf(benchmark::State& state)
 
 BENCHMARK(Wandtraegerlauf)->Args({20, 10})->Args({24, 12})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Start mesh 24 x 12, refinement bound 30 %, allowed error 0.1 % of the goal
+// value: five levels to about 2600 nodes.
+BENCHMARK(Zielwandtraegerlauf)->Args({24, 12, 30, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Grundloesungsteile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
