@@ -489,63 +489,85 @@ TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
 }
 
 // The dual problem of the nonlinear run is the tangent problem of its
-// deformed state. The bar (nu = 0) stretched homogeneously by 1.1 (tx =
-// 115.5: S11 = E (1.1^2 - 1)/2 = 105) answers an increment of the stretch
-// with dT11 = (S11 + E 1.1^2) dlambda = 1315 dlambda per unit area, not with
-// E = 1000. The goal ux at (3.5, 0.5) loads the four nodes of element 4 with
-// 1/4 each, so elements 1 to 3 carry 1 and element 4 carries 1/2: the dual
-// solution is z = x / 1315 up to x = 3 and (3 + (x - 3)/2) / 1315 beyond,
-// without lateral part (the linear one would be 3.5 / 1000 at the end).
-// Afterwards the files hold the user's load case and the primal state with
-// the load sums of its solve.
+// deformed state, loaded with the goal's derivative at that state. The bar
+// (nu = 0) stretched homogeneously by 1.1 (tx = 115.5: S11 = E (1.1^2 - 1)/2
+// = 105) answers an increment of the stretch with dT11 = (S11 + E 1.1^2)
+// dlambda = 1315 dlambda per unit area, not with E = 1000. Goals at the
+// centre (3.5, 0.5) of element 4:
+//   ux: 1/4 on each node of element 4 in x, so elements 1 to 3 carry 1 and
+//     element 4 carries 1/2: z = x / 1315 up to x = 3, then (3 + (x-3)/2) /
+//     1315 (the linear one would end at 3.5 / 1000);
+//   sxx: dSxx = E dExx = E 1.1 duz/dx, so -+E 1.1 / 2 = -+550 on the left and
+//     right nodes of element 4 (the linear 500 would be the load of the
+//     undeformed plate): element 4 carries 1100, z = 1100 (x-3) / 1315 there,
+//     0 elsewhere.
+// No lateral part in either. Afterwards the files hold the user's load case
+// and the primal state with the load sums of its solve.
 TEST_F(ZielorientierterLaufTest, NichtlinearesDualesProblemImGestrecktenZustand)
 {
-    StabMitRollen(115.5, 0.0).Schreibe(Position());
-    Definition(0, 3, 3.5, 0.5);
-    g_MitFehlerschaetzung = 1;
-    Konvergenztoleranz = 1e-10;
-    // the dual load case of level 0, in the files while the dual problem is
-    // solved, and its results, in the files once the dual run has written
-    // them
-    SNetz dualerLastfall, dual;
-    int schnittgroessen = -1;
-    status.beiStatus = [&](const std::string& text) {
-        if (text == "Löse duales Problem ..." && schnittgroessen < 0) {
-            dualerLastfall = Netz();
-            schnittgroessen = 0;
-        } else if (text == "Berechne Schnittgrößen ..." && schnittgroessen >= 0 && ++schnittgroessen == 2) {
-            dual = Netz();
-        }
+    struct SFall {
+        const char* was;
+        std::int32_t groesse;
+        double links, rechts;  // x loads on the left and right nodes of element 4
+        std::function<double(double)> z;
+        double zielwert;  // ux = 0.1 x; Cauchy sxx = 1.1 S11
     };
-    ASSERT_TRUE(Starte(true)) << plattform.Texte().front();
-    EXPECT_TRUE(plattform.meldungen.empty());
-    ASSERT_EQ(dual.nk, 10);
-    for (int j = 1; j <= 10; ++j) {
-        const double x = dual.knoten[j].x;
-        EXPECT_NEAR(dual.ergebnis[j].verformung[1], (x <= 3.0 ? x : 3.0 + (x - 3.0) / 2.0) / 1315.0, 1e-12) << j;
-        EXPECT_NEAR(dual.ergebnis[j].verformung[2], 0.0, 1e-12) << j;
-        // the dual load case: 1/4 on each node of element 4, nothing else
-        const bool last = j == 4 || j == 5 || j == 9 || j == 10;
-        EXPECT_EQ(dualerLastfall.last[j].knotenlast[1], last ? 0.25 : 0.0) << j;
-        EXPECT_EQ(dualerLastfall.last[j].knotenlast[2], 0.0) << j;
-    }
-    EXPECT_EQ(dualerLastfall.elementlast[4].kantenlast[2][1], 0.0);
+    const SFall faelle[] = {
+        {"ux", 3, 0.25, 0.25, [](double x) { return (x <= 3.0 ? x : 3.0 + (x - 3.0) / 2.0) / 1315.0; }, 0.35},
+        {"sxx", 0, -550.0, 550.0, [](double x) { return x <= 3.0 ? 0.0 : 1100.0 * (x - 3.0) / 1315.0; }, 115.5},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zuruecksetzen();
+        LoescheBaum(Position());
+        status = CStatus{};
+        StabMitRollen(115.5, 0.0).Schreibe(Position());
+        Definition(0, f.groesse, 3.5, 0.5);
+        g_MitFehlerschaetzung = 1;
+        Konvergenztoleranz = 1e-10;
+        // the dual load case of level 0, in the files while the dual problem
+        // is solved, and its results, in the files once the dual run has
+        // written them
+        SNetz dualerLastfall, dual;
+        int schnittgroessen = -1;
+        status.beiStatus = [&](const std::string& text) {
+            if (text == "Löse duales Problem ..." && schnittgroessen < 0) {
+                dualerLastfall = Netz();
+                schnittgroessen = 0;
+            } else if (text == "Berechne Schnittgrößen ..." && schnittgroessen >= 0 && ++schnittgroessen == 2) {
+                dual = Netz();
+            }
+        };
+        ASSERT_TRUE(Starte(true)) << plattform.Texte().front();
+        EXPECT_TRUE(plattform.meldungen.empty());
+        ASSERT_EQ(dual.nk, 10);
+        ASSERT_EQ(dualerLastfall.nk, 10);
+        for (int j = 1; j <= 10; ++j) {
+            const double x = dual.knoten[j].x;
+            EXPECT_NEAR(dual.ergebnis[j].verformung[1], f.z(x), 1e-12 * (1.0 + std::fabs(f.zielwert))) << j;
+            EXPECT_NEAR(dual.ergebnis[j].verformung[2], 0.0, 1e-12 * (1.0 + std::fabs(f.zielwert))) << j;
+            const double last = (j == 4 || j == 9) ? f.links : (j == 5 || j == 10) ? f.rechts : 0.0;
+            EXPECT_NEAR(dualerLastfall.last[j].knotenlast[1], last, 1e-9) << j;
+            EXPECT_NEAR(dualerLastfall.last[j].knotenlast[2], 0.0, 1e-9) << j;
+        }
+        EXPECT_EQ(dualerLastfall.elementlast[4].kantenlast[2][1], 0.0);
 
-    const SNetz n = Netz();
-    EXPECT_NEAR(n.ergebnis[5].verformung[1], 0.4, 1e-9);
-    EXPECT_NEAR(n.ergebnis[10].verformung[2], 0.0, 1e-9);
-    EXPECT_EQ(n.elementlast[4].kantenlast[2][1], 115.5);
-    for (int j = 1; j <= 10; ++j)
-        EXPECT_EQ(n.last[j].knotenlast[1], 0.0) << j;
-    const Lastsummen summen = Summen(Datei("SummeLF1.bin"));
-    EXPECT_NEAR(summen.vektor[0][1], 115.5, 1e-12);
-    EXPECT_NEAR(summen.vektor[1][1], -115.5, 1e-8);
-    // the goal value of level 0: ux = 0.1 x at x = 3.5
-    const Bytes a = Datei("ASTUFEN");
-    ASSERT_EQ(a.size(), 85u);
-    EXPECT_NEAR(Stufenfeld(a, 0, 0), 0.35, 1e-9);
-    EXPECT_EQ(a[80], 1);
-    PruefeKeinDualerZustand();
+        const SNetz n = Netz();
+        EXPECT_NEAR(n.ergebnis[5].verformung[1], 0.4, 1e-9);
+        EXPECT_NEAR(n.ergebnis[10].verformung[2], 0.0, 1e-9);
+        EXPECT_EQ(n.elementlast[4].kantenlast[2][1], 115.5);
+        for (int j = 1; j <= 10; ++j)
+            EXPECT_EQ(n.last[j].knotenlast[1], 0.0) << j;
+        const Lastsummen summen = Summen(Datei("SummeLF1.bin"));
+        EXPECT_NEAR(summen.vektor[0][1], 115.5, 1e-12);
+        EXPECT_NEAR(summen.vektor[1][1], -115.5, 1e-8);
+        // the goal value of level 0
+        const Bytes a = Datei("ASTUFEN");
+        ASSERT_EQ(a.size(), 85u);
+        EXPECT_NEAR(Stufenfeld(a, 0, 0), f.zielwert, 1e-9 * f.zielwert);
+        EXPECT_EQ(a[80], 1);
+        PruefeKeinDualerZustand();
+    }
 }
 
 // A goal-oriented nonlinear run whose dual step fails stops at once: one
