@@ -8,6 +8,7 @@
 #include "Modell.h"
 #include "Netzaufbau.h"
 #include "Plattform.h"
+#include "Tabellen.h"
 #include "Zielgroesse.h"
 
 #include <algorithm>
@@ -143,7 +144,15 @@ bool Adaptionssteuerung::StelleBenutzerlastfallWiederHer(bool dualBleibt)
 
 bool Adaptionssteuerung::LeseModellNeu()
 {
-    return ::LeseModellNeu({Pfad, Lastfall, Kno.data()});
+    if (!::LeseModellNeu({Pfad, Lastfall, Kno.data()}))
+        return false;
+    // The displacements belong to the node objects of the newest level; a
+    // model of another mesh would pair them with the wrong nodes.
+    if (AnzStufen == 0 || static_cast<std::uint32_t>(g_Info.AnzKnoten) != Stufen[AnzStufen - 1]->GibAnzKnoten()) {
+        Meldung("Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!");
+        return false;
+    }
+    return true;
 }
 
 bool Adaptionssteuerung::LadeEinflussfunktion(Adaptionsstufe& neu)

@@ -95,8 +95,11 @@ public:
     // The user's load case back without estimating the dual results;
     // DualerLauf stays set with dualBleibt.
     bool StelleBenutzerlastfallWiederHer(bool dualBleibt = false);
-    // The model read, with the node objects' displacements as the node
-    // results.
+    // After a refinement in a nonlinear run: the model of the position (the
+    // newest level's files) read, and the displacements the refinement gave
+    // the node objects carried into the node results, from which the
+    // iteration on the new mesh starts. False after a message when the model
+    // cannot be read or is not the newest level's.
     bool LeseModellNeu();
 
     std::uint32_t GibAnzStufen() const { return AnzStufen; }

@@ -3,48 +3,14 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionssteuerung.h"
-#include "Grundloesungslast.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Modell.h"
 #include "Plattform.h"
 #include "Tabellen.h"
 #include "Zielgroesse.h"
+#include "Zielpruefung.h"
 #include "ZielwertGrundloesung.h"
-
-#include <vector>
-
-namespace {
-
-
-// Reads the goal of the run and checks it on the start mesh in the tables;
-// false after a message. Nothing is written.
-bool PruefeZiel(const std::string& verzeichnis)
-{
-    ZielgroesseZuruecksetzen();
-    if (g_Zielgroesse.LeseEinflussparameter(verzeichnis) == -1) {
-        Meldung("Es wurde keine Einflussfunktion definiert oder die Datei 'EINFLUSSPARAMETER' kann nicht "
-                "geöffnet werden!");
-        return false;
-    }
-    g_IrrKno.LeseIrrKno(verzeichnis);
-    if (g_IrrKno.Fehlerhaft())
-        return false;
-    // The dual load on the start mesh, into scratch node objects: the point
-    // must lie in the plate, the cut must be followed to its end.
-    std::vector<Knoten> probe(static_cast<std::size_t>(g_Info.AnzKnoten) + 1);
-    Zielgroesse z = g_Zielgroesse;
-    if (!z.BerechneDualeLast(probe.data()))
-        return false;
-    if (ZielMitGrundloesungen() && GrundloesungSingulaer(g_Zielgroesse.x, g_Zielgroesse.y)) {
-        Meldung("Mit Grundlösungen darf der Zielpunkt nicht auf dem Rand der Scheibe oder an einem "
-                "gelagerten Knoten liegen!");
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                          CFortschritt* fortschritt)

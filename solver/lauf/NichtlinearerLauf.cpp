@@ -14,9 +14,15 @@
 #include "Nichtlinear.h"
 #include "Protokoll.h"
 #include "Tabellen.h"
+#include "Zielpruefung.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
+
+const char* const k_EinflussfunktionNichtlinear =
+    "Die Einflussfunktion kann nur bei linearer Berechnung bestimmt werden!\n"
+    "Bitte schalten Sie \"Geometrisch nichtlinear\" oder \"Einflussfunktion\" aus.";
 
 namespace {
 
@@ -40,13 +46,41 @@ bool LeseNetz(const SBerechnungsoptionen& optionen)
     return !g_IrrKno.Fehlerhaft();
 }
 
-// How one load step of the adaptive run ended.
-enum class Schritt { Gut, NichtKonvergiert, NichtGeloest, Abbruch };
+// How one load step of the adaptive run ended. DualNichtGeloest: the system
+// of the dual problem could not be solved.
+enum class Schritt { Gut, NichtKonvergiert, NichtGeloest, DualNichtGeloest, Abbruch };
+
+// What the evaluation of a primal state leaves beside its result files and
+// no model read brings back: the spring forces and the load sums of its last
+// solve. A model read clears the spring forces (the model files carry none),
+// and the dual solve puts its own into both; the primal results written
+// after the dual problem take them from here.
+struct SPrimaleNebenwerte {
+    std::vector<Federsatz> federn;
+    Lastsummen summen;
+
+    void Halte()
+    {
+        federn.assign(g_Federn, g_Federn + g_Info.AnzKnoten + 1);
+        summen = g_Lastsummen;
+    }
+    void SetzeZurueck() const
+    {
+        if (federn.size() != static_cast<std::size_t>(g_Info.AnzKnoten) + 1)
+            return;
+        for (int j = 1; j <= g_Info.AnzKnoten; ++j) {
+            g_Federn[j].wert[4] = federn[static_cast<std::size_t>(j)].wert[4];
+            g_Federn[j].wert[5] = federn[static_cast<std::size_t>(j)].wert[5];
+        }
+        g_Lastsummen = summen;
+    }
+};
 
 // The iteration of load step ls on the mesh of the position's files and,
 // when it converged, the evaluation of its state.
 Schritt RechneLastschritt(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
-                          CFortschritt* fortschritt, CNlProtokoll& protokoll, int ls, bool& ausgewertet)
+                          CFortschritt* fortschritt, CNlProtokoll& protokoll, int ls, bool& ausgewertet,
+                          SPrimaleNebenwerte& nebenwerte)
 {
     if (!LeseNetz(optionen)) {
         status.SetzeStatus(k_Abgebrochen);
@@ -65,29 +99,83 @@ Schritt RechneLastschritt(const SBerechnungsoptionen& optionen, CStatusanzeige& 
         return Schritt::Abbruch;
     }
     ausgewertet = true;
+    nebenwerte.Halte();
     return Schritt::Gut;
 }
 
-// After a refinement: the model of the position (the new level's files)
-// into the tables and the displacements the refinement gave the node
-// objects (their level's results, interpolated at new nodes) into the node
-// results, from which the iteration on the new mesh starts. False after a
-// message when the model cannot be read or is not the new level's.
-bool LeseModellNeu(Adaptionssteuerung& steuerung, const SBerechnungsoptionen& optionen)
+// The dual problem of level k in a goal-oriented run, about the converged
+// primal state in the node results, whose evaluation the result files hold.
+// The primal displacements are kept aside; the user's load case is swapped
+// for the goal's dual load case (linearised about that state), which is
+// solved with the tangent of that state, evaluated and estimated; then the
+// user's load case, the primal state and its results come back. On any
+// failure the user's load case is back in its files (or was never touched)
+// and the run must stop; ausgewertet tells whether the result files then
+// hold the primal state of the level.
+Schritt LoeseDualesProblem(Adaptionssteuerung& steuerung, const SBerechnungsoptionen& optionen,
+                           CStatusanzeige& status, CFortschritt* fortschritt, std::uint32_t k,
+                           const SPrimaleNebenwerte& nebenwerte, bool& ausgewertet)
 {
-    if (LeseModell(optionen.verzeichnis, optionen.lastfall) == 0)
-        return false;
-    const std::uint32_t stufen = steuerung.GibAnzStufen();
-    if (stufen == 0 ||
-        static_cast<std::uint32_t>(g_Info.AnzKnoten) != steuerung.GibStufe(stufen - 1).GibAnzKnoten()) {
-        Meldung("Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!");
-        return false;
+    const int n = g_Info.AnzKnoten;
+    PrimaleVerschiebungen.assign(2 * static_cast<std::size_t>(n) + 1, 0.0);
+    for (int j = 1; j <= n; ++j) {
+        PrimaleVerschiebungen[2 * static_cast<std::size_t>(j) - 1] = g_Knotenergebnis[j].verformung[1];
+        PrimaleVerschiebungen[2 * static_cast<std::size_t>(j)] = g_Knotenergebnis[j].verformung[2];
     }
-    const Knoten* kno = steuerung.GibKnoten();
-    for (int j = 1; j <= g_Info.AnzKnoten; ++j)
-        for (int c = 1; c <= 2; ++c)
-            g_Knotenergebnis[j].verformung[c] = kno[j - 1].pp.verformung[c];
-    return true;
+    // The primal state and what its last solve left, back in the tables.
+    auto primalZurueck = [&] {
+        for (int j = 1; j <= n; ++j) {
+            g_Knotenergebnis[j].verformung[1] = PrimaleVerschiebungen[2 * static_cast<std::size_t>(j) - 1];
+            g_Knotenergebnis[j].verformung[2] = PrimaleVerschiebungen[2 * static_cast<std::size_t>(j)];
+        }
+        nebenwerte.SetzeZurueck();
+        PrimaleVerschiebungen.clear();
+    };
+
+    // The dual load of the goal, linearised about the state, needs the flag
+    // while it is built.
+    DualesProblem = 1;
+    if (!steuerung.StelleDualesProblemAuf()) {
+        DualesProblem = 0;
+        primalZurueck();
+        status.SetzeStatus(k_Abgebrochen);
+        return Schritt::Abbruch;
+    }
+    status.SetzeStatus("Löse duales Problem ...");
+    if (fortschritt)
+        fortschritt->SetzePosition(0);
+    if (LoeseDualLinearisiert(fortschritt) == 0) {
+        // The solve has shown its message; the result files still hold the
+        // primal state.
+        DualesProblem = 0;
+        steuerung.StelleBenutzerlastfallWiederHer();
+        primalZurueck();
+        status.SetzeStatus(k_Abgebrochen);
+        return Schritt::DualNichtGeloest;
+    }
+    // The dual results are written for the estimate of the dual problem,
+    // which reads them back.
+    const bool dualAusgewertet = WerteAus(optionen.verzeichnis, optionen.lastfall, status);
+    DualesProblem = 0;
+    const bool zurueck = dualAusgewertet ? steuerung.StelleLastfallWiederHer(k)
+                                         : steuerung.StelleBenutzerlastfallWiederHer();
+    primalZurueck();
+    DualerLauf = 0;
+    if (!zurueck) {
+        // The load case in the tables may not be the user's: no evaluation.
+        ausgewertet = ausgewertet && !dualAusgewertet;
+        status.SetzeStatus(k_Abgebrochen);
+        return Schritt::Abbruch;
+    }
+    // The primal results again, which the adaptive step reads.
+    const bool primal = WerteAus(optionen.verzeichnis, optionen.lastfall, status);
+    if (!primal)
+        ausgewertet = false;
+    if (!dualAusgewertet || !primal) {
+        status.SetzeStatus(k_Abgebrochen);
+        return Schritt::Abbruch;
+    }
+    return Schritt::Gut;
 }
 
 std::string Stufentext(int ls, int k)
@@ -136,6 +224,20 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }
+    // The goal of a goal-oriented run, checked on the start mesh before
+    // anything is written. The influence function is a linear notion: its
+    // load is the goal's dual load for a unit goal (for a stress some E t),
+    // whose nonlinear response means nothing.
+    const bool zielorientiert = g_MitFehlerschaetzung != 0;
+    if (!zielorientiert && g_Einflussfunktion != 0) {
+        Meldung(k_EinflussfunktionNichtlinear);
+        status.SetzeStatus(k_Abgebrochen);
+        return false;
+    }
+    if (zielorientiert && !PruefeZiel(verzeichnis, Grundloesungsziel::Verweigern)) {
+        status.SetzeStatus(k_Abgebrochen);
+        return false;
+    }
 
     // S load steps of L levels each, and a last level that is only estimated.
     const int S = AnzLastschritte;
@@ -156,6 +258,7 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
     int fehlschritt = 0;
     bool ausgewertet = false;  // the result files hold a state of this run
     bool verfeinert = true;    // the controller may still refine
+    SPrimaleNebenwerte nebenwerte;
     int k = 0;
     int ls = 1;
     auto halte = [&](Schritt s) {
@@ -175,7 +278,8 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
             Lastschrittkopf(protokoll, ls);
             status.SetzeRechtenStatus(Stufentext(ls, k - 1));
             protokoll.Text("\nGleichgewichtsiteration neue Laststufe:\n");
-            const Schritt s = RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet);
+            const Schritt s =
+                RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet, nebenwerte);
             if (s != Schritt::Gut)
                 halte(s);
             continue;
@@ -199,7 +303,17 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
             if (ersteStufe) {
                 ersteStufe = false;
                 protokoll.Text("\nGleichgewichtsiteration neue Laststufe:\n");
-                const Schritt s = RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet);
+                const Schritt s =
+                    RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet, nebenwerte);
+                if (s != Schritt::Gut) {
+                    halte(s);
+                    break;
+                }
+            }
+            // The goal-oriented estimate needs the dual problem of the level.
+            if (zielorientiert) {
+                const Schritt s = LoeseDualesProblem(steuerung, optionen, status, fortschritt,
+                                                     static_cast<std::uint32_t>(k), nebenwerte, ausgewertet);
                 if (s != Schritt::Gut) {
                     halte(s);
                     break;
@@ -219,7 +333,7 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
                 // that results and model files describe the same mesh, and
                 // brought into equilibrium at the same load factor.
                 protokoll.Text(FormatiereC("\n\nNetzverfeinerung %i\n\n", k + 1));
-                if (!LeseModellNeu(steuerung, optionen)) {
+                if (!steuerung.LeseModellNeu()) {
                     status.SetzeStatus(k_Abgebrochen);
                     halte(Schritt::Abbruch);
                     break;
@@ -232,7 +346,8 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
                 ausgewertet = true;
                 protokoll.Text("\nGleichgewichtsiteration neues Netz:\n");
                 NeuesNetz = 1;
-                const Schritt s = RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet);
+                const Schritt s =
+                    RechneLastschritt(optionen, status, fortschritt, protokoll, ls, ausgewertet, nebenwerte);
                 NeuesNetz = 0;
                 if (s != Schritt::Gut) {
                     halte(s);
@@ -245,6 +360,9 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
     }
     DualeIndikatoren.clear();
     AktuelleStufe = 0;
+    DualesProblem = 0;
+    DualerLauf = 0;
+    PrimaleVerschiebungen.clear();
 
     // The marker files whenever the model files hold a mesh of this run.
     if (ende == Schritt::Gut || steuerung.NetzVerfeinert())
@@ -264,6 +382,12 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
         // The solve has shown its message.
         protokoll.Fehlerblock(fehlschritt, CNlProtokoll::Abbruch::NichtGeloest, ausgewertet);
         status.SetzeStatus(k_AbgebrochenAdaptiv);
+        break;
+    case Schritt::DualNichtGeloest:
+        // The dual solve has shown its message; the load steps were not at
+        // fault.
+        protokoll.Fehlerblock(fehlschritt, CNlProtokoll::Abbruch::NichtGeloest, ausgewertet);
+        status.SetzeStatus(k_Abgebrochen);
         break;
     case Schritt::Abbruch:
         protokoll.Fehlerblock(fehlschritt, CNlProtokoll::Abbruch::Sonstiges, ausgewertet);

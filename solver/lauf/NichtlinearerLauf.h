@@ -20,6 +20,23 @@
 // further, the remaining load steps are computed on the last mesh without
 // adaptive steps. The run ends with the marker files of the adaptive run.
 //
+// Goal-oriented estimate ("mit Fehlerschätzung"): the goal is read and
+// checked on the start mesh before anything is written, as in the adaptive
+// linear run (Zielpruefung.h); "mit Grundlösungen" is refused. Every level,
+// once its state is in equilibrium and evaluated, solves the dual problem
+// before its adaptive step: the primal displacements are kept aside, the
+// user's load case is swapped for the goal's dual load case, built with the
+// stress derivatives at the state (DualesProblem set), which is solved with
+// the tangent of the state (homogeneous supports), evaluated and estimated;
+// then the user's load case, the primal state and the primal results (with
+// the spring forces and load sums of the primal solve) come back. "Zeige
+// Lösung" belongs to the linear run only. Any failure of the dual step stops
+// the run with "Die Berechnung wurde abgebrochen!", the user's load case in
+// its files. A goal value of 0 ends the refinement at its level (one message);
+// the remaining load steps are computed on that mesh. The influence function
+// ("Einflussfunktion") belongs to the linear run: a nonlinear run with it
+// refuses to start.
+//
 // Both runs enter the formulas of the deformed state into the evaluation and
 // set GeometrischNichtlinear, so that no caller evaluates a nonlinear state
 // with the linear formulas. Settings a run cannot use (a count below 1, a
@@ -42,3 +59,6 @@ bool RechneNichtlinear(const SBerechnungsoptionen& optionen, CStatusanzeige& sta
 // beendet.".
 bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                               CFortschritt* fortschritt);
+
+// The refusal of a nonlinear run asked for the influence function.
+extern const char* const k_EinflussfunktionNichtlinear;

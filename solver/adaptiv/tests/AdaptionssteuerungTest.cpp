@@ -342,4 +342,30 @@ TEST_F(AdaptionssteuerungTest, BerichteEinesFrueherenLaufsWerdenEntfernt)
     EXPECT_TRUE(std::filesystem::is_directory(Position() + "Ausgabe3.txt"));
 }
 
+// After a refinement the nonlinear run reads the newest level's model and
+// starts from the node objects' displacements; a model of another mesh is
+// refused, since its nodes are not the node objects'.
+TEST_F(AdaptionssteuerungTest, ModellNeuNurDerNeuestenStufe)
+{
+    Stab().Schreibe(Position());
+    auto st = Steuerung();
+    ASSERT_TRUE(st->LeseStartnetz());
+    st->InitialisiereStartstufe();
+    Knoten* kno = st->GibKnoten();
+    for (int j = 0; j < 10; ++j) {
+        kno[j].pp.verformung[1] = 0.001 * (j + 1);
+        kno[j].pp.verformung[2] = -0.002 * (j + 1);
+    }
+    ASSERT_TRUE(st->LeseModellNeu());
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(g_Info.AnzKnoten, 10);
+    EXPECT_EQ(g_Knotenergebnis[4].verformung[1], 0.004);
+    EXPECT_EQ(g_Knotenergebnis[10].verformung[2], -0.02);
+    // the files of a mesh of 15 nodes
+    CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.0, 1.0).Schreibe(Position());
+    EXPECT_FALSE(st->LeseModellNeu());
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{"Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!"});
+}
+
 } // namespace

@@ -24,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -541,20 +543,23 @@ TEST_F(Berechnungsdialog, NichtlineareBerechnung)
     EXPECT_NE(text.find("Berechnung erfolgreich beendet."), std::string::npos);
 }
 
-TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
+// A plate 3 m x 1.5 m held on its left side, 40 kN/m down on its top.
+CTestposition Zielplatte()
 {
-    AdaptionseinstellungenZuruecksetzen();
-    // a plate 3 m x 1.5 m held on its left side, 40 kN/m down on its top
     CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
     p.Lastfall(1);
     for (int j = 0; j <= 3; ++j)
         p.Lager(1 + 7 * j, true, true);
     for (int i = 13; i <= 18; ++i)
         p.Kantenlast(1, i, 3, 0.0, -40.0);
-    p.Schreibe(Verzeichnis());
-    Oeffne(".POS", temp.Pfad());
-    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    return p;
+}
 
+// Through the settings dialog of the adaptive run: one level, "mit
+// Fehlerschätzung", and in the goal dialog uy at (2.2, 0.9), with or without
+// "mit Grundlösungen". Returns the dialogs opened, in order.
+std::vector<std::string> SetzeZielUeberDieDialoge(QPushButton& einstellungen, bool mitGrundloesungen)
+{
     auto teil = [](QDialog& d, int nummer) -> QWidget& {
         QWidget* w = d.findChild<QWidget*>(QString::number(nummer));
         if (!w)
@@ -575,7 +580,8 @@ TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
             klicke(teil(d, 1077));  // uy
             tippe(teil(d, 1078), "2,2");
             tippe(teil(d, 1079), "0.9");
-            klicke(teil(d, 1092));  // mit Grundlösungen
+            if (mitGrundloesungen)
+                klicke(teil(d, 1092));
             QTest::mouseClick(&teil(d, 1), Qt::LeftButton);
         } else if (dynamic_cast<CNetzverfeinerungDlg*>(&d)) {
             dialoge.push_back("Einstellungen");
@@ -586,8 +592,36 @@ TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
         }
         return d.result();
     });
-    QTest::mouseClick(&Teil<QPushButton>("einstellungenAdaption"), Qt::LeftButton);
-    EXPECT_EQ(dialoge, (std::vector<std::string>{"Einstellungen", "Ziel"}));
+    QTest::mouseClick(&einstellungen, Qt::LeftButton);
+    return dialoge;
+}
+
+// Goal fields of the ASTUFEN records: Zielorientiert, Groesse, xZiel,
+// MitGrundloesungen.
+void PruefeZielfelder(const Bytes& astufen, std::size_t stufen, std::int32_t mitGrundloesungen)
+{
+    ASSERT_EQ(astufen.size(), stufen * 85);
+    for (std::size_t q = 0; q < stufen; ++q) {
+        double groesse = 0.0, x = 0.0;
+        std::int32_t grund = -1;
+        std::memcpy(&groesse, astufen.data() + 85 * q + 56, 8);
+        std::memcpy(&x, astufen.data() + 85 * q + 64, 8);
+        std::memcpy(&grund, astufen.data() + 85 * q + 81, 4);
+        EXPECT_EQ(astufen[85 * q + 80], 1);
+        EXPECT_EQ(groesse, 4.0);
+        EXPECT_EQ(x, 2.2);
+        EXPECT_EQ(grund, mitGrundloesungen);
+    }
+}
+
+TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
+{
+    AdaptionseinstellungenZuruecksetzen();
+    Zielplatte().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    EXPECT_EQ(SetzeZielUeberDieDialoge(Teil<QPushButton>("einstellungenAdaption"), true),
+              (std::vector<std::string>{"Einstellungen", "Ziel"}));
     EXPECT_EQ(g_MitFehlerschaetzung, 1);
     EXPECT_EQ(MitGrundloesungen, 1);
     QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
@@ -596,17 +630,55 @@ TEST_F(Berechnungsdialog, ZielorientierteBerechnungUeberDieDialoge)
     EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
     Bytes astufen;
     ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::Astufen), astufen));
-    ASSERT_EQ(astufen.size(), 2u * 85);
-    for (int q = 0; q < 2; ++q) {
-        double groesse = 0.0, x = 0.0;
-        std::int32_t grund = 0;
-        std::memcpy(&groesse, astufen.data() + 85 * q + 56, 8);
-        std::memcpy(&x, astufen.data() + 85 * q + 64, 8);
-        std::memcpy(&grund, astufen.data() + 85 * q + 81, 4);
-        EXPECT_EQ(astufen[85 * q + 80], 1);
-        EXPECT_EQ(groesse, 4.0);
-        EXPECT_EQ(x, 2.2);
-        EXPECT_EQ(grund, 1);
+    PruefeZielfelder(astufen, 2, 1);
+    AdaptionseinstellungenZuruecksetzen();
+}
+
+// The goal-oriented nonlinear adaptive run through the same dialogs, with
+// both boxes of the computation dialog checked: without "mit Grundlösungen"
+// it computes with the dual problem on every level and logs its load step;
+// with it the start is refused with one message before anything is written.
+TEST_F(Berechnungsdialog, ZielorientierteNichtlineareBerechnungUeberDieDialoge)
+{
+    for (bool mitGrundloesungen : {false, true}) {
+        SCOPED_TRACE(mitGrundloesungen ? "mit Grundlösungen" : "ohne Grundlösungen");
+        AdaptionseinstellungenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+        plattform.meldungen.clear();
+        dialog.reset();
+        std::filesystem::remove_all(Verzeichnis());
+        Zielplatte().Schreibe(Verzeichnis());
+        Oeffne(".POS", temp.Pfad());
+        QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+        QTest::mouseClick(&Teil<QCheckBox>("nichtlinear"), Qt::LeftButton);
+        ASSERT_TRUE(Teil<QCheckBox>("nichtlinear").isChecked());
+        EXPECT_EQ(SetzeZielUeberDieDialoge(Teil<QPushButton>("einstellungenAdaption"), mitGrundloesungen),
+                  (std::vector<std::string>{"Einstellungen", "Ziel"}));
+        EXPECT_EQ(g_MitFehlerschaetzung, 1);
+        QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+
+        Bytes astufen, log;
+        LeseDatei(Dateipfad(Verzeichnis(), Datei::Astufen), astufen);
+        LeseDatei(Dateipfad(Verzeichnis(), Datei::OutputNonlinear), log);
+        const std::string text(log.begin(), log.end());
+        if (mitGrundloesungen) {
+            EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+            ASSERT_EQ(plattform.meldungen.size(), 1u);
+            EXPECT_EQ(plattform.meldungen[0].text.rfind("Bei geometrisch nichtlinearer Berechnung kann nicht mit "
+                                                        "Grundlösungen gerechnet werden!",
+                                                        0),
+                      0u);
+            EXPECT_TRUE(astufen.empty());
+            EXPECT_TRUE(log.empty());
+        } else {
+            EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+            EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+            PruefeZielfelder(astufen, 2, 0);
+            EXPECT_NE(text.find("\n\n*** Adaptionsstufe 0 ***\n\n"), std::string::npos);
+            EXPECT_NE(text.find("Berechnung erfolgreich beendet."), std::string::npos);
+        }
+        EXPECT_EQ(DualesProblem, 0);
+        EXPECT_EQ(DualerLauf, 0);
     }
     AdaptionseinstellungenZuruecksetzen();
 }

@@ -27,14 +27,6 @@ const std::string k_NichtKonvergiert =
 const char* const k_Ergebnisdateien[] = {"Knoten3LF1", "Elemente3LF1", "SummeLF1.bin", "Federn.bin",
                                          "OUTPUTFEM.txt"};
 
-// The bar with its left sides coded as rollers (held in x).
-CTestposition StabMitRollen(double tx = 115.5)
-{
-    CTestposition p = Stab(tx);
-    p.elemente[1].bcond[4] = LagerRolle;
-    return p;
-}
-
 class NichtlinearerLaufTest : public AdaptivTest {
 protected:
     bool Starte(bool hAdaption = false)

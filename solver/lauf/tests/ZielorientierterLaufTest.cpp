@@ -1,7 +1,9 @@
 // Goal-oriented adaptive runs and runs of the influence function through the
-// start of a computation: the dual problem of every level, the goal fields of
-// ASTUFEN, the user's load case in the files after the run, "Zeige Lösung",
-// and the refusals before anything is written.
+// start of a computation, linear and geometrically nonlinear: the dual problem
+// of every level, the goal fields of ASTUFEN, the user's load case in the
+// files after the run, "Zeige Lösung", and the refusals before anything is
+// written. The nonlinear run agrees with the linear one in the limit of small
+// loads, and its dual problem is the tangent problem of the deformed state.
 #include "AdaptiverLauf.h"
 #include "Adaptionseinstellungen.h"
 #include "Adaptivumgebung.h"
@@ -10,7 +12,12 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Grundloesungen.h"
+#include "Laufzustand.h"
+#include "NichtlinearerLauf.h"
+#include "NlLauf.h"
+#include "NlNetze.h"
 #include "Zielgroesse.h"
+#include "Zielpruefung.h"
 #include "ZielwertGrundloesung.h"
 
 #include <cmath>
@@ -28,6 +35,12 @@ const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 
 class CStatus : public CAufzeichnendeStatusanzeige {
 public:
+    void SetzeStatus(const std::string& text) override
+    {
+        CAufzeichnendeStatusanzeige::SetzeStatus(text);
+        if (beiStatus)
+            beiStatus(text);
+    }
     void SetzeRechtenStatus(const std::string& text) override
     {
         CAufzeichnendeStatusanzeige::SetzeRechtenStatus(text);
@@ -41,22 +54,24 @@ public:
             n += s == text;
         return n;
     }
+    std::function<void(const std::string&)> beiStatus;
     std::function<void(const std::string&)> beiRechtemStatus;
 };
 
 class ZielorientierterLaufTest : public AdaptivTest {
 public:
-    bool Starte()
+    bool Starte(bool nichtlinear = false, const std::string& position = "POS")
     {
         SBerechnungsoptionen o;
-        o.verzeichnis = Position();
+        o.verzeichnis = Position(position);
         o.hAdaption = true;
+        o.nichtlinear = nichtlinear;
         return StarteBerechnung(o, status, nullptr);
     }
-    Bytes Datei(const std::string& name) const
+    Bytes Datei(const std::string& name, const std::string& position = "POS") const
     {
         Bytes b;
-        LeseDatei(Position() + name, b);
+        LeseDatei(Position(position) + name, b);
         return b;
     }
     static double Double(const Bytes& b, std::size_t stelle)
@@ -74,7 +89,7 @@ public:
         return w;
     }
     void Definition(std::int32_t art, std::int32_t groesse, double x, double y, double xs = 0, double xe = 0,
-                    double ys = 0, double ye = 0)
+                    double ys = 0, double ye = 0, const std::string& position = "POS")
     {
         Einflussparameter p;
         p.Art = art;
@@ -88,7 +103,7 @@ public:
         Bytes b;
         CBinaerSchreiber w(b);
         SchreibeSatz(w, p);
-        ASSERT_TRUE(SchreibeDateiAtomar(Position() + "EINFLUSSPARAMETER", b));
+        ASSERT_TRUE(SchreibeDateiAtomar(Position(position) + "EINFLUSSPARAMETER", b));
     }
     // Every file of the position with its contents.
     std::map<std::string, Bytes> Stand() const
@@ -107,10 +122,10 @@ public:
         std::vector<Elementlastsatz> elementlast;
         int nk = 0, ne = 0;
     };
-    SNetz Netz() const
+    SNetz Netz(const std::string& position = "POS") const
     {
         SNetz n;
-        const Bytes p = Datei("PARAMETER");
+        const Bytes p = Datei("PARAMETER", position);
         CBinaerLeser l(p);
         n.nk = l.I32();
         n.ne = l.I32();
@@ -118,10 +133,10 @@ public:
         n.last.resize(n.nk + 1);
         n.ergebnis.resize(n.nk + 1);
         n.elementlast.resize(n.ne + 1);
-        LeseSaetze(Datei("KNOTEN1"), n.knoten.data(), n.nk);
-        LeseSaetze(Datei("KNOTEN2LF1"), n.last.data(), n.nk);
-        LeseSaetze(Datei("Knoten3LF1"), n.ergebnis.data(), n.nk);
-        LeseSaetze(Datei("ELEMENTE2LF1"), n.elementlast.data(), n.ne);
+        LeseSaetze(Datei("KNOTEN1", position), n.knoten.data(), n.nk);
+        LeseSaetze(Datei("KNOTEN2LF1", position), n.last.data(), n.nk);
+        LeseSaetze(Datei("Knoten3LF1", position), n.ergebnis.data(), n.nk);
+        LeseSaetze(Datei("ELEMENTE2LF1", position), n.elementlast.data(), n.ne);
         return n;
     }
 
@@ -129,19 +144,19 @@ public:
 };
 
 // The plate 3 x 1.5 m of 6 x 3 elements held on its left side, ty = -40 kN/m
-// along its top.
-CTestposition Platte()
+// times faktor along its top.
+CTestposition Platte(double faktor = 1.0)
 {
     CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, E, NU, T);
     p.Lastfall(1);
     for (int j = 0; j <= 3; ++j)
         p.Lager(1 + 7 * j, true, true);
     for (int i = 13; i <= 18; ++i)
-        p.Kantenlast(1, i, 3, 0.0, -40.0);
+        p.Kantenlast(1, i, 3, 0.0, -40.0 * faktor);
     return p;
 }
 
-void PruefeBenutzerlastfall(const ZielorientierterLaufTest::SNetz& n, const char* wo)
+void PruefeBenutzerlastfall(const ZielorientierterLaufTest::SNetz& n, const char* wo, double faktor = 1.0)
 {
     // no node load, no prescribed displacement: the dual ones are gone
     for (int k = 1; k <= n.nk; ++k)
@@ -153,7 +168,7 @@ void PruefeBenutzerlastfall(const ZielorientierterLaufTest::SNetz& n, const char
     double oben = 0.0;
     for (int e = 1; e <= n.ne; ++e)
         oben += n.elementlast[e].kantenlast[3][2];
-    EXPECT_LT(oben, -40.0 * 5) << wo;
+    EXPECT_LT(oben, -40.0 * 5 * faktor) << wo;
 }
 
 TEST_F(ZielorientierterLaufTest, JedeStufeLoestErstDasDualeProblem)
@@ -369,6 +384,344 @@ TEST_F(ZielorientierterLaufTest, BlockierteSicherungLaesstDenLastfallStehen)
     EXPECT_EQ(Datei("ELEMENTE2LF1"), elemente);
     EXPECT_EQ(DualerLauf, 0);
     EXPECT_EQ(Datei("ASTUFEN"), Bytes{});
+}
+
+// The load sums of the solve that SummeLF<n>.bin holds.
+Lastsummen Summen(const Bytes& b)
+{
+    Lastsummen summen;
+    CBinaerLeser l(b);
+    if (l.Reicht(Lastsummen::Groesse))
+        LeseSatz(l, summen);
+    return summen;
+}
+
+void PruefeKeinDualerZustand()
+{
+    EXPECT_EQ(DualesProblem, 0);
+    EXPECT_EQ(DualerLauf, 0);
+    EXPECT_TRUE(PrimaleVerschiebungen.empty());
+}
+
+// In the limit of small loads the goal-oriented nonlinear run is the linear
+// one: the plate under its loads times 1e-6 (with a spring at its free top
+// corner) is refined into the same levels as the linear run under the full
+// loads, with 1e-6 times the linear goal value and estimated goal error and
+// the same relative error, for a displacement and for a stress goal. The dual
+// step leaves the user's load case in the files, and the primal results of
+// the last level with the spring force -c v and the load sums of the primal
+// solve (not those of the dual one).
+TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
+{
+    struct SZiel {
+        const char* was;
+        std::int32_t groesse;
+        double x, y;
+    };
+    const SZiel ziele[] = {{"uy", 4, 2.2, 0.9}, {"sxx", 0, 1.1, 0.6}};
+    constexpr double f = 1e-6;
+    constexpr float c = 1e5f;
+    for (const SZiel& z : ziele) {
+        SCOPED_TRACE(z.was);
+        Zuruecksetzen();
+        status = CStatus{};
+        for (const auto& [pos, faktor] : {std::pair<const char*, double>{"LIN", 1.0}, {"NL", f}}) {
+            LoescheBaum(Position(pos));
+            CTestposition p = Platte(faktor);
+            p.Feder(28, 0.0f, c);
+            p.Schreibe(Position(pos));
+            Definition(0, z.groesse, z.x, z.y, 0, 0, 0, 0, pos);
+        }
+        g_MitFehlerschaetzung = 1;
+        g_MaxAdaptionsstufen = 2;
+        ASSERT_TRUE(Starte(false, "LIN")) << plattform.Texte().front();
+        status = CStatus{};
+        ASSERT_TRUE(Starte(true, "NL")) << plattform.Texte().front();
+        EXPECT_TRUE(plattform.meldungen.empty());
+        EXPECT_EQ(status.Anzahl("Löse duales Problem ..."), 3);
+        PruefeKeinDualerZustand();
+
+        const Bytes lin = Datei("ASTUFEN", "LIN");
+        const Bytes nl = Datei("ASTUFEN", "NL");
+        ASSERT_EQ(lin.size(), 3u * 85);
+        ASSERT_EQ(nl.size(), lin.size());
+        for (int q = 0; q < 3; ++q) {
+            SCOPED_TRACE(q);
+            for (int feld : {3, 4, 5, 7, 8, 9})  // nodes, elements, dofs, goal
+                EXPECT_EQ(Stufenfeld(nl, q, feld), Stufenfeld(lin, q, feld)) << feld;
+            EXPECT_EQ(nl[85 * q + 80], 1);
+            EXPECT_EQ(MitGrundloesungenFeld(nl, q), 0);
+            const double J = Stufenfeld(lin, q, 0);
+            const double ee = Stufenfeld(lin, q, 1);
+            EXPECT_NE(J, 0.0);
+            EXPECT_NEAR(Stufenfeld(nl, q, 0), f * J, 1e-5 * f * std::fabs(J));
+            EXPECT_NEAR(Stufenfeld(nl, q, 1), f * ee, 1e-4 * f * std::fabs(ee));
+            EXPECT_NEAR(Stufenfeld(nl, q, 2), Stufenfeld(lin, q, 2), 1e-4 * Stufenfeld(lin, q, 2));
+        }
+        EXPECT_GT(Stufenfeld(nl, 2, 3), Stufenfeld(nl, 1, 3));
+        EXPECT_GT(Stufenfeld(nl, 1, 3), 28.0);
+        // each equilibrium converged in one Newton iteration: on level 0 the
+        // rows of the unloaded state, the predictor and one iteration, on
+        // each new mesh one row
+        const auto tabellen = NlTabellen(NlProtokolltext(Position("NL")));
+        ASSERT_EQ(tabellen.size(), 1u);
+        std::vector<int> nummern;
+        for (const SNlZeile& zeile : tabellen[0].zeilen)
+            nummern.push_back(zeile.nr);
+        EXPECT_EQ(nummern, (std::vector<int>{0, 1, 2, 0, 0}));
+
+        // the last level's goal value is that of its primal results
+        const SNetz n = Netz("NL");
+        PruefeBenutzerlastfall(n, "nach dem Lauf", f);
+        BerechnePunktwert(Position("NL"), z.x, z.y);
+        EXPECT_DOUBLE_EQ(Stufenfeld(nl, 2, 0), z.groesse == 4 ? PunktUy : PunktSxx);
+        // which hold the primal solve's spring force and load sums
+        std::vector<Federsatz> federn(static_cast<std::size_t>(n.nk) + 1);
+        LeseSaetze(Datei("Federn.bin", "NL"), federn.data(), n.nk);
+        const double v = n.ergebnis[28].verformung[2];
+        EXPECT_LT(v, 0.0);
+        EXPECT_NEAR(federn[28].wert[5], -c * v, 1e-6 * c * std::fabs(v));
+        const Lastsummen summen = Summen(Datei("SummeLF1.bin", "NL"));
+        EXPECT_NEAR(summen.vektor[0][1], 0.0, 1e-15);
+        EXPECT_NEAR(summen.vektor[0][2], -120.0 * f, 1e-12 * f);
+        EXPECT_NEAR(summen.vektor[1][2], 120.0 * f, 1e-9 * f);
+    }
+}
+
+// The dual problem of the nonlinear run is the tangent problem of its
+// deformed state, loaded with the goal's derivative at that state. The bar
+// (nu = 0) stretched homogeneously by 1.1 (tx = 115.5: S11 = E (1.1^2 - 1)/2
+// = 105) answers an increment of the stretch with dT11 = (S11 + E 1.1^2)
+// dlambda = 1315 dlambda per unit area, not with E = 1000. Goals at the
+// centre (3.5, 0.5) of element 4:
+//   ux: 1/4 on each node of element 4 in x, so elements 1 to 3 carry 1 and
+//     element 4 carries 1/2: z = x / 1315 up to x = 3, then (3 + (x-3)/2) /
+//     1315 (the linear one would end at 3.5 / 1000);
+//   sxx: dSxx = E dExx = E 1.1 duz/dx, so -+E 1.1 / 2 = -+550 on the left and
+//     right nodes of element 4 (the linear 500 would be the load of the
+//     undeformed plate): element 4 carries 1100, z = 1100 (x-3) / 1315 there,
+//     0 elsewhere.
+// No lateral part in either. Afterwards the files hold the user's load case
+// and the primal state with the load sums of its solve.
+TEST_F(ZielorientierterLaufTest, NichtlinearesDualesProblemImGestrecktenZustand)
+{
+    struct SFall {
+        const char* was;
+        std::int32_t groesse;
+        double links, rechts;  // x loads on the left and right nodes of element 4
+        std::function<double(double)> z;
+        double zielwert;  // ux = 0.1 x; Cauchy sxx = 1.1 S11
+    };
+    const SFall faelle[] = {
+        {"ux", 3, 0.25, 0.25, [](double x) { return (x <= 3.0 ? x : 3.0 + (x - 3.0) / 2.0) / 1315.0; }, 0.35},
+        {"sxx", 0, -550.0, 550.0, [](double x) { return x <= 3.0 ? 0.0 : 1100.0 * (x - 3.0) / 1315.0; }, 115.5},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zuruecksetzen();
+        LoescheBaum(Position());
+        status = CStatus{};
+        StabMitRollen(115.5, 0.0).Schreibe(Position());
+        Definition(0, f.groesse, 3.5, 0.5);
+        g_MitFehlerschaetzung = 1;
+        Konvergenztoleranz = 1e-10;
+        // the dual load case of level 0, in the files while the dual problem
+        // is solved, and its results, in the files once the dual run has
+        // written them
+        SNetz dualerLastfall, dual;
+        int schnittgroessen = -1;
+        status.beiStatus = [&](const std::string& text) {
+            if (text == "Löse duales Problem ..." && schnittgroessen < 0) {
+                dualerLastfall = Netz();
+                schnittgroessen = 0;
+            } else if (text == "Berechne Schnittgrößen ..." && schnittgroessen >= 0 && ++schnittgroessen == 2) {
+                dual = Netz();
+            }
+        };
+        ASSERT_TRUE(Starte(true)) << plattform.Texte().front();
+        EXPECT_TRUE(plattform.meldungen.empty());
+        ASSERT_EQ(dual.nk, 10);
+        ASSERT_EQ(dualerLastfall.nk, 10);
+        for (int j = 1; j <= 10; ++j) {
+            const double x = dual.knoten[j].x;
+            EXPECT_NEAR(dual.ergebnis[j].verformung[1], f.z(x), 1e-12 * (1.0 + std::fabs(f.zielwert))) << j;
+            EXPECT_NEAR(dual.ergebnis[j].verformung[2], 0.0, 1e-12 * (1.0 + std::fabs(f.zielwert))) << j;
+            const double last = (j == 4 || j == 9) ? f.links : (j == 5 || j == 10) ? f.rechts : 0.0;
+            EXPECT_NEAR(dualerLastfall.last[j].knotenlast[1], last, 1e-9) << j;
+            EXPECT_NEAR(dualerLastfall.last[j].knotenlast[2], 0.0, 1e-9) << j;
+        }
+        EXPECT_EQ(dualerLastfall.elementlast[4].kantenlast[2][1], 0.0);
+
+        const SNetz n = Netz();
+        EXPECT_NEAR(n.ergebnis[5].verformung[1], 0.4, 1e-9);
+        EXPECT_NEAR(n.ergebnis[10].verformung[2], 0.0, 1e-9);
+        EXPECT_EQ(n.elementlast[4].kantenlast[2][1], 115.5);
+        for (int j = 1; j <= 10; ++j)
+            EXPECT_EQ(n.last[j].knotenlast[1], 0.0) << j;
+        const Lastsummen summen = Summen(Datei("SummeLF1.bin"));
+        EXPECT_NEAR(summen.vektor[0][1], 115.5, 1e-12);
+        EXPECT_NEAR(summen.vektor[1][1], -115.5, 1e-8);
+        // the goal value of level 0
+        const Bytes a = Datei("ASTUFEN");
+        ASSERT_EQ(a.size(), 85u);
+        EXPECT_NEAR(Stufenfeld(a, 0, 0), f.zielwert, 1e-9 * f.zielwert);
+        EXPECT_EQ(a[80], 1);
+        PruefeKeinDualerZustand();
+    }
+}
+
+// A goal-oriented nonlinear run whose dual step fails stops at once: one
+// message, "Die Berechnung wurde abgebrochen!", the error block naming the
+// load step, the user's load case in its files, the primal results of the
+// level kept, and no dual state left. The swap cannot save the load case (a
+// folder has the name of its copy), or the dual system cannot be solved (a
+// spring is put on a held node once the level is in equilibrium).
+TEST_F(ZielorientierterLaufTest, NichtlinearFehlschlagImDualenSchritt)
+{
+    struct SFall {
+        const char* was;
+        std::function<void(CStatus&, const std::string&)> richte;  // status, directory
+        const char* meldung;
+        const char* grund;
+    };
+    const SFall faelle[] = {
+        {"Sicherung blockiert",
+         [](CStatus&, const std::string& pos) {
+             ASSERT_EQ(mkdir((pos + "ORG_ELEMENTE2LF1").c_str(), 0755), 0);
+         },
+         "Fehler: Die Sicherung des Lastfalls (Datei: \"ORG_ELEMENTE2LF1\")", "abgebrochen!\n"},
+        {"duales System nicht lösbar",
+         [](CStatus& status, const std::string& pos) {
+             status.beiStatus = [pos, erst = true](const std::string& text) mutable {
+                 if (!erst || text != "Schreibe ASCII- und Binaerdateien ...")
+                     return;
+                 erst = false;
+                 Bytes b;
+                 CBinaerSchreiber w(b);
+                 for (int j = 1; j <= 10; ++j) {
+                     Federsatz feder;
+                     feder.wert[1] = j == 1 ? 10.0f : 0.0f;
+                     SchreibeSatz(w, feder);
+                 }
+                 ASSERT_TRUE(SchreibeDateiAtomar(pos + "FEDER1", b));
+             };
+         },
+         "Federauflager dürfen nicht gelagert werden!",
+         "abgebrochen, da das Gleichungssystem nicht gelöst werden konnte!"},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zuruecksetzen();
+        LoescheBaum(Position());
+        status = CStatus{};
+        plattform.meldungen.clear();
+        StabMitRollen().Schreibe(Position());
+        Definition(0, 3, 3.5, 0.5);
+        g_MitFehlerschaetzung = 1;
+        AnzLastschritte = 2;
+        const Bytes elemente = Datei("ELEMENTE2LF1");
+        f.richte(status, Position());
+        EXPECT_FALSE(Starte(true));
+        ASSERT_EQ(plattform.meldungen.size(), 1u);
+        EXPECT_EQ(plattform.meldungen[0].text.rfind(f.meldung, 0), 0u) << plattform.meldungen[0].text;
+        EXPECT_EQ(status.status.back(), k_Abgebrochen);
+        const std::string text = NlProtokolltext(Position());
+        EXPECT_NE(text.find(std::string("\n\n*** ERROR ***\n\nDie Berechnung wurde beim 1. Lastschritt ") + f.grund),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Die Ergebnisse des letzten Lastschrittes werden gespeichert."), std::string::npos);
+        EXPECT_EQ(NlTabellen(text).size(), 1u);
+        // the user's load case and the primal state of step 1 in the files:
+        // under half the load, tx = 57.75, the stretch l with
+        // E (l^3 - l) / 2 = 57.75
+        double l = 1.0;
+        for (int i = 0; i < 50; ++i)
+            l -= (l * l * l - l - 0.1155) / (3.0 * l * l - 1.0);
+        const SNetz n = Netz();
+        for (int j = 1; j <= 10; ++j)
+            for (int c = 1; c <= 2; ++c) {
+                EXPECT_EQ(n.last[j].knotenlast[c], 0.0) << j;
+                EXPECT_EQ(n.last[j].verformung[c], 0.0) << j;
+            }
+        EXPECT_EQ(n.elementlast[4].kantenlast[2][1], 115.5);
+        EXPECT_EQ(Datei("ELEMENTE2LF1").size(), elemente.size());
+        EXPECT_NEAR(n.ergebnis[5].verformung[1], 4.0 * (l - 1.0), 1e-5);
+        EXPECT_EQ(Datei("ASTUFEN"), Bytes{});
+        PruefeKeinDualerZustand();
+    }
+}
+
+// The goal of a nonlinear run is refused before anything is written, as in
+// the linear run; "mit Grundlösungen" is refused too (the fundamental
+// solutions belong to the undeformed linear plate), and so is the influence
+// function, a linear notion: its load is the goal's unit dual load (for a
+// stress some E t, which a nonlinear run cannot carry).
+TEST_F(ZielorientierterLaufTest, NichtlinearAbweisungenVorDemErstenSchreiben)
+{
+    struct SFall {
+        const char* was;
+        std::function<void(ZielorientierterLaufTest&)> richte;
+        const char* meldung;
+    };
+    const SFall faelle[] = {
+        {"keine Definition", [](ZielorientierterLaufTest&) {}, "Es wurde keine Einflussfunktion definiert"},
+        {"Punkt außerhalb", [](ZielorientierterLaufTest& t) { t.Definition(0, 1, 3.5, 1.0); },
+         "Der Punkt der Zielgröße"},
+        {"mit Grundlösungen",
+         [](ZielorientierterLaufTest& t) {
+             t.Definition(0, 4, 2.2, 0.9);
+             MitGrundloesungen = 1;
+         },
+         k_GrundloesungenNichtlinear},
+        {"Einflussfunktion",
+         [](ZielorientierterLaufTest& t) {
+             t.Definition(0, 0, 2.2, 0.9);
+             g_MitFehlerschaetzung = 0;
+             g_Einflussfunktion = 1;
+         },
+         k_EinflussfunktionNichtlinear},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        LoescheBaum(Position());
+        Platte().Schreibe(Position());
+        MitGrundloesungen = 0;
+        g_MitFehlerschaetzung = 1;
+        f.richte(*this);
+        const auto vorher = Stand();
+        plattform.meldungen.clear();
+        EXPECT_FALSE(Starte(true));
+        EXPECT_EQ(status.status.back(), k_Abgebrochen);
+        ASSERT_EQ(plattform.meldungen.size(), 1u);
+        EXPECT_EQ(plattform.meldungen[0].text.rfind(f.meldung, 0), 0u) << plattform.meldungen[0].text;
+        EXPECT_EQ(Stand(), vorher);
+    }
+}
+
+// A goal value of 0 ends the refinement of a nonlinear run at its level,
+// with one message and no infinite figure; the remaining load step is still
+// computed, so the run ends at the full load.
+TEST_F(ZielorientierterLaufTest, NichtlinearZielwertNullBeendetDieVerfeinerung)
+{
+    Platte().Schreibe(Position());
+    Definition(0, 4, 0.0, 0.5);  // uy at a held node
+    g_MitFehlerschaetzung = 1;
+    AnzLastschritte = 2;
+    ASSERT_TRUE(Starte(true));
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{"Der Wert der Zielgröße ist 0: der relative Fehler der Zielgröße kann nicht "
+                                       "bestimmt werden.\nDie adaptive Verfeinerung endet auf dieser Stufe."});
+    const Bytes a = Datei("ASTUFEN");
+    ASSERT_EQ(a.size(), 85u);
+    for (int f = 0; f < 10; ++f)
+        EXPECT_TRUE(std::isfinite(Stufenfeld(a, 0, f))) << f;
+    EXPECT_EQ(Stufenfeld(a, 0, 3), 28.0);
+    EXPECT_EQ(NlTabellen(NlProtokolltext(Position())).size(), 2u);
+    const Lastsummen summen = Summen(Datei("SummeLF1.bin"));
+    EXPECT_NEAR(summen.vektor[0][2], -120.0, 1e-9);
+    EXPECT_NEAR(summen.vektor[1][2], 120.0, 1e-6);
+    PruefeBenutzerlastfall(Netz(), "nach dem Lauf");
+    PruefeKeinDualerZustand();
 }
 
 } // namespace

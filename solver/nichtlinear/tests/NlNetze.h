@@ -74,3 +74,12 @@ inline CTestposition Stab(double tx, double nue = 0.3)
     p.Kantenlast(1, 4, 2, tx, 0.0);
     return p;
 }
+
+// The bar with its left side coded as a roller support (held in x), as the
+// estimators of an adaptive run must know it.
+inline CTestposition StabMitRollen(double tx = 115.5, double nue = 0.3)
+{
+    CTestposition p = Stab(tx, nue);
+    p.elemente[1].bcond[4] = LagerRolle;
+    return p;
+}
