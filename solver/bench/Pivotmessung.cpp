@@ -7,6 +7,7 @@
 #include "Aufzeichnung.h"
 #include "Elementmatrizen.h"
 #include "Linear.h"
+#include "Netze.h"
 #include "Profilloeser.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
@@ -25,17 +26,6 @@ struct SFall {
     std::function<CTestposition()> modell;
     std::function<void()> nachher = [] {};  // prints what the solution shows
 };
-
-// 4 m x 2 m plate of 2 x 1 elements, held in x along x = 0 and in y along
-// y = 0, tx = 5 kN/m on the right side: u = 0.2 m along the right side.
-CTestposition Zweierplatte()
-{
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
-    p.Kantenlast(1, 2, 2, 5.0, 0.0);
-    return p;
-}
 
 void ZweierplatteZeigen()
 {

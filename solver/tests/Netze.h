@@ -1,5 +1,6 @@
 #pragma once
-// Small meshes with hanging nodes, shared by several tests.
+// Small meshes shared by several tests and measurement programs: a single
+// element, a plate of two elements, and meshes with hanging nodes.
 
 #include "Testposition.h"
 
@@ -14,6 +15,18 @@ inline CTestposition EinzelelementF1()
     p.NeuerKnoten(0, 1);
     p.NeuesElement(1, 2, 3, 4, 1000.0, 0.25, 0.1);
     p.Lastfall(1);
+    return p;
+}
+
+// A 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held
+// in x along x = 0 and in y along y = 0, tx = 5 kN/m on the right side:
+// uniaxial stress 50 kN/m², u = 0.2 m along the right side.
+inline CTestposition Zweierplatte()
+{
+    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
+    p.Kantenlast(1, 2, 2, 5.0, 0.0);
     return p;
 }
 

@@ -79,17 +79,6 @@ CTestposition Wand()
     return WandMitAllenEingaben();
 }
 
-// 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held in
-// x along x = 0 and in y along y = 0, tx = 5 kN/m on the right side.
-CTestposition Zweierplatte()
-{
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
-    p.Kantenlast(1, 2, 2, 5.0, 0.0);
-    return p;
-}
-
 struct SUngueltig {
     const char* name;
     std::function<CTestposition()> basis;  // a valid position, computed first
