@@ -68,15 +68,8 @@ SDualspannung Dualspannung(int e, double xp, double yp)
 // dS = D B q at the natural point (xi, eta) of element e.
 void Spannungsrichtung(int e, double xi, double eta, const double* q, double (&dS)[4])
 {
-    const Elementsatz& el = g_Elemente[e];
     double X[5] = {}, Y[5] = {}, d[9] = {};
-    for (int m = 1; m <= 4; ++m) {
-        const int n = el.knoten[m];
-        X[m] = g_Knoten[n].x;
-        Y[m] = g_Knoten[n].y;
-        d[2 * m - 1] = g_Knotenergebnis[n].verformung[1];
-        d[2 * m] = g_Knotenergebnis[n].verformung[2];
-    }
+    ElementDaten(e, X, Y, d);
     const SPunktkinematik k = Punktkinematik(X, Y, d, xi, eta);
     double dE[4] = {};
     for (int m = 1; m <= 4; ++m) {

@@ -109,15 +109,8 @@ double BerechneSpannungNl(std::string_view name, int e, double x, double y)
     else
         return 0.0;
 
-    const Elementsatz& el = g_Elemente[e];
     double X[5] = {}, Y[5] = {}, d[9] = {};
-    for (int k = 1; k <= 4; ++k) {
-        const int n = el.knoten[k];
-        X[k] = g_Knoten[n].x;
-        Y[k] = g_Knoten[n].y;
-        d[2 * k - 1] = g_Knotenergebnis[n].verformung[1];
-        d[2 * k] = g_Knotenergebnis[n].verformung[2];
-    }
+    ElementDaten(e, X, Y, d);
     const double a = BerechneKantenlaenge(1, e), b = BerechneKantenlaenge(2, e);
     const SPunktkinematik k = Punktkinematik(X, Y, d, 2.0 * x / a - 1.0, 2.0 * y / b - 1.0);
     double eps[4];
