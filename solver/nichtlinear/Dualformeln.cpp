@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "Laufzustand.h"
 #include "Material.h"
+#include "Rechteckformeln.h"
 #include "Tabellen.h"
 #include "Topologie.h"
 
@@ -118,14 +119,8 @@ double BerechneRandkraftYDual(int e, double nx, double ny, double x, double y)
 
 double BerechneDualPunktwert(std::string_view name, int e, double x, double y, const double* q)
 {
-    int i = 0;
-    if (name == "Sxx")
-        i = 1;
-    else if (name == "Syy")
-        i = 2;
-    else if (name == "Sxy")
-        i = 3;
-    else
+    const int i = Spannungskomponente(name);
+    if (i == 0)
         return 0.0;
     const double a = BerechneKantenlaenge(1, e), b = BerechneKantenlaenge(2, e);
     double dS[4];

@@ -97,16 +97,21 @@ double BerechneRandkraftYNl(int e, double nx, double ny, double x, double y)
     return (p.P21.w * nx + p.P22.w * ny) * g_Elemente[e].t;
 }
 
+int Spannungskomponente(std::string_view name)
+{
+    if (name == "Sxx")
+        return 1;
+    if (name == "Syy")
+        return 2;
+    if (name == "Sxy")
+        return 3;
+    return 0;
+}
+
 double BerechneSpannungNl(std::string_view name, int e, double x, double y)
 {
-    int komponente = 0;
-    if (name == "Sxx")
-        komponente = 1;
-    else if (name == "Syy")
-        komponente = 2;
-    else if (name == "Sxy")
-        komponente = 3;
-    else
+    const int komponente = Spannungskomponente(name);
+    if (komponente == 0)
         return 0.0;
 
     double X[5] = {}, Y[5] = {}, d[9] = {};
