@@ -8,6 +8,7 @@
 //
 //   dravolinek_mutation [cases [seed]]     exit code 0 when every case held
 #include "Aufzeichnung.h"
+#include "Auswertung.h"
 #include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
@@ -193,17 +194,6 @@ private:
 
 // --- the result files -------------------------------------------------------
 
-struct CEndlich {
-    bool endlich = true;
-    template <typename T>
-    void operator()(const T& w)
-    {
-        if constexpr (std::is_floating_point_v<T>)
-            endlich = endlich && std::isfinite(w);
-    }
-    void Luecke(std::size_t) {}
-};
-
 // Empty text when every record of the file is whole and finite.
 template <typename Satz>
 std::string PruefeDatei(const std::string& verzeichnis, const std::string& name)
@@ -214,13 +204,13 @@ std::string PruefeDatei(const std::string& verzeichnis, const std::string& name)
     if (b.size() % Satz::Groesse != 0)
         return name + " hat keine ganze Zahl von Sätzen";
     CBinaerLeser l(b);
-    CEndlich pruefer;
-    while (l.Reicht(Satz::Groesse) && pruefer.endlich) {
+    bool endlich = true;
+    while (l.Reicht(Satz::Groesse) && endlich) {
         Satz satz;
         LeseSatz(l, satz);
-        Satz::Felder(pruefer, satz);
+        endlich = SatzEndlich(satz);
     }
-    return pruefer.endlich ? std::string() : name + " enthält eine ungültige Zahl";
+    return endlich ? std::string() : name + " enthält eine ungültige Zahl";
 }
 
 struct SDouble {
