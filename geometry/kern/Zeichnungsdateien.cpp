@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <vector>
 
 namespace geo {
@@ -25,15 +24,6 @@ namespace {
 std::string Pfad(Datei d)
 {
     return Dateipfad(Positionsverzeichnis, d, Positionsendung);
-}
-
-void ErzeugePositionsverzeichnis()
-{
-    std::string pfad = Positionsverzeichnis;
-    while (pfad.size() > 1 && pfad.back() == '/')
-        pfad.pop_back();
-    if (!pfad.empty())
-        ::mkdir(pfad.c_str(), 0777);
 }
 
 template <typename Satz>
