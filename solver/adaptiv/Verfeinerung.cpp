@@ -123,23 +123,7 @@ void Adaptionsstufe::BerechneDistanz()
         return u ? u : w->GibNElem(a.seite, 0);
     };
 
-    // Sons facing an unmarked neighbour (as large as the son or larger).
-    for (Element* w : Elem) {
-        if (!markiert(w))
-            continue;
-        for (int q = 0; q < 4; ++q) {
-            Element* v = w->GibSohn(q);
-            if (!v)
-                continue;
-            for (const SAussenseite& a : k_Aussenseiten[q]) {
-                Element* u = gegenueber(w, a);
-                if (u && !markiert(u))
-                    v->SetzeNachbar(a.seite, 0, u);
-            }
-        }
-    }
-
-    // Sons facing a marked neighbour: they face sons of it.
+    // The outer sides of the sons.
     for (Element* w : Elem) {
         if (!markiert(w))
             continue;
@@ -150,8 +134,14 @@ void Adaptionsstufe::BerechneDistanz()
             for (const SAussenseite& aussen : k_Aussenseiten[q]) {
                 const int s = aussen.seite;
                 Element* u = gegenueber(w, aussen);
-                if (!u || !markiert(u))
+                if (!u)
                     continue;
+                // An unmarked neighbour (as large as the son or larger).
+                if (!markiert(u)) {
+                    v->SetzeNachbar(s, 0, u);
+                    continue;
+                }
+                // A marked neighbour: the son faces sons of it.
                 Element* a = u->GibSohn(k_SoehneEntlang[s][0]);
                 Element* b = u->GibSohn(k_SoehneEntlang[s][1]);
                 if (u->GibVStufeNr() == w->GibVStufeNr()) {
