@@ -277,15 +277,12 @@ int ErzeugeRaender()
             r.y[j + 1] = p[j].y;
         }
         const std::vector<std::int16_t> alteTeilungen = AutoElementierung ? std::vector<std::int16_t>{} : AlteTeilungen(b);
+        SetzeSeitenlinien(r);
         Bytes datei;
         CBinaerSchreiber s(datei);
         const int m = r.AnzPunkte;
         for (int j = 1; j <= m; ++j) {
-            std::uint8_t richtung = 0;
-            const std::int16_t l = SucheLinieMitEnden(RandX(r, j), RandY(r, j), RandX(r, j + 1), RandY(r, j + 1), richtung);
-            r.Seitenlinie[j] = l;
-            if (l > 0)
-                r.Seitenmarke[j] = richtung;
+            const std::int16_t l = r.Seitenlinie[j];
             Randseitensatz seite;
             seite.x1 = RandX(r, j);
             seite.y1 = RandY(r, j);
@@ -301,7 +298,6 @@ int ErzeugeRaender()
             SchreibeSatz(s, seite);
             alleSeiten.push_back(seite);
         }
-        SchliesseRand(r);
         SchreibeDateiAtomar(Dateipfad(Positionsverzeichnis, Datei::Gmc, b), datei);
         seitenzahl.push_back(static_cast<std::int16_t>(m));
     }
