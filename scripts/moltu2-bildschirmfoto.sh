@@ -6,6 +6,7 @@
 #
 #   scripts/moltu2-bildschirmfoto.sh <moltu2> <ziel.png>
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-hilfen.sh"
 
 aufnahme() {
   local programm=$1 daten=$2 arbeit=$3 ziel=$4
@@ -13,13 +14,11 @@ aufnahme() {
   local pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   local fenster
-  fenster=$(timeout 20 xdotool search --sync --name "Position P1  Wandscheibe" | tail -n 1)
-  xdotool windowfocus --sync "$fenster"
+  warte_auf_fenster fenster "Position P1  Wandscheibe" "Das Hauptfenster ist nicht erschienen."
 
   xdotool key alt+g
   local dialog
-  dialog=$(timeout 20 xdotool search --sync --name "Eingabe der Geometrie" | tail -n 1)
-  xdotool windowfocus --sync "$dialog"
+  warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
   for wert in 1 1 4 2; do
     xdotool type --delay 20 "$wert"
     xdotool key Return
@@ -30,8 +29,7 @@ aufnahme() {
   xdotool windowfocus --sync "$fenster"
   xdotool key alt+t Return
   local lager
-  lager=$(timeout 20 xdotool search --sync --name "^Lager$" | tail -n 1)
-  xdotool windowfocus --sync "$lager"
+  warte_auf_fenster lager "^Lager$" "Das Lagerfenster ist nicht erschienen."
   # "Ganzer &Rand" by a click: Alt+R is also "&Rollenlager"
   xdotool mousemove --window "$lager" 218 21 click 1
   sleep 0.3

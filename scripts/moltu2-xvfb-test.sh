@@ -8,6 +8,7 @@
 #
 #   scripts/moltu2-xvfb-test.sh <moltu2> <beispielposition>
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-hilfen.sh"
 
 TITEL="Position BEISPIEL  Wandscheibe"
 DIALOG="Eingabe der Geometrie"
@@ -30,22 +31,11 @@ unter_x() {
   trap 'kill "$pid" 2>/dev/null || true' EXIT
 
   local fenster
-  fenster=$(timeout 20 xdotool search --sync --name "$TITEL" | tail -n 1)
-  if [ -z "$fenster" ]; then
-    echo "Das Fenster \"$TITEL\" ist nicht erschienen." >&2
-    return 1
-  fi
-  # Without a window manager nothing gives a new window the keyboard.
-  xdotool windowfocus --sync "$fenster"
+  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
   xdotool key alt+g
 
   local dialog
-  dialog=$(timeout 20 xdotool search --sync --name "$DIALOG" | tail -n 1)
-  if [ -z "$dialog" ]; then
-    echo "Der Dialog \"$DIALOG\" ist nicht erschienen." >&2
-    return 1
-  fi
-  xdotool windowfocus --sync "$dialog"
+  warte_auf_fenster dialog "$DIALOG" "Der Dialog \"$DIALOG\" ist nicht erschienen."
   # length, height, nx, ny, E-modulus as shown, Poisson's ratio, thickness as shown
   xdotool type --delay 20 "1"; xdotool key Return
   xdotool type --delay 20 "1"; xdotool key Return
@@ -77,21 +67,7 @@ unter_x() {
   done
 
   xdotool key x
-  frist=$((SECONDS + 10))
-  while kill -0 "$pid" 2>/dev/null; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Das Programm hat sich nach x nicht beendet." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-  trap - EXIT
-  local code=0
-  wait "$pid" || code=$?
-  if [ "$code" -ne 0 ]; then
-    echo "Das Programm endete mit $code statt 0." >&2
-    return 1
-  fi
+  warte_auf_ende "$pid" x
 
   # 15 nodes, 8 elements; the records of the solver; the echo; EXT
   pruefe_datei "${position}PARAMETER" '\x0f\x00\x00\x00\x08\x00\x00\x00'

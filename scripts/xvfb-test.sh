@@ -13,6 +13,7 @@
 #       the same with the position kept in <datenpfad/>ZOZEVAVBEISPIEL/; prints
 #       where the results are and the load sums of the report
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-hilfen.sh"
 
 TITEL="FEM-Berechnung für Scheiben"
 WARTEZEIT=60  # seconds for the computation
@@ -84,13 +85,7 @@ unter_x() {
   trap 'kill "$pid" 2>/dev/null || true' EXIT
 
   local fenster
-  fenster=$(timeout 20 xdotool search --sync --name "$TITEL" | tail -n 1)
-  if [ -z "$fenster" ]; then
-    echo "Das Fenster \"$TITEL\" ist nicht erschienen." >&2
-    return 1
-  fi
-  # Without a window manager nothing gives the new window the keyboard.
-  xdotool windowfocus --sync "$fenster"
+  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
   xdotool key Return
 
   local ende=$((SECONDS + WARTEZEIT))
@@ -107,21 +102,7 @@ unter_x() {
   done
 
   xdotool key Escape
-  local frist=$((SECONDS + 10))
-  while kill -0 "$pid" 2>/dev/null; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Das Programm hat sich nach Escape nicht beendet." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-  trap - EXIT
-  local code=0
-  wait "$pid" || code=$?
-  if [ "$code" -ne 0 ]; then
-    echo "Das Programm endete mit $code statt 0." >&2
-    return 1
-  fi
+  warte_auf_ende "$pid" Escape
 
   local status
   status=$(grep '^Status: ' "$ausgabe" | tail -n 1)

@@ -76,25 +76,6 @@ std::vector<char32_t> Dekodiere(const std::string& utf8)
     return zeichen;
 }
 
-void Kodiere(char32_t z, std::string& aus)
-{
-    if (z < 0x80) {
-        aus.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        aus.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        aus.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else if (z < 0x10000) {
-        aus.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        aus.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        aus.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        aus.push_back(static_cast<char>(0xF0 | (z >> 18)));
-        aus.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
-        aus.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        aus.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
-}
-
 char32_t Cp1252Zeichen(unsigned char b)
 {
     if (b >= 0x80 && b < 0xA0)
@@ -135,7 +116,7 @@ std::string AusEinzelbyte(const std::string& bytes, Tabelle zeichenVon)
     std::string aus;
     aus.reserve(bytes.size() + bytes.size() / 4);
     for (char c : bytes)
-        Kodiere(zeichenVon(static_cast<unsigned char>(c)), aus);
+        HaengeUtf8An(aus, zeichenVon(static_cast<unsigned char>(c)));
     return aus;
 }
 
@@ -159,4 +140,23 @@ std::string Utf8ZuCp850(const std::string& utf8)
 std::string Cp850ZuUtf8(const std::string& bytes)
 {
     return AusEinzelbyte(bytes, Cp850Zeichen);
+}
+
+void HaengeUtf8An(std::string& ziel, char32_t z)
+{
+    if (z < 0x80) {
+        ziel.push_back(static_cast<char>(z));
+    } else if (z < 0x800) {
+        ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    } else if (z < 0x10000) {
+        ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    } else {
+        ziel.push_back(static_cast<char>(0xF0 | (z >> 18)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+    }
 }

@@ -11,3 +11,6 @@ std::string Utf8ZuCp1252(const std::string& utf8);
 std::string Cp1252ZuUtf8(const std::string& bytes);
 std::string Utf8ZuCp850(const std::string& utf8);
 std::string Cp850ZuUtf8(const std::string& bytes);
+
+// Appends the code point z to a UTF-8 text (one to four bytes).
+void HaengeUtf8An(std::string& ziel, char32_t z);

@@ -1,5 +1,7 @@
 #include "QtDateinamen.h"
 
+#include "Kodierung.h"
+
 namespace {
 
 // Length of the valid UTF-8 sequence at i and its code point; 0 when the
@@ -42,25 +44,6 @@ int Utf8Folge(const std::string& s, std::size_t i, char32_t& zeichen)
         return 0;
     zeichen = wert;
     return laenge;
-}
-
-void HaengeUtf8An(std::string& ziel, char32_t z)
-{
-    if (z < 0x80) {
-        ziel.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        ziel.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else if (z < 0x10000) {
-        ziel.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        ziel.push_back(static_cast<char>(0xF0 | (z >> 18)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        ziel.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "AufzeichnendeZeichenflaeche.h"
 
+#include "Hilfen.h"
+
 int CAufzeichnendeZeichenflaeche::Geraetewert(Geraetekennung kennung) const
 {
     switch (kennung) {
@@ -22,11 +24,7 @@ SGroesse CAufzeichnendeZeichenflaeche::Textausdehnung(const std::string& text) c
 {
     const STextmetrik m = Textmetrik();
     const int breite = zeichenbreite > 0 ? zeichenbreite : m.mittlereBreite;
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return {n * breite, m.hoehe};
+    return {Zeichenzahl(text) * breite, m.hoehe};
 }
 
 std::vector<SZeichenbefehl> CAufzeichnendeZeichenflaeche::Befehle(Befehlsart art) const

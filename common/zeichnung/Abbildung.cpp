@@ -25,6 +25,19 @@ long long Betrag(int v)
     return std::llabs(static_cast<long long>(v));
 }
 
+// A point from one side of the mapping to the other (logical to device or
+// back): its offset from the origin of its side, scaled by the ratio of the
+// extents (only shifted in the text mode), plus the origin of the other side.
+SPunkt Uebertrage(SPunkt p, SPunkt vonUrsprung, SGroesse von, SPunkt nachUrsprung, SGroesse nach,
+                  bool nurVerschieben)
+{
+    if (nurVerschieben)
+        return {p.x - vonUrsprung.x + nachUrsprung.x, p.y - vonUrsprung.y + nachUrsprung.y};
+    const double x = (static_cast<double>(p.x) - vonUrsprung.x) * nach.cx / von.cx + nachUrsprung.x;
+    const double y = (static_cast<double>(p.y) - vonUrsprung.y) * nach.cy / von.cy + nachUrsprung.y;
+    return {CAbbildung::Runden(x), CAbbildung::Runden(y)};
+}
+
 } // namespace
 
 int CAbbildung::Abschneiden(double wert)
@@ -118,26 +131,14 @@ double CAbbildung::SkalaY() const
 
 SPunkt CAbbildung::ZuGeraet(SPunkt l) const
 {
-    if (m_Modus == Abbildungsmodus::Text)
-        return {l.x - m_FensterUrsprung.x + m_ViewportUrsprung.x,
-                l.y - m_FensterUrsprung.y + m_ViewportUrsprung.y};
-    const double x = (static_cast<double>(l.x) - m_FensterUrsprung.x) * m_Viewport.cx / m_Fenster.cx +
-                     m_ViewportUrsprung.x;
-    const double y = (static_cast<double>(l.y) - m_FensterUrsprung.y) * m_Viewport.cy / m_Fenster.cy +
-                     m_ViewportUrsprung.y;
-    return {Runden(x), Runden(y)};
+    return Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
+                      m_Modus == Abbildungsmodus::Text);
 }
 
 SPunkt CAbbildung::ZuLogisch(SPunkt g) const
 {
-    if (m_Modus == Abbildungsmodus::Text)
-        return {g.x - m_ViewportUrsprung.x + m_FensterUrsprung.x,
-                g.y - m_ViewportUrsprung.y + m_FensterUrsprung.y};
-    const double x = (static_cast<double>(g.x) - m_ViewportUrsprung.x) * m_Fenster.cx / m_Viewport.cx +
-                     m_FensterUrsprung.x;
-    const double y = (static_cast<double>(g.y) - m_ViewportUrsprung.y) * m_Fenster.cy / m_Viewport.cy +
-                     m_FensterUrsprung.y;
-    return {Runden(x), Runden(y)};
+    return Uebertrage(g, m_ViewportUrsprung, m_Viewport, m_FensterUrsprung, m_Fenster,
+                      m_Modus == Abbildungsmodus::Text);
 }
 
 SGroesse CAbbildung::GroesseZuLogisch(SGroesse g) const

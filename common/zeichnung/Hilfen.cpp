@@ -15,6 +15,8 @@ namespace {
 
 CTastenwarter* s_Tastenwarter = nullptr;
 
+} // namespace
+
 int Zeichenzahl(const std::string& text)
 {
     int n = 0;
@@ -23,8 +25,6 @@ int Zeichenzahl(const std::string& text)
             ++n;
     return n;
 }
-
-} // namespace
 
 void GetPositionDirectory(char& laufwerk, std::int32_t& laufwerksnummer, std::string& aktuellesVerzeichnis,
                           const std::string& datenpfad, std::string& positionsverzeichnis,

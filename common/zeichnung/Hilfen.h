@@ -1,10 +1,10 @@
 #pragma once
 // Small routines the editors share: the position directory, file names from
-// pieces, splitting a line into blank-separated words, insisting on a file,
-// a prompt near the bottom of the graphics window that waits for a key, and
-// plane geometry on 1-based float32 point lists (bounding box, direction of a
-// segment, a point against the plate's outline, scaling values to a power of
-// ten), and stepping through the load cases.
+// pieces, the characters of a text, splitting a line into blank-separated
+// words, insisting on a file, a prompt near the bottom of the graphics window
+// that waits for a key, and plane geometry on 1-based float32 point lists
+// (bounding box, direction of a segment, a point against the plate's outline,
+// scaling values to a power of ten), and stepping through the load cases.
 //
 // Point against outline: the angles under which the point sees consecutive
 // vertices are added up; a sum of 2 pi means inside. For the vectors a and b
@@ -26,6 +26,9 @@
 #include <vector>
 
 // --- paths and strings
+
+// Characters of a UTF-8 text (the bytes that do not continue a character).
+int Zeichenzahl(const std::string& text);
 
 // The current directory with "/" appended (at most one), its first
 // character as the drive letter and that character's code minus 64 as the

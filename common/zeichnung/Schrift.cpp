@@ -1,5 +1,6 @@
 #include "Schrift.h"
 
+#include "Hilfen.h"
 #include "Weltzustand.h"
 
 #include <cmath>
@@ -10,16 +11,6 @@ namespace {
 int Abschneiden(double v)
 {
     return CAbbildung::Abschneiden(v);
-}
-
-// Characters of a UTF-8 text (bytes that do not continue a character).
-int Zeichenzahl(const std::string& text)
-{
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "QtZeichenflaeche.h"
 #include "Weltzustand.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -44,14 +43,3 @@ void QtBild(benchmark::State& state)
 } // namespace
 
 BENCHMARK(QtBild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

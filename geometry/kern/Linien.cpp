@@ -13,25 +13,10 @@ namespace geo {
 
 namespace {
 
-bool IstLinie(int i)
-{
-    return i >= 1 && i <= AnzLinien;
-}
-
 bool IstRand(int b)
 {
     return b >= 1 && b <= AnzRaender && b <= MaxRaender;
 }
-
-int Punktzahl(const Randsatz& r)
-{
-    return std::clamp<int>(r.AnzPunkte, 0, MaxRandseiten);
-}
-
-float X1(const Liniensatz& l) { return static_cast<float>(l.x1); }
-float Y1(const Liniensatz& l) { return static_cast<float>(l.y1); }
-float X2(const Liniensatz& l) { return static_cast<float>(l.x2); }
-float Y2(const Liniensatz& l) { return static_cast<float>(l.y2); }
 
 // Removes a file (never a folder); a missing one is no error.
 void EntferneDatei(const std::string& pfad)
@@ -87,6 +72,19 @@ void SchliesseRand(Randsatz& r)
         r.y[n + 1] = r.y[1];
         r.Seitenlinie[n + 1] = r.Seitenlinie[1];
     }
+}
+
+void SetzeSeitenlinien(Randsatz& r)
+{
+    const int n = Punktzahl(r);
+    for (int j = 1; j <= n; ++j) {
+        std::uint8_t richtung = 0;
+        const std::int16_t l = SucheLinieMitEnden(RandX(r, j), RandY(r, j), RandX(r, j + 1), RandY(r, j + 1), richtung);
+        r.Seitenlinie[j] = l;
+        if (l > 0)
+            r.Seitenmarke[j] = richtung;
+    }
+    SchliesseRand(r);
 }
 
 std::int16_t SucheLinieMitEnden(float xa, float ya, float xb, float yb, std::uint8_t& richtung)

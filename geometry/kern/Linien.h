@@ -21,12 +21,31 @@
 #include "Geometrietabellen.h"
 #include "Zeichenflaeche.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 namespace geo {
 
 constexpr double MinLinienlaenge = 0.05;  // m
+
+// The ends of a line in single precision, as points are compared.
+inline float X1(const Liniensatz& l) { return static_cast<float>(l.x1); }
+inline float Y1(const Liniensatz& l) { return static_cast<float>(l.y1); }
+inline float X2(const Liniensatz& l) { return static_cast<float>(l.x2); }
+inline float Y2(const Liniensatz& l) { return static_cast<float>(l.y2); }
+
+// True for the number of a line of the table (1..AnzLinien).
+inline bool IstLinie(int i)
+{
+    return i >= 1 && i <= AnzLinien;
+}
+
+// The point count of a boundary, held within 0..MaxRandseiten.
+inline int Punktzahl(const Randsatz& r)
+{
+    return std::clamp<int>(r.AnzPunkte, 0, MaxRandseiten);
+}
 
 std::int16_t PunkteGleich(float xa, float ya, float xb, float yb);
 
@@ -37,6 +56,10 @@ float RandY(const Randsatz& r, int j);
 // Point n + 1 and side n + 1 repeat point 1 and side 1, where the record
 // has room.
 void SchliesseRand(Randsatz& r);
+// Side lines and side flags of a boundary from its points: side j is the
+// line from point j to point j + 1 (flag 1) or back (flag 0); no line: 0 and
+// the flag unchanged. Then closes the boundary.
+void SetzeSeitenlinien(Randsatz& r);
 
 // The first line from a to b (richtung 1), else the first from b to a
 // (richtung 0, a forward match anywhere wins); 0 when none (richtung

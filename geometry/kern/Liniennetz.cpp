@@ -13,39 +13,6 @@
 
 namespace geo {
 
-namespace {
-
-float X1(const Liniensatz& l) { return static_cast<float>(l.x1); }
-float Y1(const Liniensatz& l) { return static_cast<float>(l.y1); }
-float X2(const Liniensatz& l) { return static_cast<float>(l.x2); }
-float Y2(const Liniensatz& l) { return static_cast<float>(l.y2); }
-
-int Punktzahl(const Randsatz& r)
-{
-    return std::clamp<int>(r.AnzPunkte, 0, MaxRandseiten);
-}
-
-bool IstLinie(int i)
-{
-    return i >= 1 && i <= AnzLinien;
-}
-
-// Side lines and side flags of a boundary from its points.
-void SetzeSeitenlinien(Randsatz& r)
-{
-    const int n = Punktzahl(r);
-    for (int j = 1; j <= n; ++j) {
-        std::uint8_t richtung = 0;
-        const std::int16_t l = SucheLinieMitEnden(RandX(r, j), RandY(r, j), RandX(r, j + 1), RandY(r, j + 1), richtung);
-        r.Seitenlinie[j] = l;
-        if (l > 0)
-            r.Seitenmarke[j] = richtung;
-    }
-    SchliesseRand(r);
-}
-
-} // namespace
-
 void SucheLinienAmPunkt(float x, float y, std::int16_t auslassen, std::int16_t* liste, std::int16_t kapazitaet,
                         std::int16_t& anzahl)
 {

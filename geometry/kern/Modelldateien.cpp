@@ -59,8 +59,11 @@ Bytes ParameterBytes(std::int32_t knoten, std::int32_t elemente)
     return b;
 }
 
-// Creates the position directory (its parent must exist); an existing one
-// is no error.
+const char* const k_Wochentage[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                     "Donnerstag", "Freitag", "Samstag"};
+
+} // namespace
+
 void ErzeugePositionsverzeichnis()
 {
     std::string pfad = Positionsverzeichnis;
@@ -69,11 +72,6 @@ void ErzeugePositionsverzeichnis()
     if (!pfad.empty())
         ::mkdir(pfad.c_str(), 0777);
 }
-
-const char* const k_Wochentage[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                     "Donnerstag", "Freitag", "Samstag"};
-
-} // namespace
 
 std::int16_t LeseKnoten1(int n)
 {

@@ -26,6 +26,10 @@ std::int16_t LeseFeder1(int n);
 std::int16_t SchreibeKnoten1(int n);
 std::int16_t SchreibeElemente1(int n);
 std::int16_t SchreibeFeder1(int n);
+// Creates the position directory (its parent must exist); an existing one
+// is no error.
+void ErzeugePositionsverzeichnis();
+
 // PARAMETER; returns the number of values written (2, or 0 on failure).
 int SchreibeParameter(std::int32_t knoten, std::int32_t elemente);
 

@@ -80,19 +80,11 @@ std::int16_t NeueOeffnung(Punktpaar* punkte, std::int16_t anzahl, std::int16_t n
     r.IstOeffnung = 1;
     r.Oeffnungsnummer = AnzOeffnungen;
     r.Umriss = 0;
-    const int n = anzahl;
-    for (int j = 1; j <= n; ++j) {
+    for (int j = 1; j <= anzahl; ++j) {
         r.x[j] = punkte[j].x;
         r.y[j] = punkte[j].y;
     }
-    for (int j = 1; j <= n; ++j) {
-        std::uint8_t richtung = 0;
-        const std::int16_t l = SucheLinieMitEnden(RandX(r, j), RandY(r, j), RandX(r, j + 1), RandY(r, j + 1), richtung);
-        r.Seitenlinie[j] = l;
-        if (l > 0)
-            r.Seitenmarke[j] = richtung;
-    }
-    SchliesseRand(r);
+    SetzeSeitenlinien(r);
     BerechneSchwerpunkt(anzahl, AnzOeffnungen, static_cast<std::int16_t>(b), punkte);
 
     const Punktsatz neu = Randschwerpunkt[b];

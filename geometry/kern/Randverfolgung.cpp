@@ -18,11 +18,6 @@ namespace {
 constexpr float k_Zweipi = static_cast<float>(2 * 3.14159265358979323846);
 constexpr float k_Pi = static_cast<float>(3.14159265358979323846);
 
-float X1(const Liniensatz& l) { return static_cast<float>(l.x1); }
-float Y1(const Liniensatz& l) { return static_cast<float>(l.y1); }
-float X2(const Liniensatz& l) { return static_cast<float>(l.x2); }
-float Y2(const Liniensatz& l) { return static_cast<float>(l.y2); }
-
 // Angle between two vectors from its cosine, in the atan form of the trace
 // and the element search (pi minus it when the cosine is at most grenze).
 double WinkelAusKosinus(double c, double grenze)

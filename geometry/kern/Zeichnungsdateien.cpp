@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <vector>
 
 namespace geo {
@@ -25,15 +24,6 @@ namespace {
 std::string Pfad(Datei d)
 {
     return Dateipfad(Positionsverzeichnis, d, Positionsendung);
-}
-
-void ErzeugePositionsverzeichnis()
-{
-    std::string pfad = Positionsverzeichnis;
-    while (pfad.size() > 1 && pfad.back() == '/')
-        pfad.pop_back();
-    if (!pfad.empty())
-        ::mkdir(pfad.c_str(), 0777);
 }
 
 template <typename Satz>
@@ -287,15 +277,12 @@ int ErzeugeRaender()
             r.y[j + 1] = p[j].y;
         }
         const std::vector<std::int16_t> alteTeilungen = AutoElementierung ? std::vector<std::int16_t>{} : AlteTeilungen(b);
+        SetzeSeitenlinien(r);
         Bytes datei;
         CBinaerSchreiber s(datei);
         const int m = r.AnzPunkte;
         for (int j = 1; j <= m; ++j) {
-            std::uint8_t richtung = 0;
-            const std::int16_t l = SucheLinieMitEnden(RandX(r, j), RandY(r, j), RandX(r, j + 1), RandY(r, j + 1), richtung);
-            r.Seitenlinie[j] = l;
-            if (l > 0)
-                r.Seitenmarke[j] = richtung;
+            const std::int16_t l = r.Seitenlinie[j];
             Randseitensatz seite;
             seite.x1 = RandX(r, j);
             seite.y1 = RandY(r, j);
@@ -311,7 +298,6 @@ int ErzeugeRaender()
             SchreibeSatz(s, seite);
             alleSeiten.push_back(seite);
         }
-        SchliesseRand(r);
         SchreibeDateiAtomar(Dateipfad(Positionsverzeichnis, Datei::Gmc, b), datei);
         seitenzahl.push_back(static_cast<std::int16_t>(m));
     }

@@ -17,41 +17,21 @@ namespace {
 // running direction of side s.
 constexpr int k_SoehneEntlang[4][2] = {{3, 2}, {0, 3}, {1, 0}, {2, 1}};
 
-// The two sides of son q on the father's outline.
-constexpr int k_Aussenseiten[4][2] = {{0, 3}, {0, 1}, {1, 2}, {2, 3}};
-
-// Slot of the father's list on side s that faces son q (son q covers the
-// start half, slot 0, or the end half, slot 1, of that side).
-int SlotFuerSohn(int q, int s)
-{
-    switch (q * 4 + s) {
-    case 0 * 4 + 0: return 0;
-    case 0 * 4 + 3: return 1;
-    case 1 * 4 + 0: return 1;
-    case 1 * 4 + 1: return 0;
-    case 2 * 4 + 1: return 1;
-    case 2 * 4 + 2: return 0;
-    case 3 * 4 + 2: return 1;
-    case 3 * 4 + 3: return 0;
-    default: return 0;
-    }
-}
-
-// Son of an equally large neighbour across side s that faces son q.
-int Spiegelsohn(int q, int s)
-{
-    switch (q * 4 + s) {
-    case 0 * 4 + 0: return 3;
-    case 1 * 4 + 0: return 2;
-    case 1 * 4 + 1: return 0;
-    case 2 * 4 + 1: return 3;
-    case 2 * 4 + 2: return 1;
-    case 3 * 4 + 2: return 0;
-    case 0 * 4 + 3: return 1;
-    case 3 * 4 + 3: return 2;
-    default: return 0;
-    }
-}
+// The two sides s of son q on the father's outline, each with the slot of
+// the father's list on side s that faces son q (son q covers the start half,
+// slot 0, or the end half, slot 1, of that side) and the son of an equally
+// large neighbour across side s that faces son q.
+struct SAussenseite {
+    int seite;
+    int slot;
+    int spiegelsohn;
+};
+constexpr SAussenseite k_Aussenseiten[4][2] = {
+    {{0, 0, 3}, {3, 1, 1}},
+    {{0, 1, 2}, {1, 0, 0}},
+    {{1, 1, 3}, {2, 0, 1}},
+    {{2, 1, 0}, {3, 0, 2}},
+};
 
 constexpr double k_Abstand = 1e-8;  // m
 
@@ -137,13 +117,13 @@ void Adaptionsstufe::BerechneDistanz()
         s3->SetzeNachbar(1, 0, s2);
     }
 
-    // The element beyond outer side s of son q of w.
-    auto gegenueber = [](const Element* w, int q, int s) {
-        Element* u = w->GibNElem(s, SlotFuerSohn(q, s));
-        return u ? u : w->GibNElem(s, 0);
+    // The element beyond an outer side of a son of w.
+    auto gegenueber = [](const Element* w, const SAussenseite& a) {
+        Element* u = w->GibNElem(a.seite, a.slot);
+        return u ? u : w->GibNElem(a.seite, 0);
     };
 
-    // Sons facing an unmarked neighbour (as large as the son or larger).
+    // The outer sides of the sons.
     for (Element* w : Elem) {
         if (!markiert(w))
             continue;
@@ -151,30 +131,21 @@ void Adaptionsstufe::BerechneDistanz()
             Element* v = w->GibSohn(q);
             if (!v)
                 continue;
-            for (int s : k_Aussenseiten[q]) {
-                Element* u = gegenueber(w, q, s);
-                if (u && !markiert(u))
-                    v->SetzeNachbar(s, 0, u);
-            }
-        }
-    }
-
-    // Sons facing a marked neighbour: they face sons of it.
-    for (Element* w : Elem) {
-        if (!markiert(w))
-            continue;
-        for (int q = 0; q < 4; ++q) {
-            Element* v = w->GibSohn(q);
-            if (!v)
-                continue;
-            for (int s : k_Aussenseiten[q]) {
-                Element* u = gegenueber(w, q, s);
-                if (!u || !markiert(u))
+            for (const SAussenseite& aussen : k_Aussenseiten[q]) {
+                const int s = aussen.seite;
+                Element* u = gegenueber(w, aussen);
+                if (!u)
                     continue;
+                // An unmarked neighbour (as large as the son or larger).
+                if (!markiert(u)) {
+                    v->SetzeNachbar(s, 0, u);
+                    continue;
+                }
+                // A marked neighbour: the son faces sons of it.
                 Element* a = u->GibSohn(k_SoehneEntlang[s][0]);
                 Element* b = u->GibSohn(k_SoehneEntlang[s][1]);
                 if (u->GibVStufeNr() == w->GibVStufeNr()) {
-                    v->SetzeNachbar(s, 0, u->GibSohn(Spiegelsohn(q, s)));
+                    v->SetzeNachbar(s, 0, u->GibSohn(aussen.spiegelsohn));
                 } else if (u->GibVStufeNr() > w->GibVStufeNr()) {
                     v->SetzeNachbar(s, 0, a);
                     v->SetzeNachbar(s, 1, b);

@@ -3,43 +3,27 @@
 // Run: build/bin/dravolinek_bench
 #include "Elementmatrizen.h"
 #include "Linear.h"
+#include "Messwand.h"
 #include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
 #include "Aufzeichnung.h"
+#include "Spitzenspeicher.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
 
-// A wall of nx x ny elements (nodes numbered along the shorter x direction),
-// fixed at its foot, with its own weight and a horizontal load at the top.
+// The benchmark wall in concrete, E = 3e7 kN/m².
 CTestposition Wand(int nx, int ny)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 3.0e7, 0.2, 0.25);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].y == 0.0)
-            p.Lager(k, true, true);
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        p.Flaechenlast(1, e, 0.0, -6.25);
-    p.Knotenlast(1, p.AnzKnoten(), 100.0, 0.0);
-    return p;
+    return Messwand(nx, ny, 3.0e7);
 }
 
 void BaueWand(int nx, int ny)
 {
     TabellenZuruecksetzen();
     LadeInTabellen(Wand(nx, ny));
-}
-
-double SpitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024.0;
 }
 
 void Linear(benchmark::State& state)

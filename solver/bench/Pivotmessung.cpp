@@ -7,6 +7,7 @@
 #include "Aufzeichnung.h"
 #include "Elementmatrizen.h"
 #include "Linear.h"
+#include "Netze.h"
 #include "Profilloeser.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
@@ -25,17 +26,6 @@ struct SFall {
     std::function<CTestposition()> modell;
     std::function<void()> nachher = [] {};  // prints what the solution shows
 };
-
-// 4 m x 2 m plate of 2 x 1 elements, held in x along x = 0 and in y along
-// y = 0, tx = 5 kN/m on the right side: u = 0.2 m along the right side.
-CTestposition Zweierplatte()
-{
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
-    p.Kantenlast(1, 2, 2, 5.0, 0.0);
-    return p;
-}
 
 void ZweierplatteZeigen()
 {
@@ -68,37 +58,13 @@ CTestposition Stuetze(int n)
     return p;
 }
 
-constexpr double k_H = 0.25, k_E = 3.0e7, k_Nue = 0.2, k_T = 0.25, k_P = 10.0;
-
-// Cantilever of slenderness s (length s h), nx x ny elements, clamped at
-// x = 0, shear load P on its end as an edge load.
-CTestposition Kragarm(int s, int nx, int ny)
-{
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, s * k_H, k_H, k_E, k_Nue, k_T);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].x == 0.0)
-            p.Lager(k, true, true);
-    for (int j = 0; j < ny; ++j)
-        p.Kantenlast(1, nx * j + nx, 2, 0.0, -k_P / k_H);
-    return p;
-}
-
-// Tip deflection of beam theory with shear: P L^3 / (3 E I) + P L / (5/6 G A).
-double Balkentheorie(double L)
-{
-    const double I = k_T * k_H * k_H * k_H / 12.0;
-    const double G = k_E / (2.0 * (1.0 + k_Nue));
-    return k_P * L * L * L / (3.0 * k_E * I) + k_P * L / (5.0 / 6.0 * G * k_T * k_H);
-}
-
 std::function<void()> SpitzeZeigen(int s, int nx, int ny)
 {
     return [=] {
         const int spitze = (ny / 2) * (nx + 1) + nx + 1;
         const double v = -g_Knotenergebnis[spitze].verformung[2];
         std::printf("    Spitze %.6f m, Balkentheorie mit Schub %.6f m, Verhaeltnis %.4f\n", v,
-                    Balkentheorie(s * k_H), v / Balkentheorie(s * k_H));
+                    SKragarm::Balkentheorie(s), v / SKragarm::Balkentheorie(s));
     };
 }
 
@@ -130,16 +96,16 @@ int main()
         {"drehbare Stuetze 1 x 1000", Soll::Abweisen, KonformesElement, DrehbareStuetze},
         {"Nichtkonform 2 x 1", Soll::Abweisen, NichtkonformesElement, Zweierplatte, ZweierplatteZeigen},
         {"Konform 2 x 1", Soll::Rechnen, KonformesElement, Zweierplatte, ZweierplatteZeigen},
-        {"Kragarm 40:1, 40 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 40, 4); },
+        {"Kragarm 40:1, 40 x 4", Soll::Rechnen, KonformesElement, [] { return SKragarm::Modell(40, 40, 4); },
          SpitzeZeigen(40, 40, 4)},
-        {"Kragarm 40:1, 40 x 4 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 4); },
-         SpitzeZeigen(40, 40, 4)},
-        {"Kragarm 40:1, 40 x 8 nichtk.", Soll::Rechnen, NichtkonformesElement, [] { return Kragarm(40, 40, 8); },
-         SpitzeZeigen(40, 40, 8)},
-        {"Kragarm 40:1, 320 x 8", Soll::Rechnen, KonformesElement, [] { return Kragarm(40, 320, 8); },
+        {"Kragarm 40:1, 40 x 4 nichtk.", Soll::Rechnen, NichtkonformesElement,
+         [] { return SKragarm::Modell(40, 40, 4); }, SpitzeZeigen(40, 40, 4)},
+        {"Kragarm 40:1, 40 x 8 nichtk.", Soll::Rechnen, NichtkonformesElement,
+         [] { return SKragarm::Modell(40, 40, 8); }, SpitzeZeigen(40, 40, 8)},
+        {"Kragarm 40:1, 320 x 8", Soll::Rechnen, KonformesElement, [] { return SKragarm::Modell(40, 320, 8); },
          SpitzeZeigen(40, 320, 8)},
-        {"Kragarm 100:1, 100 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(100, 100, 4); }},
-        {"Kragarm 200:1, 200 x 4", Soll::Rechnen, KonformesElement, [] { return Kragarm(200, 200, 4); }},
+        {"Kragarm 100:1, 100 x 4", Soll::Rechnen, KonformesElement, [] { return SKragarm::Modell(100, 100, 4); }},
+        {"Kragarm 200:1, 200 x 4", Soll::Rechnen, KonformesElement, [] { return SKragarm::Modell(200, 200, 4); }},
         {"Federplatte", Soll::Rechnen, KonformesElement, Federplatte},
         {"Federplatte nichtk.", Soll::Rechnen, NichtkonformesElement, Federplatte},
         {"Stuetze 1 x 500, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(500); }},

@@ -3,8 +3,11 @@
 // finite-element load case with its edge jumps, the result files and the
 // text report.
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // --- stresses at centres, corners, quarter points, side midpoints, nodes ---
@@ -58,3 +61,24 @@ std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t last
 // is finite; false after a message that names the first file with a NaN or
 // an infinity.
 bool ErgebnisseEndlich(std::int16_t lastfall);
+// Visits the fields of records (through their field lists) and notes
+// whether every floating-point one is finite.
+struct CEndlichkeit {
+    bool endlich = true;
+    template <typename T>
+    void operator()(const T& w)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            endlich = endlich && std::isfinite(w);
+    }
+    void Luecke(std::size_t) {}
+};
+
+// True when every floating-point field of the record is finite.
+template <typename Satz>
+bool SatzEndlich(const Satz& satz)
+{
+    CEndlichkeit pruefer;
+    Satz::Felder(pruefer, satz);
+    return pruefer.endlich;
+}

@@ -80,33 +80,19 @@ private:
     std::vector<std::string> m_Gesammelt;
 };
 
-// Visits every number of a record through its field list.
-struct CEndlichkeit {
-    bool endlich = true;
-    template <typename T>
-    void operator()(const T& w)
-    {
-        if constexpr (std::is_floating_point_v<T>)
-            endlich = endlich && std::isfinite(w);
-    }
-    void Luecke(std::size_t) {}
-};
-
 template <typename Satz>
 bool Endlich(const Satz* tabelle, int anzahl)
 {
-    CEndlichkeit pruefer;
-    for (int i = 1; i <= anzahl && pruefer.endlich; ++i)
-        Satz::Felder(pruefer, tabelle[i]);
-    return pruefer.endlich;
+    for (int i = 1; i <= anzahl; ++i)
+        if (!SatzEndlich(tabelle[i]))
+            return false;
+    return true;
 }
 
 template <typename Satz>
 bool Endlich(const Satz& satz)
 {
-    CEndlichkeit pruefer;
-    Satz::Felder(pruefer, satz);
-    return pruefer.endlich;
+    return SatzEndlich(satz);
 }
 
 } // namespace

@@ -77,11 +77,7 @@ bool WendeZwangsbedingungenAn(CDuenneMatrix& K, double* F)
     if (g_IrrKno.GibAnzKnoten() == 0)
         return true;
     const int nd = 2 * g_Info.AnzKnoten;
-    std::vector<std::int32_t> identitaet(static_cast<std::size_t>(nd) + 1);
-    for (int d = 0; d <= nd; ++d)
-        identitaet[d] = d;
-    g_IrrKno.BildeZwangsabbildung(identitaet.data(), nd + 1);
-    Zwangstransformation T(nd, g_IrrKno, g_Elemente);
+    const Zwangstransformation T = VolleZwangstransformation(nd);
     if (!T.Gueltig())
         return false;
     T.TransformiereSystem(K, F);

@@ -354,3 +354,12 @@ void Zwangstransformation::TransformiereZurueck(double* v) const
     for (int p = 1; p <= AnzFHG; ++p)
         v[p] = neu[static_cast<std::size_t>(p)];
 }
+
+Zwangstransformation VolleZwangstransformation(int nd)
+{
+    std::vector<std::int32_t> identitaet(static_cast<std::size_t>(nd) + 1);
+    for (int d = 0; d <= nd; ++d)
+        identitaet[d] = d;
+    g_IrrKno.BildeZwangsabbildung(identitaet.data(), nd + 1);
+    return Zwangstransformation(nd, g_IrrKno, g_Elemente);
+}

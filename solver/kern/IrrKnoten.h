@@ -122,3 +122,8 @@ public:
 private:
     bool m_Gueltig = true;
 };
+
+// The transformation of the full system of nd = 2 n degrees of freedom, each
+// at its own position, for the hanging nodes of g_IrrKno in g_Elemente; sets
+// g_IrrKno's position maps to that system first.
+Zwangstransformation VolleZwangstransformation(int nd);

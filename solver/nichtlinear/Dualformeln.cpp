@@ -4,6 +4,7 @@
 #include "Element.h"
 #include "Laufzustand.h"
 #include "Material.h"
+#include "Rechteckformeln.h"
 #include "Tabellen.h"
 #include "Topologie.h"
 
@@ -68,15 +69,8 @@ SDualspannung Dualspannung(int e, double xp, double yp)
 // dS = D B q at the natural point (xi, eta) of element e.
 void Spannungsrichtung(int e, double xi, double eta, const double* q, double (&dS)[4])
 {
-    const Elementsatz& el = g_Elemente[e];
     double X[5] = {}, Y[5] = {}, d[9] = {};
-    for (int m = 1; m <= 4; ++m) {
-        const int n = el.knoten[m];
-        X[m] = g_Knoten[n].x;
-        Y[m] = g_Knoten[n].y;
-        d[2 * m - 1] = g_Knotenergebnis[n].verformung[1];
-        d[2 * m] = g_Knotenergebnis[n].verformung[2];
-    }
+    ElementDaten(e, X, Y, d);
     const SPunktkinematik k = Punktkinematik(X, Y, d, xi, eta);
     double dE[4] = {};
     for (int m = 1; m <= 4; ++m) {
@@ -125,14 +119,8 @@ double BerechneRandkraftYDual(int e, double nx, double ny, double x, double y)
 
 double BerechneDualPunktwert(std::string_view name, int e, double x, double y, const double* q)
 {
-    int i = 0;
-    if (name == "Sxx")
-        i = 1;
-    else if (name == "Syy")
-        i = 2;
-    else if (name == "Sxy")
-        i = 3;
-    else
+    const int i = Spannungskomponente(name);
+    if (i == 0)
         return 0.0;
     const double a = BerechneKantenlaenge(1, e), b = BerechneKantenlaenge(2, e);
     double dS[4];

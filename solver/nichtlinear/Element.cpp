@@ -11,19 +11,6 @@ namespace {
 constexpr double k_Xi[5] = {0.0, -1.0, 1.0, 1.0, -1.0};
 constexpr double k_Eta[5] = {0.0, -1.0, -1.0, 1.0, 1.0};
 
-void ElementDaten(int e, double (&X)[5], double (&Y)[5], double (&d)[9])
-{
-    const Elementsatz& el = g_Elemente[e];
-    for (int k = 1; k <= 4; ++k) {
-        const int n = el.knoten[k];
-        X[k] = g_Knoten[n].x;
-        Y[k] = g_Knoten[n].y;
-        d[2 * k - 1] = g_Knotenergebnis[n].verformung[1];
-        d[2 * k] = g_Knotenergebnis[n].verformung[2];
-    }
-    d[0] = 0.0;
-}
-
 void ElementKraefte(int e, const int* fhg, bool mitTangente)
 {
     double X[5] = {}, Y[5] = {}, d[9];
@@ -155,4 +142,17 @@ void BerechneInnereKraefte(int e, const int* fhg)
 void BerechneTangentenmatrix(int e, const int* fhg)
 {
     ElementKraefte(e, fhg, true);
+}
+
+void ElementDaten(int e, double (&X)[5], double (&Y)[5], double (&d)[9])
+{
+    const Elementsatz& el = g_Elemente[e];
+    for (int k = 1; k <= 4; ++k) {
+        const int n = el.knoten[k];
+        X[k] = g_Knoten[n].x;
+        Y[k] = g_Knoten[n].y;
+        d[2 * k - 1] = g_Knotenergebnis[n].verformung[1];
+        d[2 * k] = g_Knotenergebnis[n].verformung[2];
+    }
+    d[0] = 0.0;
 }

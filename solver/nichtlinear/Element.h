@@ -52,3 +52,7 @@ void BerechneTangentenmatrix(int e, const int* fhg);
 
 // The element's eight global degrees of freedom, in the order above.
 void ElementFreiheitsgrade(int e, int (&fhg)[9]);
+// The reference corners X[1..4], Y[1..4] (g_Knoten) and the displacements
+// d[1..8] = u1, v1, ..., u4, v4 (verformung of g_Knotenergebnis) of element
+// e, d[0] = 0; X[0] and Y[0] stay as they are.
+void ElementDaten(int e, double (&X)[5], double (&Y)[5], double (&d)[9]);

@@ -97,27 +97,25 @@ double BerechneRandkraftYNl(int e, double nx, double ny, double x, double y)
     return (p.P21.w * nx + p.P22.w * ny) * g_Elemente[e].t;
 }
 
+int Spannungskomponente(std::string_view name)
+{
+    if (name == "Sxx")
+        return 1;
+    if (name == "Syy")
+        return 2;
+    if (name == "Sxy")
+        return 3;
+    return 0;
+}
+
 double BerechneSpannungNl(std::string_view name, int e, double x, double y)
 {
-    int komponente = 0;
-    if (name == "Sxx")
-        komponente = 1;
-    else if (name == "Syy")
-        komponente = 2;
-    else if (name == "Sxy")
-        komponente = 3;
-    else
+    const int komponente = Spannungskomponente(name);
+    if (komponente == 0)
         return 0.0;
 
-    const Elementsatz& el = g_Elemente[e];
     double X[5] = {}, Y[5] = {}, d[9] = {};
-    for (int k = 1; k <= 4; ++k) {
-        const int n = el.knoten[k];
-        X[k] = g_Knoten[n].x;
-        Y[k] = g_Knoten[n].y;
-        d[2 * k - 1] = g_Knotenergebnis[n].verformung[1];
-        d[2 * k] = g_Knotenergebnis[n].verformung[2];
-    }
+    ElementDaten(e, X, Y, d);
     const double a = BerechneKantenlaenge(1, e), b = BerechneKantenlaenge(2, e);
     const SPunktkinematik k = Punktkinematik(X, Y, d, 2.0 * x / a - 1.0, 2.0 * y / b - 1.0);
     double eps[4];

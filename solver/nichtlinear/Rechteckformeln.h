@@ -40,6 +40,10 @@ double BerechneElementresiduumYNl(int e);
 double BerechneRandkraftXNl(int e, double nx, double ny, double x, double y);
 double BerechneRandkraftYNl(int e, double nx, double ny, double x, double y);
 
+// Number 1, 2 or 3 of the stress component named "Sxx", "Syy" or "Sxy"
+// (compared exactly); 0 for any other name.
+int Spannungskomponente(std::string_view name);
+
 // Component "Sxx", "Syy" or "Sxy" of the Cauchy stress at local point (x, y);
 // any other name (compared exactly) gives 0.
 double BerechneSpannungNl(std::string_view name, int e, double x, double y);

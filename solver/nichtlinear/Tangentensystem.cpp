@@ -60,11 +60,7 @@ double KondensierteNorm(std::vector<double>& r)
 {
     const int nd = static_cast<int>(AnzFhg());
     if (g_IrrKno.GibAnzKnoten() > 0) {
-        std::vector<std::int32_t> identitaet(static_cast<std::size_t>(nd) + 1);
-        for (int d = 0; d <= nd; ++d)
-            identitaet[d] = d;
-        g_IrrKno.BildeZwangsabbildung(identitaet.data(), nd + 1);
-        Zwangstransformation T(nd, g_IrrKno, g_Elemente);
+        const Zwangstransformation T = VolleZwangstransformation(nd);
         if (!T.Gueltig())
             return std::numeric_limits<double>::quiet_NaN();
         T.TransformiereZurueck(r.data());

@@ -8,6 +8,7 @@
 //
 //   dravolinek_mutation [cases [seed]]     exit code 0 when every case held
 #include "Aufzeichnung.h"
+#include "Auswertung.h"
 #include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
@@ -193,34 +194,25 @@ private:
 
 // --- the result files -------------------------------------------------------
 
-struct CEndlich {
-    bool endlich = true;
-    template <typename T>
-    void operator()(const T& w)
-    {
-        if constexpr (std::is_floating_point_v<T>)
-            endlich = endlich && std::isfinite(w);
-    }
-    void Luecke(std::size_t) {}
-};
-
-// Empty text when every record of the file is whole and finite.
+// Empty text when every record of the file (of load case 1) is whole and
+// finite.
 template <typename Satz>
-std::string PruefeDatei(const std::string& verzeichnis, const std::string& name)
+std::string PruefeDatei(const std::string& verzeichnis, Datei datei)
 {
+    const std::string name = Dateiname(datei, 1);
     Bytes b;
     if (!LeseDatei(verzeichnis + name, b))
         return name + " fehlt";
     if (b.size() % Satz::Groesse != 0)
         return name + " hat keine ganze Zahl von Sätzen";
     CBinaerLeser l(b);
-    CEndlich pruefer;
-    while (l.Reicht(Satz::Groesse) && pruefer.endlich) {
+    bool endlich = true;
+    while (l.Reicht(Satz::Groesse) && endlich) {
         Satz satz;
         LeseSatz(l, satz);
-        Satz::Felder(pruefer, satz);
+        endlich = SatzEndlich(satz);
     }
-    return pruefer.endlich ? std::string() : name + " enthält eine ungültige Zahl";
+    return endlich ? std::string() : name + " enthält eine ungültige Zahl";
 }
 
 struct SDouble {
@@ -236,37 +228,39 @@ struct SDouble {
 std::string PruefeErgebnisse(const std::string& v)
 {
     const std::string fehler[] = {
-        PruefeDatei<Elementsatz>(v, "ELEMENTE1"),
-        PruefeDatei<Lastsummen>(v, "SummeLF1.bin"),
-        PruefeDatei<Federsatz>(v, "Federn.bin"),
-        PruefeDatei<Knotenlastsatz>(v, "KNOTEN2LF1"),
-        PruefeDatei<Knotenergebnissatz>(v, "Knoten3LF1"),
-        PruefeDatei<Elementspannungssatz>(v, "Elemente3LF1"),
-        PruefeDatei<Infoblock>(v, "INFO"),
-        PruefeDatei<Kantensatz>(v, "Innenkanten1"),
-        PruefeDatei<Kantenlastsatz>(v, "Innenkanten2LF1"),
-        PruefeDatei<Kantensprungsatz>(v, "Innenkanten4LF1"),
-        PruefeDatei<IrrKantensatz>(v, "IrrKanten"),
-        PruefeDatei<IrrKanten2satz>(v, "IrrKanten2"),
-        PruefeDatei<Kantensatz>(v, "Aussenkanten1"),
-        PruefeDatei<Kantenlastsatz>(v, "Aussenkanten2LF1"),
-        PruefeDatei<Kantensprungsatz>(v, "Aussenkanten4LF1"),
-        PruefeDatei<SDouble>(v, "Knoten4LF1"),
-        PruefeDatei<Elementresiduensatz>(v, "Elemente4LF1"),
-        DateiVorhanden(v + "IrrKanten.bin") ? PruefeDatei<IrrKantenblock>(v, "IrrKanten.bin") : std::string(),
+        PruefeDatei<Elementsatz>(v, Datei::Elemente1),
+        PruefeDatei<Lastsummen>(v, Datei::SummeLF),
+        PruefeDatei<Federsatz>(v, Datei::Federn),
+        PruefeDatei<Knotenlastsatz>(v, Datei::Knoten2LF),
+        PruefeDatei<Knotenergebnissatz>(v, Datei::Knoten3LF),
+        PruefeDatei<Elementspannungssatz>(v, Datei::Elemente3LF),
+        PruefeDatei<Infoblock>(v, Datei::Info),
+        PruefeDatei<Kantensatz>(v, Datei::Innenkanten1),
+        PruefeDatei<Kantenlastsatz>(v, Datei::Innenkanten2LF),
+        PruefeDatei<Kantensprungsatz>(v, Datei::Innenkanten4LF),
+        PruefeDatei<IrrKantensatz>(v, Datei::IrrKanten),
+        PruefeDatei<IrrKanten2satz>(v, Datei::IrrKanten2),
+        PruefeDatei<Kantensatz>(v, Datei::Aussenkanten1),
+        PruefeDatei<Kantenlastsatz>(v, Datei::Aussenkanten2LF),
+        PruefeDatei<Kantensprungsatz>(v, Datei::Aussenkanten4LF),
+        PruefeDatei<SDouble>(v, Datei::Knoten4LF),
+        PruefeDatei<Elementresiduensatz>(v, Datei::Elemente4LF),
+        DateiVorhanden(Dateipfad(v, Datei::IrrKantenBin)) ? PruefeDatei<IrrKantenblock>(v, Datei::IrrKantenBin)
+                                                          : std::string(),
     };
     for (const std::string& f : fehler)
         if (!f.empty())
             return f;
     Bytes b;
-    if (!LeseDatei(v + "OUTPUTFEM.txt", b) || b.empty())
-        return "OUTPUTFEM.txt fehlt";
+    const std::string bericht = Dateiname(Datei::OutputFem);
+    if (!LeseDatei(v + bericht, b) || b.empty())
+        return bericht + " fehlt";
     // printf writes "nan", "-nan", "inf" or "-inf" as a whole field
     std::string wort;
     for (std::uint8_t c : b) {
         if (c == '\t' || c == '\n' || c == ' ') {
             if (wort == "nan" || wort == "-nan" || wort == "inf" || wort == "-inf")
-                return "OUTPUTFEM.txt enthält " + wort;
+                return bericht + " enthält " + wort;
             wort.clear();
         } else {
             wort.push_back(static_cast<char>(c));

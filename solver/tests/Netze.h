@@ -1,5 +1,7 @@
 #pragma once
-// Small meshes with hanging nodes, shared by several tests.
+// Small meshes shared by several tests and measurement programs: a single
+// element, a plate of two elements, a slender cantilever, and meshes with
+// hanging nodes.
 
 #include "Testposition.h"
 
@@ -16,6 +18,46 @@ inline CTestposition EinzelelementF1()
     p.Lastfall(1);
     return p;
 }
+
+// A 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held
+// in x along x = 0 and in y along y = 0, tx = 5 kN/m on the right side:
+// uniaxial stress 50 kN/m², u = 0.2 m along the right side.
+inline CTestposition Zweierplatte()
+{
+    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
+    p.Kantenlast(1, 2, 2, 5.0, 0.0);
+    return p;
+}
+
+// A slender cantilever: height H, length s H, nx x ny elements, clamped at
+// x = 0, the shear load P on its free end as an edge load.
+struct SKragarm {
+    static constexpr double H = 0.25, E = 3.0e7, Nue = 0.2, T = 0.25, P = 10.0;
+
+    static CTestposition Modell(int s, int nx, int ny)
+    {
+        CTestposition p = CTestposition::Rechtecknetz(nx, ny, s * H, H, E, Nue, T);
+        p.Lastfall(1);
+        for (int k = 1; k <= p.AnzKnoten(); ++k)
+            if (p.knoten[k].x == 0.0)
+                p.Lager(k, true, true);
+        for (int j = 0; j < ny; ++j)
+            p.Kantenlast(1, nx * j + nx, 2, 0.0, -P / H);
+        return p;
+    }
+
+    // Tip deflection of beam theory with shear for the length L = s H:
+    // P L^3 / (3 E I) + P L / (5/6 G A).
+    static double Balkentheorie(int s)
+    {
+        const double L = s * H;
+        const double I = T * H * H * H / 12.0;
+        const double G = E / (2.0 * (1.0 + Nue));
+        return P * L * L * L / (3.0 * E * I) + P * L / (5.0 / 6.0 * G * T * H);
+    }
+};
 
 // A 2 x 2 element E (element 1) beside two 1 x 1 elements on its right;
 // node 8 at (2, 1) hangs on side 2 of E.

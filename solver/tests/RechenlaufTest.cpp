@@ -79,17 +79,6 @@ CTestposition Wand()
     return WandMitAllenEingaben();
 }
 
-// 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held in
-// x along x = 0 and in y along y = 0, tx = 5 kN/m on the right side.
-CTestposition Zweierplatte()
-{
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
-    p.Kantenlast(1, 2, 2, 5.0, 0.0);
-    return p;
-}
-
 struct SUngueltig {
     const char* name;
     std::function<CTestposition()> basis;  // a valid position, computed first
@@ -391,32 +380,7 @@ TEST_F(RechenlaufTest, KnotenOhneFederHabenDieFederkraftPlusNull)
     }
 }
 
-// The systems the pivot test must not refuse.
-constexpr double k_H = 0.25, k_E = 3.0e7, k_Nue = 0.2, k_T = 0.25, k_P = 10.0;
-
-// Cantilever of length 40 h, nx x ny elements, clamped at x = 0, shear P on
-// its end; tip deflection of beam theory with shear,
-// P L^3 / (3 E I) + P L / (5/6 G A).
-CTestposition Kragarm(int nx, int ny)
-{
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 40 * k_H, k_H, k_E, k_Nue, k_T);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].x == 0.0)
-            p.Lager(k, true, true);
-    for (int j = 0; j < ny; ++j)
-        p.Kantenlast(1, nx * j + nx, 2, 0.0, -k_P / k_H);
-    return p;
-}
-
-double Balkentheorie()
-{
-    const double L = 40 * k_H;
-    const double I = k_T * k_H * k_H * k_H / 12.0;
-    const double G = k_E / (2.0 * (1.0 + k_Nue));
-    return k_P * L * L * L / (3.0 * k_E * I) + k_P * L / (5.0 / 6.0 * G * k_T * k_H);
-}
-
+// The systems the pivot test must not refuse: the cantilever of length 40 h.
 TEST_F(RechenlaufTest, SchlankerKragarmWirdBerechnet)
 {
     struct SFall {
@@ -436,17 +400,17 @@ TEST_F(RechenlaufTest, SchlankerKragarmWirdBerechnet)
         SCOPED_TRACE(std::to_string(f.nx) + " x " + std::to_string(f.ny) + " Art " + std::to_string(f.art));
         TabellenZuruecksetzen();
         plattform.meldungen.clear();
-        Kragarm(f.nx, f.ny).Schreibe(Position());
+        SKragarm::Modell(40, f.nx, f.ny).Schreibe(Position());
         ASSERT_TRUE(Starte(Position(), f.art));
         EXPECT_TRUE(plattform.meldungen.empty());
         const int spitze = (f.ny / 2) * (f.nx + 1) + f.nx + 1;
         const double v = -g_Knotenergebnis[spitze].verformung[2];
         if (f.faktor > 0.0) {
-            EXPECT_NEAR(v / (f.faktor * Balkentheorie()), 1.0, f.toleranz);
+            EXPECT_NEAR(v / (f.faktor * SKragarm::Balkentheorie(40)), 1.0, f.toleranz);
         }
         EXPECT_GT(v, 0.0);
-        EXPECT_NEAR(g_Lastsummen.vektor[0][2], -k_P, 1e-9);
-        EXPECT_NEAR(g_Lastsummen.vektor[1][2], k_P, 1e-6);
+        EXPECT_NEAR(g_Lastsummen.vektor[0][2], -SKragarm::P, 1e-9);
+        EXPECT_NEAR(g_Lastsummen.vektor[1][2], SKragarm::P, 1e-6);
         EXPECT_GT(KleinsterPivotquotient(), 100 * PivotSchwelle);
     }
 }

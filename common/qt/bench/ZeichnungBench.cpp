@@ -8,7 +8,6 @@
 #include "QtZeichenflaeche.h"
 #include "Welt.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -113,14 +112,3 @@ BENCHMARK(BM_AufzeichnungLinien)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AufzeichnungLinienUndNummern)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,28 +3,18 @@
 // view's preparation; read back with pdfinfo and pdftotext.
 
 #include "Druckertreiber.h"
+#include "Pdfdruck.h"
 #include "Primitive.h"
 #include "Schrift.h"
 #include "Testposition.h"
 #include "Welt.h"
 
-#include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Ausgabe(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class CZweiSeiten : public CDruckbareAnsicht {
 public:
@@ -59,10 +49,7 @@ TEST(Druck, ZweiSeitenDieZweiteImQuerformat)
     const QString datei = QString::fromStdString(tmp.Pfad() + "druck.pdf");
 
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(datei);
-    drucker.setResolution(300);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
+    DruckeInPdf(drucker, datei);
     drucker.setPageOrientation(QPageLayout::Portrait);
 
     CZweiSeiten ansicht;
@@ -75,7 +62,7 @@ TEST(Druck, ZweiSeitenDieZweiteImQuerformat)
     EXPECT_NEAR(ansicht.groessen[0].cx, 2480, 200);  // A4 at 300 dpi, less the margins
     EXPECT_EQ(ansicht.zoll[0], 300);
 
-    const QString info = Ausgabe("pdfinfo", {"-f", "1", "-l", "2", datei});
+    const QString info = Programmausgabe("pdfinfo", {"-f", "1", "-l", "2", datei});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+1 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")))
@@ -85,7 +72,7 @@ TEST(Druck, ZweiSeitenDieZweiteImQuerformat)
 
     for (int seite : {1, 2}) {
         const QString text =
-            Ausgabe("pdftotext", {"-f", QString::number(seite), "-l", QString::number(seite), datei, "-"});
+            Programmausgabe("pdftotext", {"-f", QString::number(seite), "-l", QString::number(seite), datei, "-"});
         EXPECT_TRUE(text.contains("Pos. HALLE1")) << seite << text.toStdString();
         EXPECT_TRUE(text.contains(QString("Seite %1").arg(seite))) << seite << text.toStdString();
     }
@@ -99,14 +86,11 @@ TEST(Druck, OhneAutomatischeAusrichtungBleibtDieSeite)
     CTempVerzeichnis tmp;
     const QString datei = QString::fromStdString(tmp.Pfad() + "hoch.pdf");
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(datei);
-    drucker.setResolution(300);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
+    DruckeInPdf(drucker, datei);
     CZweiSeiten ansicht;
     ASSERT_TRUE(Drucke(drucker, ansicht));
     EXPECT_LT(ansicht.groessen[1].cx, ansicht.groessen[1].cy);
-    const QString info = Ausgabe("pdfinfo", {"-f", "1", "-l", "2", datei});
+    const QString info = Programmausgabe("pdfinfo", {"-f", "1", "-l", "2", datei});
     EXPECT_TRUE(info.contains(QRegularExpression("Page\\s+2 size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")))
         << info.toStdString();
     ZeichnungZuruecksetzen();

@@ -15,7 +15,7 @@
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -110,14 +110,3 @@ BENCHMARK(BM_NeuzeichnenGefuelltMitNummern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zeigerbewegung)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,29 +7,19 @@
 
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
+#include "Pdfdruck.h"
 #include "Weltzustand.h"
 
 #include <QPageSetupDialog>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace geo;
 
 namespace {
-
-QString Ausgabe(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct SPdf {
     int seiten = 0;
@@ -45,21 +35,17 @@ protected:
         const QString datei = QString::fromStdString(temp.Pfad() + "druck" + std::to_string(++m_Nummer) + ".pdf");
         CDialogskriptFuerTest skript([&](QDialog& d) {
             auto& dialog = dynamic_cast<QPrintDialog&>(d);
-            QPrinter* drucker = dialog.printer();
-            drucker->setOutputFormat(QPrinter::PdfFormat);
-            drucker->setOutputFileName(datei);
-            drucker->setResolution(300);
-            drucker->setPageSize(QPageSize(QPageSize::A4));
+            DruckeInPdf(*dialog.printer(), datei);
             return int(QDialog::Accepted);
         });
         Befehl(ID_FILE_PRINT);
         SPdf pdf;
-        const QString info = Ausgabe("pdfinfo", {datei});
+        const QString info = Programmausgabe("pdfinfo", {datei});
         EXPECT_FALSE(info.isEmpty()) << "pdfinfo " << datei.toStdString();
         const auto seiten = QRegularExpression("Pages:\\s+(\\d+)").match(info);
         pdf.seiten = seiten.hasMatch() ? seiten.captured(1).toInt() : 0;
         pdf.quer = info.contains("842 x 595 pts (A4)");
-        pdf.text = Ausgabe("pdftotext", {datei, "-"});
+        pdf.text = Programmausgabe("pdftotext", {datei, "-"});
         return pdf;
     }
 

@@ -10,45 +10,17 @@
 #include <QLineEdit>
 #include <QTest>
 
-void EditorZuruecksetzenFuerTest()
-{
-    geo::GeometrieZuruecksetzen();
-    geo::EditorZuruecksetzen();
-    geo::ScheibeFarbig = 0;
-    ZeichnungZuruecksetzen();
-    WaehleVariante(Bibliotheksvariante::Geometrieeditor);
-}
-
-namespace {
-
-SOrtszeit Dienstag3Juli2007()
-{
-    SOrtszeit z;
-    z.jahr = 2007;
-    z.monat = 7;
-    z.tag = 3;
-    z.stunde = 10;
-    z.wochentag = 2;
-    return z;
-}
-
-} // namespace
-
 FensterTest::FensterTest() : uhr(Dienstag3Juli2007())
 {
-    EditorZuruecksetzenFuerTest();
-    arbeit = temp.Pfad() + "arbeit/";
-    daten = temp.Pfad() + "daten/";
-    ErzeugeVerzeichnis(arbeit);
-    ErzeugeVerzeichnis(daten);
-    geo::Programmverzeichnis = arbeit;
+    EditorUndZeichnungZuruecksetzen();
+    LegeTestordnerAn(temp, arbeit, daten);
 }
 
 FensterTest::~FensterTest()
 {
     rahmen.reset();
     Leere();
-    EditorZuruecksetzenFuerTest();
+    EditorUndZeichnungZuruecksetzen();
 }
 
 CMainFrame& FensterTest::Starte(const std::string& name)
@@ -69,7 +41,7 @@ CMainFrame& FensterTest::Neustart(const std::string& name)
 {
     rahmen.reset();
     Leere();
-    EditorZuruecksetzenFuerTest();
+    EditorUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = arbeit;
     return Starte(name);
 }
@@ -125,17 +97,4 @@ void FensterTest::Netz(const SNetzwerte& w)
     });
     Befehl(geo::ID_GEOMETRIE);
     EXPECT_EQ(skript.Anzahl(), 1);
-}
-
-Bytes FensterTest::Inhalt(const std::string& pfad)
-{
-    Bytes b;
-    LeseDatei(pfad, b);
-    return b;
-}
-
-std::string FensterTest::Text(const std::string& pfad)
-{
-    const Bytes b = Inhalt(pfad);
-    return std::string(b.begin(), b.end());
 }

@@ -7,6 +7,7 @@
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "Editortesthilfen.h"
 #include "FesteUhr.h"
 #include "MainFrame.h"
 #include "Testposition.h"
@@ -21,8 +22,6 @@
 #include <string>
 
 class QDialog;
-
-void EditorZuruecksetzenFuerTest();
 
 // The values typed into the mesh dialog; empty texts stay as shown.
 struct SNetzwerte {
@@ -48,8 +47,6 @@ protected:
     // The mesh command with the mesh dialog filled through the hook.
     void Netz(const SNetzwerte& werte);
     std::string Pos(const std::string& name) const { return daten + "ZOZEVAV" + name + "/"; }
-    static Bytes Inhalt(const std::string& pfad);
-    static std::string Text(const std::string& pfad);
 
     CPlattformFuerTest plattform{"ZELPAR"};
     CTempVerzeichnis temp;

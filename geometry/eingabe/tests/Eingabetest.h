@@ -8,6 +8,7 @@
 #include "Ansicht.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Editortesthilfen.h"
 #include "FesteUhr.h"
 #include "Testposition.h"
 
@@ -16,9 +17,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Everything back to the start of the program.
-void EditorUndZeichnungZuruecksetzen();
 
 struct SFigur {
     enum Art { XorRechteck, XorKreuz, Kreuz } art;
@@ -90,8 +88,7 @@ protected:
     // The start of the editor on the command line ".<name> @<daten>".
     void Starte(const std::string& name);
     // Makes name the current position (paths as the start-up builds them).
-    void Position(const std::string& name);
-    static std::string Text(const std::string& pfad);
+    void Position(const std::string& name) { WaehlePosition(daten, name); }
     // A mesh as the mesh dialog's OK leaves it, built by the view's command.
     void Netz(int nx, int ny, double dx, double dy, double e = 3.0e7, double nu = 0.2, double t = 0.2);
 

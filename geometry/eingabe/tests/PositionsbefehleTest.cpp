@@ -23,13 +23,6 @@ std::string Ext(const std::string& endung)
     return b;
 }
 
-Bytes Inhalt(const std::string& pfad)
-{
-    Bytes b;
-    LeseDatei(pfad, b);
-    return b;
-}
-
 bool Vorhanden(const std::string& pfad)
 {
     return std::filesystem::exists(pfad);

@@ -9,13 +9,6 @@
 
 #include <cmath>
 
-void GeometrieUndZeichnungZuruecksetzen()
-{
-    geo::GeometrieZuruecksetzen();
-    ZeichnungZuruecksetzen();
-    WaehleVariante(Bibliotheksvariante::Geometrieeditor);
-}
-
 int Netz(int nx, int ny, double dx, double dy)
 {
     geo::MASTERELEMENT.nx = nx;

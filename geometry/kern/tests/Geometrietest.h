@@ -8,6 +8,7 @@
 #include "Dateinamen.h"
 #include "FesteUhr.h"
 #include "Geometrietabellen.h"
+#include "Geometrietesthilfen.h"
 #include "Weltzustand.h"
 #include "Testposition.h"
 
@@ -17,59 +18,23 @@
 #include <initializer_list>
 #include <string>
 
-inline SOrtszeit Dienstag3Juli2007()
-{
-    SOrtszeit z;
-    z.jahr = 2007;
-    z.monat = 7;
-    z.tag = 3;
-    z.stunde = 10;
-    z.wochentag = 2;
-    return z;
-}
-
-// The geometry tables and the drawing library in the geometry editor's
-// variant back to their start.
-void GeometrieUndZeichnungZuruecksetzen();
-
 class GeometrieTest : public ::testing::Test {
 protected:
     GeometrieTest() : uhr(Dienstag3Juli2007())
     {
         GeometrieUndZeichnungZuruecksetzen();
-        arbeit = temp.Pfad() + "arbeit/";
-        daten = temp.Pfad() + "daten/";
-        ErzeugeVerzeichnis(arbeit);
-        ErzeugeVerzeichnis(daten);
-        geo::Programmverzeichnis = arbeit;
+        LegeTestordnerAn(temp, arbeit, daten);
         Position("WAND1");
     }
     ~GeometrieTest() override { GeometrieUndZeichnungZuruecksetzen(); }
 
     // Makes name the current position (paths as the start-up builds them).
-    void Position(const std::string& name)
-    {
-        geo::Datenpfad = daten;
-        geo::Positionsname = name;
-        geo::Positionsendung = "." + name;
-        geo::Positionsverzeichnis = daten + "ZOZEVAV" + name + "/";
-    }
+    void Position(const std::string& name) { WaehlePosition(daten, name); }
     std::string Pfad(Datei d) const { return Dateipfad(geo::Positionsverzeichnis, d); }
     std::string Pfad(Datei d, int nummer) const { return Dateipfad(geo::Positionsverzeichnis, d, nummer); }
     std::string Pfad(Datei d, const std::string& endung) const
     {
         return Dateipfad(geo::Positionsverzeichnis, d, endung);
-    }
-    static Bytes Inhalt(const std::string& pfad)
-    {
-        Bytes b;
-        LeseDatei(pfad, b);
-        return b;
-    }
-    static std::string Text(const std::string& pfad)
-    {
-        const Bytes b = Inhalt(pfad);
-        return std::string(b.begin(), b.end());
     }
     static void Schreibe(const std::string& pfad, const std::string& text)
     {

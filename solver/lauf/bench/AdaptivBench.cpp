@@ -25,6 +25,7 @@
 #include "Zielgroesse.h"
 #include "ZielwertGrundloesung.h"
 #include "Laufzustand.h"
+#include "Spitzenspeicher.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 
@@ -32,7 +33,6 @@
 
 #include <chrono>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -78,13 +78,6 @@ public:
 private:
     void Merke(const std::string& text, bool rechts) { eintraege.push_back({text, rechts, Uhr::now()}); }
 };
-
-double SpitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024.0;
-}
 
 double Millisekunden(Uhr::time_point a, Uhr::time_point b)
 {

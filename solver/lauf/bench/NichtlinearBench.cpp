@@ -7,37 +7,16 @@
 // Run: build/bin/dravolinek_nichtlinear_lauf_bench
 #include "Aufzeichnung.h"
 #include "Laufzustand.h"
+#include "Messwand.h"
 #include "NichtlinearerLauf.h"
 #include "NlLauf.h"
+#include "Spitzenspeicher.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 namespace {
-
-CTestposition Wand()
-{
-    const int nx = 49, ny = 59;
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 1.0e4, 0.2, 0.25);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].y == 0.0)
-            p.Lager(k, true, true);
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        p.Flaechenlast(1, e, 0.0, -6.25);
-    p.Knotenlast(1, p.AnzKnoten(), 100.0, 0.0);
-    return p;
-}
-
-double SpitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024.0;
-}
 
 // Tangent solves of a run from its log: rows 1.. of step 1 (row 0 is the
 // unloaded state), every row of a later step.
@@ -55,7 +34,7 @@ void NichtlinearerLauf(benchmark::State& state)
 {
     CTempVerzeichnis temp;
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
-    Wand().Schreibe(verzeichnis);
+    Messwand(49, 59, 1.0e4).Schreibe(verzeichnis);
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
     CAufzeichnendeStatusanzeige status;

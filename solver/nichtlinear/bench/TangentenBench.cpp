@@ -6,6 +6,8 @@
 #include "Elementmatrizen.h"
 #include "Laufzustand.h"
 #include "Linear.h"
+#include "Messwand.h"
+#include "Spitzenspeicher.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
 #include "Tangentensystem.h"
@@ -14,32 +16,15 @@
 
 #include <algorithm>
 
-#include <sys/resource.h>
-
 namespace {
 
-// nx x ny elements of 0.25 m, foot fixed, own weight and 100 kN at the top;
-// E = 1e4 kN/m^2, so that the top moves visibly.
+// The benchmark wall with E = 1e4 kN/m^2, so that the top moves visibly,
+// in the state of its linear solution.
 void BaueWand(int nx, int ny)
 {
     TabellenZuruecksetzen();
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 1.0e4, 0.2, 0.25);
-    p.Lastfall(1);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].y == 0.0)
-            p.Lager(k, true, true);
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        p.Flaechenlast(1, e, 0.0, -6.25);
-    p.Knotenlast(1, p.AnzKnoten(), 100.0, 0.0);
-    LadeInTabellen(p);
+    LadeInTabellen(Messwand(nx, ny, 1.0e4));
     BerechneLinear(nullptr, KonformesElement);
-}
-
-double SpitzenspeicherMB()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss / 1024.0;
 }
 
 void Tangentensolve(benchmark::State& state)
