@@ -3,6 +3,7 @@
 #include "Adaptionseinstellungen.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dialogbausteine.h"
 #include "Dialoghaken.h"
 #include "Eingabehilfen.h"
 #include "FehlerschaetzerDlg.h"
@@ -23,34 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* Nummer(T* w, int nummer)
-{
-    w->setObjectName(QString::number(nummer));
-    return w;
-}
-
-// Selects the button with the index, or none for an index outside the group.
-void SetzeAuswahl(QButtonGroup* gruppe, int index)
-{
-    if (QAbstractButton* knopf = gruppe->button(index)) {
-        knopf->setChecked(true);
-        return;
-    }
-    gruppe->setExclusive(false);
-    for (QAbstractButton* k : gruppe->buttons())
-        k->setChecked(false);
-    gruppe->setExclusive(true);
-}
-
-void SetzeText(QLineEdit* feld, const std::string& text)
-{
-    const QString neu = QString::fromStdString(text);
-    // An unchanged field keeps its cursor.
-    if (feld->text() != neu)
-        feld->setText(neu);
-}
 
 } // namespace
 
@@ -102,18 +75,13 @@ void CNetzverfeinerungDlg::BaueFenster()
     m_FeldVerfeinerungsschranke = Nummer(new QLineEdit(this), 1068);
     m_FeldAdaptionsstufen = Nummer(new QLineEdit(this), 1069);
     auto* felder = new QGridLayout;
-    const std::pair<const char*, QLineEdit*> zeilen[] = {
-        {"zul. rel. Energiefehler [%]:", m_FeldEnergiefehler},
-        {"Verfeinerungsschranke [%]:", m_FeldVerfeinerungsschranke},
-        {"max. Anzahl Adaptionsstufen pro Lastschritt:", m_FeldAdaptionsstufen},
-    };
-    for (int z = 0; z < 3; ++z) {
-        auto* text = new QLabel(QString::fromUtf8(zeilen[z].first), this);
-        text->setBuddy(zeilen[z].second);
-        zeilen[z].second->setMaximumWidth(70);
-        felder->addWidget(text, z, 0);
-        felder->addWidget(zeilen[z].second, z, 1);
-    }
+    SetzeFeldzeilen(felder, this,
+                    {
+                        {"zul. rel. Energiefehler [%]:", m_FeldEnergiefehler},
+                        {"Verfeinerungsschranke [%]:", m_FeldVerfeinerungsschranke},
+                        {"max. Anzahl Adaptionsstufen pro Lastschritt:", m_FeldAdaptionsstufen},
+                    },
+                    70);
 
     m_KastenEinflussfunktion = Nummer(new QCheckBox(QString::fromUtf8("Einflussfunktion"), this), 1070);
     auto* ziel = new QGroupBox(QString::fromUtf8("Zielorientierter Fehlerschätzer:"), this);
