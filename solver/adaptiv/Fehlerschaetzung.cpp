@@ -127,14 +127,7 @@ void Adaptionsstufe::SchaetzeResiduen(std::int32_t art)
             d->BerechneRelFehler(u_ENorm, ee_ENorm);
         }
     }
-    if (Zielorientiert && !DualerLauf) {
-        BestimmeZielwert();
-        // a goal value 0 gives no relative error (the run ends at it)
-        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
-    } else {
-        const double nenner = ee_ENorm + u_ENorm;
-        rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;
-    }
+    rel_EFehler = RelativerFehler(ee_ENorm, u_ENorm, ee_ENorm);
 }
 
 void Adaptionsstufe::SetzeKantenspruenge()
