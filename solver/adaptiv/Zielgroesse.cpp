@@ -335,21 +335,8 @@ void Zielgroesse::AddiereElementlast(int element, Knoten* knoten, double faktor)
 
 bool Zielgroesse::BerechneDualeLast(Knoten* knoten)
 {
-    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
-        if (!ElementGueltig(e))
-            continue;
-        for (int m = 1; m <= 4; ++m) {
-            Knotenlastsatz& lc = knoten[g_Elemente[e].knoten[m] - 1].lc;
-            lc.knotenlast[1] = lc.knotenlast[2] = 0.0;
-        }
-    }
-    bool gut = true;
-    if (Art == 0)
-        gut = DualeLastPunkt(knoten);
-    else if (Art == 1)
-        gut = DualeLastSchnitt(knoten);
-    if (!gut) {
-        // No part of a load that could not be completed stays.
+    // The node loads of the nodes of the mesh's elements to 0.
+    auto loesche = [&] {
         for (int e = 1; e <= g_Info.AnzElemente; ++e) {
             if (!ElementGueltig(e))
                 continue;
@@ -358,7 +345,16 @@ bool Zielgroesse::BerechneDualeLast(Knoten* knoten)
                 lc.knotenlast[1] = lc.knotenlast[2] = 0.0;
             }
         }
-    }
+    };
+    loesche();
+    bool gut = true;
+    if (Art == 0)
+        gut = DualeLastPunkt(knoten);
+    else if (Art == 1)
+        gut = DualeLastSchnitt(knoten);
+    // No part of a load that could not be completed stays.
+    if (!gut)
+        loesche();
     return gut;
 }
 
