@@ -166,43 +166,49 @@ void CNetzverfeinerungDlg::SchreibeFelder()
     m_KastenFehlerschaetzung->setChecked(m_Fehlerschaetzung != 0);
 }
 
-void CNetzverfeinerungDlg::OnUpdateEnergiefehler()
+namespace {
+
+bool Prozentsatz(double v)
+{
+    return v >= 0.0 && v <= 100.0;
+}
+
+bool Positiv(double v)
+{
+    return v > 0.0;
+}
+
+} // namespace
+
+void CNetzverfeinerungDlg::PruefeGetippt(std::string& text, bool& bearbeitet, bool (*zulaessig)(double),
+                                         const char* meldung, double gespeichert)
 {
     LeseFelder();
-    m_BearbeitetEnergiefehler = true;
-    const double v = LeseFeldZahl(m_Energiefehler);
-    if (!(v >= 0.0 && v <= 100.0)) {
-        Meldung("Zul. rel. Energiefehler muss >= Null und <= 100 % sein");
-        m_Energiefehler = FormatiereFeldZahl(1, 0, g_ZulRelEnergiefehler);
-        m_BearbeitetEnergiefehler = false;
+    bearbeitet = true;
+    if (!zulaessig(LeseFeldZahl(text))) {
+        Meldung(meldung);
+        text = FormatiereFeldZahl(1, 0, gespeichert);
+        bearbeitet = false;
     }
     SchreibeFelder();
+}
+
+void CNetzverfeinerungDlg::OnUpdateEnergiefehler()
+{
+    PruefeGetippt(m_Energiefehler, m_BearbeitetEnergiefehler, Prozentsatz,
+                  "Zul. rel. Energiefehler muss >= Null und <= 100 % sein", g_ZulRelEnergiefehler);
 }
 
 void CNetzverfeinerungDlg::OnUpdateVerfeinerungsschranke()
 {
-    LeseFelder();
-    m_BearbeitetVerfeinerungsschranke = true;
-    const double v = LeseFeldZahl(m_Verfeinerungsschranke);
-    if (!(v >= 0.0 && v <= 100.0)) {
-        Meldung("Verfeinerungsschranke muss >= Null und <= 100 % sein");
-        m_Verfeinerungsschranke = FormatiereFeldZahl(1, 0, g_Verfeinerungsschranke);
-        m_BearbeitetVerfeinerungsschranke = false;
-    }
-    SchreibeFelder();
+    PruefeGetippt(m_Verfeinerungsschranke, m_BearbeitetVerfeinerungsschranke, Prozentsatz,
+                  "Verfeinerungsschranke muss >= Null und <= 100 % sein", g_Verfeinerungsschranke);
 }
 
 void CNetzverfeinerungDlg::OnUpdateAdaptionsstufen()
 {
-    LeseFelder();
-    m_BearbeitetAdaptionsstufen = true;
-    const double v = LeseFeldZahl(m_Adaptionsstufen);
-    if (!(v > 0.0)) {
-        Meldung("Anzahl Adaptionsstufen muss > Null sein");
-        m_Adaptionsstufen = FormatiereFeldZahl(1, 0, g_MaxAdaptionsstufen);
-        m_BearbeitetAdaptionsstufen = false;
-    }
-    SchreibeFelder();
+    PruefeGetippt(m_Adaptionsstufen, m_BearbeitetAdaptionsstufen, Positiv, "Anzahl Adaptionsstufen muss > Null sein",
+                  g_MaxAdaptionsstufen);
 }
 
 void CNetzverfeinerungDlg::OnFehlerschaetzung()
