@@ -127,14 +127,7 @@ void Adaptionsstufe::SchaetzeResiduen(std::int32_t art)
             d->BerechneRelFehler(u_ENorm, ee_ENorm);
         }
     }
-    if (Zielorientiert && !DualerLauf) {
-        BestimmeZielwert();
-        // a goal value 0 gives no relative error (the run ends at it)
-        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
-    } else {
-        const double nenner = ee_ENorm + u_ENorm;
-        rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;
-    }
+    rel_EFehler = RelativerFehler(ee_ENorm, u_ENorm, ee_ENorm);
 }
 
 void Adaptionsstufe::SetzeKantenspruenge()
@@ -211,47 +204,34 @@ void Adaptionsstufe::SetzeKantenspruenge(std::int32_t art)
         }
     }
 
-    for (std::uint32_t q = 0; q < AnzInnenkanten && q < Innenkanten.size() && q < Innenspruenge.size(); ++q) {
-        const Kantensatz& ks = Innenkanten[q];
-        const Kantensprungsatz& T = Innenspruenge[q];
+    // The jumps of an edge shared by two elements go half to each element's
+    // side. An edge that is half m (1, 2) of a side with a hanging node: the
+    // small element stands at position m and its whole side is the half; the
+    // large element holds both halves, each with the factor sqrt(1/2). m = 0:
+    // a whole inner edge.
+    const double wurzelHalb = std::sqrt(0.5);
+    auto verteile = [&](const Kantensatz& ks, const Kantensprungsatz& T, int m) {
         for (int n = 1; n <= 2; ++n) {
             const int s = ks.kante[n];
             Residuenschaetzer* d = daten(ks.element[n], s);
             if (!d)
                 continue;
             const Element& e = element(ks.element[n]);
+            const bool ganz = m == 0 || n == m;
+            const int haelfte = ganz ? 1 : m;
+            const double f = ganz ? 0.5 : 0.5 * wurzelHalb;
             for (int k = 1; k <= 2; ++k) {
-                d->Sprung[0][s][1][k] = 0.5 * (last(e, s, 1) - T.sprung_x[k]);
-                d->Sprung[1][s][1][k] = 0.5 * (last(e, s, 2) - T.sprung_y[k]);
+                d->Sprung[0][s][haelfte][k] = f * (last(e, s, 1) - T.sprung_x[k]);
+                d->Sprung[1][s][haelfte][k] = f * (last(e, s, 2) - T.sprung_y[k]);
             }
         }
-    }
-
-    // Halves of the sides with a hanging node: the small element of half m
-    // stands at position m and its whole side is the half; the large element
-    // holds both halves, each with the factor sqrt(1/2).
-    const double wurzelHalb = std::sqrt(0.5);
+    };
+    for (std::uint32_t q = 0; q < AnzInnenkanten && q < Innenkanten.size() && q < Innenspruenge.size(); ++q)
+        verteile(Innenkanten[q], Innenspruenge[q], 0);
     const std::size_t anzHaengend = std::min<std::size_t>(irrKno.GibAnzKnoten(), IrrKantenbloecke.size());
-    for (std::size_t h = 0; h < anzHaengend; ++h) {
-        const IrrKantenblock& block = IrrKantenbloecke[h];
-        for (int m = 1; m <= 2; ++m) {
-            const Kantensatz& ks = block.kante[m];
-            const Kantensprungsatz& T = block.sprung[m];
-            for (int n = 1; n <= 2; ++n) {
-                const int s = ks.kante[n];
-                Residuenschaetzer* d = daten(ks.element[n], s);
-                if (!d)
-                    continue;
-                const Element& e = element(ks.element[n]);
-                const int haelfte = n == m ? 1 : m;
-                const double f = n == m ? 0.5 : 0.5 * wurzelHalb;
-                for (int k = 1; k <= 2; ++k) {
-                    d->Sprung[0][s][haelfte][k] = f * (last(e, s, 1) - T.sprung_x[k]);
-                    d->Sprung[1][s][haelfte][k] = f * (last(e, s, 2) - T.sprung_y[k]);
-                }
-            }
-        }
-    }
+    for (std::size_t h = 0; h < anzHaengend; ++h)
+        for (int m = 1; m <= 2; ++m)
+            verteile(IrrKantenbloecke[h].kante[m], IrrKantenbloecke[h].sprung[m], m);
 }
 
 void Adaptionsstufe::BerechneOmega()

@@ -3,6 +3,31 @@
 #include <cassert>
 #include <vector>
 
+namespace {
+
+// Visits the element trees of the start elements one after another, depth
+// first with the sons in their order, each element before its sons (with an
+// explicit stack: the depth of a tree is not bounded by the call stack). The
+// sons of an element are taken before f sees it, so f may delete it.
+template <typename F>
+void DurchlaufeBaeume(Element* const* startelemente, std::uint32_t anzElemente, F f)
+{
+    std::vector<Element*> stapel;
+    for (std::uint32_t i = 0; i < anzElemente; ++i) {
+        stapel.push_back(startelemente[i]);
+        while (!stapel.empty()) {
+            Element* e = stapel.back();
+            stapel.pop_back();
+            for (int q = e->GibAnzSoehne() - 1; q >= 0; --q)
+                if (Element* sohn = e->GibSohn(q))
+                    stapel.push_back(sohn);
+            f(e);
+        }
+    }
+}
+
+} // namespace
+
 void BildeNachbarschaften(Knoten* kno, std::uint32_t anzKnoten, Element* const* startelemente,
                           std::uint32_t anzElemente)
 {
@@ -41,21 +66,10 @@ std::unique_ptr<Adaptionsstufe> SammleBlattelemente(Knoten* kno, std::uint32_t a
                                                     std::int32_t adaptionsArt)
 {
     auto stufe = std::make_unique<Adaptionsstufe>(kno, anzKnoten, anzElemente, adaptionsArt);
-    std::vector<Element*> stapel;
-    for (std::uint32_t i = 0; i < anzElemente; ++i) {
-        stapel.push_back(startelemente[i]);
-        while (!stapel.empty()) {
-            Element* e = stapel.back();
-            stapel.pop_back();
-            if (e->GibAnzSoehne() > 0) {
-                for (int q = e->GibAnzSoehne() - 1; q >= 0; --q)
-                    if (Element* sohn = e->GibSohn(q))
-                        stapel.push_back(sohn);
-            } else {
-                stufe->HaengeElementAn(e);
-            }
-        }
-    }
+    DurchlaufeBaeume(startelemente, anzElemente, [&](Element* e) {
+        if (e->GibAnzSoehne() == 0)
+            stufe->HaengeElementAn(e);
+    });
     // A mesh of rectangles always has more nodes than elements, so the node
     // limit also keeps the element count within the solver's tables.
     assert(stufe->GibAnzElemente() < stufe->GibAnzKnoten() || anzElemente == 0);
@@ -64,17 +78,8 @@ std::unique_ptr<Adaptionsstufe> SammleBlattelemente(Knoten* kno, std::uint32_t a
 
 void LoescheVerfeinerteElemente(Element* const* startelemente, std::uint32_t anzElemente)
 {
-    std::vector<Element*> stapel;
-    for (std::uint32_t i = 0; i < anzElemente; ++i) {
-        stapel.push_back(startelemente[i]);
-        while (!stapel.empty()) {
-            Element* e = stapel.back();
-            stapel.pop_back();
-            for (int q = e->GibAnzSoehne() - 1; q >= 0; --q)
-                if (Element* sohn = e->GibSohn(q))
-                    stapel.push_back(sohn);
-            if (e->GibVStufeNr() != 0)
-                delete e;
-        }
-    }
+    DurchlaufeBaeume(startelemente, anzElemente, [](Element* e) {
+        if (e->GibVStufeNr() != 0)
+            delete e;
+    });
 }

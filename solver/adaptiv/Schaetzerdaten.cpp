@@ -46,16 +46,7 @@ double Schaetzerdaten::BerechneEnergienorm(double E, double nu, double t, const 
 
 double Schaetzerdaten::BerechneRelFehler(double uSumme, double eeSumme)
 {
-    if (Zielorientiert && !DualerLauf) {
-        BestimmeZielwert();
-        // a goal value 0 gives no relative error (the run ends at it)
-        rel_EFehler = Zielwert != 0.0 ? std::fabs(ee_ENorm / Zielwert) : 0.0;
-    } else {
-        // A level without load has neither solution nor error: no relative
-        // error either.
-        const double nenner = uSumme + eeSumme;
-        rel_EFehler = nenner != 0.0 ? ee_ENorm / nenner : 0.0;
-    }
+    rel_EFehler = RelativerFehler(ee_ENorm, uSumme, eeSumme);
     return rel_EFehler;
 }
 

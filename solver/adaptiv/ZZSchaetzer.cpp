@@ -15,6 +15,21 @@ namespace {
 
 constexpr double k_Eps = std::numeric_limits<float>::epsilon();
 
+// Calls f(d, g, w) for each of the first anzahl elements that carries ZZ
+// data: its data, its record and its corner values, with AktuellesElement
+// set to its index (the nonlinear energy norm reads it).
+template <typename F>
+void FuerJedesZZElement(const std::vector<Element*>& elem, std::uint32_t anzahl, const Knoten* kno, F f)
+{
+    for (std::uint32_t i = 0; i < anzahl; ++i) {
+        ZZDaten* d = elem[i]->GibZZDaten();
+        if (!d)
+            continue;
+        AktuellesElement = static_cast<int>(i);
+        f(d, elem[i]->Geo, GibEckwerte(*elem[i], kno));
+    }
+}
+
 } // namespace
 
 std::int16_t LoeseCholeskyVoll(int n, double* A, const double* B, int m, double* X)
@@ -68,20 +83,14 @@ void ZZSchaetzer::Schaetze(double& ee_ENorm, double& ee_L2Norm, double& u_ENorm,
 {
     ee_ENorm = ee_L2Norm = u_ENorm = u_L2Norm = rel_EFehler = rel_L2Fehler = 0.0;
 
-    for (std::uint32_t i = 0; i < AnzElemente; ++i) {
-        ZZDaten* d = Elem[i]->GibZZDaten();
-        if (!d)
-            continue;
-        const Elementsatz& g = Elem[i]->Geo;
-        const SEckwerte w = GibEckwerte(*Elem[i], Kno);
+    FuerJedesZZElement(Elem, AnzElemente, Kno, [&](ZZDaten* d, const Elementsatz& g, const SEckwerte& w) {
         d->SetzeAbmessungen(w.x[0], w.y[1], w.x[1], w.y[2]);
         d->BerechneMassenmatrix();
         d->BildeFormfunktionen();
         d->BerechneRechteSeite(g.emodul, g.nue, g.t, w.u, w.v);
-        AktuellesElement = static_cast<int>(i);
         u_ENorm += d->BerechneEnergienorm(g.emodul, g.nue, g.t, w.u, w.v);
         u_L2Norm += d->BerechneSpannungsnorm(g.emodul, g.nue, w.u, w.v);
-    }
+    });
 
     BildeInzidenz();
     AssembliereMassenmatrix();
@@ -89,16 +98,10 @@ void ZZSchaetzer::Schaetze(double& ee_ENorm, double& ee_L2Norm, double& u_ENorm,
     LoeseProjektion();
     BildeInterpolation();
 
-    for (std::uint32_t i = 0; i < AnzElemente; ++i) {
-        ZZDaten* d = Elem[i]->GibZZDaten();
-        if (!d)
-            continue;
-        const Elementsatz& g = Elem[i]->Geo;
-        const SEckwerte w = GibEckwerte(*Elem[i], Kno);
-        AktuellesElement = static_cast<int>(i);
+    FuerJedesZZElement(Elem, AnzElemente, Kno, [&](ZZDaten* d, const Elementsatz& g, const SEckwerte& w) {
         ee_ENorm += d->BerechneEnergiefehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
         ee_L2Norm += d->BerechneL2Fehler(g.emodul, g.nue, w.u, w.v, d->sigma_Intp);
-    }
+    });
     for (std::uint32_t i = 0; i < AnzElemente; ++i) {
         if (ZZDaten* d = Elem[i]->GibZZDaten()) {
             AktuellesElement = static_cast<int>(i);

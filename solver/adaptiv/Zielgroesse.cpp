@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 Zielgroesse g_Zielgroesse;
 
@@ -78,6 +79,41 @@ void Muster(int i, double q[9])
 {
     std::fill(q, q + 9, 0.0);
     q[i] = 1.0;
+}
+
+// The forms of a stress component for the eight unit patterns. In a dual
+// problem, the dual formula (point value or cut integral) "name" at the
+// local point (x, y), linearised about the deformed state; else the
+// plane-stress law of the pattern's strains at the local point (xm, ym),
+// times laenge (1 for a point value; for a cut integral the element's length
+// along the cut, (xm, ym) the middle of the cut).
+using Dualformel = double (*)(std::string_view, int, double, double, const double*);
+
+void Spannungsformen(double (&last)[9], Dualformel dual, const char* name, Komponente k, double E, double nu,
+                     double a, double b, double x, double y, double laenge, double xm, double ym, int element)
+{
+    for (int i = 1; i <= 8; ++i) {
+        if (DualesProblem) {
+            double q[9];
+            Muster(i, q);
+            last[i] = dual(name, element, x, y, q);
+        } else {
+            last[i] = laenge * Spannung(k, E, nu, Einheitsverzerrung(i, a, b, xm, ym));
+        }
+    }
+}
+
+// The forms of the displacement in direction r (0: ux, 1: uy) at the local
+// point (x, y): the bilinear shape functions at the node's entry of that
+// direction, 0 at the other.
+void Verschiebungsformen(double (&last)[9], int r, double a, double b, double x, double y)
+{
+    const double N[5] = {0.0, (a - x) * (b - y) / (a * b), x * (b - y) / (a * b), x * y / (a * b),
+                         (a - x) * y / (a * b)};
+    for (int m = 1; m <= 4; ++m) {
+        last[2 * m - 1] = r == 0 ? N[m] : 0.0;
+        last[2 * m] = r == 0 ? 0.0 : N[m];
+    }
 }
 
 bool Enthaelt(const Element& e, const Knoten* knoten, double x, double y)
@@ -299,21 +335,8 @@ void Zielgroesse::AddiereElementlast(int element, Knoten* knoten, double faktor)
 
 bool Zielgroesse::BerechneDualeLast(Knoten* knoten)
 {
-    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
-        if (!ElementGueltig(e))
-            continue;
-        for (int m = 1; m <= 4; ++m) {
-            Knotenlastsatz& lc = knoten[g_Elemente[e].knoten[m] - 1].lc;
-            lc.knotenlast[1] = lc.knotenlast[2] = 0.0;
-        }
-    }
-    bool gut = true;
-    if (Art == 0)
-        gut = DualeLastPunkt(knoten);
-    else if (Art == 1)
-        gut = DualeLastSchnitt(knoten);
-    if (!gut) {
-        // No part of a load that could not be completed stays.
+    // The node loads of the nodes of the mesh's elements to 0.
+    auto loesche = [&] {
         for (int e = 1; e <= g_Info.AnzElemente; ++e) {
             if (!ElementGueltig(e))
                 continue;
@@ -322,7 +345,16 @@ bool Zielgroesse::BerechneDualeLast(Knoten* knoten)
                 lc.knotenlast[1] = lc.knotenlast[2] = 0.0;
             }
         }
-    }
+    };
+    loesche();
+    bool gut = true;
+    if (Art == 0)
+        gut = DualeLastPunkt(knoten);
+    else if (Art == 1)
+        gut = DualeLastSchnitt(knoten);
+    // No part of a load that could not be completed stays.
+    if (!gut)
+        loesche();
     return gut;
 }
 
@@ -522,113 +554,54 @@ bool Zielgroesse::DualeLastSchnitt(Knoten* knoten)
 
 void Zielgroesse::DualeLastSxx(double E, double nu, double a, double b, double x_, double y_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualPunktwert("Sxx", element, x_, y_, q);
-        } else {
-            DualeLast[i] = Spannung(Komponente::Sxx, E, nu, Einheitsverzerrung(i, a, b, x_, y_));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualPunktwert, "Sxx", Komponente::Sxx, E, nu, a, b, x_, y_, 1.0, x_, y_,
+                    element);
 }
 
 void Zielgroesse::DualeLastSyy(double E, double nu, double a, double b, double x_, double y_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualPunktwert("Syy", element, x_, y_, q);
-        } else {
-            DualeLast[i] = Spannung(Komponente::Syy, E, nu, Einheitsverzerrung(i, a, b, x_, y_));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualPunktwert, "Syy", Komponente::Syy, E, nu, a, b, x_, y_, 1.0, x_, y_,
+                    element);
 }
 
 void Zielgroesse::DualeLastSxy(double E, double nu, double a, double b, double x_, double y_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualPunktwert("Sxy", element, x_, y_, q);
-        } else {
-            DualeLast[i] = Spannung(Komponente::Sxy, E, nu, Einheitsverzerrung(i, a, b, x_, y_));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualPunktwert, "Sxy", Komponente::Sxy, E, nu, a, b, x_, y_, 1.0, x_, y_,
+                    element);
 }
 
 void Zielgroesse::DualeLastUx(double, double, double a, double b, double x_, double y_)
 {
-    const double N[5] = {0.0, (a - x_) * (b - y_) / (a * b), x_ * (b - y_) / (a * b), x_ * y_ / (a * b),
-                         (a - x_) * y_ / (a * b)};
-    for (int m = 1; m <= 4; ++m) {
-        DualeLast[2 * m - 1] = N[m];
-        DualeLast[2 * m] = 0.0;
-    }
+    Verschiebungsformen(DualeLast, 0, a, b, x_, y_);
 }
 
 void Zielgroesse::DualeLastUy(double, double, double a, double b, double x_, double y_)
 {
-    const double N[5] = {0.0, (a - x_) * (b - y_) / (a * b), x_ * (b - y_) / (a * b), x_ * y_ / (a * b),
-                         (a - x_) * y_ / (a * b)};
-    for (int m = 1; m <= 4; ++m) {
-        DualeLast[2 * m - 1] = 0.0;
-        DualeLast[2 * m] = N[m];
-    }
+    Verschiebungsformen(DualeLast, 1, a, b, x_, y_);
 }
 
 // The cut integrals: the integrand is linear in the free coordinate, so the
 // integral is the length times the value at the middle.
 void Zielgroesse::DualeLastSxxI(double E, double nu, double a, double b, double x_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualSchnittintegral("SxxI", element, x_, 0.0, q);
-        } else {
-            DualeLast[i] = b * Spannung(Komponente::Sxx, E, nu, Einheitsverzerrung(i, a, b, x_, b / 2.0));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualSchnittintegral, "SxxI", Komponente::Sxx,
+                    E, nu, a, b, x_, 0.0, b, x_, b / 2.0, element);
 }
 
 void Zielgroesse::DualeLastSxyI(double E, double nu, double a, double b, double x_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualSchnittintegral("SxyI", element, x_, 0.0, q);
-        } else {
-            DualeLast[i] = b * Spannung(Komponente::Sxy, E, nu, Einheitsverzerrung(i, a, b, x_, b / 2.0));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualSchnittintegral, "SxyI", Komponente::Sxy,
+                    E, nu, a, b, x_, 0.0, b, x_, b / 2.0, element);
 }
 
 void Zielgroesse::DualeLastSyyI(double E, double nu, double a, double b, double y_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualSchnittintegral("SyyI", element, 0.0, y_, q);
-        } else {
-            DualeLast[i] = a * Spannung(Komponente::Syy, E, nu, Einheitsverzerrung(i, a, b, a / 2.0, y_));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualSchnittintegral, "SyyI", Komponente::Syy,
+                    E, nu, a, b, 0.0, y_, a, a / 2.0, y_, element);
 }
 
 void Zielgroesse::DualeLastSyxI(double E, double nu, double a, double b, double y_, int element)
 {
-    for (int i = 1; i <= 8; ++i) {
-        if (DualesProblem) {
-            double q[9];
-            Muster(i, q);
-            DualeLast[i] = BerechneDualSchnittintegral("SyxI", element, 0.0, y_, q);
-        } else {
-            DualeLast[i] = a * Spannung(Komponente::Sxy, E, nu, Einheitsverzerrung(i, a, b, a / 2.0, y_));
-        }
-    }
+    Spannungsformen(DualeLast, BerechneDualSchnittintegral, "SyxI", Komponente::Sxy,
+                    E, nu, a, b, 0.0, y_, a, a / 2.0, y_, element);
 }

@@ -7,6 +7,8 @@
 #include "Zielgroesse.h"
 #include "ZielwertGrundloesung.h"
 
+#include <cmath>
+
 namespace {
 
 bool s_Bestimmt = false;
@@ -61,4 +63,14 @@ void BestimmeZielwert()
     case 4: Zielwert = BerechneVerschiebungUy(e, lx, ly); break;
     default: break;
     }
+}
+
+double RelativerFehler(double ee, double uSumme, double eeSumme)
+{
+    if (Zielorientiert && !DualerLauf) {
+        BestimmeZielwert();
+        return Zielwert != 0.0 ? std::fabs(ee / Zielwert) : 0.0;
+    }
+    const double nenner = uSumme + eeSumme;
+    return nenner != 0.0 ? ee / nenner : 0.0;
 }

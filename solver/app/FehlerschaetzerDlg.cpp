@@ -2,6 +2,7 @@
 
 #include "Auswertung.h"
 #include "BinaerIO.h"
+#include "Dialogbausteine.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
@@ -24,32 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* Nummer(T* w, int nummer)
-{
-    w->setObjectName(QString::number(nummer));
-    return w;
-}
-
-void SetzeAuswahl(QButtonGroup* gruppe, int index)
-{
-    if (QAbstractButton* knopf = gruppe->button(index)) {
-        knopf->setChecked(true);
-        return;
-    }
-    gruppe->setExclusive(false);
-    for (QAbstractButton* k : gruppe->buttons())
-        k->setChecked(false);
-    gruppe->setExclusive(true);
-}
-
-void SetzeText(QLineEdit* feld, const std::string& text)
-{
-    const QString neu = QString::fromStdString(text);
-    if (feld->text() != neu)
-        feld->setText(neu);
-}
 
 // The point lies in an element of the position's mesh or at one of its
 // nodes (the mesh and results are loaded into the tables).
@@ -130,16 +105,11 @@ void CFehlerschaetzerDlg::BaueFenster()
     m_FeldyStart = Nummer(new QLineEdit(schnitt), 1087);
     m_FeldyEnde = Nummer(new QLineEdit(schnitt), 1086);
     auto* schnittRaster = new QGridLayout(schnitt);
-    const std::pair<const char*, QLineEdit*> zeilen[] = {{"x-Startkoord.:", m_FeldxStart},
-                                                        {"x-Endkoord.:", m_FeldxEnde},
-                                                        {"y-Startkoord.:", m_FeldyStart},
-                                                        {"y-Endkoord.:", m_FeldyEnde}};
-    for (int z = 0; z < 4; ++z) {
-        auto* text = new QLabel(QString::fromUtf8(zeilen[z].first), schnitt);
-        text->setBuddy(zeilen[z].second);
-        schnittRaster->addWidget(text, z, 0);
-        schnittRaster->addWidget(zeilen[z].second, z, 1);
-    }
+    SetzeFeldzeilen(schnittRaster, schnitt,
+                    {{"x-Startkoord.:", m_FeldxStart},
+                     {"x-Endkoord.:", m_FeldxEnde},
+                     {"y-Startkoord.:", m_FeldyStart},
+                     {"y-Endkoord.:", m_FeldyEnde}});
     m_GruppeRichtung = new QButtonGroup(this);
     auto* horizontal = Nummer(new QRadioButton(QString::fromUtf8("horizontaler"), schnitt), 1088);
     auto* vertikal = Nummer(new QRadioButton(QString::fromUtf8("vertikaler"), schnitt), 1089);

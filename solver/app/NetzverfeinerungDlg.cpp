@@ -3,6 +3,7 @@
 #include "Adaptionseinstellungen.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dialogbausteine.h"
 #include "Dialoghaken.h"
 #include "Eingabehilfen.h"
 #include "FehlerschaetzerDlg.h"
@@ -23,34 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T* Nummer(T* w, int nummer)
-{
-    w->setObjectName(QString::number(nummer));
-    return w;
-}
-
-// Selects the button with the index, or none for an index outside the group.
-void SetzeAuswahl(QButtonGroup* gruppe, int index)
-{
-    if (QAbstractButton* knopf = gruppe->button(index)) {
-        knopf->setChecked(true);
-        return;
-    }
-    gruppe->setExclusive(false);
-    for (QAbstractButton* k : gruppe->buttons())
-        k->setChecked(false);
-    gruppe->setExclusive(true);
-}
-
-void SetzeText(QLineEdit* feld, const std::string& text)
-{
-    const QString neu = QString::fromStdString(text);
-    // An unchanged field keeps its cursor.
-    if (feld->text() != neu)
-        feld->setText(neu);
-}
 
 } // namespace
 
@@ -102,18 +75,13 @@ void CNetzverfeinerungDlg::BaueFenster()
     m_FeldVerfeinerungsschranke = Nummer(new QLineEdit(this), 1068);
     m_FeldAdaptionsstufen = Nummer(new QLineEdit(this), 1069);
     auto* felder = new QGridLayout;
-    const std::pair<const char*, QLineEdit*> zeilen[] = {
-        {"zul. rel. Energiefehler [%]:", m_FeldEnergiefehler},
-        {"Verfeinerungsschranke [%]:", m_FeldVerfeinerungsschranke},
-        {"max. Anzahl Adaptionsstufen pro Lastschritt:", m_FeldAdaptionsstufen},
-    };
-    for (int z = 0; z < 3; ++z) {
-        auto* text = new QLabel(QString::fromUtf8(zeilen[z].first), this);
-        text->setBuddy(zeilen[z].second);
-        zeilen[z].second->setMaximumWidth(70);
-        felder->addWidget(text, z, 0);
-        felder->addWidget(zeilen[z].second, z, 1);
-    }
+    SetzeFeldzeilen(felder, this,
+                    {
+                        {"zul. rel. Energiefehler [%]:", m_FeldEnergiefehler},
+                        {"Verfeinerungsschranke [%]:", m_FeldVerfeinerungsschranke},
+                        {"max. Anzahl Adaptionsstufen pro Lastschritt:", m_FeldAdaptionsstufen},
+                    },
+                    70);
 
     m_KastenEinflussfunktion = Nummer(new QCheckBox(QString::fromUtf8("Einflussfunktion"), this), 1070);
     auto* ziel = new QGroupBox(QString::fromUtf8("Zielorientierter Fehlerschätzer:"), this);
@@ -198,43 +166,49 @@ void CNetzverfeinerungDlg::SchreibeFelder()
     m_KastenFehlerschaetzung->setChecked(m_Fehlerschaetzung != 0);
 }
 
-void CNetzverfeinerungDlg::OnUpdateEnergiefehler()
+namespace {
+
+bool Prozentsatz(double v)
+{
+    return v >= 0.0 && v <= 100.0;
+}
+
+bool Positiv(double v)
+{
+    return v > 0.0;
+}
+
+} // namespace
+
+void CNetzverfeinerungDlg::PruefeGetippt(std::string& text, bool& bearbeitet, bool (*zulaessig)(double),
+                                         const char* meldung, double gespeichert)
 {
     LeseFelder();
-    m_BearbeitetEnergiefehler = true;
-    const double v = LeseFeldZahl(m_Energiefehler);
-    if (!(v >= 0.0 && v <= 100.0)) {
-        Meldung("Zul. rel. Energiefehler muss >= Null und <= 100 % sein");
-        m_Energiefehler = FormatiereFeldZahl(1, 0, g_ZulRelEnergiefehler);
-        m_BearbeitetEnergiefehler = false;
+    bearbeitet = true;
+    if (!zulaessig(LeseFeldZahl(text))) {
+        Meldung(meldung);
+        text = FormatiereFeldZahl(1, 0, gespeichert);
+        bearbeitet = false;
     }
     SchreibeFelder();
+}
+
+void CNetzverfeinerungDlg::OnUpdateEnergiefehler()
+{
+    PruefeGetippt(m_Energiefehler, m_BearbeitetEnergiefehler, Prozentsatz,
+                  "Zul. rel. Energiefehler muss >= Null und <= 100 % sein", g_ZulRelEnergiefehler);
 }
 
 void CNetzverfeinerungDlg::OnUpdateVerfeinerungsschranke()
 {
-    LeseFelder();
-    m_BearbeitetVerfeinerungsschranke = true;
-    const double v = LeseFeldZahl(m_Verfeinerungsschranke);
-    if (!(v >= 0.0 && v <= 100.0)) {
-        Meldung("Verfeinerungsschranke muss >= Null und <= 100 % sein");
-        m_Verfeinerungsschranke = FormatiereFeldZahl(1, 0, g_Verfeinerungsschranke);
-        m_BearbeitetVerfeinerungsschranke = false;
-    }
-    SchreibeFelder();
+    PruefeGetippt(m_Verfeinerungsschranke, m_BearbeitetVerfeinerungsschranke, Prozentsatz,
+                  "Verfeinerungsschranke muss >= Null und <= 100 % sein", g_Verfeinerungsschranke);
 }
 
 void CNetzverfeinerungDlg::OnUpdateAdaptionsstufen()
 {
-    LeseFelder();
-    m_BearbeitetAdaptionsstufen = true;
-    const double v = LeseFeldZahl(m_Adaptionsstufen);
-    if (!(v > 0.0)) {
-        Meldung("Anzahl Adaptionsstufen muss > Null sein");
-        m_Adaptionsstufen = FormatiereFeldZahl(1, 0, g_MaxAdaptionsstufen);
-        m_BearbeitetAdaptionsstufen = false;
-    }
-    SchreibeFelder();
+    PruefeGetippt(m_Adaptionsstufen, m_BearbeitetAdaptionsstufen, Positiv, "Anzahl Adaptionsstufen muss > Null sein",
+                  g_MaxAdaptionsstufen);
 }
 
 void CNetzverfeinerungDlg::OnFehlerschaetzung()

@@ -53,6 +53,11 @@ private:
     // The controls into the members, and back.
     void LeseFelder();
     void SchreibeFelder();
+    // The check of a number field as it is typed: the field marked as typed
+    // in; a value the check refuses gives the message, and the stored value
+    // comes back into the field (not typed in).
+    void PruefeGetippt(std::string& text, bool& bearbeitet, bool (*zulaessig)(double), const char* meldung,
+                       double gespeichert);
 
     // Members in the order of the dialog's data exchange.
     std::string m_Energiefehler;

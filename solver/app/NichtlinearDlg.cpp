@@ -1,5 +1,6 @@
 #include "NichtlinearDlg.h"
 
+#include "Dialogbausteine.h"
 #include "Eingabehilfen.h"
 #include "Einstellungen.h"
 #include "Laufzustand.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-template <typename T>
-T* Nummer(T* w, int nummer)
-{
-    w->setObjectName(QString::number(nummer));
-    return w;
-}
-
 std::string Anzahltext(int anzahl)
 {
     return FormatiereZahl(1, 0, anzahl);
@@ -33,15 +27,6 @@ std::string Anzahltext(int anzahl)
 std::string Toleranztext(double toleranz)
 {
     return FormatiereC("%.3lE", toleranz);
-}
-
-void SetzeText(QLineEdit* feld, const std::string& text)
-{
-    const QString neu = QString::fromStdString(text);
-    if (feld->text() != neu) {
-        const QSignalBlocker sperre(feld);
-        feld->setText(neu);
-    }
 }
 
 } // namespace
@@ -62,18 +47,13 @@ void CNichtlinearDlg::BaueFenster()
     m_FeldIterationen = Nummer(new QLineEdit(optionen), 1096);
     m_FeldToleranz = Nummer(new QLineEdit(optionen), 1097);
     auto* raster = new QGridLayout(optionen);
-    const std::pair<const char*, QLineEdit*> zeilen[] = {
-        {"Anzahl Lastschritte:", m_FeldLastschritte},
-        {"Max. Anzahl Iterationen:", m_FeldIterationen},
-        {"Konvergenztoleranz:", m_FeldToleranz},
-    };
-    for (int z = 0; z < 3; ++z) {
-        auto* text = new QLabel(QString::fromUtf8(zeilen[z].first), optionen);
-        text->setBuddy(zeilen[z].second);
-        zeilen[z].second->setMaximumWidth(100);
-        raster->addWidget(text, z, 0);
-        raster->addWidget(zeilen[z].second, z, 1);
-    }
+    SetzeFeldzeilen(raster, optionen,
+                    {
+                        {"Anzahl Lastschritte:", m_FeldLastschritte},
+                        {"Max. Anzahl Iterationen:", m_FeldIterationen},
+                        {"Konvergenztoleranz:", m_FeldToleranz},
+                    },
+                    100);
 
     auto* material = new QGroupBox(QString::fromUtf8("Materialgesetz"), this);
     m_Material = Nummer(new QComboBox(material), 1099);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,17 @@ constexpr double k_Gewicht8[9] = {0.0,
                                   0.1568533229389436436690,
                                   0.1111905172266872352722,
                                   0.05061426814518812957627};
+
+// Entry q (1..n) of a table of the n-point rule, scaled to the length L; a
+// q outside the rule gives a message and 0.
+double Gausswert(const double* tabelle, int n, int q, double L)
+{
+    if (q < 1 || q > n) {
+        Meldung("Gausspunkt muß zwischen 1 und " + std::to_string(n) + " liegen!");
+        return 0.0;
+    }
+    return tabelle[q] * L;
+}
 
 // Material of element 1 as the kernels use it.
 struct SMaterial {
@@ -196,38 +208,22 @@ double BerechneFlaechenlastintegrandD(int j, int k, double x0, double y0, double
 
 double BerechneGausspunkt4(int q, double L)
 {
-    if (q < 1 || q > 4) {
-        Meldung("Gausspunkt muß zwischen 1 und 4 liegen!");
-        return 0.0;
-    }
-    return k_Punkt4[q] * L;
+    return Gausswert(k_Punkt4, 4, q, L);
 }
 
 double BerechneGaussgewicht4(int q, double L)
 {
-    if (q < 1 || q > 4) {
-        Meldung("Gausspunkt muß zwischen 1 und 4 liegen!");
-        return 0.0;
-    }
-    return k_Gewicht4[q] * L;
+    return Gausswert(k_Gewicht4, 4, q, L);
 }
 
 double BerechneGausspunkt8(int q, double L)
 {
-    if (q < 1 || q > 8) {
-        Meldung("Gausspunkt muß zwischen 1 und 8 liegen!");
-        return 0.0;
-    }
-    return k_Punkt8[q] * L;
+    return Gausswert(k_Punkt8, 8, q, L);
 }
 
 double BerechneGaussgewicht8(int q, double L)
 {
-    if (q < 1 || q > 8) {
-        Meldung("Gausspunkt muß zwischen 1 und 8 liegen!");
-        return 0.0;
-    }
-    return k_Gewicht8[q] * L;
+    return Gausswert(k_Gewicht8, 8, q, L);
 }
 
 SGrundloesungsziel GrundloesungszielAus(std::int32_t groesse)

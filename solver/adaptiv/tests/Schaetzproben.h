@@ -1,6 +1,7 @@
 #pragma once
 // Test positions of the error estimators, each with a solution known by hand.
 
+#include "Netze.h"
 #include "Testposition.h"
 
 namespace Schaetzproben {
@@ -25,17 +26,12 @@ inline CTestposition Stab(double px = 1.0, double t = 1.0, double laenge = 1.0)
     return p;
 }
 
-// One element (0,0) (2,0) (2,1) (0,1), E 1000, nu 0.25, t 0.1, node 1 held,
-// node 4 held in x, tx = 5 on side 2: uniform Sxx = 50, u_ENorm = 0.5. Sides
-// 1 to 3 have code 0, side 4 the code given.
+// The single element of EinzelelementF1, (0,0) (2,0) (2,1) (0,1), E 1000,
+// nu 0.25, t 0.1, node 1 held, node 4 held in x, tx = 5 on side 2: uniform
+// Sxx = 50, u_ENorm = 0.5. Sides 1 to 3 have code 0, side 4 the code given.
 inline CTestposition Zugprobe(std::uint8_t codeSeite4)
 {
-    CTestposition p;
-    p.NeuerKnoten(0, 0);
-    p.NeuerKnoten(2, 0);
-    p.NeuerKnoten(2, 1);
-    p.NeuerKnoten(0, 1);
-    p.NeuesElement(1, 2, 3, 4, 1000.0, 0.25, 0.1);
+    CTestposition p = EinzelelementF1();
     p.elemente[1].bcond[4] = codeSeite4;
     p.Lager(1, true, true);
     p.Lager(4, true, false);

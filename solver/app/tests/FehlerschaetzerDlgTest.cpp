@@ -6,6 +6,7 @@
 #include "Adaptionseinstellungen.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Dialogteile.h"
 #include "Laufzustand.h"
 #include "Modellsaetze.h"
 #include "Tabellen.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <sys/stat.h>
 
 namespace {
@@ -56,40 +56,13 @@ protected:
     template <typename T>
     T& Teil(int nummer)
     {
-        T* w = dialog->findChild<T*>(QString::number(nummer));
-        if (!w)
-            throw std::runtime_error("kein Element " + std::to_string(nummer));
-        return *w;
+        return Dialogteil<T>(*dialog, nummer);
     }
     QString Feld(int nummer) { return Teil<QLineEdit>(nummer).text(); }
-    bool Frei(int nummer)
-    {
-        QWidget* w = dialog->findChild<QWidget*>(QString::number(nummer));
-        if (!w)
-            throw std::runtime_error("kein Element " + std::to_string(nummer));
-        return w->isEnabled();
-    }
-    void Tippe(int nummer, const QString& text)
-    {
-        QLineEdit& feld = Teil<QLineEdit>(nummer);
-        feld.setFocus();
-        feld.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&feld, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&feld, text);
-    }
-    // Clicks a check box on its indicator.
-    void Kreuze(QCheckBox& kasten)
-    {
-        QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(6, kasten.height() / 2));
-    }
-    void Kreuze(int nummer) { Kreuze(Teil<QCheckBox>(nummer)); }
-    void Waehle(int nummer)
-    {
-        auto& knopf = Teil<QRadioButton>(nummer);
-        QTest::mouseClick(&knopf, Qt::LeftButton, {}, QPoint(6, knopf.height() / 2));
-    }
+    bool Frei(int nummer) { return Teil<QWidget>(nummer).isEnabled(); }
+    void Tippe(int nummer, const QString& text) { TippeInsFeld(Teil<QLineEdit>(nummer), text); }
+    void Kreuze(int nummer) { KlickeAufIndikator(Teil<QCheckBox>(nummer)); }
+    void Waehle(int nummer) { KlickeAufIndikator(Teil<QRadioButton>(nummer)); }
     void Ok() { QTest::mouseClick(&Teil<QPushButton>(1), Qt::LeftButton); }
     void SchreibeDefinition(const Einflussparameter& p)
     {

@@ -6,6 +6,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Dialoghaken.h"
+#include "Dialogteile.h"
 #include "FehlerschaetzerDlg.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
@@ -27,7 +28,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -102,10 +102,7 @@ protected:
     template <typename T>
     T& Teil(const char* name)
     {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            throw std::runtime_error(std::string("kein Element ") + name);
-        return *w;
+        return Dialogteil<T>(*dialog, name);
     }
     QString Status() { return Teil<QLabel>("status").text(); }
     QString RechterStatus() { return Teil<QLabel>("rechterStatus").text(); }
@@ -560,13 +557,7 @@ CTestposition Zielplatte()
 // "mit Grundlösungen". Returns the dialogs opened, in order.
 std::vector<std::string> SetzeZielUeberDieDialoge(QPushButton& einstellungen, bool mitGrundloesungen)
 {
-    auto teil = [](QDialog& d, int nummer) -> QWidget& {
-        QWidget* w = d.findChild<QWidget*>(QString::number(nummer));
-        if (!w)
-            throw std::runtime_error("kein Element " + std::to_string(nummer));
-        return *w;
-    };
-    auto klicke = [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(6, w.height() / 2)); };
+    auto teil = [](QDialog& d, int nummer) -> QWidget& { return Dialogteil<QWidget>(d, nummer); };
     auto tippe = [](QWidget& w, const char* text) {
         auto& feld = dynamic_cast<QLineEdit&>(w);
         feld.selectAll();
@@ -577,16 +568,16 @@ std::vector<std::string> SetzeZielUeberDieDialoge(QPushButton& einstellungen, bo
         d.show();
         if (dynamic_cast<CFehlerschaetzerDlg*>(&d)) {
             dialoge.push_back("Ziel");
-            klicke(teil(d, 1077));  // uy
+            KlickeAufIndikator(teil(d, 1077));  // uy
             tippe(teil(d, 1078), "2,2");
             tippe(teil(d, 1079), "0.9");
             if (mitGrundloesungen)
-                klicke(teil(d, 1092));
+                KlickeAufIndikator(teil(d, 1092));
             QTest::mouseClick(&teil(d, 1), Qt::LeftButton);
         } else if (dynamic_cast<CNetzverfeinerungDlg*>(&d)) {
             dialoge.push_back("Einstellungen");
             tippe(teil(d, 1069), "1");
-            klicke(teil(d, 1091));
+            KlickeAufIndikator(teil(d, 1091));
             QTest::mouseClick(&teil(d, 1090), Qt::LeftButton);
             QTest::mouseClick(&teil(d, 1058), Qt::LeftButton);
         }

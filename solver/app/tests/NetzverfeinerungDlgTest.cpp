@@ -6,6 +6,7 @@
 #include "Adaptionseinstellungen.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Dialogteile.h"
 #include "Dialoghaken.h"
 #include "FehlerschaetzerDlg.h"
 #include "FemBerechnungDlg.h"
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -50,10 +50,7 @@ protected:
     template <typename T>
     static T& Teil(QWidget& d, int nummer)
     {
-        T* w = d.findChild<T*>(QString::number(nummer));
-        if (!w)
-            throw std::runtime_error("kein Element " + std::to_string(nummer));
-        return *w;
+        return Dialogteil<T>(d, nummer);
     }
     template <typename T>
     T& Teil(int nummer)
@@ -61,30 +58,10 @@ protected:
         return Teil<T>(*dialog, nummer);
     }
     QString Feld(int nummer) { return Teil<QLineEdit>(nummer).text(); }
-    // Replaces the text of a field key by key, as the user would.
-    void Tippe(int nummer, const QString& text)
-    {
-        QLineEdit& feld = Teil<QLineEdit>(nummer);
-        feld.setFocus();
-        feld.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&feld, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(&feld, text);
-    }
-    // Clicks a radio button on its indicator (a click right of its text
-    // misses it).
-    // Clicks a check box on its indicator.
-    void Kreuze(QCheckBox& kasten)
-    {
-        QTest::mouseClick(&kasten, Qt::LeftButton, {}, QPoint(6, kasten.height() / 2));
-    }
+    void Tippe(int nummer, const QString& text) { TippeInsFeld(Teil<QLineEdit>(nummer), text); }
+    void Kreuze(QCheckBox& kasten) { KlickeAufIndikator(kasten); }
     void Kreuze(int nummer) { Kreuze(Teil<QCheckBox>(nummer)); }
-    void Waehle(int nummer)
-    {
-        auto& knopf = Teil<QRadioButton>(nummer);
-        QTest::mouseClick(&knopf, Qt::LeftButton, {}, QPoint(6, knopf.height() / 2));
-    }
+    void Waehle(int nummer) { KlickeAufIndikator(Teil<QRadioButton>(nummer)); }
     struct SEinstellungen {
         double energie, stufen, schranke, art, kriterium;
         bool operator==(const SEinstellungen&) const = default;

@@ -3,6 +3,7 @@
 #include "NichtlinearDlg.h"
 
 #include "Aufzeichnung.h"
+#include "Dialogteile.h"
 #include "Laufzustand.h"
 #include "Protokoll.h"
 
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -33,10 +33,7 @@ protected:
     template <typename T>
     T& Teil(const char* name)
     {
-        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            throw std::runtime_error(std::string("kein Element ") + name);
-        return *w;
+        return Dialogteil<T>(*dialog, name);
     }
     QLineEdit& Feld(const char* nummer) { return Teil<QLineEdit>(nummer); }
 

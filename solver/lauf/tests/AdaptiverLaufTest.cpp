@@ -8,6 +8,7 @@
 #include "Berechnungsstart.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Lauftest.h"
 #include "Testumgebung.h"
 #include "Schaetzproben.h"
 
@@ -19,38 +20,7 @@
 
 namespace {
 
-
-// Records the status texts and calls a function on each, so that a test can
-// act between the steps of a run (the right status names each new level
-// before it is solved; the success text of a solve comes right before the
-// adaptive step reads its results).
-class CStatusMitHaken : public CAufzeichnendeStatusanzeige {
-public:
-    void SetzeStatus(const std::string& text) override
-    {
-        CAufzeichnendeStatusanzeige::SetzeStatus(text);
-        if (beiStatus)
-            beiStatus(text);
-    }
-    void SetzeRechtenStatus(const std::string& text) override
-    {
-        CAufzeichnendeStatusanzeige::SetzeRechtenStatus(text);
-        if (beiRechtemStatus)
-            beiRechtemStatus(text);
-    }
-    std::function<void(const std::string&)> beiStatus;
-    std::function<void(const std::string&)> beiRechtemStatus;
-    // Number of linear solves.
-    int Loesungen() const
-    {
-        int n = 0;
-        for (const auto& s : status)
-            n += s == "Lösen des Gleichungssystems ...";
-        return n;
-    }
-};
-
-class AdaptiverLaufTest : public AdaptivTest {
+class AdaptiverLaufTest : public Lauftest {
 protected:
     bool Starte(bool hAdaption = true)
     {
@@ -59,33 +29,11 @@ protected:
         o.hAdaption = hAdaption;
         return StarteBerechnung(o, status, &fortschritt);
     }
-    Bytes Datei(const std::string& name) const
-    {
-        Bytes b;
-        LeseDatei(Position() + name, b);
-        return b;
-    }
     std::string Text(const std::string& name) const
     {
         const Bytes b = Datei(name);
         return {b.begin(), b.end()};
     }
-    static double Double(const Bytes& b, std::size_t stelle)
-    {
-        double w = std::numeric_limits<double>::quiet_NaN();
-        if (stelle + 8 <= b.size())
-            std::memcpy(&w, b.data() + stelle, sizeof w);
-        return w;
-    }
-    static std::int32_t Int(const Bytes& b, std::size_t stelle)
-    {
-        std::int32_t w = -1;
-        if (stelle + 4 <= b.size())
-            std::memcpy(&w, b.data() + stelle, sizeof w);
-        return w;
-    }
-    // Field f (0-based double index) of ASTUFEN record q.
-    double Stufenfeld(const Bytes& astufen, int q, int f) const { return Double(astufen, 85 * q + 8 * f); }
     // The report lines of the table of levels.
     std::vector<std::string> Tabellenzeilen(const std::string& name) const
     {

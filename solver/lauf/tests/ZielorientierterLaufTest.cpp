@@ -12,6 +12,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Grundloesungen.h"
+#include "Lauftest.h"
 #include "Laufzustand.h"
 #include "NichtlinearerLauf.h"
 #include "NlLauf.h"
@@ -33,32 +34,7 @@ constexpr double E = 3e7, NU = 0.25, T = 0.3;
 const std::string k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 
-class CStatus : public CAufzeichnendeStatusanzeige {
-public:
-    void SetzeStatus(const std::string& text) override
-    {
-        CAufzeichnendeStatusanzeige::SetzeStatus(text);
-        if (beiStatus)
-            beiStatus(text);
-    }
-    void SetzeRechtenStatus(const std::string& text) override
-    {
-        CAufzeichnendeStatusanzeige::SetzeRechtenStatus(text);
-        if (beiRechtemStatus)
-            beiRechtemStatus(text);
-    }
-    int Anzahl(const std::string& text) const
-    {
-        int n = 0;
-        for (const auto& s : status)
-            n += s == text;
-        return n;
-    }
-    std::function<void(const std::string&)> beiStatus;
-    std::function<void(const std::string&)> beiRechtemStatus;
-};
-
-class ZielorientierterLaufTest : public AdaptivTest {
+class ZielorientierterLaufTest : public Lauftest {
 public:
     bool Starte(bool nichtlinear = false, const std::string& position = "POS")
     {
@@ -68,26 +44,7 @@ public:
         o.nichtlinear = nichtlinear;
         return StarteBerechnung(o, status, nullptr);
     }
-    Bytes Datei(const std::string& name, const std::string& position = "POS") const
-    {
-        Bytes b;
-        LeseDatei(Position(position) + name, b);
-        return b;
-    }
-    static double Double(const Bytes& b, std::size_t stelle)
-    {
-        double w = std::nan("");
-        if (stelle + 8 <= b.size())
-            std::memcpy(&w, b.data() + stelle, sizeof w);
-        return w;
-    }
-    double Stufenfeld(const Bytes& a, int q, int f) const { return Double(a, 85 * q + 8 * f); }
-    std::int32_t MitGrundloesungenFeld(const Bytes& a, int q) const
-    {
-        std::int32_t w = -1;
-        std::memcpy(&w, a.data() + 85 * q + 81, 4);
-        return w;
-    }
+    static std::int32_t MitGrundloesungenFeld(const Bytes& a, int q) { return Int(a, 85 * q + 81); }
     void Definition(std::int32_t art, std::int32_t groesse, double x, double y, double xs = 0, double xe = 0,
                     double ys = 0, double ye = 0, const std::string& position = "POS")
     {
@@ -140,7 +97,7 @@ public:
         return n;
     }
 
-    CStatus status;
+    CStatusMitHaken status;
 };
 
 // The plate 3 x 1.5 m of 6 x 3 elements held on its left side, ty = -40 kN/m
@@ -424,7 +381,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
     for (const SZiel& z : ziele) {
         SCOPED_TRACE(z.was);
         Zuruecksetzen();
-        status = CStatus{};
+        status = CStatusMitHaken{};
         for (const auto& [pos, faktor] : {std::pair<const char*, double>{"LIN", 1.0}, {"NL", f}}) {
             LoescheBaum(Position(pos));
             CTestposition p = Platte(faktor);
@@ -435,7 +392,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
         g_MitFehlerschaetzung = 1;
         g_MaxAdaptionsstufen = 2;
         ASSERT_TRUE(Starte(false, "LIN")) << plattform.Texte().front();
-        status = CStatus{};
+        status = CStatusMitHaken{};
         ASSERT_TRUE(Starte(true, "NL")) << plattform.Texte().front();
         EXPECT_TRUE(plattform.meldungen.empty());
         EXPECT_EQ(status.Anzahl("Löse duales Problem ..."), 3);
@@ -520,7 +477,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearesDualesProblemImGestrecktenZustand)
         SCOPED_TRACE(f.was);
         Zuruecksetzen();
         LoescheBaum(Position());
-        status = CStatus{};
+        status = CStatusMitHaken{};
         StabMitRollen(115.5, 0.0).Schreibe(Position());
         Definition(0, f.groesse, 3.5, 0.5);
         g_MitFehlerschaetzung = 1;
@@ -580,18 +537,18 @@ TEST_F(ZielorientierterLaufTest, NichtlinearFehlschlagImDualenSchritt)
 {
     struct SFall {
         const char* was;
-        std::function<void(CStatus&, const std::string&)> richte;  // status, directory
+        std::function<void(CStatusMitHaken&, const std::string&)> richte;  // status, directory
         const char* meldung;
         const char* grund;
     };
     const SFall faelle[] = {
         {"Sicherung blockiert",
-         [](CStatus&, const std::string& pos) {
+         [](CStatusMitHaken&, const std::string& pos) {
              ASSERT_EQ(mkdir((pos + "ORG_ELEMENTE2LF1").c_str(), 0755), 0);
          },
          "Fehler: Die Sicherung des Lastfalls (Datei: \"ORG_ELEMENTE2LF1\")", "abgebrochen!\n"},
         {"duales System nicht lösbar",
-         [](CStatus& status, const std::string& pos) {
+         [](CStatusMitHaken& status, const std::string& pos) {
              status.beiStatus = [pos, erst = true](const std::string& text) mutable {
                  if (!erst || text != "Schreibe ASCII- und Binaerdateien ...")
                      return;
@@ -613,7 +570,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearFehlschlagImDualenSchritt)
         SCOPED_TRACE(f.was);
         Zuruecksetzen();
         LoescheBaum(Position());
-        status = CStatus{};
+        status = CStatusMitHaken{};
         plattform.meldungen.clear();
         StabMitRollen().Schreibe(Position());
         Definition(0, 3, 3.5, 0.5);
