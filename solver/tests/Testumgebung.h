@@ -3,6 +3,9 @@
 // temporary position directory.
 
 #include "Aufzeichnung.h"
+#include "IrrKnoten.h"
+#include "Laufzustand.h"
+#include "Linear.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 
@@ -17,7 +20,15 @@ inline const std::string k_TextAbgebrochen = "Die Berechnung wurde abgebrochen!"
 
 class SolverTest : public ::testing::Test {
 protected:
-    SolverTest() { TabellenZuruecksetzen(); }
+    // Every test starts as a new run would: empty tables and the run state
+    // (RECOVERY, estimation and nonlinear flags) at its start values.
+    SolverTest()
+    {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+        RecoveryZuruecksetzen();
+        g_IrrKno.Leere();
+    }
     std::string Position(const std::string& name = "POS") const
     {
         return temp.Pfad() + "ZOZEVAV" + name + "/";
