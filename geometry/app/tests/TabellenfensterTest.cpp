@@ -15,7 +15,9 @@
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -218,6 +220,36 @@ TEST_F(Tabellenfenster, SchriftgroesseUndMOLTUMEM1)
     ASSERT_TRUE(LeseDatei(arbeit + "MOLTUMEM1", m));
     ASSERT_GE(m.size(), 20u);
     EXPECT_EQ(Bytes(m.begin() + 16, m.begin() + 20), (Bytes{0x00, 0x00, 0xc0, 0x3f}));
+}
+
+// The two deletion modes from the menu, their check marks, a click and Z
+// pressed in the view.
+TEST_F(Tabellenfenster, OeffnungenMitHaekchenUndZ)
+{
+    Mesh("3", "1");
+    Befehl(ID_OEFFNUNGEN_EINZELN);
+    EXPECT_TRUE(rahmen->Befehl(ID_OEFFNUNGEN_EINZELN)->isChecked());
+    EXPECT_FALSE(rahmen->Befehl(ID_OEFFNUNGEN_MEHRERE)->isChecked());
+    Klick(1.5f, 0.5f);
+    EXPECT_EQ(AnzElemente, 2);
+    QTest::keyClick(&Ansicht(), Qt::Key_Z);
+    Leere();
+    rahmen->AktualisiereBefehle();
+    EXPECT_EQ(AnzElemente, 3);
+    EXPECT_FALSE(rahmen->Befehl(ID_OEFFNUNGEN_EINZELN)->isChecked());
+    Befehl(ID_OEFFNUNGEN_MEHRERE);
+    EXPECT_TRUE(rahmen->Befehl(ID_OEFFNUNGEN_MEHRERE)->isChecked());
+    // a dragged window over the middle element
+    const QPoint a = Geraet(0.9f, 1.1f), b = Geraet(2.1f, -0.1f);
+    QTest::mousePress(&Ansicht(), Qt::LeftButton, Qt::NoModifier, a);
+    QMouseEvent zug(QEvent::MouseMove, b, Ansicht().mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Ansicht(), &zug);
+    QTest::mouseRelease(&Ansicht(), Qt::LeftButton, Qt::NoModifier, b);
+    Leere();
+    EXPECT_EQ(AnzElemente, 2);
+    EXPECT_EQ(Hinweistext, " Z = Zurück");
+    Befehl(ID_OEFFNUNGEN_MEHRERE);
+    EXPECT_FALSE(rahmen->Befehl(ID_OEFFNUNGEN_MEHRERE)->isChecked());
 }
 
 // ---------------------------------------------------------------- the editor's grid
