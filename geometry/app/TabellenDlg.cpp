@@ -46,6 +46,8 @@ void FuelleTabelle(CEditorgitter& g, const Daten& d, int spalten, std::string (*
         g.SetItemText(0, c, kopf(c));
     for (int r = 1; r <= n; ++r) {
         g.SetItemText(r, 0, FormatiereC("%d", r));
+        if (QTableWidgetItem* nummer = g.verticalHeaderItem(r - 1))
+            nummer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (int c = 1; c < spalten; ++c) {
             g.SetItemText(r, c, d.Text(r, c));
             QTableWidgetItem* z = g.Zelle(r, c);
