@@ -85,6 +85,14 @@ void ZeigeFehler(CEditorgitter& g, const geo::STabellenfehler& f)
     g.setFocus();
 }
 
+// The given columns at 0.8 of the grid's standard width (whole pixels).
+void SchmaleSpalten(CEditorgitter& g, std::initializer_list<int> spalten)
+{
+    const int w = g.horizontalHeader()->defaultSectionSize();
+    for (int c : spalten)
+        g.setColumnWidth(c - 1, static_cast<int>(0.8 * w));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- element table
@@ -111,6 +119,7 @@ CElementeDlg::CElementeDlg(QWidget* eltern) : QDialog(eltern)
 
     m_Daten.Oeffne();
     FuelleTabelle(*m_Tabelle, m_Daten, geo::Elementspalten, &geo::Elementkopf, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 2}});
+    SchmaleSpalten(*m_Tabelle, {1, 2, 3, 4});
 }
 
 QPushButton* CElementeDlg::Knopf(int id) const
@@ -179,6 +188,11 @@ void CKnotenDlg::OnInitDialog()
 {
     m_Daten.Oeffne();
     FuelleTabelle(*m_Tabelle, m_Daten, geo::Knotenspalten, &geo::Knotenkopf, {{3, 3}, {4, 3}});
+    // the widths once per run: what the user changed stays
+    if (!m_BreitenGesetzt) {
+        SchmaleSpalten(*m_Tabelle, {3, 4});
+        m_BreitenGesetzt = true;
+    }
     m_Daten.Geoeffnet = 1;
 }
 

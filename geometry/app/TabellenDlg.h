@@ -54,4 +54,5 @@ private:
     QObject* m_Ansicht;
     CEditorgitter* m_Tabelle;
     geo::CKnotentabelle m_Daten;
+    bool m_BreitenGesetzt = false;
 };

@@ -183,6 +183,28 @@ TEST_F(Oeffnungen, FensterLoeschenUndZurueck)
     EXPECT_EQ(WerkzeugAktiv, 0);
 }
 
+// A drawing not yet saved under a name: the start of the mode saves it as
+// NEU, and Z goes back to that.
+TEST_F(Oeffnungen, ZurueckAuchBeiNeu)
+{
+    Starte("P1");
+    plattform.antworten.push_back(Antwort::Ja);
+    ansicht.OnFileNew();
+    ASSERT_EQ(Positionsname, "NEU");
+    Netz(3, 1, 1.0, 1.0);
+    Male();
+    ansicht.OnOeffnungenEinzeln();
+    ASSERT_EQ(ElementLoeschModus, 1);
+    EXPECT_TRUE(std::filesystem::exists(Dateipfad(daten + "ZOZEVAVNEU/", Datei::Parameter)));
+    Klicke(1.5f, 0.5f);
+    Klicke(0.5f, 0.5f);
+    EXPECT_EQ(AnzElemente, 1);
+    ansicht.OnKeyDown('Z');
+    EXPECT_EQ(AnzElemente, 3);
+    EXPECT_EQ(AnzLinien, 10);
+    EXPECT_EQ(Positionsname, "NEU");
+}
+
 // More elements in one window than the list of the old program held (501):
 // 600 go in one deletion.
 TEST_F(Oeffnungen, SechshundertElementeInEinemFenster)
