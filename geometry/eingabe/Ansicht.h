@@ -2,8 +2,10 @@
 // The geometry editor's drawing view without its window: what it paints on
 // the screen and on a printed page, its position, display and mesh commands,
 // the mouse and key input of the support input with the crosshair, the
-// dragged zoom window and the double Esc, and the hand-offs of the support
-// window. The window layer turns its events into these calls and carries
+// dragged zoom window and the double Esc, the openings made by deleting
+// single elements or all elements in a dragged window (with Z back to the
+// state saved when the mode began), the tables and the font dialog, and the
+// hand-offs of the support window and the node table. The window layer turns its events into these calls and carries
 // out what CAnsichtsfenster asks of it.
 //
 // Painting: the title "Position %s  Wandscheibe", the page header when

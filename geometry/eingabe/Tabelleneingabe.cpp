@@ -3,7 +3,6 @@
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
-#include "Hilfen.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
 #include "Netzlinien.h"
