@@ -35,9 +35,8 @@ std::string SchreibeStandardtoleranz()
     return ToleranzText(wert);
 }
 
-bool UebernehmeToleranz(const std::string& gezeigt, const std::string& text, std::string& fehler)
+bool UebernehmeToleranz(float wert, const std::string& gezeigt, const std::string& text, std::string& fehler)
 {
-    float wert = Punkttoleranz;
     if (text != gezeigt)
         wert = static_cast<float>(std::atof(CommaToPoint(text).c_str()));
     // with no tolerance no two points coincide: the outline of four lines

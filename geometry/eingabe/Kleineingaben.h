@@ -22,9 +22,10 @@ std::string ToleranzText(float wert);
 // Returns the text the dialog then shows.
 std::string SchreibeStandardtoleranz();
 // OK: the first comma becomes a point, the text is read as a C decimal
-// number; a value not above 0 (or not finite) is refused with fehler.
-// Accepted: Punkttoleranz and FMARGIN ("%f").
-bool UebernehmeToleranz(const std::string& gezeigt, const std::string& text, std::string& fehler);
+// number (the shown text unedited stands for wert, the value behind it); a
+// value not above 0 (or not finite) is refused with fehler. Accepted:
+// Punkttoleranz and FMARGIN ("%f").
+bool UebernehmeToleranz(float wert, const std::string& gezeigt, const std::string& text, std::string& fehler);
 // FMARGIN with "%f" of the value; false when it could not be written.
 bool SchreibeFmargin(float wert);
 

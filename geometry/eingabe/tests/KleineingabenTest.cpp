@@ -226,7 +226,7 @@ TEST_F(Kleineingaben, Toleranz)
     } faelle[] = {{"0,02", 0.02f, "0.020000"}, {"1,5,3", 1.5f, "1.500000"}};
     for (const SFall& f : faelle) {
         std::string fehler;
-        ASSERT_TRUE(UebernehmeToleranz(ToleranzText(Punkttoleranz), f.text, fehler)) << f.text;
+        ASSERT_TRUE(UebernehmeToleranz(Punkttoleranz, ToleranzText(Punkttoleranz), f.text, fehler)) << f.text;
         EXPECT_FLOAT_EQ(Punkttoleranz, f.wert);
         EXPECT_EQ(Datei(fmargin), f.datei);
     }
@@ -240,7 +240,7 @@ TEST_F(Kleineingaben, Toleranz)
     const std::string gezeigt = ToleranzText(Punkttoleranz);
     EXPECT_EQ(gezeigt, "0.00");
     std::string fehler;
-    ASSERT_TRUE(UebernehmeToleranz(gezeigt, gezeigt, fehler));
+    ASSERT_TRUE(UebernehmeToleranz(Punkttoleranz, gezeigt, gezeigt, fehler));
     EXPECT_FLOAT_EQ(Punkttoleranz, 0.004f);
     EXPECT_EQ(Datei(fmargin), "0.004000");
 }
@@ -253,7 +253,7 @@ TEST_F(Kleineingaben, ToleranzNichtPositivAbgelehnt)
     Punkttoleranz = 0.005f;
     for (const char* text : {"0", "-1", "0,0", "abc", "nan", "inf"}) {
         std::string fehler;
-        EXPECT_FALSE(UebernehmeToleranz("0.01", text, fehler)) << text;
+        EXPECT_FALSE(UebernehmeToleranz(0.01f, "0.01", text, fehler)) << text;
         EXPECT_EQ(fehler, "Die Toleranz muss größer als 0 sein.");
         EXPECT_FLOAT_EQ(Punkttoleranz, 0.005f);
         EXPECT_EQ(Datei(fmargin), "<fehlt>");
