@@ -443,6 +443,24 @@ TEST_F(Polygontabelle, EnterMeldetAenderung)
     EXPECT_EQ(zeuge.nummern.size(), 1u);
 }
 
+// The vertices the mouse input has made so far fill the first rows.
+TEST_F(Polygontabelle, PunkteDerMauseingabe)
+{
+    fenster->hide();
+    AnzPolygonpunkte = 3;
+    Polygonpunkt[1] = {0.0f, 0.0f, 4.0f, 0.0f};
+    Polygonpunkt[2] = {4.0f, 0.0f, 4.0f, 3.5f};
+    LetzterPunktInListe = 0;
+    AnfangX = 4.0f;
+    AnfangY = 3.5f;
+    fenster->show();
+    Leere();
+    EXPECT_EQ(tabelle->GetItemText(1, 1), "0.00");
+    EXPECT_EQ(tabelle->GetItemText(2, 1), "4.00");
+    EXPECT_EQ(tabelle->GetItemText(3, 2), "3.50");
+    EXPECT_EQ(tabelle->GetItemText(4, 1), "");
+}
+
 TEST_F(Polygontabelle, GroesserZiehen)
 {
     fenster->resize(320, 330);

@@ -286,3 +286,32 @@ TEST_F(RuhendeEingabe, TimerDrehtDenHinweis)
 }
 
 } // namespace
+
+namespace {
+
+// The point of a selected table row: the marker square (1 percent of the
+// drawing's larger extent each side) is repainted, the former one too.
+TEST_F(RuhendeEingabe, PunktMarkierenMaltDasMarkerquadrat)
+{
+    struct CFenster : CAufzeichnendesFenster {
+        void InvalidiereRechteck(SRechteck r) override { rechtecke.push_back(r); }
+        std::vector<SRechteck> rechtecke;
+    } f;
+    CMOLTUView v{f};
+    v.OnDraw(dc);
+    MarkierterPunkt = {5.0f, 5.0f};
+    v.OnPunktMarkieren();
+    ASSERT_EQ(f.rechtecke.size(), 1u);
+    const float h = 0.01f * 12.0f;
+    const SPunkt a = v.WeltZuGeraet(5.0f - h, 5.0f + h);
+    const SPunkt b = v.WeltZuGeraet(5.0f + h, 5.0f - h);
+    EXPECT_EQ(f.rechtecke[0].left, std::min(a.x, b.x));
+    EXPECT_EQ(f.rechtecke[0].right, std::max(a.x, b.x));
+    EXPECT_GT(f.rechtecke[0].right, f.rechtecke[0].left);
+    MarkierterPunkt = {1.0f, 1.0f};
+    v.OnPunktMarkieren();
+    ASSERT_EQ(f.rechtecke.size(), 3u);
+    EXPECT_EQ(f.rechtecke[1].left, f.rechtecke[0].left);  // the former square
+}
+
+} // namespace
