@@ -53,6 +53,9 @@ bool CZeichenansicht::RuhendeNachricht(int nummer, int wParam)
 
 void CZeichenansicht::XorLinie(SPunkt a, SPunkt b)
 {
+    // a rubber line of no length is not on the screen
+    if (a.x == b.x && a.y == b.y)
+        return;
     SFigur f;
     f.a = QPoint(a.x, a.y);
     f.b = QPoint(b.x, b.y);

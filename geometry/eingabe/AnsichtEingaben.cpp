@@ -68,10 +68,9 @@ void CMOLTUView::NeueLinieAusPunkten(std::int16_t k, SPunkt a, SPunkt b, float x
     NeueLinie(x1, y1, x2, y2, 1, 0, 0);
 }
 
-void CMOLTUView::DrawRedLine(SPunkt a, SPunkt b, std::int16_t)
+void CMOLTUView::DrawRedLine(SPunkt, SPunkt, std::int16_t)
 {
-    // the segment stays until the next painting, which draws the line
-    m_Fenster.XorLinie(a, b);
+    // the next painting draws the new line with the others
     m_Fenster.Invalidiere();
 }
 
@@ -189,12 +188,13 @@ void CMOLTUView::SchliesseSegment(SPunkt geraet, float x, float y, bool getippt)
     Startlinie = 0;
     AnfangX = PunktX = x;
     AnfangY = PunktY = y;
-    if (getippt)
-        Hinweistext = FormatiereC("LINIE VON: %.2f %.2f", static_cast<double>(x), static_cast<double>(y)) +
-                      (PolygonModus == 1 ? "  NACH: " : "VON: ");
+    // a polyline goes on from the end, a single line starts anew
+    if (PolygonModus != 1)
+        Hinweistext = "VON: ";
+    else if (getippt)
+        Hinweistext = FormatiereC("LINIE VON: %.2f %.2f  NACH: ", static_cast<double>(x), static_cast<double>(y));
     else
-        Hinweistext = FormatiereC("%s%.2f %.2f  %s", PolygonModus == 1 ? "NACH: " : "VON: ", static_cast<double>(x),
-                                  static_cast<double>(y), PolygonModus == 1 ? "NACH: " : "VON: ");
+        Hinweistext = FormatiereC("NACH: %.2f %.2f  NACH: ", static_cast<double>(x), static_cast<double>(y));
     DrawRedLine(anfang, ende, static_cast<std::int16_t>(Eingabeschalter == 1 ? 1 : 0));
     if (std::abs(geraet.x - StartGeraet.x) <= 5 && std::abs(geraet.y - StartGeraet.y) <= 5) {
         // back at the first point: the polyline is closed

@@ -315,3 +315,96 @@ TEST_F(RuhendeEingabe, PunktMarkierenMaltDasMarkerquadrat)
 }
 
 } // namespace
+
+namespace {
+
+// A click under a helper-line mode opens "Hilfslinie" with the clicked
+// coordinate; OK makes the helper line at the value read back.
+TEST_F(RuhendeEingabe, HilfslinieDurchKlick)
+{
+    struct CFenster : CAufzeichnendesFenster {
+        bool Hilfsliniendialog(std::string& k) override
+        {
+            gezeigt.push_back(k);
+            k = antwort;
+            return ok;
+        }
+        std::vector<std::string> gezeigt;
+        std::string antwort = "4,5";
+        bool ok = true;
+    } f;
+    CMOLTUView v{f};
+    v.OnDraw(dc);
+    HilfslinieVModus = 1;
+    v.OnLButtonDown(MK_LBUTTON, v.WeltZuGeraet(3.0f, 7.0f));
+    v.OnLButtonUp(0, v.WeltZuGeraet(3.0f, 7.0f));
+    ASSERT_EQ(f.gezeigt.size(), 1u);
+    EXPECT_NEAR(std::stof(f.gezeigt[0]), 3.0f, 0.03f);
+    ASSERT_EQ(AnzHilfslinien, 3);
+    EXPECT_FLOAT_EQ(Hilfslinientabelle[3].wert, 4.5f);
+    EXPECT_EQ(Hilfslinientabelle[3].richtung, 1);
+    HilfslinieVModus = 0;
+    HilfslinieHModus = 1;
+    f.ok = false;
+    v.OnLButtonDown(MK_LBUTTON, v.WeltZuGeraet(3.0f, 7.0f));
+    v.OnLButtonUp(0, v.WeltZuGeraet(3.0f, 7.0f));
+    ASSERT_EQ(f.gezeigt.size(), 2u);
+    EXPECT_NEAR(std::stof(f.gezeigt[1]), 7.0f, 0.03f);
+    EXPECT_EQ(AnzHilfslinien, 3);
+    // the right arrow moves the keyboard cursor by 0.01 m (vertical mode)
+    HilfslinieHModus = 0;
+    HilfslinieVModus = 1;
+    v.OnKeyDown(VK_RIGHT);
+    v.OnKeyDown(VK_RIGHT);
+    EXPECT_FLOAT_EQ(v.TastaturcursorX, 0.02f);
+}
+
+// Esc with a segment under way ends the line input: every mode off.
+TEST_F(RuhendeEingabe, EscBeendetDieLinie)
+{
+    Polylinie();
+    WerkzeugAktiv = 1;
+    Klick(G(1.0f, 1.0f));
+    ansicht.OnKeyDown(VK_ESCAPE);
+    EXPECT_EQ(LinienModus, 0);
+    EXPECT_EQ(PolygonModus, 0);
+    EXPECT_EQ(Eingabezustand, 0);
+    EXPECT_EQ(WerkzeugAktiv, 0);
+    EXPECT_EQ(ansicht.MausEingabe, 0);
+    EXPECT_EQ(Kreuzposition, (SPunkt{-1, -1}));
+    EXPECT_EQ(AnzLinien, 0);
+}
+
+// Single lines: each press and release pair is a line of its own.
+TEST_F(RuhendeEingabe, Einzellinien)
+{
+    LinienModus = 1;
+    EinzellinienModus = 1;
+    Klick(G(1.0f, 1.0f));
+    Klick(G(5.0f, 1.0f));
+    EXPECT_EQ(Eingabezustand, 0);
+    EXPECT_EQ(Hinweistext, "VON: ");
+    Klick(G(1.0f, 3.0f));
+    Klick(G(5.0f, 3.0f));
+    ASSERT_EQ(AnzLinien, 2);
+    ErwarteLinie(2, 1, 3, 5, 3);
+}
+
+// With snapping on, a polygon side ending on a line splits that line.
+TEST_F(RuhendeEingabe, PolygonzugMitFangenTeiltLinie)
+{
+    NeueLinie(0.0f, 0.0f, 10.0f, 0.0f);
+    FangenEin = 1;
+    Polygonpunkt[1] = {5.0f, 0.0f, 5.0f, 5.0f};
+    AnzPolygonseiten = 1;
+    ansicht.OnPolygonzugEnde(1);
+    ASSERT_EQ(AnzLinien, 3);
+    ErwarteLinie(1, 0, 0, 5, 0, 1e-4f);
+    FangenEin = 0;
+    Polygonpunkt[1] = {5.0f, 0.0f, 5.0f, 5.0f};
+    AnzPolygonseiten = 1;
+    ansicht.OnPolygonzugEnde(1);
+    EXPECT_EQ(AnzLinien, 4);  // without snapping: a new line, nothing split
+}
+
+} // namespace
