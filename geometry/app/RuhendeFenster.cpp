@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QPainter>
+#include <QTimerEvent>
 
 void CZeichenansicht::BaueRuhendeFenster()
 {
@@ -184,4 +185,9 @@ void CZeichenansicht::Elementtabelle()
 {
     if (QAction* a = window()->findChild<QAction*>(QString::number(geo::ID_ELEMENTE)))
         a->trigger();
+}
+
+void CZeichenansicht::timerEvent(QTimerEvent*)
+{
+    m_Ansicht.OnTimer();
 }

@@ -105,6 +105,8 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    // The hint ticker (no code starts a timer of the view).
+    void timerEvent(QTimerEvent* ereignis) override;
 
 private:
     struct SFigur {

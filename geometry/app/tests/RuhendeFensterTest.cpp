@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
+#include <QTimerEvent>
 
 #include <filesystem>
 #include <set>
@@ -606,6 +607,17 @@ TEST_F(Ruhend, InnenwandfensterEsc)
     EXPECT_TRUE(innen->isVisible());  // it does not close itself
     Leere();
     EXPECT_FALSE(innen->isVisible());
+}
+
+// A timer of the view (none is started by the editor) rotates the hint in
+// single deletion by one character per tick.
+TEST_F(Ruhend, TimerDrehtHinweis)
+{
+    ElementLoeschModus = 1;
+    Hinweistext = "abc";
+    QTimerEvent tick(1);
+    QCoreApplication::sendEvent(&Ansicht(), &tick);
+    EXPECT_EQ(Hinweistext, "cab");
 }
 
 // ---------------------------------------------------------------- position dialogs
