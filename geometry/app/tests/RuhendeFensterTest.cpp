@@ -144,6 +144,25 @@ TEST_F(Ruhend, TastaturImLaufendenEditorOhneWirkung)
     EXPECT_FALSE(Ansicht().Eingabefenster()->isVisible());
 }
 
+// With the polyline flag set by the test, the same keys reach the typed
+// coordinates: W, W, U and the prompt of the first point.
+TEST_F(Ruhend, TastaturMitGesetztemSchalter)
+{
+    PolygonModus = 1;
+    TastaturZustand = 1;
+    Ansicht().setFocus();
+    QTest::keyClicks(&Ansicht(), "1,5");
+    QTest::keyClick(&Ansicht(), Qt::Key_Return);
+    QTest::keyClicks(&Ansicht(), "2");
+    QTest::keyClick(&Ansicht(), Qt::Key_Enter);
+    Leere();
+    ASSERT_EQ(plattform.klaenge.size(), 3u);
+    EXPECT_EQ(plattform.klaenge[0], arbeit + "W.WAV");
+    EXPECT_EQ(plattform.klaenge[1], arbeit + "W.WAV");
+    EXPECT_EQ(plattform.klaenge[2], arbeit + "U.WAV");
+    EXPECT_EQ(Hinweistext, "LINIE VON: 1.50 2.00  NACH: ");
+}
+
 // The commands without a trigger are actions of the frame that no menu, bar
 // or shortcut carries.
 TEST_F(Ruhend, BefehleOhneAusloeserNirgendsEingehaengt)
