@@ -3,12 +3,14 @@
 # example position into a temporary folder and starts the editor on it (from
 # a working folder of its own), opens the mesh dialog with Alt+G, types a
 # mesh of 4 x 2 elements of 1 m with Poisson's ratio 0 (Enter walks the
-# fields and confirms), saves with Ctrl+S, leaves with x, and checks the
-# files written and the exit code 0. A second session starts the editor on
-# the saved position, switches "Öffnungen (einzeln)" on by keyboard (Alt+T,
-# Down, Return), finds the mesh on a screenshot of the window and clicks into
-# its lower left element, saves with Ctrl+S, leaves with x and checks that
-# PARAMETER holds one element (and its lone corner node) fewer.
+# fields and confirms), saves with Ctrl+S, types digits, Enter, S and the
+# right arrow into the drawing (which start nothing: no file changes), leaves
+# with x, and checks the files written and the exit code 0. A second session
+# starts the editor on the saved position, switches "Öffnungen (einzeln)" on
+# by keyboard (Alt+T, Down, Return), finds the mesh on a screenshot of the
+# window and clicks into its lower left element, saves with Ctrl+S, leaves
+# with x and checks that PARAMETER holds one element (and its lone corner
+# node) fewer.
 #
 #   scripts/moltu2-xvfb-test.sh <moltu2> <beispielposition>
 set -euo pipefail
@@ -69,6 +71,20 @@ unter_x() {
     fi
     sleep 0.1
   done
+
+  # the line and keyboard input is dormant: typing changes nothing
+  local vorher nachher
+  vorher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)
+  xdotool type --delay 20 "1,5"; xdotool key Return
+  xdotool type --delay 20 "2"; xdotool key Return
+  xdotool type --delay 20 "S"; xdotool key Right
+  sleep 0.5
+  nachher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)
+  if [ "$vorher" != "$nachher" ]; then
+    echo "Ziffern, Enter, S und Pfeil rechts haben Dateien geändert:" >&2
+    diff <(echo "$vorher") <(echo "$nachher") >&2 || true
+    return 1
+  fi
 
   xdotool key x
   warte_auf_ende "$pid" x

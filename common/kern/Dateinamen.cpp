@@ -73,6 +73,7 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Fangen, "FANGEN", false, ""},
     {Datei::Cfail, "CFAIL", false, ""},
     {Datei::Ctrace, "CTRACE", false, ""},
+    {Datei::Infotext, "INFOTEXT", false, ""},
     {Datei::Adaptionsparameter, "ADAPTIONSPARAMETER", false, ""},
     {Datei::Ausgabe, "Ausgabe", true, ".txt"},
 };

@@ -85,6 +85,8 @@ enum class Datei {
     Fangen,
     Cfail,
     Ctrace,
+    // geometry editor: facts about the drawing, in the position's folder
+    Infotext,
     // adaptive run of the solver: its settings, the run report of each level
     // ("Ausgabe<k>.txt", the level's number behind the name)
     Adaptionsparameter,

@@ -25,6 +25,9 @@ public:
     }
     // Simple system beep.
     virtual void Signalton() = 0;
+    // Plays the WAV file and returns at once; a missing file or player plays
+    // nothing.
+    virtual void SpieleWav(const std::string& pfad) { (void)pfad; }
     // Ends the process at once with the given exit code. An implementation
     // for tests may record the call and return; callers return right after.
     virtual void ProzessBeenden(int code) = 0;

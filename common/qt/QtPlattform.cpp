@@ -3,6 +3,10 @@
 #include "Dialoghaken.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -112,6 +116,20 @@ Antwort CQtPlattform::MeldungMitVorgabe(const std::string& text, const std::stri
 void CQtPlattform::Signalton()
 {
     QApplication::beep();
+}
+
+void CQtPlattform::SpieleWav(const std::string& pfad)
+{
+    const QString datei = QFile::decodeName(QByteArray::fromStdString(pfad));
+    if (!QFileInfo(datei).isFile())
+        return;
+    for (const char* spieler : {"paplay", "aplay"}) {
+        const QString programm = QStandardPaths::findExecutable(QString::fromLatin1(spieler));
+        if (!programm.isEmpty()) {
+            QProcess::startDetached(programm, {datei});
+            return;
+        }
+    }
 }
 
 void CQtPlattform::ProzessBeenden(int code)

@@ -27,6 +27,9 @@ public:
     Antwort MeldungMitVorgabe(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                               Symbol symbol, Antwort vorgabe) override;
     void Signalton() override;
+    // paplay, else aplay, started detached (never through a shell) when the
+    // file and a player exist.
+    void SpieleWav(const std::string& pfad) override;
     // Flushes standard output and standard error and ends without running
     // static destructors or returning to the event loop.
     void ProzessBeenden(int code) override;

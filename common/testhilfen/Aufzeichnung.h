@@ -27,6 +27,7 @@ public:
     Antwort MeldungMitVorgabe(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                               Symbol symbol, Antwort vorgabe) override;
     void Signalton() override { ++signaltoene; }
+    void SpieleWav(const std::string& pfad) override { klaenge.push_back(pfad); }
     void ProzessBeenden(int code) override { prozessenden.push_back(code); }
 
     std::vector<std::string> Texte() const;
@@ -34,6 +35,7 @@ public:
     std::vector<SMeldung> meldungen;
     std::deque<Antwort> antworten;
     int signaltoene = 0;
+    std::vector<std::string> klaenge;  // WAV files played, in order
     std::vector<int> prozessenden;
 };
 

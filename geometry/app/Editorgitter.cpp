@@ -1,7 +1,7 @@
 #include "Editorgitter.h"
 
 #include "Eingabehilfen.h"
-#include "Tabelleneingabe.h"
+#include "Eingabetabellen.h"
 
 CEditorgitter::CEditorgitter(QWidget* eltern) : CGridCtrl(eltern) {}
 
@@ -53,7 +53,7 @@ void CEditorgitter::TabellenregelnNachEnter(CCellID, const std::string&, CCellID
 
 void CEditorgitter::ZeilenGewaehlt(int zeile)
 {
-    if (geo::ZeilenpunktMarkieren(geo::Tabellenart, GetItemText(zeile, 1), GetItemText(zeile, 2)) &&
+    if (geo::MarkiereZeilenpunkt(geo::Tabellenart, GetItemText(zeile, 1), GetItemText(zeile, 2)) &&
         punktMarkieren)
         punktMarkieren();
 }

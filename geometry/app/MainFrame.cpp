@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 
@@ -78,6 +79,7 @@ CMainFrame::CMainFrame()
     m_Hinweisleiste = new CHinweisBar(this);
     BaueMenues();
     BaueLeisten();
+    BaueRuhendeBefehle();
     m_Ansicht->setFocus();
     m_Leerlauf = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                          &CMainFrame::Leerlauf);
@@ -294,6 +296,13 @@ bool CMainFrame::event(QEvent* ereignis)
 {
     if (ereignis->type() == CNachricht::Typ(WM_CURSORPOSITION)) {
         OnCursorPosition();
+        return true;
+    }
+    if (ereignis->type() == CNachricht::Typ(WM_SYMBOLLEISTEN_STIL)) {
+        // the bars' tool tips follow the switch; one shown now goes
+        m_Kurzinfos = geo::FlacheSymbolleisten == 1;
+        if (!m_Kurzinfos)
+            QToolTip::hideText();
         return true;
     }
     return QMainWindow::event(ereignis);

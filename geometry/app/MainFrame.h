@@ -45,6 +45,8 @@ public:
     void AktualisiereBefehle();
     // What runs when the event loop goes idle: hint bar and check marks.
     void Leerlauf();
+    // The tool bars show tool tips (FlacheSymbolleisten as last applied).
+    bool KurzinfosAn() const { return m_Kurzinfos; }
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -56,6 +58,8 @@ private:
     void BaueMenues();
     void BaueLeisten();
     void OnCursorPosition();
+    // The commands no menu, bar or key carries (RuhendeBefehle.cpp).
+    void BaueRuhendeBefehle();
 
     CZeichenansicht* m_Ansicht;
     CHinweisBar* m_Hinweisleiste;
@@ -65,4 +69,5 @@ private:
     QLabel* m_Status1 = nullptr;
     QLabel* m_Status2 = nullptr;
     QMetaObject::Connection m_Leerlauf;
+    bool m_Kurzinfos = true;
 };

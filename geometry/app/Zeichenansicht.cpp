@@ -1,6 +1,7 @@
 #include "Zeichenansicht.h"
 
 #include "Dialoghaken.h"
+#include "EingabeGridCtrl.h"
 #include "Editorzustand.h"
 #include "FolderBrowser.h"
 #include "GeometrieDlg.h"
@@ -74,10 +75,13 @@ CZeichenansicht::CZeichenansicht(QWidget* eltern) : QWidget(eltern)
     setCursor(Qt::CrossCursor);
     m_Ansicht.PreCreateWindow();
     m_Ansicht.OnCreate();
+    BaueRuhendeFenster();
 }
 
 CZeichenansicht::~CZeichenansicht()
 {
+    if (Hauptansicht == this)
+        Hauptansicht = nullptr;
     m_Ansicht.OnDestroy();
 }
 
@@ -141,6 +145,10 @@ void CZeichenansicht::MeldeSpaeter()
 
 void CZeichenansicht::MaleFigur(QPainter& maler, const SFigur& f) const
 {
+    if (f.linie) {
+        maler.drawLine(f.a, f.b);
+        return;
+    }
     if (f.rechteck) {
         if (f.a.x() != f.b.x() && f.a.y() != f.b.y())
             maler.drawRect(Rechteck(f.a, f.b));
@@ -154,6 +162,8 @@ void CZeichenansicht::MaleFigur(QPainter& maler, const SFigur& f) const
 
 QRegion CZeichenansicht::Bereich(const SFigur& f) const
 {
+    if (f.linie)
+        return QRegion(QRect(f.a, f.b).normalized().adjusted(-1, -1, 1, 1));
     if (f.rechteck) {
         const QRect r = Rechteck(f.a, f.b);
         QRegion bereich(r.left(), r.top(), r.width(), 1);
@@ -368,7 +378,10 @@ bool CZeichenansicht::event(QEvent* ereignis)
         case WM_KNOTEN_ENDE: m_Ansicht.OnKnotenEnde(n->WParam()); return true;
         case WM_BEENDEN: m_Ansicht.OnFrameBeenden(); return true;
         case WM_MAUS_AUSSERHALB: m_Ansicht.OnMausAusserhalb(); return true;
-        default: break;
+        default:
+            if (RuhendeNachricht(n->Nummer(), n->WParam()))
+                return true;
+            break;
         }
     }
     return QWidget::event(ereignis);
@@ -383,10 +396,13 @@ void CZeichenansicht::mouseMoveEvent(QMouseEvent* ereignis)
 void CZeichenansicht::mousePressEvent(QMouseEvent* ereignis)
 {
     m_Maus = ereignis->position().toPoint();
-    if (ereignis->button() == Qt::LeftButton)
+    if (ereignis->button() == Qt::LeftButton) {
         m_Ansicht.OnLButtonDown(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
-    else
+    } else {
+        if (ereignis->button() == Qt::RightButton)
+            m_Ansicht.OnRButtonDown(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
         QWidget::mousePressEvent(ereignis);
+    }
 }
 
 void CZeichenansicht::mouseReleaseEvent(QMouseEvent* ereignis)
@@ -417,6 +433,16 @@ void CZeichenansicht::keyPressEvent(QKeyEvent* ereignis)
     }
     // every key: one the program does not know still cancels a waiting Esc
     m_Ansicht.OnKeyDown(Tastencode(*ereignis));
+    // then the character it types
+    int zeichen = 0;
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter)
+        zeichen = '\r';
+    else if (ereignis->key() == Qt::Key_Backspace)
+        zeichen = 8;
+    else if (ereignis->text().size() == 1 && ereignis->text()[0].unicode() >= 32 && ereignis->text()[0].unicode() < 127)
+        zeichen = ereignis->text()[0].unicode();
+    if (zeichen != 0)
+        m_Ansicht.OnChar(zeichen);
 }
 
 void CZeichenansicht::focusInEvent(QFocusEvent* ereignis)

@@ -23,6 +23,10 @@
 
 class CKnotenDlg;
 class CLagerDlg;
+class CPolygonzugDlg;
+class CMaskeneingabeDlg;
+class CInnenwaendeDlg;
+class CEingabeDlg;
 class QPrinter;
 
 class CZeichenansicht final : public QWidget, public geo::CAnsichtsfenster, public CDruckbareAnsicht {
@@ -66,6 +70,32 @@ public:
     bool Elementfenster() override;
     bool Fontfenster(const std::string& text, float& groesse) override;
 
+    // ---- the windows no command shows (RuhendeFenster.cpp)
+    CPolygonzugDlg* Polygonzugfenster() const { return m_Polygonzugfenster; }
+    CMaskeneingabeDlg* Maskenfenster() const { return m_Maskenfenster; }
+    CInnenwaendeDlg* Innenwandfenster() const { return m_Innenwandfenster; }
+    CEingabeDlg* Eingabefenster() const { return m_Eingabefenster; }
+    void XorLinie(SPunkt a, SPunkt b) override;
+    void TextInAnsicht(SPunkt p, const std::string& text) override;
+    void InvalidiereRechteck(SRechteck r) override;
+    bool Hilfsliniendialog(std::string& koordinate) override;
+    bool Titeldialog(std::string& titel) override;
+    bool Rechteckdialog(std::string& x, std::string& y) override;
+    void Fangendialog() override;
+    void Toleranzdialog() override;
+    void Zeichnungsinfodialog() override;
+    void Verzeichnisdialog() override;
+    bool MaskenfensterOffen() const override;
+    void SchliesseMaskenfenster() override;
+    void AktualisiereMaske(int wParam) override;
+    void SchliesseInnenwandfenster() override;
+    void SchliesseEingabefenster() override;
+    void SymbolleistenStil() override;
+    void PosteAnAnsicht(int nachricht, int wParam) override;
+    // The frame's commands "Knoten" and "Elemente".
+    void Knotentabelle() override;
+    void Elementtabelle() override;
+
     // ---- CDruckbareAnsicht
     void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
     void ZeichneSeite(CZeichenflaeche& dc, int seite) override;
@@ -81,11 +111,14 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    // The hint ticker (no code starts a timer of the view).
+    void timerEvent(QTimerEvent* ereignis) override;
 
 private:
     struct SFigur {
         bool rechteck = false;
         QPoint a, b;
+        bool linie = false;
         friend bool operator==(const SFigur&, const SFigur&) = default;
     };
     void Rendere();
@@ -93,6 +126,8 @@ private:
     void MaleFigur(QPainter& maler, const SFigur& figur) const;
     QRegion Bereich(const SFigur& figur) const;
     void MeldeSpaeter();
+    void BaueRuhendeFenster();
+    bool RuhendeNachricht(int nummer, int wParam);
 
     geo::CMOLTUView m_Ansicht{*this};
     QImage m_Bild;
@@ -105,5 +140,9 @@ private:
     std::unique_ptr<QPrinter> m_Drucker;
     CLagerDlg* m_Lagerfenster = nullptr;
     CKnotenDlg* m_Knotenfenster = nullptr;
+    CPolygonzugDlg* m_Polygonzugfenster = nullptr;
+    CMaskeneingabeDlg* m_Maskenfenster = nullptr;
+    CInnenwaendeDlg* m_Innenwandfenster = nullptr;
+    CEingabeDlg* m_Eingabefenster = nullptr;
     std::function<void()> m_Beenden;
 };

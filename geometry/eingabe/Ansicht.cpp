@@ -300,11 +300,11 @@ bool CMOLTUView::Speichere()
 
 // ---------------------------------------------------------------- position commands
 
-void CMOLTUView::OnFileNew()
+bool CMOLTUView::OnFileNew()
 {
     if (Meldung("Bildschirm löschen ?", Anwendungstitel(), Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) !=
         Antwort::Ja)
-        return;
+        return false;
     LoescheZeichnung();
     SetzeStandardFenster();
     Positionsendung = k_Neu;
@@ -318,6 +318,7 @@ void CMOLTUView::OnFileNew()
     // the drawing of the former position is gone: leaving asks to save
     EingabeGeaendert = 1;
     m_Fenster.Invalidiere();
+    return true;
 }
 
 void CMOLTUView::OnFileOpen()
@@ -601,7 +602,9 @@ void CMOLTUView::OnGanzerRand()
 
 void CMOLTUView::OnMouseMove(int flags, SPunkt p)
 {
-    if (MausEingabe == 1) {
+    if (LinieMouseMove(flags, p)) {
+        // the line input's rubber line
+    } else if (MausEingabe == 1) {
         if ((flags & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL)) == MK_LBUTTON) {
             DrawXorRectangle(Gummibandanfang.x, Gummibandanfang.y, Gummibandende.x, Gummibandende.y);
             Gummibandende = p;
@@ -620,8 +623,10 @@ void CMOLTUView::OnMouseMove(int flags, SPunkt p)
         m_Fenster.Auffrischen();
 }
 
-void CMOLTUView::OnLButtonDown(int, SPunkt p)
+void CMOLTUView::OnLButtonDown(int flags, SPunkt p)
 {
+    if (LinieLButtonDown(flags, p))
+        return;
     if (Eingabezustand != 0)
         return;
     Gummibandanfang = p;
@@ -658,6 +663,8 @@ void CMOLTUView::OnLButtonUp(int, SPunkt p)
         m_Fenster.Invalidiere();
         return;
     }
+    if (RuhenderKlick(p))
+        return;
     if (MausEingabe == 1 && LagerModus == 1) {
         WeiseLagerDurchKlickZu(p);
         return;
@@ -722,6 +729,10 @@ void CMOLTUView::OnContextMenu(SPunkt bildschirm, SPunkt client, bool innerhalb)
 
 void CMOLTUView::OnKeyDown(int taste)
 {
+    if (RuhendeTaste(taste)) {
+        EscGedrueckt = 0;
+        return;
+    }
     if (taste == VK_ESCAPE) {
         if (ZoomAktiv == 1) {
             ZoomAktiv = 0;

@@ -76,6 +76,35 @@ public:
     virtual bool Elementfenster() = 0;
     // The font dialog, modal, showing text; true after OK with the size.
     virtual bool Fontfenster(const std::string& text, float& groesse) = 0;
+
+    // ---- the windows of the inputs and commands that no menu, button or
+    // key reaches (defaults: nothing shown, nothing changed)
+    virtual void XorLinie(SPunkt a, SPunkt b) { (void)a, (void)b; }
+    // A text drawn into the view at a client point (the keyboard cursor).
+    virtual void TextInAnsicht(SPunkt p, const std::string& text) { (void)p, (void)text; }
+    virtual void InvalidiereRechteck(SRechteck r) { (void)r, Invalidiere(); }
+    // Modal dialogs, true after OK.
+    virtual bool Hilfsliniendialog(std::string& koordinate) { (void)koordinate; return false; }
+    virtual bool Titeldialog(std::string& titel) { (void)titel; return false; }
+    virtual bool Rechteckdialog(std::string& x, std::string& y) { (void)x, (void)y; return false; }
+    // These store their values themselves (Kleineingaben.h).
+    virtual void Fangendialog() {}
+    virtual void Toleranzdialog() {}
+    virtual void Zeichnungsinfodialog() {}
+    virtual void Verzeichnisdialog() {}
+    // The tool windows: mask panel, inner walls, input window.
+    virtual bool MaskenfensterOffen() const { return false; }
+    virtual void SchliesseMaskenfenster() {}
+    virtual void AktualisiereMaske(int wParam) { (void)wParam; }
+    virtual void SchliesseInnenwandfenster() {}
+    virtual void SchliesseEingabefenster() {}
+    // The frame applies FlacheSymbolleisten to its tool bars.
+    virtual void SymbolleistenStil() {}
+    // A private message posted to the view itself.
+    virtual void PosteAnAnsicht(int nachricht, int wParam) { (void)nachricht, (void)wParam; }
+    // The node and the element table, asked for by the input window.
+    virtual void Knotentabelle() {}
+    virtual void Elementtabelle() {}
 };
 
 struct SWeltrechteck {
@@ -114,7 +143,8 @@ public:
     static std::string FormatiereWert(std::int16_t art, std::int16_t stellen, float wert);
 
     // ---- position commands
-    void OnFileNew();
+    // false when "Bildschirm löschen ?" was answered with "Nein".
+    bool OnFileNew();
     void OnFileOpen();
     // true when the position was saved.
     bool OnFileSave();
@@ -160,6 +190,52 @@ public:
     // ---- unsaved input
     bool Ungespeichert() const;
 
+    // ---- the inputs no command switches on (line, polyline, typed
+    // coordinates, helper lines, openings by click, joining lines), the
+    // messages of the tool windows no command shows, and the commands
+    // without a trigger (AnsichtEingaben.cpp)
+    // Each returns true when it took the event.
+    bool LinieLButtonDown(int flags, SPunkt p);
+    bool RuhenderKlick(SPunkt p);
+    bool LinieMouseMove(int flags, SPunkt p);
+    bool RuhendeTaste(int taste);
+    void OnRButtonDown(int flags, SPunkt p);
+    void OnChar(int zeichen);
+    void StarteLinienEingabe();
+    void NeueHilfslinie(float wert, std::int16_t richtung);
+    void NeueLinieAusPunkten(std::int16_t k, SPunkt a, SPunkt b, float x1, float y1, float x2, float y2);
+    void DrawRedLine(SPunkt a, SPunkt b, std::int16_t rot);
+    void DrawGreyLine(SPunkt a, SPunkt b);
+    void OnPolygonzugEnde(int wParam);
+    void OnPolygonzugGeaendert();
+    void OnMaskeneingabeEnde(int wParam);
+    void OnTitel();
+    void OnPunktMarkieren();
+    void OnTimer();
+    void OnInnenwaendeEnde(int wParam);
+    void OnEingabeEnde(int wParam);
+    void OnLagertext();
+    void OnTastatureingabe();
+    void OnVerzeichnis();
+    void OnEchoFile();
+    void OnTabellarisch();
+    void OnPolygonzug();
+    void OnLinie();
+    void OnEingabeSchalter();
+    void OnTestDesRandes();
+    void OnInformation();
+    void OnRechteckigeScheibe();
+    void OnFangen();
+    void OnToleranz();
+    void OnSchalterE();
+    void OnFlacheSymbolleisten();
+    // The three functions no message or command reaches.
+    void OnEndpunkteMarkieren();
+    void NurInvalidieren();
+    int GibNull() const { return 0; }
+    // The keyboard cursor of the vertical helper line (m).
+    float TastaturcursorX = 0.0f, TastaturcursorY = 0.0f;
+
     // ---- members
     int MausEingabe = 0;
     int ZoomAktiv = 0;
@@ -191,6 +267,15 @@ private:
     void LoescheImFenster(float x1, float y1, float x2, float y2);
     void LoescheBeiKlick(SPunkt p);
     void LadeGespeichertenZustand();
+    // The dormant inputs.
+    void Klang(const char* datei);
+    bool Tastaturzeichen(int zeichen);
+    void TastaturLinie(int zeichen);
+    void TastaturHilfslinie(int zeichen);
+    void SnappePunkt(float& x, float& y, std::int16_t& linie, std::int16_t& aufPunkt);
+    void SchliesseSegment(SPunkt geraet, float x, float y, bool getippt);
+    int m_GemerkteLinienzahl = 0;
+    SRechteck m_Markerrechteck{};
 
     CAnsichtsfenster& m_Fenster;
     CAbbildung m_Abbildung;

@@ -1,5 +1,8 @@
 #include "Editorzustand.h"
 
+#include "Eingabetabellen.h"
+#include "Linieneingabe.h"
+
 namespace geo {
 
 int KnotenNumerierung = 0;
@@ -68,6 +71,8 @@ void EditorZuruecksetzen()
     GanzerRandAngefordert = 0;
     Lagersteifigkeit = 1000.0f;
     EingabeGeaendert = 0;
+    LinieneingabeZuruecksetzen();
+    Tabellenart = 0;
 }
 
 } // namespace geo

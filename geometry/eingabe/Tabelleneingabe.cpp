@@ -68,22 +68,6 @@ bool TabellenregelNachEnter(int art)
     return art == TabelleKeine || art == TabelleKnoten || art == TabelleElemente;
 }
 
-bool ZeilenpunktMarkieren(int art, const std::string& spalte1, const std::string& spalte2)
-{
-    const bool markiert = (art >= 3 && art <= 5) || (art >= 9 && art <= 16);
-    if (!markiert) {
-        PunktMarkiert = 0;
-        return false;
-    }
-    if (!spalte1.empty())
-        MarkierterPunkt.x = static_cast<float>(std::atof(spalte1.c_str()));
-    if (spalte2.empty())
-        return false;
-    MarkierterPunkt.y = static_cast<float>(std::atof(spalte2.c_str()));
-    PunktMarkiert = 1;
-    return true;
-}
-
 // ---------------------------------------------------------------- element table
 
 std::string Elementkopf(int spalte)

@@ -52,12 +52,6 @@ enum : int {
 // for 0, 201 and 202. Returns false for a kind this file has no rules for.
 bool TabellenregelNachEnter(int art);
 
-// Row selection: for kinds 3, 4, 5 and 9 to 16 the row's point (column 1
-// x, column 2 y, read as atof does) becomes MarkierterPunkt and the result
-// is true (the point is to be marked in the drawing); for every other kind
-// PunktMarkiert becomes 0 and the result is false.
-bool ZeilenpunktMarkieren(int art, const std::string& spalte1, const std::string& spalte2);
-
 // One row of a table as the dialog hands it over: the record it came from
 // (0 for an inserted row) and the texts of columns 1..n-1 (index 0 unused).
 struct STabellenzeile {

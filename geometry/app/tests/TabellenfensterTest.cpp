@@ -155,7 +155,10 @@ TEST_F(Tabellenfenster, KnotentabelleEinFensterLagerLoeschenUndOK)
     g.SetItemText(1, 5, "12.00");
     Befehl(ID_KNOTEN);
     EXPECT_EQ(Ansicht().Knotenfenster(), k);
-    EXPECT_EQ(rahmen->findChildren<CKnotenDlg*>().size(), 1);
+    int knotenfenster = 0;
+    for (QDialog* d : rahmen->findChildren<QDialog*>())
+        knotenfenster += dynamic_cast<CKnotenDlg*>(d) != nullptr;
+    EXPECT_EQ(knotenfenster, 1);
     EXPECT_EQ(g.GetItemText(1, 5), "12.00");
     // selecting a row only clears the marked point
     PunktMarkiert = 1;

@@ -9,6 +9,7 @@
 #include "Dateinamen.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
+#include "Eingabetabellen.h"
 #include "Tabelleneingabe.h"
 
 #include <filesystem>
@@ -433,12 +434,12 @@ TEST_F(Tabellen, KnotenEndeSchreibtDieModelldateien)
 TEST_F(Tabellen, ZeilenauswahlMarkiertNurBeiPunkttabellen)
 {
     PunktMarkiert = 1;
-    EXPECT_FALSE(ZeilenpunktMarkieren(TabelleKnoten, "1.5", "2.5"));
+    EXPECT_FALSE(MarkiereZeilenpunkt(TabelleKnoten, "1.5", "2.5"));
     EXPECT_EQ(PunktMarkiert, 0);
     PunktMarkiert = 1;
-    EXPECT_FALSE(ZeilenpunktMarkieren(TabelleElemente, "1", "2"));
+    EXPECT_FALSE(MarkiereZeilenpunkt(TabelleElemente, "1", "2"));
     EXPECT_EQ(PunktMarkiert, 0);
-    EXPECT_TRUE(ZeilenpunktMarkieren(4, "1,5", "2.5"));
+    EXPECT_TRUE(MarkiereZeilenpunkt(4, "1,5", "2.5"));
     EXPECT_EQ(PunktMarkiert, 1);
     EXPECT_EQ(MarkierterPunkt.x, 1.0f);  // atof stops at the comma
     EXPECT_EQ(MarkierterPunkt.y, 2.5f);
