@@ -83,12 +83,14 @@ bool IstGelistet(std::int16_t n)
 int SpeichereLastfall()
 {
     const std::int16_t n = Lastfallkopf.LFNr;
-    if (n < 1 || n > MaxLastfaelle) {
-        Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
-        return 0;
-    }
     if (!IstGelistet(n) && LFVerzeichnis.AnzLF >= MaxLastfaelle) {
         Meldung("Es können höchstens 99 Lastfälle gespeichert werden.", "Fehler");
+        return 0;
+    }
+    // The directory holds the numbers 1..99 only (a larger one would make
+    // it unreadable).
+    if (n < 1 || n > MaxLastfaelle) {
+        Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
         return 0;
     }
     InitLastpruefung();
