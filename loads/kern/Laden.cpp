@@ -38,33 +38,6 @@ double Elementflaeche(const Elementsatz& e)
     return 0.5 * std::fabs(a);
 }
 
-// DIARY.<position>: false when it is damaged (counts or numbers outside
-// their ranges, or too short).
-bool LeseVerzeichnis()
-{
-    LFVerzeichnis = Lastfallverzeichnis{};
-    const std::string pfad = PositionspfadMitEndung(Datei::Diary);
-    Bytes b;
-    if (!LeseDatei(pfad, b))
-        return true;
-    Lastfallverzeichnis v;
-    bool gut = b.size() >= Lastfallverzeichnis::Groesse;
-    if (gut) {
-        CBinaerLeser l(b);
-        LeseSatz(l, v);
-        gut = v.AnzLF >= 0 && v.AnzLF <= MaxLastfaelle && v.AnzSaetze >= 0 && v.AnzSaetze <= 9;
-        for (int i = 1; gut && i <= v.AnzLF; ++i)
-            gut = v.LFNr[i] >= 1 && v.LFNr[i] <= MaxLastfaelle;
-    }
-    if (!gut) {
-        Meldung(FormatiereC("Die Datei %s ist beschädigt.", Dateiname(Datei::Diary, Positionsendung).c_str()),
-                "Fehler");
-        return false;
-    }
-    LFVerzeichnis = v;
-    return true;
-}
-
 // The current case: the requested number when the directory lists it, else
 // the first listed case, else none.
 std::int16_t WaehleLastfall()
@@ -200,6 +173,31 @@ bool LeseParameter()
         CBinaerLeser l(b);
         LeseSatz(l, Info);
     }
+    return true;
+}
+
+bool LeseVerzeichnis()
+{
+    LFVerzeichnis = Lastfallverzeichnis{};
+    const std::string pfad = PositionspfadMitEndung(Datei::Diary);
+    Bytes b;
+    if (!LeseDatei(pfad, b))
+        return true;
+    Lastfallverzeichnis v;
+    bool gut = b.size() >= Lastfallverzeichnis::Groesse;
+    if (gut) {
+        CBinaerLeser l(b);
+        LeseSatz(l, v);
+        gut = v.AnzLF >= 0 && v.AnzLF <= MaxLastfaelle && v.AnzSaetze >= 0 && v.AnzSaetze <= 9;
+        for (int i = 1; gut && i <= v.AnzLF; ++i)
+            gut = v.LFNr[i] >= 1 && v.LFNr[i] <= MaxLastfaelle;
+    }
+    if (!gut) {
+        Meldung(FormatiereC("Die Datei %s ist beschädigt.", Dateiname(Datei::Diary, Positionsendung).c_str()),
+                "Fehler");
+        return false;
+    }
+    LFVerzeichnis = v;
     return true;
 }
 

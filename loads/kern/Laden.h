@@ -39,6 +39,10 @@ bool LadeLastfall();
 bool LeseModell();
 // PARAMETER (counts checked) and INFO.
 bool LeseParameter();
+// DIARY.<position> into LFVerzeichnis; a damaged one (counts or numbers
+// outside their ranges, too short) gives "Die Datei DIARY.<position> ist
+// beschädigt." and an empty directory (false). A missing one: empty.
+bool LeseVerzeichnis();
 void LeseKnoten1(std::int32_t n);
 void LeseElemente1(std::int32_t n);
 void BerechneAusdehnung();
