@@ -3,6 +3,8 @@
 // editor's own store of a case read back.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Lastfaelle.h"
 #include "Speichern.h"
 
@@ -41,6 +43,7 @@ struct SWahl {
     int lfnr;
     double px;  // node force at node 2 of the case read
 };
+void PrintTo(const SWahl& w, std::ostream* os) { *os << "\"" << w.dritterTeil << "\""; }
 
 class FallwahlTest : public LadenTest, public ::testing::WithParamInterface<SWahl> {};
 
@@ -90,6 +93,7 @@ struct SSchaden {
     const char* name;
     std::function<void(Bytes&)> aendern;
 };
+void PrintTo(const SSchaden& f, std::ostream* os) { *os << f.name; }
 
 class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SSchaden> {};
 
@@ -134,6 +138,7 @@ struct SModellfehler {
     Bytes parameter;  // replaces PARAMETER when not empty
     const char* meldung;
 };
+void PrintTo(const SModellfehler& f, std::ostream* os) { *os << f.name; }
 
 class ModellfehlerTest : public LadenTest, public ::testing::WithParamInterface<SModellfehler> {};
 

@@ -2,6 +2,8 @@
 // the loads of another case.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Lastfaelle.h"
 #include "Speichern.h"
 
@@ -218,6 +220,7 @@ struct SAbgewiesen {
     const char* fehlt; // file removed from the source, or ""
     std::string (*meldung)(const std::string& pos);
 };
+void PrintTo(const SAbgewiesen& f, std::ostream* os) { *os << f.name; }
 
 class UebernahmeAbgewiesenTest : public LastfaelleTest, public ::testing::WithParamInterface<SAbgewiesen> {};
 

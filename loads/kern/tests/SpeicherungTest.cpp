@@ -4,6 +4,8 @@
 // and a rigid translation.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Laufzustand.h"
 #include "Rechenlauf.h"
 #include "Speichern.h"
@@ -24,6 +26,7 @@ struct SFall {
     std::function<void(const Bytes& knoten2, const Bytes& elemente2)> dateien;
     std::function<void()> ergebnis;
 };
+void PrintTo(const SFall& f, std::ostream* os) { *os << f.name; }
 
 class SpeicherungTest : public LastTest, public ::testing::WithParamInterface<SFall> {
 protected:
