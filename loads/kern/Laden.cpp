@@ -10,6 +10,7 @@
 #include "Weltzustand.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -76,7 +77,10 @@ std::optional<int> InitApplication(const std::string& kommandozeile)
     WaehleVariante(Bibliotheksvariante::Lasteditor);
     PositionName = felder[1];
     Datenpfad = felder[2];
-    AngeforderterLastfall = std::atoi(felder[3].c_str());
+    // The third field as atoi reads it (leading digits; none: 0), kept
+    // within the range of an int.
+    const long nummer = std::strtol(felder[3].c_str(), nullptr, 10);
+    AngeforderterLastfall = static_cast<std::int32_t>(std::clamp<long>(nummer, INT32_MIN, INT32_MAX));
     if (!LadeLastfall())
         return 1;
     return std::nullopt;
@@ -85,7 +89,8 @@ std::optional<int> InitApplication(const std::string& kommandozeile)
 bool LadeLastfall()
 {
     // 1.-4. paths: the position text loses its point.
-    LoescheZeichen(PositionName, 1, 1);
+    if (!PositionName.empty() && PositionName[0] == '.')
+        LoescheZeichen(PositionName, 1, 1);
     char laufwerk = 0;
     std::int32_t laufwerksnummer = 0;
     std::string aktuell;
@@ -350,7 +355,6 @@ void LeseLastfallEingabe(std::int16_t n)
 
 void UebertrageZeichnungswerte()
 {
-    ::Eps = Eps;
     ModelExtents = {xmin, ymin, xmax, ymax};
     Positionstexte.name = PositionName;
     Positionstexte.endung = Positionsendung;

@@ -255,8 +255,10 @@ extern Punktlagerbewegung Punktlagerbewegungen[MaxPunktlager + 1];
 extern std::string Punktlagernamen[MaxPunktlager + 1];
 
 // ---- 9. working values
-extern double Eps;          // 1e-5 after the start-up load, 1e-6 from the first store
-extern double Pi;
+// The tolerance and pi are the drawing library's (its picking and segment
+// tests read them): 1e-5 after the start-up load, 1e-6 from the first store.
+extern double& Eps;
+extern double& Pi;
 extern float Lastsumme;     // change sum at the last load or store
 extern int LFNeu;           // 1 while the current case has no number
 extern int EingabeGeaendert;

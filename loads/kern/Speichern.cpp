@@ -105,7 +105,6 @@ void InitLastpruefung()
 {
     Eps = 1e-6;
     Pi = 4.0 * std::atan(1.0);
-    UebertrageZeichnungswerte();
     PruefeLinienlastlaengen();
     if (Lastfallkopf.RandlastenVorhanden)
         BereinigeRandabschnitte();
