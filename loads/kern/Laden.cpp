@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace last {
 
@@ -138,6 +139,12 @@ bool LeseModell()
         LeseKnoten1(AnzKnoten);
     if (AnzElemente > 0)
         LeseElemente1(AnzElemente);
+    for (int i = 1; i <= AnzKnoten; ++i)
+        for (const auto& [name, wert] : {std::pair{"x", Knotentabelle[i].x}, std::pair{"y", Knotentabelle[i].y}})
+            if (!std::isfinite(wert))
+                return Modellfehler(FormatiereC("Die Datei %s ist beschädigt: Satz %d enthält im Feld \"%s\" "
+                                                "keine gültige Zahl.",
+                                                Dateiname(Datei::Knoten1).c_str(), i, name));
     for (int e = 1; e <= AnzElemente; ++e)
         for (int k = 1; k <= 4; ++k)
             if (Elementtabelle[e].knoten[k] < 1 || Elementtabelle[e].knoten[k] > AnzKnoten)
@@ -280,6 +287,10 @@ bool LeseExtensio()
     const int n = b.size() >= 10 * 8 ? 10 : 8;
     for (int i = 0; i < n; ++i)
         w[i] = l.F64();
+    // A window that is no number is ignored like a short file.
+    for (int i = 4; i < n; ++i)
+        if (!std::isfinite(w[i]))
+            return false;
     xmin = static_cast<float>(w[4]);
     ymin = static_cast<float>(w[5]);
     xmax = static_cast<float>(w[6]);

@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Zulässig sind jeweils 0 bis 3000."},
         SModellfehler{"KurzerParameter", [](CTestposition&) {}, Bytes(4, 1),
                       "Die Datei PARAMETER ist beschädigt: sie enthält keine Knoten- und Elementanzahl."},
+        SModellfehler{"KnotenOhneZahl", [](CTestposition& p) { p.knoten[5].y = std::nan(""); }, Bytes{},
+                      "Die Datei KNOTEN1 ist beschädigt: Satz 5 enthält im Feld \"y\" keine gültige Zahl."},
         SModellfehler{"EckeOhneKnoten", [](CTestposition& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."}),
     [](const ::testing::TestParamInfo<SModellfehler>& info) { return std::string(info.param.name); });
@@ -215,6 +217,19 @@ TEST_F(LadenTest, KnotenAufEinerSenkrechtenHabenDieMitteEinenHalbenMeterDaneben)
     EXPECT_EQ(xmax, 2.0f);
     EXPECT_FLOAT_EQ(xmitte, 2.5f);
     EXPECT_FLOAT_EQ(ymitte, 1.5f);
+}
+
+TEST_F(LadenTest, ExtensioOhneZahlenWirdUebergangen)
+{
+    SchreibePosition(PositionP());
+    Bytes b;
+    CBinaerSchreiber s(b);
+    for (int i = 1; i <= 10; ++i)
+        s.F64(i == 7 ? std::nan("") : 1.0);
+    SchreibeDateiAtomar(Pos() + "EXTENSIO.P", b);
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(xmax, 4.0f);
+    EXPECT_EQ(xmitte, 2.0f);
 }
 
 TEST_F(LadenTest, ExtensioErsetztAusdehnungUndMitte)

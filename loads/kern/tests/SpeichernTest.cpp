@@ -320,6 +320,24 @@ TEST_F(SpeichernTest, HundertsterLastfallWirdAbgewiesen)
     EXPECT_FALSE(DateiVorhanden(Pos() + "KNOTEN2LF100"));
 }
 
+TEST_F(SpeichernTest, ZuVieleLastenWerdenNichtGespeichert)
+{
+    for (int fall = 0; fall < 2; ++fall) {
+        LoescheLastfall();
+        if (fall == 0) {
+            Lastfallkopf.AnzPunktlasten = 51;
+        } else {
+            Lastfallkopf.RandlastenVorhanden = 1;
+            Lastfallkopf.AnzRandlasten = 1;
+            Randlasten[1].Rand = 43;
+            Randlasten[1].Abschnitt = 1;
+        }
+        EXPECT_EQ(Speichere(1), 0) << fall;
+    }
+    EXPECT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_FALSE(DateiVorhanden(Pos() + "PL01.P"));
+}
+
 TEST_F(SpeichernTest, NummerAusserhalbDesVerzeichnissesWirdAbgewiesen)
 {
     for (int n : {0, 100, -3}) {
