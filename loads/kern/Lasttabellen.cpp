@@ -1,6 +1,8 @@
 #include "Lasttabellen.h"
 
 #include "Dateinamen.h"
+#include "Import.h"
+#include "Lastfaelle.h"
 #include "Kodierung.h"
 #include "Weltzustand.h"
 
@@ -111,6 +113,10 @@ void LasttabellenZuruecksetzen()
     xmitte = ymitte = 0.0f;
     std::fill(std::begin(Massstaebe), std::end(Massstaebe), 0.0f);
     Listenname.clear();
+    QuellVerzeichnis.clear();
+    QuellEndung.clear();
+    QuellKennung.clear();
+    Import = SImport{};
 }
 
 void LoescheLinienlast(std::int16_t i)

@@ -285,8 +285,9 @@ extern float Massstaebe[8];
 // ---- the store's listing name ("D2.TXT" or "D2"), written into LAST
 extern std::string Listenname;
 
-// Every table, count, text and working value back to its state at program
-// start (the drawing library has its own reset).
+// Every table, count, text and working value of the load editor's core back
+// to its state at program start, the take-over's source and the import's
+// cards included (the drawing library has its own reset).
 void LasttabellenZuruecksetzen();
 
 // ---- list edits and look-ups
