@@ -7,10 +7,14 @@
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
 #include "Kodierung.h"
+#include "Netzlinien.h"
 #include "Plattform.h"
 #include "Uhr.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
+#include <vector>
 #include <sys/stat.h>
 
 namespace geo {
@@ -57,6 +61,80 @@ Bytes ParameterBytes(std::int32_t knoten, std::int32_t elemente)
     CBinaerSchreiber s(b);
     SchreibeSatz(s, Parametersatz{knoten, elemente});
     return b;
+}
+
+// The mesh in the tables is that of the position's model files: same
+// counts, coordinates and corner nodes. No model files: false.
+bool NetzWieInDateien(int nk, int ne)
+{
+    const std::string& v = Positionsverzeichnis;
+    Bytes p, kb, eb;
+    if (!LeseDatei(Dateipfad(v, Datei::Parameter), p) || p.size() != Parametersatz::Groesse ||
+        !LeseDatei(Dateipfad(v, Datei::Knoten1), kb) ||
+        kb.size() != static_cast<std::size_t>(nk) * Knotensatz::Groesse ||
+        !LeseDatei(Dateipfad(v, Datei::Elemente1), eb) ||
+        eb.size() != static_cast<std::size_t>(ne) * Elementsatz::Groesse)
+        return false;
+    Parametersatz zahlen;
+    CBinaerLeser lp(p);
+    LeseSatz(lp, zahlen);
+    if (zahlen.AnzKnoten != nk || zahlen.AnzElemente != ne)
+        return false;
+    CBinaerLeser lk(kb);
+    for (int i = 1; i <= nk; ++i) {
+        Knotensatz k;
+        LeseSatz(lk, k);
+        if (k.x != Knotentabelle[i].x || k.y != Knotentabelle[i].y)
+            return false;
+    }
+    CBinaerLeser le(eb);
+    for (int i = 1; i <= ne; ++i) {
+        Elementsatz e;
+        LeseSatz(le, e);
+        for (int j = 1; j <= 4; ++j)
+            if (e.knoten[j] != Elementtabelle[i].knoten[j])
+                return false;
+    }
+    return true;
+}
+
+// IrrKno.bin: int32 count, the node numbers (int32), the element numbers
+// (int32), the side numbers (uint16).
+Bytes IrrKnoBytes(const std::vector<SHaengenderKnoten>& h)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.I32(static_cast<std::int32_t>(h.size()));
+    for (const auto& k : h)
+        s.I32(k.knoten);
+    for (const auto& k : h)
+        s.I32(k.element);
+    for (const auto& k : h)
+        s.U16(k.seite);
+    return b;
+}
+
+// The file names exactly these hanging nodes, in any order.
+bool IrrKnoNennt(const Bytes& datei, std::vector<SHaengenderKnoten> h)
+{
+    if (datei.size() != 4 + 10 * h.size())
+        return false;
+    CBinaerLeser l(datei);
+    if (l.I32() != static_cast<std::int32_t>(h.size()))
+        return false;
+    std::vector<SHaengenderKnoten> d(h.size());
+    for (auto& k : d)
+        k.knoten = l.I32();
+    for (auto& k : d)
+        k.element = l.I32();
+    for (auto& k : d)
+        k.seite = l.U16();
+    auto ordnung = [](const SHaengenderKnoten& a, const SHaengenderKnoten& b) {
+        return std::tie(a.knoten, a.element, a.seite) < std::tie(b.knoten, b.element, b.seite);
+    };
+    std::sort(d.begin(), d.end(), ordnung);
+    std::sort(h.begin(), h.end(), ordnung);
+    return d == h;
 }
 
 const char* const k_Wochentage[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
@@ -177,12 +255,33 @@ int SchreibeModelldateien()
     const std::string& v = Positionsverzeichnis;
 
     CDateigruppe gruppe;
+    const bool gleichesNetz = NetzWieInDateien(nk, ne);
     gruppe.Hinzufuegen(Dateipfad(v, Datei::EchoG, Positionsendung), EchoText());
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Parameter), ParameterBytes(nk, ne));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Elemente1), SaetzeAlsBytes(Elementtabelle, ne));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Knoten1), SaetzeAlsBytes(Knotentabelle, nk));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Feder1), SaetzeAlsBytes(Federtabelle, nk));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::D1Txt), D1Text());
+    // The hanging nodes of the mesh written: IrrKno.bin is kept while it
+    // names them, else written anew with them (0 when there are none, so
+    // that no list of an older mesh stays beside the new files).
+    const std::vector<SHaengenderKnoten> haengend = HaengendeKnoten();
+    const std::string irrKno = Dateipfad(v, Datei::IrrKno);
+    Bytes alt;
+    const bool altVorhanden = LeseDatei(irrKno, alt);
+    if ((altVorhanden || !haengend.empty()) && !(altVorhanden && IrrKnoNennt(alt, haengend)))
+        gruppe.Hinzufuegen(irrKno, IrrKnoBytes(haengend));
+    // A changed mesh: the hanging-node edges of the old mesh's results go,
+    // and so do the marker files of its adaptive run once no hanging node
+    // is left (the mesh is then a start mesh the solver may refine again).
+    if (!gleichesNetz) {
+        for (Datei d : {Datei::IrrKantenBin, Datei::IrrKanten, Datei::IrrKanten2})
+            gruppe.Entferne(Dateipfad(v, d));
+        if (haengend.empty()) {
+            gruppe.Entferne(Dateipfad(v, Datei::Astufen));
+            gruppe.Entferne(Dateipfad(v, Datei::Adaptionsparameter));
+        }
+    }
     std::string fehlpfad;
     if (!gruppe.Schreibe(&fehlpfad)) {
         Schreibfehler(fehlpfad);

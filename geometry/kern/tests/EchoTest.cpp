@@ -205,7 +205,8 @@ TEST_F(EchoTest, AbgelehnteDateien)
         {"3001 Knoten", "PARAMETER\n3001 1\n", "Die Echodatei ECHO_G.WAND1 nennt 3001 Knoten und 1 Elemente; möglich sind je 0 bis 3000."},
         {"70000 Elemente", "PARAMETER\n6 70000\n" + knoten6, nullptr},
         {"Knoten 7 von 6", "PARAMETER\n6 2\n" + knoten6 + "ELEMENTE\n1 1 2 3 4 3E7 0.16 0.2\n2 2 5 7 3 3E7 0.16 0.2\n",
-         "In der Echodatei ECHO_G.WAND1 nennt Element 2 den Knoten 7; es gibt nur die Knoten 1 bis 6."},
+         "Die Echodatei ECHO_G.WAND1 ist in Zeile 12 fehlerhaft: Element 2 nennt den Knoten 7; es gibt nur die "
+         "Knoten 1 bis 6."},
         {"Knoten 0", "PARAMETER\n6 1\n" + knoten6 + "ELEMENTE\n1 0 2 3 4 3E7 0.16 0.2\n", nullptr},
         {"kein PARAMETER", knoten6 + elemente2, "Die Echodatei ECHO_G.WAND1 enthält keinen Block PARAMETER."},
         {"PARAMETER mit Blank", "PARAMETER \n6 2\n" + knoten6 + elemente2, nullptr},
