@@ -351,7 +351,9 @@ void WandleFeld(Feldsatz& feld)
         }
         feld.ganz = w;
         feld.wert = static_cast<double>(w);
-        feld.eindeutig = einWort && k == ende ? 1 : 0;
+        // a whole number is all digits: a sign or point dropped from the
+        // word ("-3", "12.7") makes it no whole number
+        feld.eindeutig = einWort && k == ende && i == 0 ? 1 : 0;
         return;
     }
     if (t[i] == '+')
@@ -492,17 +494,16 @@ bool Zahl(int k)
     return f.gewandelt && f.eindeutig && !f.ueberlauf && std::isfinite(f.wert);
 }
 
-// The block of keyword card kp holds exactly the anzahl cards it announces:
-// the first anzahl cards after the keyword are checked by the caller; here
-// a data card beyond them is refused.
+// The block of keyword card kp holds exactly the anzahl cards the counts of
+// PARAMETER give it: the first anzahl cards after the keyword are checked by
+// the caller; here a data card beyond them is refused.
 bool KeineUeberzaehligenKarten(int kp, std::int64_t anzahl, const char* block, const std::string& name)
 {
     const int ende = kp + Kartentabelle[static_cast<std::size_t>(kp)].blocklaenge;
     for (int nr = kp + 1 + static_cast<int>(anzahl); nr < ende; ++nr)
         if (Kartentabelle[static_cast<std::size_t>(nr)].daten)
             return Kartenfehler(nr, name,
-                                FormatiereC("der Block %s hat mehr Karten als die %lli, die der Block "
-                                            "PARAMETER ankündigt.",
+                                FormatiereC("der Block %s hat hier eine Karte zu viel; erwartet sind %lli.",
                                             block, static_cast<long long>(anzahl)));
     return true;
 }

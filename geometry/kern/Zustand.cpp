@@ -137,10 +137,12 @@ void LadeZustand()
     // 6. the echo
     const int art = WaehleEchoquelle();
     bool geladen = false;
+    EchoAbgelehnt = 0;
     if (art == EchoAcadgeo || art == EchoEchoG) {
         SetzeStandardFenster();
         SetzeMasterelementStandard();
         geladen = LeseEcho(art, Infotext) == 1;
+        EchoAbgelehnt = geladen ? 0 : 1;
     }
     if (geladen) {
         ScheibeDefiniert = 1;
