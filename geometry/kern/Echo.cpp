@@ -778,13 +778,25 @@ int LeseEcho(int art, std::string& name)
     const std::string feder1 = Dateipfad(Positionsverzeichnis, Datei::Feder1);
     const bool passend = AnzKnoten > 0 && LeseDatei(feder1, b) &&
                          b.size() == static_cast<std::size_t>(AnzKnoten) * Federsatz::Groesse;
-    if (passend)
+    bool unbrauchbar = false;
+    if (passend) {
         LeseSaetze(b, federn.data(), AnzKnoten);
+        // A stiffness that is not a finite number of at least 0 leaves its
+        // node without spring.
+        for (int i = 1; i <= AnzKnoten; ++i)
+            for (int c = 1; c <= 2; ++c) {
+                float& w = federn[static_cast<std::size_t>(i)].wert[c];
+                if (!(std::isfinite(w) && w >= 0.0f)) {
+                    w = 0.0f;
+                    unbrauchbar = true;
+                }
+            }
+    }
     bool elastisch = false;
     for (int i = 1; i <= AnzElemente; ++i)
         for (int j = 1; j <= 4; ++j)
             elastisch = elastisch || Elementtabelle[i].bcond[j] == CodeElastisch;
-    if (elastisch && !passend)
+    if (elastisch && (!passend || unbrauchbar))
         Meldung("Die Datei " + feder1 +
                     " fehlt oder gehört nicht zu diesem Netz. Die elastisch gelagerten Ränder "
                     "erhalten die Federsteifigkeit 0; bitte geben Sie sie neu ein.",
