@@ -353,7 +353,7 @@ void WandleFeld(Feldsatz& feld)
         feld.wert = static_cast<double>(w);
         // a whole number is all digits: a sign or point dropped from the
         // word ("-3", "12.7") makes it no whole number
-        feld.eindeutig = einWort && k == ende && i == 0 ? 1 : 0;
+        feld.eindeutig = einWort && k == ende && i == 0 && ende == t.size() ? 1 : 0;
         return;
     }
     if (t[i] == '+')
