@@ -138,12 +138,11 @@ std::string BeschaffeEchodatei(const std::string& kurzname, const std::string& p
 {
     const std::string arbeit = arbeitsverzeichnis + kurzname;
     const std::string position = positionsverzeichnis + kurzname;
-    Bytes inhalt;
-    if (LeseDatei(arbeit, inhalt)) {
-        // An echo dropped into the working folder replaces the position's.
-        SchreibeDateiAtomar(position, inhalt);
+    // An echo dropped into the working folder is read instead of the
+    // position's; it replaces the position's once it has been read whole
+    // (LeseEcho), so that a damaged one changes nothing of the position.
+    if (DateiVorhanden(arbeit))
         return arbeit;
-    }
     if (DateiVorhanden(position))
         return position;
     Meldung(" Weder der File " + arbeit + " existiert, noch der File" + position, "Hinweis");
@@ -769,6 +768,10 @@ int LeseEcho(int art, std::string& name)
         return 0;
     }
     GibKartenFrei();
+    const std::string arbeitsecho = Programmverzeichnis + kurzname;
+    Bytes inhalt;
+    if (LeseDatei(arbeitsecho, inhalt))
+        SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
     UebernimmModelldateien();
 
     // Elastic sides take their stiffness from the springs the last save

@@ -94,8 +94,8 @@ extern int Restworte;
 extern int EchoMitLagerblock;
 
 // Steps of the load: the card file is looked for under its short name in the
-// working folder (then copied into the position directory) and in the
-// position directory. Returns the number of cards, -1 when neither holds it
+// working folder and in the position directory; one found in the working
+// folder is copied into the position directory once LeseEcho has taken it. Returns the number of cards, -1 when neither holds it
 // (after " Weder der File ..." and the end of the program).
 int LeseKarten(const std::string& kurzname, const std::string& positionsverzeichnis,
                const std::string& arbeitsverzeichnis);

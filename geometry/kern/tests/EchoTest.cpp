@@ -382,6 +382,19 @@ TEST_F(EchoTest, EchoImArbeitsverzeichnis)
     EXPECT_EQ(Text(EchoPfad()), k_ZweiMalEins);
 }
 
+// A damaged echo in the working folder is refused and leaves the position's
+// echo as it was.
+TEST_F(EchoTest, FehlerhaftesEchoImArbeitsverzeichnis)
+{
+    Schreibe(EchoPfad(), k_ZweiMalEins);
+    Schreibe(arbeit + "ECHO_G.WAND1", "PARAMETER\n6 2\n");
+    std::string name;
+    EXPECT_EQ(LeseEcho(EchoEchoG, name), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(Text(EchoPfad()), k_ZweiMalEins);
+}
+
 TEST_F(EchoTest, EchodateiFehltUeberall)
 {
     std::string name;
