@@ -137,6 +137,39 @@ bool IrrKnoNennt(const Bytes& datei, std::vector<SHaengenderKnoten> h)
     return d == h;
 }
 
+// Adds IrrKno.bin to the group when it does not name the hanging nodes of
+// the mesh in the tables: written anew with them (0 when there are none, so
+// that no list of an older mesh stays beside the new files). No file and no
+// hanging node: nothing. Returns the hanging nodes.
+std::vector<SHaengenderKnoten> PasseIrrKnoAn(CDateigruppe& gruppe)
+{
+    std::vector<SHaengenderKnoten> haengend = HaengendeKnoten();
+    const std::string irrKno = Dateipfad(Positionsverzeichnis, Datei::IrrKno);
+    Bytes alt;
+    const bool altVorhanden = LeseDatei(irrKno, alt);
+    if ((altVorhanden || !haengend.empty()) && !(altVorhanden && IrrKnoNennt(alt, haengend)))
+        gruppe.Hinzufuegen(irrKno, IrrKnoBytes(haengend));
+    return haengend;
+}
+
+// One model file written by a table on its own, with IrrKno.bin as the
+// mesh needs it.
+template <typename Satz>
+std::int16_t SchreibeMitIrrKno(Datei datei, const Satz* tabelle, int n)
+{
+    n = Begrenzt(n);
+    const std::string pfad = Dateipfad(Positionsverzeichnis, datei);
+    CDateigruppe gruppe;
+    gruppe.Hinzufuegen(pfad, SaetzeAlsBytes(tabelle, n));
+    PasseIrrKnoAn(gruppe);
+    std::string fehlpfad;
+    if (!gruppe.Schreibe(&fehlpfad)) {
+        Schreibfehler(fehlpfad);
+        return 0;
+    }
+    return static_cast<std::int16_t>(n);
+}
+
 const char* const k_Wochentage[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                      "Donnerstag", "Freitag", "Samstag"};
 
@@ -168,12 +201,12 @@ std::int16_t LeseFeder1(int n)
 
 std::int16_t SchreibeKnoten1(int n)
 {
-    return SchreibeTabelle(Datei::Knoten1, Knotentabelle, n);
+    return SchreibeMitIrrKno(Datei::Knoten1, Knotentabelle, n);
 }
 
 std::int16_t SchreibeElemente1(int n)
 {
-    return SchreibeTabelle(Datei::Elemente1, Elementtabelle, n);
+    return SchreibeMitIrrKno(Datei::Elemente1, Elementtabelle, n);
 }
 
 std::int16_t SchreibeFeder1(int n)
@@ -263,14 +296,8 @@ int SchreibeModelldateien()
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Feder1), SaetzeAlsBytes(Federtabelle, nk));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::D1Txt), D1Text());
     // The hanging nodes of the mesh written: IrrKno.bin is kept while it
-    // names them, else written anew with them (0 when there are none, so
-    // that no list of an older mesh stays beside the new files).
-    const std::vector<SHaengenderKnoten> haengend = HaengendeKnoten();
-    const std::string irrKno = Dateipfad(v, Datei::IrrKno);
-    Bytes alt;
-    const bool altVorhanden = LeseDatei(irrKno, alt);
-    if ((altVorhanden || !haengend.empty()) && !(altVorhanden && IrrKnoNennt(alt, haengend)))
-        gruppe.Hinzufuegen(irrKno, IrrKnoBytes(haengend));
+    // names them, else written anew.
+    const std::vector<SHaengenderKnoten> haengend = PasseIrrKnoAn(gruppe);
     // A changed mesh: the hanging-node edges of the old mesh's results go,
     // and so do the marker files of its adaptive run once no hanging node
     // is left (the mesh is then a start mesh the solver may refine again).
