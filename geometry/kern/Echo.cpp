@@ -772,7 +772,8 @@ int LeseEcho(int art, std::string& name)
     Bytes inhalt;
     if (LeseDatei(arbeitsecho, inhalt))
         SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
-    UebernimmModelldateien();
+    if (!UebernimmModelldateien())
+        RichteHaengendeKnotenAus();
 
     // Elastic sides take their stiffness from the springs the last save
     // wrote, when FEDER1 belongs to this mesh (one record per node).

@@ -104,7 +104,7 @@ bool ErzeugeRandlinien(const Federsatz* federn)
     return true;
 }
 
-std::vector<SHaengenderKnoten> HaengendeKnoten()
+std::vector<SHaengenderKnoten> HaengendeKnoten(double zusatz)
 {
     std::vector<SHaengenderKnoten> ergebnis;
     std::unordered_map<std::uint64_t, int> anzahl;
@@ -139,7 +139,7 @@ std::vector<SHaengenderKnoten> HaengendeKnoten()
             const double laenge = std::fabs(kb.x - ka.x) + std::fabs(kb.y - ka.y);
             if (!(laenge > 0.0))
                 continue;
-            const double toleranz = 1.0e-6 * laenge;
+            const double toleranz = 1.0e-6 * laenge + zusatz;
             for (std::int32_t h : nachbarn[static_cast<std::size_t>(a)]) {
                 if (h == b || haengt[static_cast<std::size_t>(h)] || !hatSeite(h, b))
                     continue;
@@ -156,6 +156,25 @@ std::vector<SHaengenderKnoten> HaengendeKnoten()
         }
     }
     return ergebnis;
+}
+
+int RichteHaengendeKnotenAus()
+{
+    int n = 0;
+    for (const SHaengenderKnoten& h : HaengendeKnoten(1.5e-3)) {
+        const Elementsatz& e = Elementtabelle[h.element];
+        const Knotensatz& a = Knotentabelle[e.knoten[h.seite]];
+        const Knotensatz& b = Knotentabelle[e.knoten[h.seite == 4 ? 1 : h.seite + 1]];
+        Knotensatz& k = Knotentabelle[h.knoten];
+        const double x = 0.5 * (a.x + b.x);
+        const double y = 0.5 * (a.y + b.y);
+        if (k.x != x || k.y != y) {
+            k.x = x;
+            k.y = y;
+            ++n;
+        }
+    }
+    return n;
 }
 
 void MarkiereRandseiten()

@@ -44,6 +44,14 @@ struct SHaengenderKnoten {
 // two sides a-h and h-b of other elements, h at the middle of a-b within a
 // millionth of the side's length (the solver's test of IrrKno.bin). A node
 // hangs on one side at most.
-std::vector<SHaengenderKnoten> HaengendeKnoten();
+// With a tolerance above 0, a node also counts when it lies within that
+// distance of the middle in x and in y (the echo's 3 decimals).
+std::vector<SHaengenderKnoten> HaengendeKnoten(double toleranz = 0.0);
+
+// Moves every node that hangs within the echo's rounding (5e-4 m in each
+// coordinate of it and of both ends) exactly to the middle of its side, so
+// that a refined mesh read from its echo alone keeps hanging nodes the
+// solver accepts. Returns the number of nodes moved.
+int RichteHaengendeKnotenAus();
 
 } // namespace geo

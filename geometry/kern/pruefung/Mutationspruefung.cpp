@@ -491,15 +491,16 @@ std::string PruefeAngenommen(const Bytes& echo)
         return FormatiereC("%s hat %d Karten für %d Elemente", lager, karten(lager), AnzElemente);
     if (bloecke.count("MASTERELEMENT") && karten("MASTERELEMENT") != 1)
         return "MASTERELEMENT ohne genau eine Karte";
-    // every plain number of a node or element card is the value loaded
+    // every plain number of a node or element card is the value loaded (a
+    // hanging node may have been put back at the middle of its side)
     for (int i = 1; i <= AnzKnoten; ++i) {
         const std::vector<std::string> w = Zahlworte(Worte(bloecke["KNOTEN"][static_cast<std::size_t>(i - 1)]), 3);
         if (w.size() != 3)
             return FormatiereC("Knotenkarte %d mit %zu Worten", i, w.size());
         double x = 0.0;
-        if (Klartext(w[1], x) && x != Knotentabelle[i].x && std::fabs(x - Knotentabelle[i].x) > 5e-4)
+        if (Klartext(w[1], x) && x != Knotentabelle[i].x && std::fabs(x - Knotentabelle[i].x) > 1.5e-3)
             return FormatiereC("Knoten %d: x %s gelesen als %g", i, w[1].c_str(), Knotentabelle[i].x);
-        if (Klartext(w[2], x) && x != Knotentabelle[i].y && std::fabs(x - Knotentabelle[i].y) > 5e-4)
+        if (Klartext(w[2], x) && x != Knotentabelle[i].y && std::fabs(x - Knotentabelle[i].y) > 1.5e-3)
             return FormatiereC("Knoten %d: y %s gelesen als %g", i, w[2].c_str(), Knotentabelle[i].y);
     }
     for (int i = 1; i <= AnzElemente; ++i) {

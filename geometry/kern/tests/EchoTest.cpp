@@ -588,3 +588,32 @@ TEST_F(EchoTest, FehlerhafteEchosWerdenAbgelehnt)
     ASSERT_EQ(SpeichereZeichnung(AnzLinien, 1), 1);
     EXPECT_EQ(Echozeilen(Text(EchoPfad()))[1], "6 2");
 }
+
+// The solver's echo of a refined level alone (no model files): the node
+// hanging on side 2 of element 1 is written as 0.063 for 0.0625; it is put
+// back at the middle of its side, so that the save names it in IrrKno.bin.
+TEST_F(EchoTest, HaengenderKnotenAusDemStufenechoAllein)
+{
+    const std::string text =
+        "PARAMETER\n   11      5\nKNOTEN\n"
+        "    1       0.000       0.000\n    2       0.125       0.000\n    3       0.125       0.125\n"
+        "    4       0.000       0.125\n    5       0.188       0.000\n    6       0.250       0.000\n"
+        "    7       0.125       0.063\n    8       0.188       0.063\n    9       0.250       0.063\n"
+        "   10       0.188       0.125\n   11       0.250       0.125\n"
+        "ELEMENTE\n"
+        "    1      1      2      3      4        3.000E+07   0.20       0.250\n"
+        "    2      2      5      8      7        3.000E+07   0.20       0.250\n"
+        "    3      5      6      9      8        3.000E+07   0.20       0.250\n"
+        "    4      7      8     10      3        3.000E+07   0.20       0.250\n"
+        "    5      8      9     11     10        3.000E+07   0.20       0.250\n"
+        "LAGERE\ns  n  n  s  \nn  n  n  n  \nn  n  n  n  \nn  n  n  n  \nn  n  n  n  \n"
+        "MASTER\n     0.000       0.000      0     0       0.000E+00   0.00   0.00";
+    ASSERT_EQ(Lade(text), 1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Knotentabelle[7].x, 0.125);
+    EXPECT_EQ(Knotentabelle[7].y, 0.0625);
+    EXPECT_EQ(Elementtabelle[1].bcond[1], CodeStarr);
+    EXPECT_EQ(Elementtabelle[1].lage[2], 0);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), (Bytes{1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0}));
+}
