@@ -4,7 +4,8 @@
 // the settings files MOLTUMEM1, FMARGIN and FANGEN. Each case starts from a
 // valid position, damages one file (a byte, a cut, swapped, doubled, dropped
 // or inserted lines, a word replaced by NaN, an infinity, a huge, negative
-// or broken number, a field of a binary record set to such a value), opens
+// or broken number, a field of a binary record set to such a value, a model
+// file missing), opens
 // the position as the editor does and saves it without an edit.
 //
 // No case may crash (the sanitizer build runs it too). An echo the reader
@@ -123,7 +124,7 @@ void ReglesNetz(const SUmgebung& u, Dateien& position, Dateien& arbeit)
 }
 
 // A refined mesh as the solver leaves it after an adaptive run: one element
-// of 2 m beside four of 1 m, node 7 hanging on side 2 of element 1; the
+// of 2/16 m beside four of 1/16 m, node 7 hanging on side 2 of element 1; the
 // level echo (blocks LAGERE and MASTER), the model files and IrrKno.bin.
 void VerfeinertesNetz(Dateien& position)
 {
@@ -134,9 +135,11 @@ void VerfeinertesNetz(Dateien& position)
     std::vector<Knotensatz> knoten(12);
     for (int i = 1; i <= 11; ++i) {
         knoten[static_cast<std::size_t>(i)].nknoten = i;
-        knoten[static_cast<std::size_t>(i)].x = k[i - 1][0];
-        knoten[static_cast<std::size_t>(i)].y = k[i - 1][1];
-        echo += FormatiereC("%5i  %10.3lf  %10.3lf\n", i, k[i - 1][0], k[i - 1][1]);
+        // sixteenths of a metre: the echo's 3 decimals round 0.0625 and
+        // 0.1875, so the exact coordinates come from KNOTEN1 only
+        knoten[static_cast<std::size_t>(i)].x = k[i - 1][0] / 16.0;
+        knoten[static_cast<std::size_t>(i)].y = k[i - 1][1] / 16.0;
+        echo += FormatiereC("%5i  %10.3lf  %10.3lf\n", i, k[i - 1][0] / 16.0, k[i - 1][1] / 16.0);
     }
     for (int i : {1, 4})
         knoten[static_cast<std::size_t>(i)].rb[1] = knoten[static_cast<std::size_t>(i)].rb[2] = 1;
@@ -606,8 +609,12 @@ int main(int argc, char** argv)
                 was = "ECHO_G: " + mutator.Text(echo);
             } else if (w < 16) {
                 const int d = w - 11;
-                if (position.count(binaer[d]))
+                if (position.count(binaer[d]) && mutator.Zahl(5) == 0) {
+                    position.erase(binaer[d]);
+                    was = std::string(binaer[d]) + " fehlt";
+                } else if (position.count(binaer[d])) {
                     was = std::string(binaer[d]) + ": " + mutator.Binaer(position[binaer[d]], groessen[d]);
+                }
             } else if (w == 16) {
                 was = "MOLTUMEM1: " + mutator.Binaer(arbeit["MOLTUMEM1"], 4);
             } else if (w == 17) {
