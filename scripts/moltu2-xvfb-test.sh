@@ -4,7 +4,11 @@
 # a working folder of its own), opens the mesh dialog with Alt+G, types a
 # mesh of 4 x 2 elements of 1 m with Poisson's ratio 0 (Enter walks the
 # fields and confirms), saves with Ctrl+S, leaves with x, and checks the
-# files written and the exit code 0.
+# files written and the exit code 0. A second session starts the editor on
+# the saved position, switches "Öffnungen (einzeln)" on by keyboard (Alt+T,
+# Down, Return), finds the mesh on a screenshot of the window and clicks into
+# its lower left element, saves with Ctrl+S, leaves with x and checks that
+# PARAMETER holds one element (and its lone corner node) fewer.
 #
 #   scripts/moltu2-xvfb-test.sh <moltu2> <beispielposition>
 set -euo pipefail
@@ -81,9 +85,98 @@ unter_x() {
   echo "Netz eingegeben und gespeichert, Programm mit 0 beendet."
 }
 
+# The client pixel "x y" of the centre of the lower left element of the mesh
+# on the window dump $1 (xwd): the mesh's outer lines are the longest dark
+# horizontal runs; the lower left element is an eighth of the width in and a
+# quarter of the height up (4 x 2 elements).
+element_auf_bild() {
+  python3 - "$1" <<'PY'
+import struct, sys
+d = open(sys.argv[1], 'rb').read()
+kopf = struct.unpack('>25I', d[:100])
+groesse, breite, hoehe, bpl, ordnung, farben = kopf[0], kopf[4], kopf[5], kopf[12], kopf[7], kopf[19]
+rot, gruen, blau = kopf[14], kopf[15], kopf[16]
+bild = d[groesse + farben * 12:]
+form = '<I' if ordnung == 0 else '>I'
+def dunkel(x, y):
+    v = struct.unpack_from(form, bild, y * bpl + x * 4)[0]
+    r = (v & rot) >> 16; g = (v & gruen) >> 8; b = v & blau
+    return r < 80 and g < 80 and b < 80
+laeufe = []
+for y in range(hoehe):
+    lauf = start = 0
+    for x in range(breite + 1):
+        if x < breite and dunkel(x, y):
+            if lauf == 0:
+                start = x
+            lauf += 1
+        else:
+            if lauf >= 50:
+                laeufe.append((lauf, y, start))
+            lauf = 0
+if not laeufe:
+    sys.exit("Kein Netz auf dem Bild.")
+laengste = max(l for l, _, _ in laeufe)
+netz = [(y, start) for l, y, start in laeufe if l >= 0.95 * laengste]
+oben = min(y for y, _ in netz)
+unten = max(y for y, _ in netz)
+links = min(start for _, start in netz)
+print(links + laengste // 8, unten - (unten - oben) // 4)
+PY
+}
+
+unter_x_oeffnung() {
+  local programm=$1 daten=$2 arbeit=$3
+  local position="${daten}ZOZEVAVBEISPIEL/"
+
+  (cd "$arbeit" && exec "$programm" .BEISPIEL "@$daten") &
+  local pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+  local fenster
+  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  # menu "&Tools", its second item "Öffnungen (einzeln)"; the mode saves
+  rm -f "${position}PARAMETER"
+  xdotool key alt+t
+  sleep 0.3
+  xdotool key Down Return
+  local frist=$((SECONDS + 10))
+  until [ -f "${position}PARAMETER" ]; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  sleep 0.5
+
+  local bild="${arbeit}bild.xwd" punkt
+  xwd -silent -id "$fenster" >"$bild"
+  punkt=$(element_auf_bild "$bild")
+  rm -f "$bild"
+  # xwd and the pointer both count from the window's corner
+  xdotool mousemove --window "$fenster" ${punkt% *} ${punkt#* } click 1
+  sleep 0.3
+  xdotool key ctrl+s
+  frist=$((SECONDS + 10))
+  until cmp -s "${position}PARAMETER" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00'); do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
+      od -An -tx1 "${position}PARAMETER" >&2 || true
+      return 1
+    fi
+    sleep 0.1
+  done
+
+  xdotool key x
+  warte_auf_ende "$pid" x
+  echo "Ein Element mit der Maus gelöscht und gespeichert, Programm mit 0 beendet."
+}
+
 if [ "${1:-}" = "--unter-x" ]; then
   shift
   unter_x "$@"
+  unter_x_oeffnung "$@"
   exit
 fi
 

@@ -4,6 +4,7 @@
 #include "Plattform.h"
 #include "Positionsdateien.h"
 #include "QtPlattform.h"
+#include "Tabelleneingabe.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -51,6 +52,44 @@ CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog
 std::string CSpeichernDlg::Name() const
 {
     return QFile::encodeName(m_Name->text()).toStdString();
+}
+
+CFontDlg::CFontDlg(const std::string& text, QWidget* eltern) : QDialog(eltern)
+{
+    setWindowTitle(QString::fromUtf8("Font"));
+    setFont(Dialogschrift("MS Sans Serif", 8));
+    m_Text = new QLineEdit(QString::fromStdString(text), this);
+    m_Text->setObjectName(QStringLiteral("1000"));
+    auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QString::fromUtf8("&Abbruch"), this);
+    abbruch->setObjectName(QStringLiteral("2"));
+    connect(ok, &QPushButton::clicked, this, &CFontDlg::OnOK);
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* links = new QHBoxLayout;
+    links->addWidget(m_Text);
+    links->addWidget(new QLabel(QString::fromUtf8("Größe"), this));
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(ok);
+    rechts->addWidget(abbruch);
+    auto* zeile = new QHBoxLayout(this);
+    zeile->addLayout(links);
+    zeile->addLayout(rechts);
+    m_Text->setFocus();
+    m_Text->selectAll();
+}
+
+void CFontDlg::OnOK()
+{
+    std::string fehler;
+    if (!geo::LeseSchriftgroesse(m_Text->text().toStdString(), m_Schriftgroesse, fehler)) {
+        Meldung(fehler, "Fehler", Knoepfe::Ok, Symbol::Fehler);
+        m_Text->setFocus();
+        m_Text->selectAll();
+        return;
+    }
+    accept();
 }
 
 CDateiD1Dlg::CDateiD1Dlg(QWidget* eltern) : QDialog(eltern)

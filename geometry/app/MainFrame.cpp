@@ -146,16 +146,16 @@ void CMainFrame::BaueMenues()
         {geo::ID_LAGER_SETZEN, "Lager setzen", "Lager auf Elementränder setzen\nLager setzen", {},
          [&v] { v.OnLagerSetzen(); }, true},
         {geo::ID_OEFFNUNGEN_EINZELN, "Öffnungen (einzeln)", "Einzelne Elemente löschen\nÖffnungen (einzeln)", {},
-         nullptr, true},
+         [&v] { v.OnOeffnungenEinzeln(); }, true},
         {geo::ID_OEFFNUNGEN_MEHRERE, "Öffnungen (mehrere)", "Elemente in einem Fenster löschen\nÖffnungen (mehrere)",
-         {}, nullptr, true},
-        {geo::ID_KNOTEN, "Knoten", "Knotentabelle\nKnoten", {}, nullptr, false},
-        {geo::ID_ELEMENTE, "Elemente", "Elementtabelle\nElemente", {}, nullptr, false},
+         {}, [&v] { v.OnOeffnungenMehrere(); }, true},
+        {geo::ID_KNOTEN, "Knoten", "Knotentabelle\nKnoten", {}, [&v] { v.OnKnotenTabelle(); }, false},
+        {geo::ID_ELEMENTE, "Elemente", "Elementtabelle\nElemente", {}, [&v] { v.OnElementTabelle(); }, false},
         {geo::ID_NUMERIERUNG_KNOTEN, "Numerierung der Knoten", "Knotennummern zeigen\nNumerierung der Knoten", {},
          [&v] { v.OnNumerierungKnoten(); }, true},
         {geo::ID_NUMERIERUNG_ELEMENTE, "Numerierung der Elemente",
          "Elementnummern zeigen\nNumerierung der Elemente", {}, [&v] { v.OnNumerierungElemente(); }, true},
-        {geo::ID_FONT, "Font", "Größe der Texte\nFont", {}, nullptr, false},
+        {geo::ID_FONT, "Font", "Größe der Texte\nFont", {}, [&v] { v.OnFont(); }, false},
         {geo::ID_VIEW_TOOLBAR, "Symboleiste", "Symbolleiste ein- oder ausblenden\nSymbolleiste", {},
          [this] { m_Symbolleiste->setVisible(!m_Symbolleiste->isVisible()); }, true},
         {geo::ID_VIEW_STATUS_BAR, "Statusleiste", "Statusleiste ein- oder ausblenden\nStatusleiste", {},
@@ -174,7 +174,8 @@ void CMainFrame::BaueMenues()
          [&v] { v.OnScheibeFarbig(); }, true},
         {geo::ID_GRUNDRISS_ANPASSEN, "Grundriß anpassen", "\nGrundriß anpassen", {},
          [&v] { v.OnGrundrissAnpassen(); }, false},
-        {geo::ID_VERKLEINERN, "Verkleinern", "Zeichnung verkleinern\nVerkleinern", {}, nullptr, false},
+        {geo::ID_VERKLEINERN, "Verkleinern", "Zeichnung verkleinern\nVerkleinern", {}, [&v] { v.OnVerkleinern(); },
+         false},
         {geo::ID_ZOOM, "Zoom", "Fenster der Zeichnung aufziehen\nZoom", {}, [&v] { v.OnZoom(); }, true},
     };
     for (const SBefehl& b : befehle) {
@@ -263,6 +264,8 @@ void CMainFrame::AktualisiereBefehle()
     setze(geo::ID_LAGER_SETZEN, geo::LagerModus != 0);
     setze(geo::ID_SCHEIBE_FARBIG, geo::ScheibeFarbig != 0);
     setze(geo::ID_ZOOM, geo::ZoomModus != 0);
+    setze(geo::ID_OEFFNUNGEN_EINZELN, geo::ElementLoeschModus != 0);
+    setze(geo::ID_OEFFNUNGEN_MEHRERE, geo::FensterLoeschModus != 0);
     setze(geo::ID_NUMERIERUNG_KNOTEN, geo::KnotenNumerierung != 0);
     setze(geo::ID_NUMERIERUNG_ELEMENTE, geo::ElementNumerierung != 0);
     setze(geo::ID_HOCH_QUERFORMAT, AutoOrientation != 0);

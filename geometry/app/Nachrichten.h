@@ -13,6 +13,7 @@ enum : int {
     WM_GANZER_RAND = 1047,
     WM_MAUS_AUSSERHALB = 1075,
     WM_BEENDEN = 1204,
+    WM_KNOTEN_ENDE = 1227,
 };
 
 class CNachricht final : public QEvent {

@@ -8,6 +8,7 @@
 #include "LagerDlg.h"
 #include "Nachrichten.h"
 #include "QtZeichenflaeche.h"
+#include "TabellenDlg.h"
 #include "Tastentabelle.h"
 
 #include <QAction>
@@ -291,6 +292,34 @@ void CZeichenansicht::D1fenster()
     ZeigeModal(dialog);
 }
 
+void CZeichenansicht::OeffneKnotenfenster()
+{
+    if (!m_Knotenfenster)
+        m_Knotenfenster = new CKnotenDlg(this, window());
+    m_Knotenfenster->Oeffne();
+}
+
+void CZeichenansicht::SchliesseKnotenfenster()
+{
+    if (m_Knotenfenster)
+        m_Knotenfenster->hide();
+}
+
+bool CZeichenansicht::Elementfenster()
+{
+    CElementeDlg dialog(window());
+    return ZeigeModal(dialog) == QDialog::Accepted;
+}
+
+bool CZeichenansicht::Fontfenster(const std::string& text, float& groesse)
+{
+    CFontDlg dialog(text, window());
+    if (ZeigeModal(dialog) != QDialog::Accepted)
+        return false;
+    groesse = dialog.Schriftgroesse();
+    return true;
+}
+
 // ---------------------------------------------------------------- printing
 
 void CZeichenansicht::BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int)
@@ -336,6 +365,7 @@ bool CZeichenansicht::event(QEvent* ereignis)
         switch (n->Nummer()) {
         case WM_LAGER_ENDE: m_Ansicht.OnLagerEnde(n->WParam()); return true;
         case WM_GANZER_RAND: m_Ansicht.OnGanzerRand(); return true;
+        case WM_KNOTEN_ENDE: m_Ansicht.OnKnotenEnde(n->WParam()); return true;
         case WM_BEENDEN: m_Ansicht.OnFrameBeenden(); return true;
         case WM_MAUS_AUSSERHALB: m_Ansicht.OnMausAusserhalb(); return true;
         default: break;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class CKnotenDlg;
 class CLagerDlg;
 class QPrinter;
 
@@ -32,6 +33,7 @@ public:
     geo::CMOLTUView& Ansicht() { return m_Ansicht; }
     QPrinter& Drucker();
     CLagerDlg* Lagerfenster() const { return m_Lagerfenster; }
+    CKnotenDlg* Knotenfenster() const { return m_Knotenfenster; }
     const QImage& Bild() const { return m_Bild; }
     // What ends the program; the default ends the event loop with 0.
     void SetzeBeenden(std::function<void()> beenden) { m_Beenden = std::move(beenden); }
@@ -59,6 +61,10 @@ public:
     int Ordnerwahl(const std::string& start, std::string& ordner) override;
     bool Netzfenster() override;
     void D1fenster() override;
+    void OeffneKnotenfenster() override;
+    void SchliesseKnotenfenster() override;
+    bool Elementfenster() override;
+    bool Fontfenster(const std::string& text, float& groesse) override;
 
     // ---- CDruckbareAnsicht
     void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
@@ -98,5 +104,6 @@ private:
     QPoint m_Maus{-1000, -1000};
     std::unique_ptr<QPrinter> m_Drucker;
     CLagerDlg* m_Lagerfenster = nullptr;
+    CKnotenDlg* m_Knotenfenster = nullptr;
     std::function<void()> m_Beenden;
 };

@@ -648,14 +648,22 @@ void CMOLTUView::OnLButtonUp(int, SPunkt p)
         float x1, y1, x2, y2;
         GeraetZuWelt(p1, x1, y1);
         GeraetZuWelt(p2, x2, y2);
+        if (FensterLoeschModus == 1) {
+            LoescheImFenster(x1, y1, x2, y2);
+            return;
+        }
         ZoomFenster = Geordnet(x1, y1, x2, y2);
         if (ZoomModus == 1)
             Hinweistext = " ";
         m_Fenster.Invalidiere();
         return;
     }
-    if (MausEingabe == 1 && LagerModus == 1)
+    if (MausEingabe == 1 && LagerModus == 1) {
         WeiseLagerDurchKlickZu(p);
+        return;
+    }
+    if (MausEingabe == 1 && ElementLoeschModus == 1)
+        LoescheBeiKlick(p);
 }
 
 void CMOLTUView::WeiseLagerDurchKlickZu(SPunkt p)
@@ -733,8 +741,20 @@ void CMOLTUView::OnKeyDown(int taste)
         return;
     }
     EscGedrueckt = 0;
-    if (taste == VK_SPACE && AktuellerBefehl == ID_LAGER_SETZEN)
-        OnLagerSetzen();
+    if (taste == VK_SPACE) {
+        if (AktuellerBefehl == ID_LAGER_SETZEN)
+            OnLagerSetzen();
+        else if (AktuellerBefehl == ID_OEFFNUNGEN_EINZELN)
+            OnOeffnungenEinzeln();
+    }
+    if (taste == 'Z') {
+        if (ElementLoeschModus == 1) {
+            OnOeffnungenEinzeln();
+            LadeGespeichertenZustand();
+        }
+        if (FensterLoeschModus == 1)
+            LadeGespeichertenZustand();
+    }
 }
 
 } // namespace geo

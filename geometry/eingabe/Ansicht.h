@@ -2,8 +2,10 @@
 // The geometry editor's drawing view without its window: what it paints on
 // the screen and on a printed page, its position, display and mesh commands,
 // the mouse and key input of the support input with the crosshair, the
-// dragged zoom window and the double Esc, and the hand-offs of the support
-// window. The window layer turns its events into these calls and carries
+// dragged zoom window and the double Esc, the openings made by deleting
+// single elements or all elements in a dragged window (with Z back to the
+// state saved when the mode began), the tables and the font dialog, and the
+// hand-offs of the support window and the node table. The window layer turns its events into these calls and carries
 // out what CAnsichtsfenster asks of it.
 //
 // Painting: the title "Position %s  Wandscheibe", the page header when
@@ -66,6 +68,14 @@ public:
     virtual int Ordnerwahl(const std::string& start, std::string& ordner) = 0;
     virtual bool Netzfenster() = 0;
     virtual void D1fenster() = 0;
+    // The node table, modeless: opened unless it is open already; closed
+    // by the view at its end message.
+    virtual void OeffneKnotenfenster() = 0;
+    virtual void SchliesseKnotenfenster() = 0;
+    // The element table, modal; true after OK.
+    virtual bool Elementfenster() = 0;
+    // The font dialog, modal, showing text; true after OK with the size.
+    virtual bool Fontfenster(const std::string& text, float& groesse) = 0;
 };
 
 struct SWeltrechteck {
@@ -124,12 +134,19 @@ public:
     void OnTabellarischeEingabe();
     void OnLagerSetzen();
     void OnZoom();
+    void OnOeffnungenEinzeln();
+    void OnOeffnungenMehrere();
+    void OnVerkleinern();
+    void OnKnotenTabelle();
+    void OnElementTabelle();
+    void OnFont();
 
     // ---- private messages
     void OnMausAusserhalb();
     void OnFrameBeenden();
     void OnLagerEnde(int wParam);
     void OnGanzerRand();
+    void OnKnotenEnde(int wParam);
 
     // ---- input
     void OnMouseMove(int flags, SPunkt p);
@@ -152,6 +169,8 @@ public:
     SPunkt Gummibandanfang;
     SPunkt Gummibandende;
     SRechteck Clientbereich;
+    // The last deletion window (x1 <= x2, y1 <= y2), metres.
+    SWeltrechteck Loeschfenster;
     // The mapping and scale of the last painting of the screen.
     const CAbbildung& Abbildung() const { return m_Abbildung; }
     bool Beendet() const { return m_Beendet; }
@@ -166,6 +185,12 @@ private:
     void ZeichneNummern(CZeichenflaeche& dc);
     bool FensterEntartet();
     void WeiseLagerDurchKlickZu(SPunkt p);
+    // Openings: the elements wholly inside the dragged window deleted, the
+    // element under a click deleted, the state saved at the start of the
+    // mode loaded again (Z).
+    void LoescheImFenster(float x1, float y1, float x2, float y2);
+    void LoescheBeiKlick(SPunkt p);
+    void LadeGespeichertenZustand();
 
     CAnsichtsfenster& m_Fenster;
     CAbbildung m_Abbildung;

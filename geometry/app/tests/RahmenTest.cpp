@@ -58,11 +58,9 @@ TEST_F(FensterTest, MenueleisteInIhrerOrdnung)
     EXPECT_EQ(Eintraege(menues[5]),
               (QStringList{"&Drucken...\tStrg+P", "Sei&tenansicht", "Drucker&einrichtung...",
                            "Automatische Wahl von Hoch- und Querformat", "Rahmen um Zeichnung"}));
-    // what a later part of the editor builds is there, disabled
-    for (int id : {ID_OEFFNUNGEN_EINZELN, ID_OEFFNUNGEN_MEHRERE, ID_KNOTEN, ID_ELEMENTE, ID_FONT, ID_VERKLEINERN})
-        EXPECT_FALSE(rahmen->Befehl(id)->isEnabled()) << id;
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DATEI_D1, ID_APP_EXIT, ID_GEOMETRIE,
-                   ID_LAGER_SETZEN, ID_NUMERIERUNG_KNOTEN, ID_FILE_PRINT, ID_ZOOM, ID_GRUNDRISS_ANPASSEN})
+                   ID_LAGER_SETZEN, ID_NUMERIERUNG_KNOTEN, ID_FILE_PRINT, ID_ZOOM, ID_GRUNDRISS_ANPASSEN,
+                   ID_OEFFNUNGEN_EINZELN, ID_OEFFNUNGEN_MEHRERE, ID_KNOTEN, ID_ELEMENTE, ID_FONT, ID_VERKLEINERN})
         EXPECT_TRUE(rahmen->Befehl(id)->isEnabled()) << id;
     EXPECT_EQ(rahmen->Befehl(ID_FILE_SAVE)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(rahmen->Befehl(ID_DATEI_D1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));

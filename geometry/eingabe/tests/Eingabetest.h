@@ -58,6 +58,14 @@ public:
     }
     bool Netzfenster() override { return netz ? netz() : false; }
     void D1fenster() override { ++d1fenster; }
+    void OeffneKnotenfenster() override { knotenfenster = true; }
+    void SchliesseKnotenfenster() override { knotenfenster = false; }
+    bool Elementfenster() override { return elemente ? elemente() : false; }
+    bool Fontfenster(const std::string& text, float& groesse) override
+    {
+        fonttexte.push_back(text);
+        return font ? font(groesse) : false;
+    }
 
     // The inverting figures now on the screen: each drawn an odd number of
     // times since the list was last cleared.
@@ -78,6 +86,10 @@ public:
     std::vector<std::string> startordner;
     std::function<bool()> netz;        // the mesh dialog: its OK
     int d1fenster = 0;
+    bool knotenfenster = false;
+    std::function<bool()> elemente;           // the element table: its OK
+    std::vector<std::string> fonttexte;       // texts the font dialog opened with
+    std::function<bool(float&)> font;         // the font dialog: its OK and size
 };
 
 class EingabeTest : public ::testing::Test {
