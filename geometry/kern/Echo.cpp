@@ -696,55 +696,75 @@ bool UebernimmModelldateien()
     LeseSatz(lp, zahlen);
     if (zahlen.AnzKnoten != AnzKnoten || zahlen.AnzElemente != AnzElemente)
         return false;
-    std::vector<Knotensatz> knoten(static_cast<std::size_t>(AnzKnoten) + 1);
-    std::vector<Elementsatz> elemente(static_cast<std::size_t>(AnzElemente) + 1);
-    LeseSaetze(kb, knoten.data(), AnzKnoten);
-    LeseSaetze(eb, elemente.data(), AnzElemente);
     // the echo's numbers are rounded: x and y to 3 decimals, E to 4
     // significant digits, Poisson's ratio to 2 decimals, the thickness to 3
     auto nahe = [](double datei, double echo, double rundung) {
         return std::isfinite(datei) && std::fabs(datei - echo) <= rundung * (1.0 + 1e-9) + 1e-12 * std::fabs(echo);
     };
-    for (int i = 1; i <= AnzKnoten; ++i) {
-        const Knotensatz& d = knoten[static_cast<std::size_t>(i)];
-        const Knotensatz& e = Knotentabelle[i];
-        if (!nahe(d.x, e.x, 5e-4) || !nahe(d.y, e.y, 5e-4) || (d.rb[1] != 0 && d.rb[1] != 1) ||
-            (d.rb[2] != 0 && d.rb[2] != 1))
-            return false;
-    }
-    for (int i = 1; i <= AnzElemente; ++i) {
-        const Elementsatz& d = elemente[static_cast<std::size_t>(i)];
-        const Elementsatz& e = Elementtabelle[i];
-        for (int j = 1; j <= 4; ++j)
-            if (d.knoten[j] != e.knoten[j] || !Seitencode(d.bcond[j]))
+    // first the check of every record, then the copy: nothing is taken from
+    // files that do not match the echo as a whole
+    {
+        CBinaerLeser l(kb);
+        Knotensatz d;
+        for (int i = 1; i <= AnzKnoten; ++i) {
+            LeseSatz(l, d);
+            const Knotensatz& e = Knotentabelle[i];
+            if (!nahe(d.x, e.x, 5e-4) || !nahe(d.y, e.y, 5e-4) || (d.rb[1] != 0 && d.rb[1] != 1) ||
+                (d.rb[2] != 0 && d.rb[2] != 1))
                 return false;
-        if (!nahe(d.emodul, e.emodul, 5e-4 * e.emodul) || !(d.emodul > 0.0) || !nahe(d.nue, e.nue, 5e-3) ||
-            !(d.nue >= 0.0 && d.nue <= 0.5) || !nahe(d.t, e.t, 5e-4) || !(d.t > 0.0))
-            return false;
-        for (const auto& zeile : d.esm)
-            for (double w : zeile)
-                if (!std::isfinite(w))
-                    return false;
+        }
     }
-    for (int i = 1; i <= AnzKnoten; ++i) {
-        const Knotensatz& d = knoten[static_cast<std::size_t>(i)];
-        Knotensatz& k = Knotentabelle[i];
-        k.x = d.x;
-        k.y = d.y;
-        k.rb[0] = d.rb[0];
-        k.rb[1] = d.rb[1];
-        k.rb[2] = d.rb[2];
+    // ELEMENTE1 record: knoten[0..4] at byte 0, emodul 20, nue 28, t 36, esm
+    // 44 (81 doubles), bcond[0..4] 692
+    constexpr std::size_t k_Material = 20, k_Steifigkeit = 44, k_Seiten = 692;
+    for (int i = 1; i <= AnzElemente; ++i) {
+        const std::uint8_t* satz = eb.data() + static_cast<std::size_t>(i - 1) * Elementsatz::Groesse;
+        const Elementsatz& e = Elementtabelle[i];
+        CBinaerLeser lk(satz, k_Material);
+        lk.I32();
+        for (int j = 1; j <= 4; ++j)
+            if (lk.I32() != e.knoten[j] || !Seitencode(satz[k_Seiten + static_cast<std::size_t>(j)]))
+                return false;
+        CBinaerLeser lm(satz + k_Material, 24);
+        const double emodul = lm.F64(), nue = lm.F64(), t = lm.F64();
+        if (!nahe(emodul, e.emodul, 5e-4 * e.emodul) || !(emodul > 0.0) || !nahe(nue, e.nue, 5e-3) ||
+            !(nue >= 0.0 && nue <= 0.5) || !nahe(t, e.t, 5e-4) || !(t > 0.0))
+            return false;
+    }
+    {
+        CBinaerLeser l(kb);
+        Knotensatz d;
+        for (int i = 1; i <= AnzKnoten; ++i) {
+            LeseSatz(l, d);
+            Knotensatz& k = Knotentabelle[i];
+            k.x = d.x;
+            k.y = d.y;
+            k.rb[0] = d.rb[0];
+            k.rb[1] = d.rb[1];
+            k.rb[2] = d.rb[2];
+        }
     }
     for (int i = 1; i <= AnzElemente; ++i) {
-        const Elementsatz& d = elemente[static_cast<std::size_t>(i)];
+        const std::uint8_t* satz = eb.data() + static_cast<std::size_t>(i - 1) * Elementsatz::Groesse;
         Elementsatz& e = Elementtabelle[i];
-        e.emodul = d.emodul;
-        e.nue = d.nue;
-        e.t = d.t;
-        std::memcpy(e.esm, d.esm, sizeof e.esm);
+        CBinaerLeser lm(satz + k_Material, 24);
+        e.emodul = lm.F64();
+        e.nue = lm.F64();
+        e.t = lm.F64();
+        // the element stiffness as the file holds it; the solver computes
+        // its own, so one that is not finite is left at 0
+        CBinaerLeser ls(satz + k_Steifigkeit, sizeof e.esm);
+        bool endlich = true;
+        for (auto& zeile : e.esm)
+            for (double& w : zeile) {
+                w = ls.F64();
+                endlich = endlich && std::isfinite(w);
+            }
+        if (!endlich)
+            std::memset(e.esm, 0, sizeof e.esm);
         if (!EchoMitLagerblock)
             for (int j = 1; j <= 4; ++j)
-                e.bcond[j] = d.bcond[j];
+                e.bcond[j] = satz[k_Seiten + static_cast<std::size_t>(j)];
     }
     return true;
 }
