@@ -80,19 +80,17 @@ bool NetzWieInDateien(int nk, int ne)
     LeseSatz(lp, zahlen);
     if (zahlen.AnzKnoten != nk || zahlen.AnzElemente != ne)
         return false;
-    CBinaerLeser lk(kb);
+    // KNOTEN1: x and y at bytes 4 and 12 of each record; ELEMENTE1:
+    // knoten[1..4] at bytes 4 to 19
     for (int i = 1; i <= nk; ++i) {
-        Knotensatz k;
-        LeseSatz(lk, k);
-        if (k.x != Knotentabelle[i].x || k.y != Knotentabelle[i].y)
+        CBinaerLeser l(kb.data() + static_cast<std::size_t>(i - 1) * Knotensatz::Groesse + 4, 16);
+        if (l.F64() != Knotentabelle[i].x || l.F64() != Knotentabelle[i].y)
             return false;
     }
-    CBinaerLeser le(eb);
     for (int i = 1; i <= ne; ++i) {
-        Elementsatz e;
-        LeseSatz(le, e);
+        CBinaerLeser l(eb.data() + static_cast<std::size_t>(i - 1) * Elementsatz::Groesse + 4, 16);
         for (int j = 1; j <= 4; ++j)
-            if (e.knoten[j] != Elementtabelle[i].knoten[j])
+            if (l.I32() != Elementtabelle[i].knoten[j])
                 return false;
     }
     return true;
@@ -288,7 +286,13 @@ int SchreibeModelldateien()
     const std::string& v = Positionsverzeichnis;
 
     CDateigruppe gruppe;
-    const bool gleichesNetz = NetzWieInDateien(nk, ne);
+    // the files of an adaptive run that belong to the mesh on disk
+    const Datei adaptiv[] = {Datei::IrrKantenBin, Datei::IrrKanten, Datei::IrrKanten2, Datei::Astufen,
+                             Datei::Adaptionsparameter};
+    bool adaptivdateien = false;
+    for (Datei d : adaptiv)
+        adaptivdateien = adaptivdateien || DateiVorhanden(Dateipfad(v, d));
+    const bool gleichesNetz = !adaptivdateien || NetzWieInDateien(nk, ne);
     gruppe.Hinzufuegen(Dateipfad(v, Datei::EchoG, Positionsendung), EchoText());
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Parameter), ParameterBytes(nk, ne));
     gruppe.Hinzufuegen(Dateipfad(v, Datei::Elemente1), SaetzeAlsBytes(Elementtabelle, ne));
