@@ -174,7 +174,7 @@ void CMainFrame::BaueMenues()
          [&v] { v.OnRahmen(); }, true},
         {geo::ID_SCHEIBE_FARBIG, "Anlegen der Scheibe", "Scheibe farbig anlegen\nAnlegen der Scheibe", {},
          [&v] { v.OnScheibeFarbig(); }, true},
-        {geo::ID_GRUNDRISS_ANPASSEN, "Grundriß anpassen", "Zeichnung an das Netz anpassen\nGrundriß anpassen", {},
+        {geo::ID_GRUNDRISS_ANPASSEN, "Grundriß anpassen", "\nGrundriß anpassen", {},
          [&v] { v.OnGrundrissAnpassen(); }, false},
         {geo::ID_VERKLEINERN, "Verkleinern", "Zeichnung verkleinern\nVerkleinern", {}, [&v] { v.OnVerkleinern(); },
          false},

@@ -6,7 +6,10 @@
 #include "Regelnetz.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 namespace geo {
 
@@ -15,6 +18,32 @@ namespace {
 double Wert(const std::string& gezeigt, const std::string& eingabe, double genau)
 {
     return eingabe == gezeigt ? genau : LeseZahl(eingabe);
+}
+
+// An edited text is a number when it is empty (0) or a decimal number, a
+// comma allowed, with nothing but blanks after it and within the range of a
+// double: "abc", "1x6" and "1e400" are none.
+bool IstZahl(const std::string& gezeigt, const std::string& eingabe)
+{
+    if (eingabe == gezeigt)
+        return true;
+    std::string t = eingabe;
+    std::replace(t.begin(), t.end(), ',', '.');
+    const std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return true;
+    errno = 0;
+    char* ende = nullptr;
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    const double w = strtod_l(t.c_str() + a, &ende, c);
+    if (ende == t.c_str() + a)
+        return false;
+    if (errno == ERANGE && std::isinf(w))
+        return false;
+    for (; *ende; ++ende)
+        if (*ende != ' ')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -63,6 +92,18 @@ bool UebernehmeNetzeingabe(const SNetzeingabe& gezeigt, const SNetzeingabe& eing
     if (eingabe.nx < 1 || eingabe.ny < 1)
         return verweigere("Die Anzahl der Elemente muss mindestens 1 sein.", "Fehler",
                           eingabe.nx < 1 ? 1006 : 1007);
+    const struct {
+        const std::string& gezeigt;
+        const std::string& eingabe;
+        int feld;
+    } texte[] = {{gezeigt.laenge, eingabe.laenge, 1000},
+                 {gezeigt.hoehe, eingabe.hoehe, 1005},
+                 {gezeigt.emodul, eingabe.emodul, 1019},
+                 {gezeigt.querdehnzahl, eingabe.querdehnzahl, 1020},
+                 {gezeigt.dicke, eingabe.dicke, 1023}};
+    for (const auto& t : texte)
+        if (!IstZahl(t.gezeigt, t.eingabe))
+            return verweigere(FormatiereC("%s ist keine Zahl.", t.eingabe.c_str()), "Fehler", t.feld);
     auto positiv = [](double w) { return std::isfinite(w) && static_cast<float>(w) > 0.0f; };
     if (!positiv(dx) || !positiv(dy))
         return verweigere("Elementlänge und Elementhöhe müssen größer als 0 sein.", "Fehler",

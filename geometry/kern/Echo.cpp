@@ -15,10 +15,13 @@
 
 namespace geo {
 
-std::string Schluesselworte[AnzSchluesselworte] = {"",       "PARAMETER",     "KNOTEN",
-                                                   "ELEMENTE", "MASTERELEMENT", "LAGER"};
+// 6 and 7 are the block names of the solver's echo of an adaptation level.
+std::string Schluesselworte[AnzSchluesselworte] = {"",       "PARAMETER",     "KNOTEN", "ELEMENTE",
+                                                   "MASTERELEMENT", "LAGER", "LAGERE", "MASTER"};
 std::vector<Kartensatz> Kartentabelle(1);
 Feldsatz Feldtabelle[MaxFelder + 1];
+int Restworte = 0;
+int EchoMitLagerblock = 0;
 
 // ---- writer
 
@@ -135,12 +138,11 @@ std::string BeschaffeEchodatei(const std::string& kurzname, const std::string& p
 {
     const std::string arbeit = arbeitsverzeichnis + kurzname;
     const std::string position = positionsverzeichnis + kurzname;
-    Bytes inhalt;
-    if (LeseDatei(arbeit, inhalt)) {
-        // An echo dropped into the working folder replaces the position's.
-        SchreibeDateiAtomar(position, inhalt);
+    // An echo dropped into the working folder is read instead of the
+    // position's; it replaces the position's once it has been read whole
+    // (LeseEcho), so that a damaged one changes nothing of the position.
+    if (DateiVorhanden(arbeit))
         return arbeit;
-    }
     if (DateiVorhanden(position))
         return position;
     Meldung(" Weder der File " + arbeit + " existiert, noch der File" + position, "Hinweis");
@@ -236,6 +238,7 @@ void LoescheFelder()
         f.text.assign(61, ' ');
         f.gewandelt = 0;
         f.ueberlauf = 0;
+        f.eindeutig = 0;
         f.wert = 0.0;
         f.ganz = 0;
     }
@@ -327,20 +330,29 @@ void WandleFeld(Feldsatz& feld)
     const std::string& t = feld.text;
     std::size_t i = t.find_first_not_of(' ');
     feld.gewandelt = 1;
+    feld.eindeutig = 0;
     if (i == std::string::npos)
         return;
     std::size_t ende = t.find(' ', i);
     if (ende == std::string::npos)
         ende = t.size();
+    // one number: nothing but blanks after it (a character outside the
+    // field's class inside a number, as in "12.7" for a whole number or
+    // "1e309" for a decimal, splits it in two)
+    const bool einWort = t.find_first_not_of(' ', ende) == std::string::npos;
     if (feld.Feldart == 3) {
         std::int64_t w = 0;
-        for (std::size_t k = i; k < ende && t[k] >= '0' && t[k] <= '9'; ++k) {
+        std::size_t k = i;
+        for (; k < ende && t[k] >= '0' && t[k] <= '9'; ++k) {
             w = w * 10 + (t[k] - '0');
             if (w > 1000000000000LL)
                 w = 1000000000000LL;
         }
         feld.ganz = w;
         feld.wert = static_cast<double>(w);
+        // a whole number is all digits: a sign or point dropped from the
+        // word ("-3", "12.7") makes it no whole number
+        feld.eindeutig = einWort && k == ende && i == 0 && ende == t.size() ? 1 : 0;
         return;
     }
     if (t[i] == '+')
@@ -352,6 +364,8 @@ void WandleFeld(Feldsatz& feld)
         w = 0.0;
     } else if (r.ec != std::errc()) {
         w = 0.0;
+    } else {
+        feld.eindeutig = einWort && r.ptr == t.data() + ende ? 1 : 0;
     }
     feld.wert = w;
     feld.ganz = static_cast<std::int64_t>(std::fmax(-1e12, std::fmin(1e12, w)));
@@ -369,6 +383,7 @@ void LeseKarte(int nr, int n, const int* feldart)
     std::vector<std::string> worte = Worte(Kartentabelle[static_cast<std::size_t>(nr)].text);
     if (static_cast<int>(worte.size()) > n)
         BereinigeFelder(worte, n, feldart);
+    Restworte = static_cast<int>(worte.size()) - n;
     const int m = std::min(static_cast<int>(worte.size()), n);
     for (int k = 1; k <= m; ++k) {
         Feldsatz& f = Feldtabelle[k];
@@ -458,6 +473,40 @@ void LeereNetz()
     AnzElemente = 0;
 }
 
+// Line of the file that card nr stands on.
+int Zeile(int nr)
+{
+    return nr >= 1 && nr < static_cast<int>(Kartentabelle.size()) ? Kartentabelle[static_cast<std::size_t>(nr)].zeile
+                                                                  : 0;
+}
+
+bool Kartenfehler(int nr, const std::string& name, const std::string& grund)
+{
+    Echofehler(FormatiereC("Die Echodatei %s ist in Zeile %i fehlerhaft: ", name.c_str(), Zeile(nr)) + grund);
+    return false;
+}
+
+// Field k of the card just parsed holds one number, read whole.
+bool Zahl(int k)
+{
+    const Feldsatz& f = Feldtabelle[k];
+    return f.gewandelt && f.eindeutig && !f.ueberlauf && std::isfinite(f.wert);
+}
+
+// The block of keyword card kp holds exactly the anzahl cards the counts of
+// PARAMETER give it: the first anzahl cards after the keyword are checked by
+// the caller; here a data card beyond them is refused.
+bool KeineUeberzaehligenKarten(int kp, std::int64_t anzahl, const char* block, const std::string& name)
+{
+    const int ende = kp + Kartentabelle[static_cast<std::size_t>(kp)].blocklaenge;
+    for (int nr = kp + 1 + static_cast<int>(anzahl); nr < ende; ++nr)
+        if (Kartentabelle[static_cast<std::size_t>(nr)].daten)
+            return Kartenfehler(nr, name,
+                                FormatiereC("der Block %s hat hier eine Karte zu viel; erwartet sind %lli.",
+                                            block, static_cast<long long>(anzahl)));
+    return true;
+}
+
 bool Interpretiere(const std::string& name)
 {
 
@@ -470,6 +519,10 @@ bool Interpretiere(const std::string& name)
         return false;
     static const int k_Parameter[] = {3, 3};
     LeseKarte(kp + 1, 2, k_Parameter);
+    if (!Zahl(1) || !Zahl(2) || Restworte > 0)
+        return Kartenfehler(kp + 1, name,
+                            "die Karte des Blocks PARAMETER muss die Knoten- und die Elementanzahl als "
+                            "ganze Zahlen enthalten.");
     const std::int64_t nk = Feldtabelle[1].ganz;
     const std::int64_t ne = Feldtabelle[2].ganz;
     if (nk < 0 || nk > MaxKnoten || ne < 0 || ne > MaxElemente) {
@@ -479,6 +532,8 @@ bool Interpretiere(const std::string& name)
                                MaxKnoten));
         return false;
     }
+    if (!KeineUeberzaehligenKarten(kp, 1, "PARAMETER", name))
+        return false;
 
     const int kk = SucheBlock(2);
     if (nk > 0) {
@@ -498,44 +553,77 @@ bool Interpretiere(const std::string& name)
         if (!BlockVollstaendig(ke, ne, "ELEMENTE", name))
             return false;
     }
-    const int kl = SucheBlock(5);
-    if (kl > 0 && !BlockVollstaendig(kl, ne, "LAGER", name))
+    // The supports: the editor's LAGER block, else the solver's LAGERE
+    // block of an adaptation level (letters s, r and n).
+    int kl = SucheBlock(5);
+    const char* lagerblock = "LAGER";
+    if (kl == 0) {
+        kl = SucheBlock(6);
+        lagerblock = "LAGERE";
+    }
+    if (kl > 0 && !BlockVollstaendig(kl, ne, lagerblock, name))
         return false;
     const int km = SucheBlock(4);
     if (km > 0 && !BlockVollstaendig(km, 1, "MASTERELEMENT", name))
         return false;
+    EchoMitLagerblock = SucheBlock(5) > 0;
 
     static const int k_Knoten[] = {3, 1, 1};
     for (int i = 1; i <= nk; ++i) {
         LeseKarte(kk + i, 3, k_Knoten);
         if (!ZahlenGueltig(kk + i, 3, name))
             return false;
+        if (!Zahl(1) || !Zahl(2) || !Zahl(3) || Restworte > 0)
+            return Kartenfehler(kk + i, name,
+                                FormatiereC("die Karte des Knotens %i muss die Knotennummer und zwei "
+                                            "Koordinaten enthalten.",
+                                            i));
         Knotensatz& k = Knotentabelle[i];
         k.nknoten = static_cast<std::int32_t>(std::min<std::int64_t>(Feldtabelle[1].ganz, INT32_MAX));
         k.x = Feldtabelle[2].wert;
         k.y = Feldtabelle[3].wert;
     }
+    if (kk > 0 && !KeineUeberzaehligenKarten(kk, nk, "KNOTEN", name))
+        return false;
     static const int k_Elemente[] = {3, 3, 3, 3, 3, 2, 1, 1};
     for (int i = 1; i <= ne; ++i) {
         LeseKarte(ke + i, 8, k_Elemente);
         if (!ZahlenGueltig(ke + i, 8, name))
             return false;
+        bool vollstaendig = Restworte <= 0;
+        for (int k = 1; k <= 8; ++k)
+            vollstaendig = vollstaendig && Zahl(k);
+        if (!vollstaendig)
+            return Kartenfehler(ke + i, name,
+                                FormatiereC("die Karte des Elements %i muss die Elementnummer, vier "
+                                            "Eckknoten als ganze Zahlen, den E-Modul, die Querdehnzahl "
+                                            "und die Dicke enthalten.",
+                                            i));
         Elementsatz& e = Elementtabelle[i];
         for (int j = 1; j <= 4; ++j) {
             const std::int64_t kn = Feldtabelle[j + 1].ganz;
-            if (kn < 1 || kn > nk) {
-                Echofehler(FormatiereC("In der Echodatei %s nennt Element %i den Knoten %lli; es gibt "
-                                       "nur die Knoten 1 bis %lli.",
-                                       name.c_str(), i, static_cast<long long>(kn),
-                                       static_cast<long long>(nk)));
-                return false;
-            }
+            if (kn < 1 || kn > nk)
+                return Kartenfehler(ke + i, name,
+                                    FormatiereC("Element %i nennt den Knoten %lli; es gibt nur die "
+                                                "Knoten 1 bis %lli.",
+                                                i, static_cast<long long>(kn), static_cast<long long>(nk)));
             e.knoten[j] = static_cast<std::int32_t>(kn);
         }
         e.emodul = Feldtabelle[6].wert;
         e.nue = Feldtabelle[7].wert;
         e.t = Feldtabelle[8].wert;
+        if (!(e.emodul > 0.0))
+            return Kartenfehler(ke + i, name,
+                                FormatiereC("der Elastizitätsmodul des Elements %i muss größer als 0 sein.", i));
+        if (!(e.nue >= 0.0 && e.nue <= 0.5))
+            return Kartenfehler(ke + i, name,
+                                FormatiereC("die Querdehnzahl des Elements %i muss zwischen 0 und 0.5 liegen.", i));
+        if (!(e.t > 0.0))
+            return Kartenfehler(ke + i, name,
+                                FormatiereC("die Dicke des Elements %i muss größer als 0 sein.", i));
     }
+    if (ke > 0 && !KeineUeberzaehligenKarten(ke, ne, "ELEMENTE", name))
+        return false;
     if (kl > 0) {
         static const int k_Lager[] = {0, 0, 0, 0};
         for (int i = 1; i <= ne; ++i) {
@@ -547,6 +635,8 @@ bool Interpretiere(const std::string& name)
                     e.bcond[j] = SeitencodeVonBuchstabe(f.text[0], e.bcond[j]);
             }
         }
+        if (!KeineUeberzaehligenKarten(kl, ne, lagerblock, name))
+            return false;
     }
     if (km > 0) {
         static const int k_Master[] = {1, 1, 3, 3, 2, 1, 1};
@@ -561,7 +651,11 @@ bool Interpretiere(const std::string& name)
         m.E = Feldtabelle[5].wert;
         m.nu = Feldtabelle[6].wert;
         m.t = Feldtabelle[7].wert;
+        if (!KeineUeberzaehligenKarten(km, 1, "MASTERELEMENT", name))
+            return false;
     }
+    // The MASTER block of the solver's level echo holds zeros only: the mesh
+    // parameters stay as they are.
     AnzKnoten = static_cast<std::int32_t>(nk);
     AnzElemente = static_cast<std::int32_t>(ne);
     return true;
@@ -576,6 +670,103 @@ bool InterpretiereKarten(const std::string& name)
         return true;
     LeereNetz();
     return false;
+}
+
+namespace {
+
+bool Seitencode(std::uint8_t c)
+{
+    return c == CodeKeins || c == CodeElastisch || c == CodeFrei || c == CodeStarr || c == CodeRolle;
+}
+
+} // namespace
+
+bool UebernimmModelldateien()
+{
+    const std::string& v = Positionsverzeichnis;
+    Bytes p, kb, eb;
+    if (!LeseDatei(Dateipfad(v, Datei::Parameter), p) || p.size() != Parametersatz::Groesse ||
+        !LeseDatei(Dateipfad(v, Datei::Knoten1), kb) ||
+        kb.size() != static_cast<std::size_t>(AnzKnoten) * Knotensatz::Groesse ||
+        !LeseDatei(Dateipfad(v, Datei::Elemente1), eb) ||
+        eb.size() != static_cast<std::size_t>(AnzElemente) * Elementsatz::Groesse)
+        return false;
+    Parametersatz zahlen;
+    CBinaerLeser lp(p);
+    LeseSatz(lp, zahlen);
+    if (zahlen.AnzKnoten != AnzKnoten || zahlen.AnzElemente != AnzElemente)
+        return false;
+    // the echo's numbers are rounded: x and y to 3 decimals, E to 4
+    // significant digits, Poisson's ratio to 2 decimals, the thickness to 3
+    auto nahe = [](double datei, double echo, double rundung) {
+        return std::isfinite(datei) && std::fabs(datei - echo) <= rundung * (1.0 + 1e-9) + 1e-12 * std::fabs(echo);
+    };
+    // first the check of every record, then the copy: nothing is taken from
+    // files that do not match the echo as a whole
+    {
+        CBinaerLeser l(kb);
+        Knotensatz d;
+        for (int i = 1; i <= AnzKnoten; ++i) {
+            LeseSatz(l, d);
+            const Knotensatz& e = Knotentabelle[i];
+            if (!nahe(d.x, e.x, 5e-4) || !nahe(d.y, e.y, 5e-4) || (d.rb[1] != 0 && d.rb[1] != 1) ||
+                (d.rb[2] != 0 && d.rb[2] != 1))
+                return false;
+        }
+    }
+    // ELEMENTE1 record: knoten[0..4] at byte 0, emodul 20, nue 28, t 36, esm
+    // 44 (81 doubles), bcond[0..4] 692
+    constexpr std::size_t k_Material = 20, k_Steifigkeit = 44, k_Seiten = 692;
+    for (int i = 1; i <= AnzElemente; ++i) {
+        const std::uint8_t* satz = eb.data() + static_cast<std::size_t>(i - 1) * Elementsatz::Groesse;
+        const Elementsatz& e = Elementtabelle[i];
+        CBinaerLeser lk(satz, k_Material);
+        lk.I32();
+        for (int j = 1; j <= 4; ++j)
+            if (lk.I32() != e.knoten[j] || !Seitencode(satz[k_Seiten + static_cast<std::size_t>(j)]))
+                return false;
+        CBinaerLeser lm(satz + k_Material, 24);
+        const double emodul = lm.F64(), nue = lm.F64(), t = lm.F64();
+        if (!nahe(emodul, e.emodul, 5e-4 * e.emodul) || !(emodul > 0.0) || !nahe(nue, e.nue, 5e-3) ||
+            !(nue >= 0.0 && nue <= 0.5) || !nahe(t, e.t, 5e-4) || !(t > 0.0))
+            return false;
+    }
+    {
+        CBinaerLeser l(kb);
+        Knotensatz d;
+        for (int i = 1; i <= AnzKnoten; ++i) {
+            LeseSatz(l, d);
+            Knotensatz& k = Knotentabelle[i];
+            k.x = d.x;
+            k.y = d.y;
+            k.rb[0] = d.rb[0];
+            k.rb[1] = d.rb[1];
+            k.rb[2] = d.rb[2];
+        }
+    }
+    for (int i = 1; i <= AnzElemente; ++i) {
+        const std::uint8_t* satz = eb.data() + static_cast<std::size_t>(i - 1) * Elementsatz::Groesse;
+        Elementsatz& e = Elementtabelle[i];
+        CBinaerLeser lm(satz + k_Material, 24);
+        e.emodul = lm.F64();
+        e.nue = lm.F64();
+        e.t = lm.F64();
+        // the element stiffness as the file holds it; the solver computes
+        // its own, so one that is not finite is left at 0
+        CBinaerLeser ls(satz + k_Steifigkeit, sizeof e.esm);
+        bool endlich = true;
+        for (auto& zeile : e.esm)
+            for (double& w : zeile) {
+                w = ls.F64();
+                endlich = endlich && std::isfinite(w);
+            }
+        if (!endlich)
+            std::memset(e.esm, 0, sizeof e.esm);
+        if (!EchoMitLagerblock)
+            for (int j = 1; j <= 4; ++j)
+                e.bcond[j] = satz[k_Seiten + static_cast<std::size_t>(j)];
+    }
+    return true;
 }
 
 int LeseEcho(int art, std::string& name)
@@ -597,6 +788,12 @@ int LeseEcho(int art, std::string& name)
         return 0;
     }
     GibKartenFrei();
+    const std::string arbeitsecho = Programmverzeichnis + kurzname;
+    Bytes inhalt;
+    if (LeseDatei(arbeitsecho, inhalt))
+        SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
+    if (!UebernimmModelldateien())
+        RichteHaengendeKnotenAus();
 
     // Elastic sides take their stiffness from the springs the last save
     // wrote, when FEDER1 belongs to this mesh (one record per node).
@@ -605,13 +802,25 @@ int LeseEcho(int art, std::string& name)
     const std::string feder1 = Dateipfad(Positionsverzeichnis, Datei::Feder1);
     const bool passend = AnzKnoten > 0 && LeseDatei(feder1, b) &&
                          b.size() == static_cast<std::size_t>(AnzKnoten) * Federsatz::Groesse;
-    if (passend)
+    bool unbrauchbar = false;
+    if (passend) {
         LeseSaetze(b, federn.data(), AnzKnoten);
+        // A stiffness that is not a finite number of at least 0 leaves its
+        // node without spring.
+        for (int i = 1; i <= AnzKnoten; ++i)
+            for (int c = 1; c <= 2; ++c) {
+                float& w = federn[static_cast<std::size_t>(i)].wert[c];
+                if (!(std::isfinite(w) && w >= 0.0f)) {
+                    w = 0.0f;
+                    unbrauchbar = true;
+                }
+            }
+    }
     bool elastisch = false;
     for (int i = 1; i <= AnzElemente; ++i)
         for (int j = 1; j <= 4; ++j)
             elastisch = elastisch || Elementtabelle[i].bcond[j] == CodeElastisch;
-    if (elastisch && !passend)
+    if (elastisch && (!passend || unbrauchbar))
         Meldung("Die Datei " + feder1 +
                     " fehlt oder gehört nicht zu diesem Netz. Die elastisch gelagerten Ränder "
                     "erhalten die Federsteifigkeit 0; bitte geben Sie sie neu ein.",

@@ -9,11 +9,23 @@
 // The reader is a small card interpreter. Every line that does not start
 // with ";" is a card (LF or CR LF ends it, any length); a card equal to a
 // keyword starts a block, which is found by its keyword wherever it stands.
+// The solver's echo of an adaptation level names its support block LAGERE
+// (letters s, r, n) and its mesh parameters MASTER (zeros): LAGERE stands in
+// for a missing LAGER block, MASTER is not read.
 // A data card is split at blanks into words; each word is checked character
 // by character against the class of its field type (a character outside it
 // becomes a blank), then converted, so "1.5m" reads 1.5 and "3,0E7" reads
-// 3.0E7. Counts outside 0..3000, corner nodes outside the mesh, missing
-// blocks and blocks short of cards are refused as a whole.
+// 3.0E7.
+//
+// A file that is not plainly the mesh is refused as a whole, with one
+// message naming the file and, for a card, its line: counts outside
+// 0..3000; a missing block; a block with fewer or more data cards than the
+// counts of PARAMETER announce; a PARAMETER card without two whole numbers;
+// a node card without its number and two finite coordinates; an element
+// card whose corners are not whole numbers within 1..AnzKnoten, whose
+// E-modulus or thickness is not above 0 or whose Poisson's ratio lies
+// outside [0, 0.5]; a number split by a foreign character ("12.7" as a
+// whole number, "1e309" as a decimal) or one too large for a double.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +53,15 @@ int WaehleEchoquelle();
 // Returns 1; 0 after a message, with an empty mesh.
 int LeseEcho(int art, std::string& name);
 
+// When the position's model files PARAMETER, KNOTEN1 and ELEMENTE1 hold the
+// mesh just read from the echo (same counts and corners, every number within
+// the echo's rounding), takes their exact values: coordinates and node
+// fixities, material, element stiffness, and the side codes when the echo
+// had no LAGER block (the solver's LAGERE block knows only s, r and n). A
+// mesh refined by the solver thus keeps the coordinates its hanging nodes
+// need. Returns true when taken.
+bool UebernimmModelldateien();
+
 // ---- card interpreter
 struct Kartensatz {
     std::string text;
@@ -61,13 +82,20 @@ struct Feldsatz {
                               // beyond the tables is seen as such
     int gewandelt = 0;
     int ueberlauf = 0;        // the number does not fit a double
+    int eindeutig = 0;        // the text is one number, read to its end
     int Feldart = 0;
 };
 extern Feldsatz Feldtabelle[MaxFelder + 1];
+// Words of the last card parsed beyond its fields (after BereinigeFelder);
+// negative when the card had fewer words.
+extern int Restworte;
+// 1 when the echo read last had the editor's LAGER block (all support
+// codes), 0 when its supports came from the solver's LAGERE block or none.
+extern int EchoMitLagerblock;
 
 // Steps of the load: the card file is looked for under its short name in the
-// working folder (then copied into the position directory) and in the
-// position directory. Returns the number of cards, -1 when neither holds it
+// working folder and in the position directory; one found in the working
+// folder is copied into the position directory once LeseEcho has taken it. Returns the number of cards, -1 when neither holds it
 // (after " Weder der File ..." and the end of the program).
 int LeseKarten(const std::string& kurzname, const std::string& positionsverzeichnis,
                const std::string& arbeitsverzeichnis);

@@ -56,6 +56,7 @@ std::string Positionsverzeichnis;
 int Erststart = 1;
 int FensterAusExtensio = 0;
 int ScheibeDefiniert = 0;
+int EchoAbgelehnt = 0;
 int GeometrieMarke = 0;
 int NetzVorhanden = 0;
 std::int32_t GespeichertePruefsumme = 0;
@@ -278,6 +279,7 @@ void GeometrieZuruecksetzen()
     GeometrieMarke = 0;
     NetzVorhanden = 0;
     GespeichertePruefsumme = 0;
+    EchoAbgelehnt = 0;
     Infotext.clear();
     for (auto& p : Randzugpunkte)
         p = Punktpaar{};

@@ -300,6 +300,9 @@ extern int GeometrieMarke;
 extern int NetzVorhanden;
 extern std::int32_t GespeichertePruefsumme;
 extern std::string Infotext;
+// 1 after the position's echo was refused: the empty drawing that stands in
+// for it is not saved over the position's files until it is changed.
+extern int EchoAbgelehnt;
 
 // ---- traces and picking (the trace's work list Randzug: Randverfolgung.h)
 // The window the user dragged to delete elements: xmin, ymin, xmax, ymax.

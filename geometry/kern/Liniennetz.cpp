@@ -94,6 +94,7 @@ void VerbindeLinien(float x, float y)
 
 int LoescheZeichnung()
 {
+    EchoAbgelehnt = 0;
     for (int i = 1; i <= MaxLinien; ++i)
         Linientabelle[i] = Liniensatz{};
     AnzElemente = 0;

@@ -23,6 +23,8 @@ std::int16_t LeseFeder1(int n);
 
 // Writers on their own (the node and element tables): records 1..n; the
 // number written, 0 after "Die Datei %s kann nicht angelegt werden.".
+// KNOTEN1 and ELEMENTE1 bring IrrKno.bin along in the same file group when it
+// does not name the hanging nodes of the mesh in the tables.
 std::int16_t SchreibeKnoten1(int n);
 std::int16_t SchreibeElemente1(int n);
 std::int16_t SchreibeFeder1(int n);
@@ -41,7 +43,12 @@ std::string D1Text();
 bool SchreibeD1();
 
 // The whole save: echo, PARAMETER, ELEMENTE1, KNOTEN1, FEDER1 and D1.TXT as
-// one set, then LASTD and DATEIEN when missing. Creates the position
+// one set, then LASTD and DATEIEN when missing. IrrKno.bin joins the set
+// when it does not name the hanging nodes of the mesh written (a list of
+// them, or none). A mesh other than that of the model files on disk drops
+// the old mesh's hanging-node edges (IrrKanten.bin, IrrKanten, IrrKanten2)
+// and, when no hanging node is left, the marker files of its adaptive run
+// (ASTUFEN, ADAPTIONSPARAMETER), once the set is written. Creates the position
 // directory when needed. Returns 1, or 0 after "Die Datei %s kann nicht
 // angelegt werden." (caption "Fehler") with the old files kept.
 int SchreibeModelldateien();

@@ -104,6 +104,79 @@ bool ErzeugeRandlinien(const Federsatz* federn)
     return true;
 }
 
+std::vector<SHaengenderKnoten> HaengendeKnoten(double zusatz)
+{
+    std::vector<SHaengenderKnoten> ergebnis;
+    std::unordered_map<std::uint64_t, int> anzahl;
+    anzahl.reserve(static_cast<std::size_t>(AnzElemente) * 4);
+    std::vector<std::vector<std::int32_t>> nachbarn(static_cast<std::size_t>(AnzKnoten) + 1);
+    for (int i = 1; i <= AnzElemente; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            const SSeite s = Seite(Elementtabelle[i], j);
+            if (!IstNetzknoten(s.lo) || !IstNetzknoten(s.hi) || s.lo == s.hi)
+                continue;
+            if (anzahl[Seitenschluessel(s.lo, s.hi)]++ == 0) {
+                nachbarn[static_cast<std::size_t>(s.lo)].push_back(s.hi);
+                nachbarn[static_cast<std::size_t>(s.hi)].push_back(s.lo);
+            }
+        }
+    auto hatSeite = [&](std::int32_t p, std::int32_t q) {
+        const auto it = anzahl.find(Seitenschluessel(std::min(p, q), std::max(p, q)));
+        return it != anzahl.end() && it->second > 0;
+    };
+    std::vector<std::uint8_t> haengt(static_cast<std::size_t>(AnzKnoten) + 1, 0);
+    for (int i = 1; i <= AnzElemente; ++i) {
+        const Elementsatz& e = Elementtabelle[i];
+        for (int j = 1; j <= 4; ++j) {
+            const std::int32_t a = e.knoten[j];
+            const std::int32_t b = e.knoten[j == 4 ? 1 : j + 1];
+            if (!IstNetzknoten(a) || !IstNetzknoten(b) || a == b)
+                continue;
+            if (anzahl[Seitenschluessel(std::min(a, b), std::max(a, b))] != 1)
+                continue;
+            const Knotensatz& ka = Knotentabelle[a];
+            const Knotensatz& kb = Knotentabelle[b];
+            const double laenge = std::fabs(kb.x - ka.x) + std::fabs(kb.y - ka.y);
+            if (!(laenge > 0.0))
+                continue;
+            const double toleranz = 1.0e-6 * laenge + zusatz;
+            for (std::int32_t h : nachbarn[static_cast<std::size_t>(a)]) {
+                if (h == b || haengt[static_cast<std::size_t>(h)] || !hatSeite(h, b))
+                    continue;
+                if (h == e.knoten[1] || h == e.knoten[2] || h == e.knoten[3] || h == e.knoten[4])
+                    continue;
+                const Knotensatz& kh = Knotentabelle[h];
+                if (std::fabs(kh.x - 0.5 * (ka.x + kb.x)) <= toleranz &&
+                    std::fabs(kh.y - 0.5 * (ka.y + kb.y)) <= toleranz) {
+                    haengt[static_cast<std::size_t>(h)] = 1;
+                    ergebnis.push_back({h, i, static_cast<std::uint16_t>(j)});
+                    break;
+                }
+            }
+        }
+    }
+    return ergebnis;
+}
+
+int RichteHaengendeKnotenAus()
+{
+    int n = 0;
+    for (const SHaengenderKnoten& h : HaengendeKnoten(1.5e-3)) {
+        const Elementsatz& e = Elementtabelle[h.element];
+        const Knotensatz& a = Knotentabelle[e.knoten[h.seite]];
+        const Knotensatz& b = Knotentabelle[e.knoten[h.seite == 4 ? 1 : h.seite + 1]];
+        Knotensatz& k = Knotentabelle[h.knoten];
+        const double x = 0.5 * (a.x + b.x);
+        const double y = 0.5 * (a.y + b.y);
+        if (k.x != x || k.y != y) {
+            k.x = x;
+            k.y = y;
+            ++n;
+        }
+    }
+    return n;
+}
+
 void MarkiereRandseiten()
 {
     std::unordered_map<std::uint64_t, int> anzahl;
@@ -113,6 +186,13 @@ void MarkiereRandseiten()
             const SSeite s = Seite(Elementtabelle[i], j);
             ++anzahl[Seitenschluessel(s.lo, s.hi)];
         }
+    // the side with a hanging node and its two halves count as shared
+    for (const SHaengenderKnoten& h : HaengendeKnoten()) {
+        const SSeite s = Seite(Elementtabelle[h.element], h.seite);
+        anzahl[Seitenschluessel(s.lo, s.hi)] += 2;
+        anzahl[Seitenschluessel(std::min(s.lo, h.knoten), std::max(s.lo, h.knoten))] += 2;
+        anzahl[Seitenschluessel(std::min(s.hi, h.knoten), std::max(s.hi, h.knoten))] += 2;
+    }
     for (int i = 1; i <= AnzElemente; ++i)
         for (int j = 1; j <= 4; ++j) {
             const SSeite s = Seite(Elementtabelle[i], j);

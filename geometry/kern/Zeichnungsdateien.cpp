@@ -113,6 +113,11 @@ void SchreibeFenster()
 
 int SpeichereZeichnung(std::int16_t linienzahl, std::int16_t modus)
 {
+    // The empty drawing of a refused echo, unchanged: the position's files
+    // stay as they are.
+    if (EchoAbgelehnt && PruefsummeZeichnung(AnzLinien) == GespeichertePruefsumme && AnzKnoten == 0 &&
+        AnzLinien == 0)
+        return 1;
     ErzeugePositionsverzeichnis();
     EntferneKurzeLinien();
     SchreibeLinien();
@@ -124,6 +129,7 @@ int SpeichereZeichnung(std::int16_t linienzahl, std::int16_t modus)
     SchreibeDateiAtomar(Pfad(Datei::Pcad), Zeichnungskopf(linienzahl));
     if (!SchreibeModelldateien())
         return 0;
+    EchoAbgelehnt = 0;
     GespeicherterEinstellungsblock = Einstellungsblock;
     return 1;
 }

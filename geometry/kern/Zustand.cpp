@@ -58,7 +58,9 @@ void LeseEinstellungen()
     Lagertext = Wort(b, 2);
     ElementNumerierung = Wort(b, 3);
     CBinaerLeser l(b.data() + 16, 4);
-    ::Textfaktor = l.F32();
+    // a text factor that is not a positive number is not used
+    if (const float f = l.F32(); std::isfinite(f) && f > 0.0f)
+        ::Textfaktor = f;
     Eingabeschalter = Wort(b, 5);
     FlacheSymbolleisten = Wort(b, 6);
     // Slots 8 and 9 (element length, Poisson's ratio) are not taken back.
@@ -81,9 +83,10 @@ void LeseToleranz()
         if (text[i] == '+')
             ++i;
         const auto r = std::from_chars(text.data() + i, text.data() + text.size(), wert);
-        gelesen = r.ec == std::errc() && std::isfinite(wert);
+        gelesen = r.ec == std::errc() && std::isfinite(wert) && wert > 0.0f;
     }
-    // A file without a readable (finite) number gives the wider tolerance.
+    // A file without a readable number (finite and above 0: two points
+    // closer than 0 never coincide) gives the wider tolerance.
     Punkttoleranz = gelesen ? wert : 0.05f;
 }
 
@@ -96,7 +99,9 @@ void LeseFangen()
         return;
     }
     CBinaerLeser l(b);
-    Fangradius = l.F32();
+    // a radius that is no number or below 0 is not used
+    const float radius = l.F32();
+    Fangradius = std::isfinite(radius) && radius >= 0.0f ? radius : 0.05f;
     FangenEin = l.I32();
 }
 
@@ -137,10 +142,12 @@ void LadeZustand()
     // 6. the echo
     const int art = WaehleEchoquelle();
     bool geladen = false;
+    EchoAbgelehnt = 0;
     if (art == EchoAcadgeo || art == EchoEchoG) {
         SetzeStandardFenster();
         SetzeMasterelementStandard();
         geladen = LeseEcho(art, Infotext) == 1;
+        EchoAbgelehnt = geladen ? 0 : 1;
     }
     if (geladen) {
         ScheibeDefiniert = 1;

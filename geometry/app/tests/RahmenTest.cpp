@@ -81,6 +81,8 @@ TEST_F(FensterTest, Werkzeugleisten)
     for (QAction* a : rahmen->Symbolleiste()->actions())
         EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
     EXPECT_EQ(rahmen->Befehl(ID_GRUNDRISS_ANPASSEN)->toolTip(), QString("Grundriß anpassen"));
+    // its string "\nGrundriß anpassen" has no prompt part
+    EXPECT_EQ(rahmen->Befehl(ID_GRUNDRISS_ANPASSEN)->statusTip(), QString());
     EXPECT_EQ(rahmen->Befehl(ID_FILE_NEW)->statusTip(), QString("Neue Eingabe"));
 }
 

@@ -7,7 +7,13 @@
 
 #include "Fenstertest.h"
 
+#include "Adaptionseinstellungen.h"
+#include "Adaptionsstufe.h"
+#include "Beispiel.h"
+#include "Berechnungsstart.h"
+#include "Echo.h"
 #include "Editorzustand.h"
+#include "IrrKnoten.h"
 #include "Geometrietabellen.h"
 #include "LagerDlg.h"
 #include "Laufzustand.h"
@@ -212,4 +218,81 @@ TEST_F(Sitzung, GanzerRandElastischBehaeltDieFedern)
     EXPECT_TRUE(Ansicht().Ansicht().Ungespeichert());
 }
 
+
+// The example wall refined by an adaptive run of the solver (h-Adaption,
+// settings as they start), opened in the editor's window, saved with Ctrl+S
+// and left with x: the linear run of the saved position computes the
+// adaptive run's last level again, with the same nodes, the same 30 held
+// nodes and the same displacements.
+TEST_F(Sitzung, VerfeinertesBeispielGeoeffnetGespeichertUndGerechnet)
+{
+    const std::string p = Pos("BEISPIEL");
+    {
+        const CTestposition b = Beispielwandscheibe();
+        b.Schreibe(p);
+        geo::AnzKnoten = b.AnzKnoten();
+        geo::AnzElemente = b.AnzElemente();
+        for (int k = 1; k <= b.AnzKnoten(); ++k)
+            geo::Knotentabelle[k] = b.knoten[static_cast<std::size_t>(k)];
+        for (int e = 1; e <= b.AnzElemente(); ++e)
+            geo::Elementtabelle[e] = b.elemente[static_cast<std::size_t>(e)];
+        const SBeispielnetz n = BeispielRegelnetz();
+        geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
+        ASSERT_TRUE(SchreibeDateiAtomar(p + "ECHO_G.BEISPIEL", geo::EchoText()));
+        EditorUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+    }
+    auto rechne = [&](bool hAdaption) {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+        g_IrrKno.Leere();
+        AdaptionszustandZuruecksetzen();
+        AdaptionseinstellungenZuruecksetzen();
+        SBerechnungsoptionen o;
+        o.verzeichnis = p;
+        o.lastfall = 1;
+        o.hAdaption = hAdaption;
+        CAufzeichnendeStatusanzeige status;
+        StarteBerechnung(o, status, nullptr);
+        return status.status.empty() ? std::string() : status.status.back();
+    };
+    auto gehalten = [] {
+        int n = 0;
+        for (int k = 1; k <= g_Info.AnzKnoten; ++k)
+            n += g_Knoten[k].rb[1] != 0 || g_Knoten[k].rb[2] != 0;
+        return n;
+    };
+    ASSERT_EQ(rechne(true), k_Erfolg);
+    const int knoten = g_Info.AnzKnoten;
+    ASSERT_GT(knoten, 561);
+    std::vector<double> u, v;
+    for (int k = 1; k <= knoten; ++k) {
+        u.push_back(g_Knotenergebnis[k].verformung[1]);
+        v.push_back(g_Knotenergebnis[k].verformung[2]);
+    }
+    EXPECT_EQ(gehalten(), 30);
+    const Bytes irrKno = Inhalt(p + "IrrKno.bin");
+    ASSERT_GT(irrKno.size(), 4u);
+
+    Starte("BEISPIEL");
+    EXPECT_EQ(geo::AnzKnoten, knoten);
+    Speichere();
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    EXPECT_EQ(Inhalt(p + "IrrKno.bin"), irrKno);
+    // saved by the editor: its own echo with the LAGER block
+    EXPECT_NE(Text(p + "ECHO_G.BEISPIEL").find("\nLAGER\n"), std::string::npos);
+
+    ASSERT_EQ(rechne(false), k_Erfolg);
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    ASSERT_EQ(g_Info.AnzKnoten, knoten);
+    EXPECT_EQ(gehalten(), 30);
+    for (int k = 1; k <= knoten; ++k) {
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[1], u[static_cast<std::size_t>(k - 1)], 1e-9) << k;
+        EXPECT_NEAR(g_Knotenergebnis[k].verformung[2], v[static_cast<std::size_t>(k - 1)], 1e-9) << k;
+    }
+}
+
 } // namespace
+

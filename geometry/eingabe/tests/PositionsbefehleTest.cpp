@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 using namespace geo;
 
@@ -292,6 +293,44 @@ TEST_F(Positionsbefehle, DateiD1)
     ASSERT_TRUE(ansicht.OnFileSave());
     ansicht.OnDateiD1();
     EXPECT_EQ(fenster.d1fenster, 1);
+}
+
+
+// A damaged echo: the editor starts with an empty drawing after one "Fehler"
+// message; Ctrl+S and x change no file of the position; a new mesh drawn
+// then is saved.
+TEST_F(Positionsbefehle, FehlerhaftesEchoWirdNichtUeberschrieben)
+{
+    GespeicherteP1();
+    const std::string echo = Pos("P1") + "ECHO_G.P1";
+    std::string text = Text(echo);
+    // the keyword lines PARAMETER and MASTERELEMENT exchanged
+    text.replace(text.find("PARAMETER\n"), 10, "MASTERELEMENT\n");
+    text.replace(text.rfind("MASTERELEMENT\n"), 14, "PARAMETER\n");
+    ASSERT_TRUE(SchreibeDateiAtomar(echo, text));
+    std::map<std::string, Bytes> vorher;
+    for (const auto& e : std::filesystem::directory_iterator(Pos("P1")))
+        vorher[e.path().filename().string()] = Inhalt(e.path().string());
+
+    EditorUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Starte("P1");
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(plattform.meldungen[0].text.rfind("Die Echodatei ECHO_G.P1 ist in Zeile ", 0), 0u);
+    EXPECT_EQ(AnzKnoten, 0);
+    EXPECT_TRUE(ansicht.OnFileSave());
+    ansicht.OnAppExit();
+    EXPECT_EQ(fenster.beendet, 1);
+    EXPECT_EQ(plattform.meldungen.size(), 1u);
+    std::map<std::string, Bytes> nachher;
+    for (const auto& e : std::filesystem::directory_iterator(Pos("P1")))
+        nachher[e.path().filename().string()] = Inhalt(e.path().string());
+    EXPECT_TRUE(nachher == vorher);
+
+    Netz(1, 1, 1.0, 1.0);
+    EXPECT_TRUE(ansicht.OnFileSave());
+    EXPECT_EQ(Text(echo).substr(0, 14), "PARAMETER\n4 1\n");
 }
 
 } // namespace

@@ -4,9 +4,16 @@
 #include "Geometrietest.h"
 
 #include "Echo.h"
+#include "Eingabehilfen.h"
+#include "Modelldateien.h"
 #include "Regelnetz.h"
+#include "Zeichnungsdateien.h"
+#include "Zustand.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +41,8 @@ const char* const k_ZweiMalEins =
     "MASTERELEMENT\n"
     "1.000  1.000  2 1 3.000E+07 0.16 0.20\n";
 
+} // namespace
+
 class EchoTest : public GeometrieTest {
 protected:
     EchoTest() { ErzeugeVerzeichnis(geo::Positionsverzeichnis); }
@@ -52,8 +61,6 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, pfad.c_str(), t, 0), 0) << pfad;
     }
 };
-
-} // namespace
 
 TEST_F(EchoTest, TextEinesZweiMalEinsNetzes)
 {
@@ -157,9 +164,15 @@ TEST_F(EchoTest, NachsichtigeKarten)
              "0.5\n3 1 1\n4 0 1\n" + element,
          1.25, 0.5, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
         {"ohne LAGER", "PARAMETER\n4 1\n" + knoten + element, 1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
-        {"Schluesselworte des Rechenprogramms sind Daten",
+        {"LAGER vor LAGERE des Rechenprogramms",
          "PARAMETER\n4 1\n" + knoten + element + "LAGER\nn n n n\nLAGERE\n1 2 3\nMASTER\n",
          1, 0, 3.0e7, 0.16, 0.2, {0, 0, 0, 0}},
+        {"Stufenecho des Rechenprogramms",
+         "PARAMETER\n    4      1\nKNOTEN\n    1       0.000       0.000\n    2       1.000       0.000\n"
+         "    3       1.000       1.000\n    4       0.000       1.000\nELEMENTE\n"
+         "    1      1      2      3      4        3.000E+07   0.16       0.200\n"
+         "LAGERE\ns  n  r  n  \nMASTER\n     0.000       0.000      0     0       0.000E+00   0.00   0.00",
+         1, 0, 3.0e7, 0.16, 0.2, {3, 0, 5, 0}},
     };
     for (const auto& f : faelle) {
         // stale side codes of an earlier mesh must not survive
@@ -205,7 +218,8 @@ TEST_F(EchoTest, AbgelehnteDateien)
         {"3001 Knoten", "PARAMETER\n3001 1\n", "Die Echodatei ECHO_G.WAND1 nennt 3001 Knoten und 1 Elemente; möglich sind je 0 bis 3000."},
         {"70000 Elemente", "PARAMETER\n6 70000\n" + knoten6, nullptr},
         {"Knoten 7 von 6", "PARAMETER\n6 2\n" + knoten6 + "ELEMENTE\n1 1 2 3 4 3E7 0.16 0.2\n2 2 5 7 3 3E7 0.16 0.2\n",
-         "In der Echodatei ECHO_G.WAND1 nennt Element 2 den Knoten 7; es gibt nur die Knoten 1 bis 6."},
+         "Die Echodatei ECHO_G.WAND1 ist in Zeile 12 fehlerhaft: Element 2 nennt den Knoten 7; es gibt nur die "
+         "Knoten 1 bis 6."},
         {"Knoten 0", "PARAMETER\n6 1\n" + knoten6 + "ELEMENTE\n1 0 2 3 4 3E7 0.16 0.2\n", nullptr},
         {"kein PARAMETER", knoten6 + elemente2, "Die Echodatei ECHO_G.WAND1 enthält keinen Block PARAMETER."},
         {"PARAMETER mit Blank", "PARAMETER \n6 2\n" + knoten6 + elemente2, nullptr},
@@ -368,6 +382,19 @@ TEST_F(EchoTest, EchoImArbeitsverzeichnis)
     EXPECT_EQ(Text(EchoPfad()), k_ZweiMalEins);
 }
 
+// A damaged echo in the working folder is refused and leaves the position's
+// echo as it was.
+TEST_F(EchoTest, FehlerhaftesEchoImArbeitsverzeichnis)
+{
+    Schreibe(EchoPfad(), k_ZweiMalEins);
+    Schreibe(arbeit + "ECHO_G.WAND1", "PARAMETER\n6 2\n");
+    std::string name;
+    EXPECT_EQ(LeseEcho(EchoEchoG, name), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(Text(EchoPfad()), k_ZweiMalEins);
+}
+
 TEST_F(EchoTest, EchodateiFehltUeberall)
 {
     std::string name;
@@ -398,4 +425,195 @@ TEST_F(EchoTest, MehrAls6000Linien)
     EXPECT_EQ(plattform.meldungen[0].titel, "Speicher fehlt");
     EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
     EXPECT_EQ(AnzLinien, 6000);
+}
+
+namespace {
+
+std::vector<std::string> Echozeilen(const std::string& text)
+{
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        const std::size_t e = text.find('\n', a);
+        z.push_back(text.substr(a, e - a));
+        a = e == std::string::npos ? text.size() : e + 1;
+    }
+    return z;
+}
+
+std::string Echotext(const std::vector<std::string>& zeilen)
+{
+    std::string t;
+    for (const auto& z : zeilen)
+        t += z + "\n";
+    return t;
+}
+
+// Replaces word w (0-based) of line nr (1-based).
+void SetzeEchowort(std::vector<std::string>& zeilen, int nr, int w, const std::string& neu)
+{
+    std::vector<std::string> worte;
+    std::string wort;
+    for (char c : zeilen[static_cast<std::size_t>(nr - 1)] + " ") {
+        if (c == ' ') {
+            if (!wort.empty())
+                worte.push_back(wort);
+            wort.clear();
+        } else {
+            wort += c;
+        }
+    }
+    worte[static_cast<std::size_t>(w)] = neu;
+    std::string z;
+    for (const auto& x : worte)
+        z += (z.empty() ? "" : "  ") + x;
+    zeilen[static_cast<std::size_t>(nr - 1)] = z;
+}
+
+} // namespace
+
+// A position of 4 x 3 elements (20 nodes, 12 elements) whose echo is
+// damaged: line 1 PARAMETER, 2 the counts, 3 KNOTEN, 4..23 the nodes, 24
+// ELEMENTE, 25..36 the elements, 37 LAGER, 38..49 the sides, 50
+// MASTERELEMENT, 51 its card. Each damage is refused with one message that
+// names the line, the editor starts with an empty drawing, and a save
+// without an edit changes no file of the position.
+TEST_F(EchoTest, FehlerhafteEchosWerdenAbgelehnt)
+{
+    ASSERT_EQ(Netz(4, 3, 1.0, 0.75), 1);
+    SetzeLager(LinieZwischen(0, 0, 1, 0), CodeStarr);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    const std::vector<std::string> gut = Echozeilen(Text(EchoPfad()));
+    ASSERT_EQ(gut.size(), 51u);
+    ASSERT_EQ(gut[49], "MASTERELEMENT");
+
+    using Z = std::vector<std::string>;
+    struct SFall {
+        const char* name;
+        std::function<void(Z&)> schaden;
+        int zeile;              // the line the message names; 0: a block message
+        const char* grund;      // part of the message
+    };
+    const SFall faelle[] = {
+        {"Schluesselworte vertauscht", [](Z& z) { std::swap(z[0], z[49]); }, 51, "Knoten- und die Elementanzahl"},
+        {"eingeschobene Zeile", [](Z& z) { z.insert(z.begin() + 18, "eeee"); }, 19, "Knotens 16"},
+        {"E ist ein Punkt", [](Z& z) { SetzeEchowort(z, 29, 5, "."); }, 29, "Elements 5"},
+        {"E ist 0", [](Z& z) { SetzeEchowort(z, 29, 5, "0.000E+00"); }, 29, "Elastizitätsmodul"},
+        {"nu 1e309", [](Z& z) { SetzeEchowort(z, 29, 6, "1e309"); }, 29, "Elements 5"},
+        {"nu 0.6", [](Z& z) { SetzeEchowort(z, 29, 6, "0.6"); }, 29, "Querdehnzahl"},
+        {"t negativ", [](Z& z) { SetzeEchowort(z, 29, 7, "-0.25"); }, 29, "Dicke"},
+        {"t fehlt", [](Z& z) { z[28] = z[28].substr(0, z[28].rfind(' ')); }, 29, "Elements 5"},
+        {"Ecke 12.7", [](Z& z) { SetzeEchowort(z, 29, 2, "12.7"); }, 29, "Elements 5"},
+        {"Ecke 3.5e38", [](Z& z) { SetzeEchowort(z, 29, 3, "3.5e38"); }, 29, "Elements 5"},
+        {"Ecke 0", [](Z& z) { SetzeEchowort(z, 29, 1, "0"); }, 29, "den Knoten 0"},
+        {"Ecke 21", [](Z& z) { SetzeEchowort(z, 29, 4, "21"); }, 29, "den Knoten 21"},
+        {"Ecke negativ", [](Z& z) { SetzeEchowort(z, 29, 4, "-3"); }, 29, "Elements 5"},
+        {"Koordinate NaN", [](Z& z) { SetzeEchowort(z, 10, 1, "nan"); }, 10, "Knotens 7"},
+        {"Koordinate inf", [](Z& z) { SetzeEchowort(z, 10, 2, "inf"); }, 10, "Knotens 7"},
+        {"Koordinate 1e400", [](Z& z) { SetzeEchowort(z, 10, 2, "1e400"); }, 10, "Knotens 7"},
+        {"Koordinate mit 400 Stellen", [](Z& z) { SetzeEchowort(z, 10, 2, "1" + std::string(400, '0')); }, 0,
+         "Die Zahl in Zeile 10 der Echodatei ECHO_G.WAND1 ist zu groß."},
+        {"Koordinate 1e3 als Dezimalzahl", [](Z& z) { SetzeEchowort(z, 10, 2, "1e3"); }, 10, "Knotens 7"},
+        {"Knotenkarte mit 4 Zahlen", [](Z& z) { z[9] += "  7"; }, 10, "Knotens 7"},
+        {"Knotennummer fehlt", [](Z& z) { SetzeEchowort(z, 10, 0, "x"); }, 10, "Knotens 7"},
+        {"mehr Knotenkarten", [](Z& z) { SetzeEchowort(z, 2, 0, "19"); }, 23, "zu viel"},
+        {"mehr Elementkarten", [](Z& z) { SetzeEchowort(z, 2, 1, "11"); }, 36, "zu viel"},
+        {"mehr Lagerkarten", [](Z& z) { z.insert(z.begin() + 49, "n  n  n  n"); }, 50, "zu viel"},
+        {"zweite Masterelementkarte", [](Z& z) { z.push_back(z[50]); }, 52, "zu viel"},
+        {"zwei Parameterkarten", [](Z& z) { z.insert(z.begin() + 2, "20 12"); }, 3, "zu viel"},
+        {"weniger Knotenkarten", [](Z& z) { SetzeEchowort(z, 2, 0, "21"); }, 0, "fehlen Karten"},
+        {"weniger Elementkarten", [](Z& z) { SetzeEchowort(z, 2, 1, "13"); }, 0, "fehlen Karten"},
+        {"Schluesselwort KNOTEN fehlt", [](Z& z) { z.erase(z.begin() + 2); }, 3, "PARAMETER hat hier eine Karte zu viel"},
+        {"Block KNOTEN fehlt", [](Z& z) { z.erase(z.begin() + 2, z.begin() + 23); }, 0, "keinen Block KNOTEN"},
+        {"Block ELEMENTE fehlt", [](Z& z) { z.erase(z.begin() + 23); }, 0, "keinen Block ELEMENTE"},
+        {"Block PARAMETER fehlt", [](Z& z) { z.erase(z.begin(), z.begin() + 2); }, 0, "keinen Block PARAMETER"},
+        {"abgeschnitten", [](Z& z) { z.resize(15); }, 0, "fehlen Karten"},
+        {"Anzahl als Dezimalzahl", [](Z& z) { SetzeEchowort(z, 2, 0, "20.5"); }, 2, "Knoten- und die Elementanzahl"},
+    };
+    const std::string v = geo::Positionsverzeichnis;
+    for (const auto& f : faelle) {
+        Z zeilen = gut;
+        f.schaden(zeilen);
+        Schreibe(EchoPfad(), Echotext(zeilen));
+        std::map<std::string, Bytes> vorher;
+        for (const auto& e : std::filesystem::directory_iterator(v))
+            vorher[e.path().filename().string()] = Inhalt(e.path().string());
+
+        GeometrieUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
+        plattform.meldungen.clear();
+        LadeZustand();
+        ASSERT_EQ(plattform.meldungen.size(), 1u) << f.name;
+        const auto& m = plattform.meldungen[0];
+        EXPECT_EQ(m.titel, "Fehler") << f.name;
+        if (f.zeile > 0) {
+            EXPECT_EQ(m.text.rfind(FormatiereC("Die Echodatei ECHO_G.WAND1 ist in Zeile %i fehlerhaft: ", f.zeile), 0),
+                      0u)
+                << f.name << ": " << m.text;
+        }
+        EXPECT_NE(m.text.find(f.grund), std::string::npos) << f.name << ": " << m.text;
+        EXPECT_EQ(AnzKnoten, 0) << f.name;
+        EXPECT_EQ(AnzElemente, 0) << f.name;
+        EXPECT_EQ(AnzLinien, 0) << f.name;
+        EXPECT_TRUE(plattform.prozessenden.empty()) << f.name;
+
+        // Ctrl+S on the empty drawing: nothing of the position changes
+        ASSERT_EQ(SpeichereZeichnung(AnzLinien, 1), 1) << f.name;
+        std::map<std::string, Bytes> nachher;
+        for (const auto& e : std::filesystem::directory_iterator(v))
+            nachher[e.path().filename().string()] = Inhalt(e.path().string());
+        EXPECT_TRUE(nachher == vorher) << f.name;
+    }
+
+    // the undamaged echo loads, and a new drawing after a refused echo is
+    // saved
+    Schreibe(EchoPfad(), Echotext(gut));
+    GeometrieUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Position("WAND1");
+    plattform.meldungen.clear();
+    LadeZustand();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(AnzKnoten, 20);
+    EXPECT_EQ(AnzElemente, 12);
+
+    Schreibe(EchoPfad(), "PARAMETER\n20 x\n");
+    GeometrieUndZeichnungZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Position("WAND1");
+    LadeZustand();
+    EXPECT_EQ(AnzKnoten, 0);
+    ASSERT_EQ(Netz(2, 1), 1);
+    ASSERT_EQ(SpeichereZeichnung(AnzLinien, 1), 1);
+    EXPECT_EQ(Echozeilen(Text(EchoPfad()))[1], "6 2");
+}
+
+// The solver's echo of a refined level alone (no model files): the node
+// hanging on side 2 of element 1 is written as 0.063 for 0.0625; it is put
+// back at the middle of its side, so that the save names it in IrrKno.bin.
+TEST_F(EchoTest, HaengenderKnotenAusDemStufenechoAllein)
+{
+    const std::string text =
+        "PARAMETER\n   11      5\nKNOTEN\n"
+        "    1       0.000       0.000\n    2       0.125       0.000\n    3       0.125       0.125\n"
+        "    4       0.000       0.125\n    5       0.188       0.000\n    6       0.250       0.000\n"
+        "    7       0.125       0.063\n    8       0.188       0.063\n    9       0.250       0.063\n"
+        "   10       0.188       0.125\n   11       0.250       0.125\n"
+        "ELEMENTE\n"
+        "    1      1      2      3      4        3.000E+07   0.20       0.250\n"
+        "    2      2      5      8      7        3.000E+07   0.20       0.250\n"
+        "    3      5      6      9      8        3.000E+07   0.20       0.250\n"
+        "    4      7      8     10      3        3.000E+07   0.20       0.250\n"
+        "    5      8      9     11     10        3.000E+07   0.20       0.250\n"
+        "LAGERE\ns  n  n  s  \nn  n  n  n  \nn  n  n  n  \nn  n  n  n  \nn  n  n  n  \n"
+        "MASTER\n     0.000       0.000      0     0       0.000E+00   0.00   0.00";
+    ASSERT_EQ(Lade(text), 1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Knotentabelle[7].x, 0.125);
+    EXPECT_EQ(Knotentabelle[7].y, 0.0625);
+    EXPECT_EQ(Elementtabelle[1].bcond[1], CodeStarr);
+    EXPECT_EQ(Elementtabelle[1].lage[2], 0);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), (Bytes{1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0}));
 }

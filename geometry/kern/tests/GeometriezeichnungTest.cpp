@@ -15,8 +15,6 @@
 
 using namespace geo;
 
-namespace {
-
 class ZeichnungTest : public GeometrieTest {
 protected:
     ZeichnungTest()
@@ -56,8 +54,6 @@ protected:
     }
     CAufzeichnendeZeichenflaeche dc;
 };
-
-} // namespace
 
 TEST_F(ZeichnungTest, FesteLinieMitUndOhneGesetztesLager)
 {

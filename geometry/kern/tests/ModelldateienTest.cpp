@@ -6,6 +6,7 @@
 #include "Echo.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
+#include "Netzlinien.h"
 
 #include <sstream>
 #include <sys/stat.h>
@@ -219,4 +220,49 @@ TEST_F(GeometrieTest, EinzelneSchreiberUndLeser)
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text,
               "Die Datei " + Pfad(Datei::Knoten1) + " kann nicht angelegt werden.");
+}
+
+// A refined mesh by hand: one element of 2 m beside four of 1 m, node 7
+// hanging on side 2 of element 1. The writers keep IrrKno.bin to the mesh
+// they write.
+TEST_F(GeometrieTest, IrrKnoFolgtDemNetz)
+{
+    const double k[][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {3, 0}, {4, 0}, {2, 1}, {3, 1}, {4, 1}, {3, 2}, {4, 2}};
+    const int e[][4] = {{1, 2, 3, 4}, {2, 5, 8, 7}, {5, 6, 9, 8}, {7, 8, 10, 3}, {8, 9, 11, 10}};
+    AnzKnoten = 11;
+    AnzElemente = 5;
+    for (int i = 1; i <= 11; ++i) {
+        Knotentabelle[i].x = k[i - 1][0];
+        Knotentabelle[i].y = k[i - 1][1];
+    }
+    for (int i = 1; i <= 5; ++i) {
+        for (int j = 1; j <= 4; ++j)
+            Elementtabelle[i].knoten[j] = e[i - 1][j - 1];
+        Elementtabelle[i].emodul = 3e7;
+        Elementtabelle[i].nue = 0.2;
+        Elementtabelle[i].t = 0.25;
+    }
+    ASSERT_EQ(HaengendeKnoten(), (std::vector<geo::SHaengenderKnoten>{{7, 1, 2}}));
+    // the side with the hanging node and its halves are inner sides
+    MarkiereRandseiten();
+    EXPECT_EQ(Elementtabelle[1].lage[2], 0);
+    EXPECT_EQ(Elementtabelle[2].lage[4], 0);
+    EXPECT_EQ(Elementtabelle[4].lage[4], 0);
+    EXPECT_EQ(Elementtabelle[1].lage[1], 1);
+
+    const Bytes mitKnoten7 = {1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0};
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), mitKnoten7);
+    // node 7 moved off the middle in the node table: it hangs no more
+    Knotentabelle[7].y = 1.2;
+    ASSERT_EQ(SchreibeKnoten1(AnzKnoten), 11);
+    EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), (Bytes{0, 0, 0, 0}));
+    Knotentabelle[7].y = 1.0;
+    ASSERT_EQ(SchreibeElemente1(AnzElemente), 5);
+    EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), mitKnoten7);
+    // a regular mesh never gets an IrrKno.bin of its own
+    Position("REGEL");
+    ASSERT_EQ(Netz(2, 2), 1);
+    ASSERT_EQ(SchreibeModelldateien(), 1);
+    EXPECT_TRUE(Inhalt(Pfad(Datei::IrrKno)).empty());
 }

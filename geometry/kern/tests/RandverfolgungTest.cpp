@@ -126,7 +126,11 @@ TEST_F(GeometrieTest, UmrissDerNetze)
         {1, 1, {}, 4, 1.0},
     };
     for (const auto& f : faelle) {
+        // a fresh start, in the test's own folders: the mesh and deletion
+        // writers write their files into the position directory
         GeometrieUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
         ASSERT_EQ(Netz(f.nx, f.ny), 1);
         if (!f.geloescht.empty())
             LoescheElemente(f.geloescht);

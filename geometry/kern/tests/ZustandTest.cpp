@@ -3,6 +3,10 @@
 // just loaded, and supports that survive a save and a new start.
 #include "Geometrietest.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "Echo.h"
 #include "Fenster.h"
 #include "Lagerung.h"
@@ -81,7 +85,7 @@ TEST_F(GeometrieTest, PunkttoleranzAusFmargin)
     };
     const SFall faelle[] = {
         {"0.02", 0.02f}, {" 0.003\n", 0.003f}, {"", 0.05f}, {"abc", 0.05f}, {"nan", 0.05f},
-        {"inf", 0.05f},  {nullptr, 0.005f},
+        {"inf", 0.05f},  {"-1", 0.05f},  {"0", 0.05f},  {"-0.02", 0.05f}, {nullptr, 0.005f},
     };
     for (const auto& f : faelle) {
         GeometrieUndZeichnungZuruecksetzen();
@@ -112,6 +116,33 @@ TEST_F(GeometrieTest, EinstellungsdateienJeLauf)
     EXPECT_EQ(Punkttoleranz, 0.02f);
     EXPECT_EQ(Fangradius, 0.2f);
     EXPECT_EQ(FangenEin, 0);
+}
+
+// Values of the settings files that cannot be used are not used: the
+// default stands, and nothing is said.
+TEST_F(GeometrieTest, UnbrauchbareEinstellungen)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float faktor : {0.0f, nan, inf, -1.5f, -0.0f}) {
+        NeuerLauf(arbeit, daten, "WAND1");
+        ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "MOLTUMEM1", Slots({1, 1, 1, 1, 0, 0}, faktor)));
+        LadeZustand();
+        EXPECT_EQ(::Textfaktor, 1.0f) << faktor;
+        EXPECT_EQ(Lagertext, 1) << faktor;  // the other slots are taken
+    }
+    for (float radius : {nan, inf, -inf, -0.1f}) {
+        NeuerLauf(arbeit, daten, "WAND1");
+        Bytes fangen;
+        CBinaerSchreiber s(fangen);
+        s.F32(radius);
+        s.I32(0);
+        ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "FANGEN", fangen));
+        LadeZustand();
+        EXPECT_EQ(Fangradius, 0.05f) << radius;
+        EXPECT_EQ(FangenEin, 0) << radius;
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
 }
 
 TEST_F(GeometrieTest, OhneEchoEinLeeresBlatt)
@@ -259,6 +290,46 @@ TEST_F(GeometrieTest, FremdeFeder1)
     EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
     EXPECT_EQ(Federtabelle[KnotenBei(1, 1)].wert[2], 0.0f);
     EXPECT_EQ(Linientabelle[LinieZwischen(0, 1, 1, 1)].Lagerart, CodeElastisch);
+}
+
+// A FEDER1 stiffness that is not a finite number of at least 0 leaves its
+// node without spring, with the note for a FEDER1 that does not fit; the
+// save writes no such value back.
+TEST_F(GeometrieTest, UnbrauchbareFedersteifigkeit)
+{
+    for (float wert : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), -1e6f}) {
+        NeuerLauf(arbeit, daten, "WAND1");
+        Position("WAND1");
+        ASSERT_EQ(Netz(2, 1), 1);
+        SetzeLager(LinieZwischen(0, 1, 1, 1), CodeElastisch, 5000.0f);
+        ASSERT_EQ(SchreibeModelldateien(), 1);
+        Bytes federn = Inhalt(Pfad(Datei::Feder1));
+        ASSERT_EQ(federn.size(), 6u * 24u);
+        for (int k : {KnotenBei(0, 1), KnotenBei(1, 1)}) {
+            Bytes w;
+            CBinaerSchreiber s(w);
+            s.F32(wert);
+            std::copy(w.begin(), w.end(), federn.begin() + 24 * (k - 1) + 8);
+        }
+        ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Feder1), federn));
+
+        NeuerLauf(arbeit, daten, "WAND1");
+        plattform.meldungen.clear();
+        LadeZustand();
+        ASSERT_EQ(plattform.meldungen.size(), 1u) << wert;
+        EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+        EXPECT_EQ(Federtabelle[KnotenBei(0, 1)].wert[2], 0.0f) << wert;
+        EXPECT_EQ(Federtabelle[KnotenBei(1, 1)].wert[2], 0.0f) << wert;
+        EXPECT_EQ(Linientabelle[LinieZwischen(0, 1, 1, 1)].Lagerart, CodeElastisch);
+        ASSERT_EQ(SchreibeModelldateien(), 1);
+        const Bytes neu = Inhalt(Pfad(Datei::Feder1));
+        ASSERT_EQ(neu.size(), 6u * 24u);
+        CBinaerLeser l(neu);
+        for (int i = 0; i < 6 * 6; ++i) {
+            const float f = l.F32();
+            EXPECT_TRUE(std::isfinite(f) && f >= 0.0f) << wert << " Feld " << i;
+        }
+    }
 }
 
 TEST_F(GeometrieTest, BeschaedigtesEchoGibtLeeresBlatt)
