@@ -75,8 +75,9 @@ public:
     // Elemente4LF<n>, INFO, the outer and inner edge files and, when the level
     // has hanging nodes, IrrKanten.bin of the directory (ending in "/").
     // False after a message when a file is missing, too short for the level,
-    // belongs to another mesh, or names an element or side outside the level;
-    // nothing may then be estimated from the level.
+    // belongs to another mesh, names an element or side outside the level,
+    // or holds a NaN or an infinity in a record the level takes; nothing may
+    // then be estimated from the level.
     bool LeseStufe(const std::string& verzeichnis, std::int16_t lastfall, Knoten* kno);
     // Writes the solver's input files of the level; all or none. False after a
     // message when they could not be written.
@@ -99,6 +100,15 @@ public:
     void SetzeKantenspruenge();
     void BerechneOmega();
     void ZaehleFreiheitsgrade();
+
+    // True when every figure of the estimate that the run report and ASTUFEN
+    // hold is a finite number: the norms, the relative errors and their
+    // percentages, omega, the mean and deviation of the element errors and
+    // the largest indicator.
+    bool SchaetzungEndlich() const;
+    // Puts the figures of the estimate back to 0, as for a level that was
+    // not estimated.
+    void VerwirfSchaetzung();
 
     // Marking; both return the count described with the criteria.
     std::int32_t MarkiereNachXsi(double VSchranke);

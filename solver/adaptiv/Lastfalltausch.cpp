@@ -158,7 +158,7 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
 
 bool StelleBenutzerlastfallWiederHer(const SLastfalltausch& t, bool dualBleibt)
 {
-    const bool gut = StelleSicherungWiederHer(t) && LeseModell(t.Pfad, t.Lastfall) == 1;
+    const bool gut = StelleSicherungWiederHer(t) && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (!dualBleibt)
         DualerLauf = 0;
     return gut;
@@ -172,7 +172,7 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
         DualerLauf = 0;
         return false;
     }
-    bool gut = NulleLastfall(t) && LeseModell(t.Pfad, t.Lastfall) == 1;
+    bool gut = NulleLastfall(t) && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (gut) {
         if (ZielMitGrundloesungen()) {
             g_IrrKno.LeseIrrKno(t.Pfad);
@@ -183,7 +183,7 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
             gut = !g_IrrKno.Fehlerhaft() && g_Zielgroesse.BerechneDualeLast(t.Kno) && SchreibeDualeKnotenlast(t);
         }
     }
-    gut = gut && LeseModell(t.Pfad, t.Lastfall) == 1;
+    gut = gut && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (!gut) {
         StelleBenutzerlastfallWiederHer(t);
         return false;
@@ -202,7 +202,7 @@ bool StelleLastfallWiederHer(const SLastfalltausch& t, Adaptionsstufe& stufe)
 
 bool LeseModellNeu(const SLastfalltausch& t)
 {
-    if (LeseModell(t.Pfad, t.Lastfall) != 1)
+    if (LeseGeprueftesModell(t.Pfad, t.Lastfall) != 1)
         return false;
     for (int j = 1; j <= g_Info.AnzKnoten && static_cast<std::uint32_t>(j) <= MaxKnotenobjekte; ++j) {
         g_Knotenergebnis[j].verformung[1] = t.Kno[j - 1].pp.verformung[1];
