@@ -185,7 +185,7 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
     // overflow in the estimate) reaches neither the report nor ASTUFEN, and
     // nothing is refined from it.
     if (!stufe.SchaetzungEndlich()) {
-        MeldeKeineGueltigenZahlen(Dateiname(Datei::Ausgabe, static_cast<int>(k)));
+        MeldeKeineGueltigenZahlen(stufe.DateiDerUngueltigenZahl(k));
         stufe.VerwirfSchaetzung();
         Abbrechen();
         return false;

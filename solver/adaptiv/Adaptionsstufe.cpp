@@ -301,7 +301,13 @@ bool Adaptionsstufe::SchaetzungEndlich() const
     const double figuren[] = {u_ENorm,     ee_ENorm,     u_L2Norm, ee_L2Norm,  rel_EFehler, rel_L2Fehler,
                               std::sqrt(rel_EFehler), std::sqrt(rel_L2Fehler), omega, MaxEta,
                               Mittelwert,  Standardabweichung};
-    return std::all_of(std::begin(figuren), std::end(figuren), [](double w) { return std::isfinite(w); });
+    return UngueltigeDatei.empty() &&
+           std::all_of(std::begin(figuren), std::end(figuren), [](double w) { return std::isfinite(w); });
+}
+
+std::string Adaptionsstufe::DateiDerUngueltigenZahl(unsigned k) const
+{
+    return UngueltigeDatei.empty() ? Dateiname(Datei::Ausgabe, static_cast<int>(k)) : UngueltigeDatei;
 }
 
 void Adaptionsstufe::VerwirfSchaetzung()

@@ -106,6 +106,9 @@ public:
     // percentages, omega, the mean and deviation of the element errors and
     // the largest indicator.
     bool SchaetzungEndlich() const;
+    // The file that a message about a figure that is not finite names:
+    // UngueltigeDatei, else the run report of level k.
+    std::string DateiDerUngueltigenZahl(unsigned k) const;
     // Puts the figures of the estimate back to 0, as for a level that was
     // not estimated.
     void VerwirfSchaetzung();
@@ -172,6 +175,10 @@ public:
 
     // Set by a LeseStufe that read every file of the level.
     bool ErgebnisseGelesen = false;
+    // A file that the last estimate read and found to hold a NaN or an
+    // infinity (RANDKRAEFTE); empty when there was none. The estimate is
+    // then not finite (SchaetzungEndlich).
+    std::string UngueltigeDatei;
 
 private:
     // The residual estimator with the data of type art (0..2).

@@ -1,5 +1,6 @@
 #include "Lastfalltausch.h"
 
+#include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Grundloesungslast.h"
@@ -193,9 +194,17 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
 
 bool StelleLastfallWiederHer(const SLastfalltausch& t, Adaptionsstufe& stufe)
 {
-    const bool gelesen = stufe.LeseStufe(t.Pfad, t.Lastfall, t.Kno);
-    if (gelesen)
+    bool gelesen = stufe.LeseStufe(t.Pfad, t.Lastfall, t.Kno);
+    if (gelesen) {
         stufe.SchaetzeFehler();
+        // The dual estimate weighs the primal one: a figure that is not
+        // finite stops the run here.
+        if (!stufe.SchaetzungEndlich()) {
+            MeldeKeineGueltigenZahlen(stufe.DateiDerUngueltigenZahl(static_cast<unsigned>(AktuelleStufe)));
+            stufe.VerwirfSchaetzung();
+            gelesen = false;
+        }
+    }
     const bool zurueck = StelleBenutzerlastfallWiederHer(t);
     return gelesen && zurueck;
 }

@@ -63,8 +63,8 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t);
 bool StelleBenutzerlastfallWiederHer(const SLastfalltausch& t, bool dualBleibt = false);
 // The level reads and estimates the dual results (the indicators go to
 // DualeIndikatoren), then the user's load case comes back. False when the
-// results could not be read (the load case is back all the same) or the
-// restore failed.
+// results could not be read or their estimate is not finite (after the
+// message; the load case is back all the same) or the restore failed.
 bool StelleLastfallWiederHer(const SLastfalltausch& t, Adaptionsstufe& stufe);
 
 // The model of the directory and load case read, and the displacements of the
