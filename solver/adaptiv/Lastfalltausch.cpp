@@ -47,10 +47,18 @@ bool SchreibeZusammen(const std::vector<SDateiinhalt>& dateien)
     return false;
 }
 
+// The node and element counts of the load case saved last: the backup is
+// whole when it holds that many records, whatever model a failed read has
+// left in the tables since.
+int s_GesicherteKnoten = -1;
+int s_GesicherteElemente = -1;
+
 } // namespace
 
 bool SichereLastfall(const SLastfalltausch& t)
 {
+    s_GesicherteKnoten = g_Info.AnzKnoten;
+    s_GesicherteElemente = g_Info.AnzElemente;
     const std::string gleichlast = Dateipfad(t.Pfad, Datei::Gleichlast);
     Bytes gl;
     std::string fehlt;
@@ -121,11 +129,12 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
     const std::string orgGleichlast = Dateipfad(t.Pfad, Datei::OrgGleichlast);
     Bytes knoten, elemente, gleichlast;
     std::string fehlt;
-    if (!LeseDatei(orgKnoten, knoten) ||
-        knoten.size() < static_cast<std::size_t>(g_Info.AnzKnoten) * Knotenlastsatz::Groesse)
+    const int nk = s_GesicherteKnoten >= 0 ? s_GesicherteKnoten : g_Info.AnzKnoten;
+    const int ne = s_GesicherteElemente >= 0 ? s_GesicherteElemente : g_Info.AnzElemente;
+    if (!LeseDatei(orgKnoten, knoten) || knoten.size() < static_cast<std::size_t>(nk) * Knotenlastsatz::Groesse)
         fehlt = Name(orgKnoten);
     else if (!LeseDatei(orgElemente, elemente) ||
-             elemente.size() < static_cast<std::size_t>(g_Info.AnzElemente) * Elementlastsatz::Groesse)
+             elemente.size() < static_cast<std::size_t>(ne) * Elementlastsatz::Groesse)
         fehlt = Name(orgElemente);
     else if (!LeseDatei(orgGleichlast, gleichlast))
         fehlt = Name(orgGleichlast);
@@ -135,11 +144,11 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
                             fehlt.c_str()));
         return false;
     }
-    LeseSaetze(knoten, g_Knotenlast, g_Info.AnzKnoten);
-    LeseSaetze(elemente, g_Elementlast, g_Info.AnzElemente);
+    LeseSaetze(knoten, g_Knotenlast, nk);
+    LeseSaetze(elemente, g_Elementlast, ne);
     std::vector<SDateiinhalt> dateien = {
-        {Dateipfad(t.Pfad, Datei::Knoten2LF, t.Lastfall), SaetzeAlsBytes(g_Knotenlast, g_Info.AnzKnoten)},
-        {Dateipfad(t.Pfad, Datei::Elemente2LF, t.Lastfall), SaetzeAlsBytes(g_Elementlast, g_Info.AnzElemente)}};
+        {Dateipfad(t.Pfad, Datei::Knoten2LF, t.Lastfall), SaetzeAlsBytes(g_Knotenlast, nk)},
+        {Dateipfad(t.Pfad, Datei::Elemente2LF, t.Lastfall), SaetzeAlsBytes(g_Elementlast, ne)}};
     const std::string gl = Dateipfad(t.Pfad, Datei::Gleichlast);
     if (!gleichlast.empty())
         dateien.push_back({gl, gleichlast});
