@@ -174,6 +174,8 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
         return false;
     }
     Adaptionsstufe& stufe = *Stufen[k];
+    if (VorDemLesenDerStufe)
+        VorDemLesenDerStufe(Pfad, k);
     // Nothing may be estimated from results that could not be read.
     if (!stufe.LeseStufe(Pfad, Lastfall, Kno.data()) || !UebernehmeLagerkraefte(stufe)) {
         Abbrechen();
