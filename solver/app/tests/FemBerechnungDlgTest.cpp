@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -838,6 +840,47 @@ TEST_F(Berechnungsdialog, FortschrittNachAbbruchNichtVoll)
     EXPECT_GT(vollImLauf, 0);  // the solve ran to its end
     EXPECT_LT(balken.value(), balken.maximum());
     AdaptionseinstellungenZuruecksetzen();
+}
+
+// The report's "Summe der Scheibenkräfte (LF ph)" sums the area forces and
+// the edge jumps of the finite-element load case; each element is in
+// equilibrium with its own forces, so the sum vanishes on a mesh with hanging
+// nodes as on a regular one.
+TEST_F(Berechnungsdialog, ScheibenkraefteNachAdaptionImGleichgewicht)
+{
+    Beispielwandscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    Bytes irr, summen;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::IrrKno), irr));
+    ASSERT_GE(irr.size(), 4u);
+    std::int32_t haengend = 0;
+    std::memcpy(&haengend, irr.data(), sizeof haengend);
+    EXPECT_GT(haengend, 0);  // the last level has hanging nodes
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::SummeLF, 1), summen));
+    ASSERT_EQ(summen.size(), 240u);
+    auto vektor = [&](int v, int c) {
+        double w = 0.0;
+        std::memcpy(&w, summen.data() + 24 * v + 8 * c, sizeof w);
+        return w;
+    };
+    const double last = std::hypot(vektor(0, 1), vektor(0, 2));
+    EXPECT_GT(last, 100.0);
+    EXPECT_LE(std::hypot(vektor(9, 1), vektor(9, 2)), 1e-6 * last) << vektor(9, 1) << " " << vektor(9, 2);
+    // the reactions balance the load
+    EXPECT_NEAR(vektor(0, 1) + vektor(1, 1), 0.0, 1e-6 * last);
+    EXPECT_NEAR(vektor(0, 2) + vektor(1, 2), 0.0, 1e-6 * last);
+    Bytes bericht;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::OutputFem), bericht));
+    const std::string text(bericht.begin(), bericht.end());
+    const auto zeile = text.find("(LF ph):\t");
+    ASSERT_NE(zeile, std::string::npos);
+    double x = 1.0, y = 1.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + zeile + 9, "%lf\t%lf", &x, &y), 2);
+    EXPECT_EQ(std::fabs(x), 0.0);
+    EXPECT_EQ(std::fabs(y), 0.0);
 }
 
 } // namespace
