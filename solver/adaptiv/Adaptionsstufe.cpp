@@ -3,6 +3,7 @@
 #include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
+#include "Lastfalltausch.h"
 #include "Plattform.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ void AdaptionszustandZuruecksetzen()
 {
     g_Stufenpfad.clear();
     Adaptionsstufe::SetzeZulRelFehler(0.0);
+    LastfalltauschZuruecksetzen();
 }
 
 Adaptionsstufe::Adaptionsstufe(Knoten* kno, std::uint32_t anzKnoten, std::uint32_t reserve,

@@ -55,8 +55,8 @@
 // Directory of the level whose results were read last.
 extern std::string g_Stufenpfad;
 
-// Puts g_Stufenpfad and the allowable relative error of the levels back to
-// their start values.
+// Puts g_Stufenpfad, the allowable relative error of the levels and the
+// counts of the saved load case of the dual swap back to their start values.
 void AdaptionszustandZuruecksetzen();
 
 class Adaptionsstufe {

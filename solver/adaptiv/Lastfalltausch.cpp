@@ -55,6 +55,12 @@ int s_GesicherteElemente = -1;
 
 } // namespace
 
+void LastfalltauschZuruecksetzen()
+{
+    s_GesicherteKnoten = -1;
+    s_GesicherteElemente = -1;
+}
+
 bool SichereLastfall(const SLastfalltausch& t)
 {
     s_GesicherteKnoten = g_Info.AnzKnoten;

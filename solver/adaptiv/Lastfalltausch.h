@@ -58,6 +58,8 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t);
 // its files (or, when the copies could not be made, was never touched) and
 // DualerLauf is clear.
 bool StelleDualesProblemAuf(const SLastfalltausch& t);
+// Forgets the counts of the load case saved last (the start of a run).
+void LastfalltauschZuruecksetzen();
 // The user's load case back in its files and tables (StelleSicherungWiederHer,
 // the model read); DualerLauf cleared unless dualBleibt. False after a message.
 bool StelleBenutzerlastfallWiederHer(const SLastfalltausch& t, bool dualBleibt = false);

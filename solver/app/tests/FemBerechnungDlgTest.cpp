@@ -15,6 +15,7 @@
 #include "Testposition.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -731,6 +732,10 @@ TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsStartenNichts)
          }},
         {"Escape", [](CFemBerechnungDlg& d) {
              PosteTaste(d, Qt::Key_Escape);
+             PosteKlick(Dialogteil<QPushButton>(d, "start"));
+         }},
+        {"Schliessfeld", [](CFemBerechnungDlg& d) {
+             QCoreApplication::postEvent(&d, new QCloseEvent);
              PosteKlick(Dialogteil<QPushButton>(d, "start"));
          }},
     };
