@@ -169,6 +169,13 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
                     leser.Fehler(k_KeineZahl);
                     return false;
                 }
+                // the material values the model check accepts
+                const Elementsatz& g = e->Geo;
+                if (!(g.emodul > 0.0 && g.t > 0.0 && g.nue >= 0.0 && g.nue <= 0.5)) {
+                    leser.Fehler("enthält einen unzulässigen Materialwert (E-Modul und Dicke müssen größer "
+                                 "als 0 sein, die Querdehnzahl zwischen 0 und 0.5 liegen)!");
+                    return false;
+                }
             }
         }
         for (const Element* e : Elem) {

@@ -76,8 +76,9 @@ public:
     // has hanging nodes, IrrKanten.bin of the directory (ending in "/").
     // False after a message when a file is missing, too short for the level,
     // belongs to another mesh, names an element or side outside the level,
-    // or holds a NaN or an infinity in a record the level takes; nothing may
-    // then be estimated from the level.
+    // holds a NaN or an infinity in a record the level takes, or gives an
+    // element a material value the model check refuses; nothing may then be
+    // estimated from the level.
     bool LeseStufe(const std::string& verzeichnis, std::int16_t lastfall, Knoten* kno);
     // Writes the solver's input files of the level; all or none. False after a
     // message when they could not be written.

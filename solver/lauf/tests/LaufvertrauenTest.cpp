@@ -233,6 +233,8 @@ TEST_F(LaufvertrauenTest, BeschaedigteEingabenUndStufendateienBrechenAb)
          stufeUnbrauchbar},
         {"ELEMENTE1 unendlich", Lauf::Adaptiv, 1, {}, nachLoesung, 1,
          ergebnis("ELEMENTE1", DoubleFeld<Elementsatz>(0), k_Inf), stufeUnbrauchbar},
+        {"ELEMENTE1 E-Modul 0 beim Lesen der Stufe", Lauf::Adaptiv, 1, {}, nachLoesung, 1,
+         ergebnis("ELEMENTE1", 20, 0.0), stufeUnbrauchbar},
         {"IrrKanten.bin unendlich auf Stufe 1", Lauf::Adaptiv, 1, {}, nachLoesung, 2,
          ergebnis("IrrKanten.bin", DoubleFeld<IrrKantenblock>(0), k_Inf), stufeUnbrauchbar},
         {"RANDKRAEFTE unendlich im dualen Problem", Lauf::ZielGrundloesungen, 1, {}, nachLoesung, 1,
