@@ -1,5 +1,6 @@
 #include "Adaptionssteuerung.h"
 
+#include "Auswertung.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "IrrKnoten.h"
@@ -157,7 +158,7 @@ bool Adaptionssteuerung::LeseModellNeu()
 
 bool Adaptionssteuerung::LadeEinflussfunktion(Adaptionsstufe& neu)
 {
-    if (!neu.SchreibeStufe(Pfad, Lastfall, Kno.data()) || LeseModell(Pfad, Lastfall) != 1)
+    if (!neu.SchreibeStufe(Pfad, Lastfall, Kno.data()) || LeseGeprueftesModell(Pfad, Lastfall) != 1)
         return false;
     // The tables of the goal quantity need the new level's hanging nodes.
     g_IrrKno.LeseIrrKno(Pfad);
@@ -173,6 +174,8 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
         return false;
     }
     Adaptionsstufe& stufe = *Stufen[k];
+    if (VorDemLesenDerStufe)
+        VorDemLesenDerStufe(Pfad, k);
     // Nothing may be estimated from results that could not be read.
     if (!stufe.LeseStufe(Pfad, Lastfall, Kno.data()) || !UebernehmeLagerkraefte(stufe)) {
         Abbrechen();
@@ -180,6 +183,15 @@ bool Adaptionssteuerung::FuehreAdaptionsschrittAus(std::uint32_t k)
     }
     stufe.SchaetzeFehler();
     BerechneStreuung(stufe);
+    // A figure that is not a finite number (numbers of the results that
+    // overflow in the estimate) reaches neither the report nor ASTUFEN, and
+    // nothing is refined from it.
+    if (!stufe.SchaetzungEndlich()) {
+        MeldeKeineGueltigenZahlen(stufe.DateiDerUngueltigenZahl(k));
+        stufe.VerwirfSchaetzung();
+        Abbrechen();
+        return false;
+    }
 
     // The goal-oriented error is relative to the goal value: without one the
     // run cannot go on (the estimate has left no infinite figure).

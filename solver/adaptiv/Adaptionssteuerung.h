@@ -43,6 +43,7 @@
 #include "Elementbaum.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,11 @@ public:
     std::int32_t GibMaxAstufe() const { return MAX_ASTUFE; }
     Knoten* GibKnoten() { return Kno.data(); }
     Element* const* GibStartelemente() const { return Startelemente.data(); }
+
+    // Called, when set, with the directory and the level's number right
+    // before the adaptive step reads a level's results back, so that a test
+    // can stand in for a disk fault or another program writing there.
+    static inline std::function<void(const std::string&, std::uint32_t)> VorDemLesenDerStufe;
 
 private:
     // The reactions of the level's solve (KNOTEN2LF<n>) into the node objects.

@@ -1,10 +1,14 @@
 #include "Adaptionsstufe.h"
 
+#include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
+#include "Lastfalltausch.h"
 #include "Plattform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 std::string g_Stufenpfad;
 double Adaptionsstufe::zul_rel_Fehler = 0.0;
@@ -13,6 +17,7 @@ void AdaptionszustandZuruecksetzen()
 {
     g_Stufenpfad.clear();
     Adaptionsstufe::SetzeZulRelFehler(0.0);
+    LastfalltauschZuruecksetzen();
 }
 
 Adaptionsstufe::Adaptionsstufe(Knoten* kno, std::uint32_t anzKnoten, std::uint32_t reserve,
@@ -98,6 +103,15 @@ std::vector<Satz> LeseAlle(const Bytes& b, std::uint32_t anzahl)
     return saetze;
 }
 
+// Why a record that holds a NaN or an infinity cannot be used.
+const char* const k_KeineZahl = "enthält keine gültige Zahl (NaN oder unendlich)!";
+
+template <typename Satz>
+bool AlleEndlich(const std::vector<Satz>& saetze)
+{
+    return std::all_of(saetze.begin(), saetze.end(), [](const Satz& s) { return SatzEndlich(s); });
+}
+
 bool ElementGueltig(std::int16_t element, std::int16_t seite, std::uint32_t anzElemente)
 {
     return element >= 1 && static_cast<std::uint32_t>(element) <= anzElemente && seite >= 1 &&
@@ -125,22 +139,44 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
             return false;
         {
             CBinaerLeser l(b);
-            for (std::uint32_t j = 0; j < nk; ++j)
+            for (std::uint32_t j = 0; j < nk; ++j) {
                 LeseSatz(l, kno[j].pp);
+                if (!SatzEndlich(kno[j].pp)) {
+                    leser.Fehler(k_KeineZahl);
+                    return false;
+                }
+            }
         }
         if (!leser.Lese(Datei::Knoten4LF, nk * 8, b))
             return false;
         {
             CBinaerLeser l(b);
-            for (std::uint32_t j = 0; j < nk; ++j)
+            for (std::uint32_t j = 0; j < nk; ++j) {
                 kno[j].Wert4LF = l.F64();
+                if (!std::isfinite(kno[j].Wert4LF)) {
+                    leser.Fehler(k_KeineZahl);
+                    return false;
+                }
+            }
         }
         if (!leser.Lese(Datei::Elemente1, ne * Elementsatz::Groesse, b))
             return false;
         {
             CBinaerLeser l(b);
-            for (Element* e : Elem)
+            for (Element* e : Elem) {
                 LeseSatz(l, e->Geo);
+                if (!SatzEndlich(e->Geo)) {
+                    leser.Fehler(k_KeineZahl);
+                    return false;
+                }
+                // the material values the model check accepts
+                const Elementsatz& g = e->Geo;
+                if (!(g.emodul > 0.0 && g.t > 0.0 && g.nue >= 0.0 && g.nue <= 0.5)) {
+                    leser.Fehler("enthält einen unzulässigen Materialwert (E-Modul und Dicke müssen größer "
+                                 "als 0 sein, die Querdehnzahl zwischen 0 und 0.5 liegen)!");
+                    return false;
+                }
+            }
         }
         for (const Element* e : Elem) {
             for (int k = 1; k <= 4; ++k) {
@@ -154,15 +190,25 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
             return false;
         {
             CBinaerLeser l(b);
-            for (Element* e : Elem)
+            for (Element* e : Elem) {
                 LeseSatz(l, e->Spannung);
+                if (!SatzEndlich(e->Spannung)) {
+                    leser.Fehler(k_KeineZahl);
+                    return false;
+                }
+            }
         }
         if (!leser.Lese(Datei::Elemente4LF, ne * Elementresiduensatz::Groesse, b))
             return false;
         {
             CBinaerLeser l(b);
-            for (Element* e : Elem)
+            for (Element* e : Elem) {
                 LeseSatz(l, e->Residuen);
+                if (!SatzEndlich(e->Residuen)) {
+                    leser.Fehler(k_KeineZahl);
+                    return false;
+                }
+            }
         }
         // INFO: node and element count of the run, then the edge counts.
         if (!leser.Lese(Datei::Info, 16, b))
@@ -200,6 +246,10 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
         if (!leser.Lese(kantendatei, anzahl * Kantensatz::Groesse, b))
             return false;
         std::vector<Kantensatz> neu = LeseAlle<Kantensatz>(b, anzahl);
+        if (!AlleEndlich(neu)) {
+            leser.Fehler(k_KeineZahl);
+            return false;
+        }
         for (const Kantensatz& ks : neu) {
             if (!ElementGueltig(ks.element[1], ks.kante[1], ne) ||
                 (innen && !ElementGueltig(ks.element[2], ks.kante[2], ne))) {
@@ -210,7 +260,12 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
         k = std::move(neu);
         if (!leser.Lese(sprungdatei, anzahl * Kantensprungsatz::Groesse, b))
             return false;
-        s = LeseAlle<Kantensprungsatz>(b, anzahl);
+        std::vector<Kantensprungsatz> spruenge = LeseAlle<Kantensprungsatz>(b, anzahl);
+        if (!AlleEndlich(spruenge)) {
+            leser.Fehler(k_KeineZahl);
+            return false;
+        }
+        s = std::move(spruenge);
         return true;
     };
     gut = gut && kanten(Datei::Aussenkanten1, Datei::Aussenkanten4LF, AnzAussenkanten, false,
@@ -223,6 +278,10 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
         IrrKantenbloecke.clear();
         if (leser.Lese(Datei::IrrKantenBin, nh * IrrKantenblock::Groesse, b)) {
             std::vector<IrrKantenblock> bloecke = LeseAlle<IrrKantenblock>(b, nh);
+            if (!AlleEndlich(bloecke)) {
+                leser.Fehler(k_KeineZahl);
+                gut = false;
+            }
             for (const IrrKantenblock& block : bloecke) {
                 for (int m = 1; m <= 2; ++m) {
                     const Kantensatz& h = block.kante[m];
@@ -244,6 +303,27 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
         leser.Melde();
     ErgebnisseGelesen = gut;
     return gut;
+}
+
+bool Adaptionsstufe::SchaetzungEndlich() const
+{
+    const double figuren[] = {u_ENorm,     ee_ENorm,     u_L2Norm, ee_L2Norm,  rel_EFehler, rel_L2Fehler,
+                              std::sqrt(rel_EFehler), std::sqrt(rel_L2Fehler), omega, MaxEta,
+                              Mittelwert,  Standardabweichung};
+    return UngueltigeDatei.empty() &&
+           std::all_of(std::begin(figuren), std::end(figuren), [](double w) { return std::isfinite(w); });
+}
+
+std::string Adaptionsstufe::DateiDerUngueltigenZahl(unsigned k) const
+{
+    return UngueltigeDatei.empty() ? Dateiname(Datei::Ausgabe, static_cast<int>(k)) : UngueltigeDatei;
+}
+
+void Adaptionsstufe::VerwirfSchaetzung()
+{
+    ee_ENorm = ee_L2Norm = u_ENorm = u_L2Norm = 0.0;
+    rel_EFehler = rel_L2Fehler = omega = MaxEta = 0.0;
+    Mittelwert = Standardabweichung = 0.0;
 }
 
 bool Adaptionsstufe::SchreibeStufe(const std::string& verzeichnis, std::int16_t lastfall, Knoten* kno)

@@ -55,8 +55,8 @@
 // Directory of the level whose results were read last.
 extern std::string g_Stufenpfad;
 
-// Puts g_Stufenpfad and the allowable relative error of the levels back to
-// their start values.
+// Puts g_Stufenpfad, the allowable relative error of the levels and the
+// counts of the saved load case of the dual swap back to their start values.
 void AdaptionszustandZuruecksetzen();
 
 class Adaptionsstufe {
@@ -75,8 +75,10 @@ public:
     // Elemente4LF<n>, INFO, the outer and inner edge files and, when the level
     // has hanging nodes, IrrKanten.bin of the directory (ending in "/").
     // False after a message when a file is missing, too short for the level,
-    // belongs to another mesh, or names an element or side outside the level;
-    // nothing may then be estimated from the level.
+    // belongs to another mesh, names an element or side outside the level,
+    // holds a NaN or an infinity in a record the level takes, or gives an
+    // element a material value the model check refuses; nothing may then be
+    // estimated from the level.
     bool LeseStufe(const std::string& verzeichnis, std::int16_t lastfall, Knoten* kno);
     // Writes the solver's input files of the level; all or none. False after a
     // message when they could not be written.
@@ -99,6 +101,18 @@ public:
     void SetzeKantenspruenge();
     void BerechneOmega();
     void ZaehleFreiheitsgrade();
+
+    // True when every figure of the estimate that the run report and ASTUFEN
+    // hold is a finite number: the norms, the relative errors and their
+    // percentages, omega, the mean and deviation of the element errors and
+    // the largest indicator.
+    bool SchaetzungEndlich() const;
+    // The file that a message about a figure that is not finite names:
+    // UngueltigeDatei, else the run report of level k.
+    std::string DateiDerUngueltigenZahl(unsigned k) const;
+    // Puts the figures of the estimate back to 0, as for a level that was
+    // not estimated.
+    void VerwirfSchaetzung();
 
     // Marking; both return the count described with the criteria.
     std::int32_t MarkiereNachXsi(double VSchranke);
@@ -162,6 +176,10 @@ public:
 
     // Set by a LeseStufe that read every file of the level.
     bool ErgebnisseGelesen = false;
+    // A file that the last estimate read and found to hold a NaN or an
+    // infinity (RANDKRAEFTE); empty when there was none. The estimate is
+    // then not finite (SchaetzungEndlich).
+    std::string UngueltigeDatei;
 
 private:
     // The residual estimator with the data of type art (0..2).

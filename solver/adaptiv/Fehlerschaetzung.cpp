@@ -26,28 +26,31 @@ Residuenschaetzer* Residuendaten(const Element& e, std::int32_t art)
     }
 }
 
+// How RANDKRAEFTE could be read for a level.
+enum class Randkraftdatei { Fehlt, Gelesen, KeineZahl };
+
 // Reads RANDKRAEFTE of the directory for the level's anzahl outer edges. Used
 // only when it holds exactly one record of 32 bytes for every outer edge of
-// this level and only numbers: a shorter or longer file belongs to another
-// mesh.
-bool LeseRandkraefte(const std::string& verzeichnis, std::uint32_t anzahl,
-                     std::vector<Randkraftsatz>& kraefte)
+// this level: a shorter or longer file belongs to another mesh. A file of
+// the level that holds a NaN or an infinity is not used either, and says so.
+Randkraftdatei LeseRandkraefte(const std::string& verzeichnis, std::uint32_t anzahl,
+                               std::vector<Randkraftsatz>& kraefte)
 {
     Bytes b;
     if (!LeseDatei(Dateipfad(verzeichnis, Datei::Randkraefte), b))
-        return false;
+        return Randkraftdatei::Fehlt;
     if (b.size() != static_cast<std::size_t>(anzahl) * Randkraftsatz::Groesse)
-        return false;
+        return Randkraftdatei::Fehlt;
     std::vector<Randkraftsatz> neu(anzahl);
     CBinaerLeser l(b);
     for (Randkraftsatz& r : neu) {
         LeseSatz(l, r);
         for (int k = 1; k <= 2; ++k)
             if (!std::isfinite(r.tx[k]) || !std::isfinite(r.ty[k]))
-                return false;
+                return Randkraftdatei::KeineZahl;
     }
     kraefte = std::move(neu);
-    return true;
+    return Randkraftdatei::Gelesen;
 }
 
 } // namespace
@@ -64,6 +67,7 @@ double Adaptionsstufe::SchaetzeFehler()
     Standardabweichung = 0.0;
     omega = 0.0;
     AnzFHG = 0;
+    UngueltigeDatei.clear();
     // A new estimate is of a new solution: its goal value is determined anew.
     ZielwertVergessen();
     // Without the results of the level's run there is nothing to estimate
@@ -168,7 +172,10 @@ void Adaptionsstufe::SetzeKantenspruenge(std::int32_t art)
     // The prescribed tractions of a goal-oriented run are read anew for every
     // estimate, so that none comes from another level or run.
     std::vector<Randkraftsatz> randkraefte;
-    RandkraefteGelesen = LeseRandkraefte(g_Stufenpfad, AnzAussenkanten, randkraefte) ? 1 : 0;
+    const Randkraftdatei datei = LeseRandkraefte(g_Stufenpfad, AnzAussenkanten, randkraefte);
+    RandkraefteGelesen = datei == Randkraftdatei::Gelesen ? 1 : 0;
+    if (datei == Randkraftdatei::KeineZahl)
+        UngueltigeDatei = Dateiname(Datei::Randkraefte);
     enum class Quelle { Kantenlast, Randkraefte, Null };
     Quelle quelle = Quelle::Null;
     if (!Zielorientiert || (!MitRecovery && !DualerLauf))

@@ -1,5 +1,6 @@
 #include "Lastfalltausch.h"
 
+#include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Grundloesungslast.h"
@@ -46,10 +47,24 @@ bool SchreibeZusammen(const std::vector<SDateiinhalt>& dateien)
     return false;
 }
 
+// The node and element counts of the load case saved last: the backup is
+// whole when it holds that many records, whatever model a failed read has
+// left in the tables since.
+int s_GesicherteKnoten = -1;
+int s_GesicherteElemente = -1;
+
 } // namespace
+
+void LastfalltauschZuruecksetzen()
+{
+    s_GesicherteKnoten = -1;
+    s_GesicherteElemente = -1;
+}
 
 bool SichereLastfall(const SLastfalltausch& t)
 {
+    s_GesicherteKnoten = g_Info.AnzKnoten;
+    s_GesicherteElemente = g_Info.AnzElemente;
     const std::string gleichlast = Dateipfad(t.Pfad, Datei::Gleichlast);
     Bytes gl;
     std::string fehlt;
@@ -120,11 +135,12 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
     const std::string orgGleichlast = Dateipfad(t.Pfad, Datei::OrgGleichlast);
     Bytes knoten, elemente, gleichlast;
     std::string fehlt;
-    if (!LeseDatei(orgKnoten, knoten) ||
-        knoten.size() < static_cast<std::size_t>(g_Info.AnzKnoten) * Knotenlastsatz::Groesse)
+    const int nk = s_GesicherteKnoten >= 0 ? s_GesicherteKnoten : g_Info.AnzKnoten;
+    const int ne = s_GesicherteElemente >= 0 ? s_GesicherteElemente : g_Info.AnzElemente;
+    if (!LeseDatei(orgKnoten, knoten) || knoten.size() < static_cast<std::size_t>(nk) * Knotenlastsatz::Groesse)
         fehlt = Name(orgKnoten);
     else if (!LeseDatei(orgElemente, elemente) ||
-             elemente.size() < static_cast<std::size_t>(g_Info.AnzElemente) * Elementlastsatz::Groesse)
+             elemente.size() < static_cast<std::size_t>(ne) * Elementlastsatz::Groesse)
         fehlt = Name(orgElemente);
     else if (!LeseDatei(orgGleichlast, gleichlast))
         fehlt = Name(orgGleichlast);
@@ -134,11 +150,11 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
                             fehlt.c_str()));
         return false;
     }
-    LeseSaetze(knoten, g_Knotenlast, g_Info.AnzKnoten);
-    LeseSaetze(elemente, g_Elementlast, g_Info.AnzElemente);
+    LeseSaetze(knoten, g_Knotenlast, nk);
+    LeseSaetze(elemente, g_Elementlast, ne);
     std::vector<SDateiinhalt> dateien = {
-        {Dateipfad(t.Pfad, Datei::Knoten2LF, t.Lastfall), SaetzeAlsBytes(g_Knotenlast, g_Info.AnzKnoten)},
-        {Dateipfad(t.Pfad, Datei::Elemente2LF, t.Lastfall), SaetzeAlsBytes(g_Elementlast, g_Info.AnzElemente)}};
+        {Dateipfad(t.Pfad, Datei::Knoten2LF, t.Lastfall), SaetzeAlsBytes(g_Knotenlast, nk)},
+        {Dateipfad(t.Pfad, Datei::Elemente2LF, t.Lastfall), SaetzeAlsBytes(g_Elementlast, ne)}};
     const std::string gl = Dateipfad(t.Pfad, Datei::Gleichlast);
     if (!gleichlast.empty())
         dateien.push_back({gl, gleichlast});
@@ -158,7 +174,7 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t)
 
 bool StelleBenutzerlastfallWiederHer(const SLastfalltausch& t, bool dualBleibt)
 {
-    const bool gut = StelleSicherungWiederHer(t) && LeseModell(t.Pfad, t.Lastfall) == 1;
+    const bool gut = StelleSicherungWiederHer(t) && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (!dualBleibt)
         DualerLauf = 0;
     return gut;
@@ -172,7 +188,7 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
         DualerLauf = 0;
         return false;
     }
-    bool gut = NulleLastfall(t) && LeseModell(t.Pfad, t.Lastfall) == 1;
+    bool gut = NulleLastfall(t) && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (gut) {
         if (ZielMitGrundloesungen()) {
             g_IrrKno.LeseIrrKno(t.Pfad);
@@ -183,7 +199,7 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
             gut = !g_IrrKno.Fehlerhaft() && g_Zielgroesse.BerechneDualeLast(t.Kno) && SchreibeDualeKnotenlast(t);
         }
     }
-    gut = gut && LeseModell(t.Pfad, t.Lastfall) == 1;
+    gut = gut && LeseGeprueftesModell(t.Pfad, t.Lastfall) == 1;
     if (!gut) {
         StelleBenutzerlastfallWiederHer(t);
         return false;
@@ -193,16 +209,24 @@ bool StelleDualesProblemAuf(const SLastfalltausch& t)
 
 bool StelleLastfallWiederHer(const SLastfalltausch& t, Adaptionsstufe& stufe)
 {
-    const bool gelesen = stufe.LeseStufe(t.Pfad, t.Lastfall, t.Kno);
-    if (gelesen)
+    bool gelesen = stufe.LeseStufe(t.Pfad, t.Lastfall, t.Kno);
+    if (gelesen) {
         stufe.SchaetzeFehler();
+        // The dual estimate weighs the primal one: a figure that is not
+        // finite stops the run here.
+        if (!stufe.SchaetzungEndlich()) {
+            MeldeKeineGueltigenZahlen(stufe.DateiDerUngueltigenZahl(static_cast<unsigned>(AktuelleStufe)));
+            stufe.VerwirfSchaetzung();
+            gelesen = false;
+        }
+    }
     const bool zurueck = StelleBenutzerlastfallWiederHer(t);
     return gelesen && zurueck;
 }
 
 bool LeseModellNeu(const SLastfalltausch& t)
 {
-    if (LeseModell(t.Pfad, t.Lastfall) != 1)
+    if (LeseGeprueftesModell(t.Pfad, t.Lastfall) != 1)
         return false;
     for (int j = 1; j <= g_Info.AnzKnoten && static_cast<std::uint32_t>(j) <= MaxKnotenobjekte; ++j) {
         g_Knotenergebnis[j].verformung[1] = t.Kno[j - 1].pp.verformung[1];

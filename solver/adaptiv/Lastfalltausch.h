@@ -58,13 +58,15 @@ bool StelleSicherungWiederHer(const SLastfalltausch& t);
 // its files (or, when the copies could not be made, was never touched) and
 // DualerLauf is clear.
 bool StelleDualesProblemAuf(const SLastfalltausch& t);
+// Forgets the counts of the load case saved last (the start of a run).
+void LastfalltauschZuruecksetzen();
 // The user's load case back in its files and tables (StelleSicherungWiederHer,
 // the model read); DualerLauf cleared unless dualBleibt. False after a message.
 bool StelleBenutzerlastfallWiederHer(const SLastfalltausch& t, bool dualBleibt = false);
 // The level reads and estimates the dual results (the indicators go to
 // DualeIndikatoren), then the user's load case comes back. False when the
-// results could not be read (the load case is back all the same) or the
-// restore failed.
+// results could not be read or their estimate is not finite (after the
+// message; the load case is back all the same) or the restore failed.
 bool StelleLastfallWiederHer(const SLastfalltausch& t, Adaptionsstufe& stufe);
 
 // The model of the directory and load case read, and the displacements of the

@@ -11,6 +11,9 @@
 #include "Rechenlauf.h"
 
 #include <QCheckBox>
+#include <QStringList>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,19 +55,26 @@ T* Benannt(T* w, const char* name)
 // A status line whose size does not follow its text: a text longer than
 // the line is shown shortened with "..." (and whole as tool tip), so that
 // the dialog keeps its size while the texts change. text() stays the whole
-// text.
+// text. Its width is at least that of the longest of its sample texts (tabs
+// expanded), measured with the font it has when the layout asks, so that
+// those texts are always seen whole.
 class CStatuszeile final : public QLabel {
 public:
-    explicit CStatuszeile(QWidget* eltern) : QLabel(eltern)
+    explicit CStatuszeile(QWidget* eltern, QStringList muster = {}) : QLabel(eltern), m_Muster(std::move(muster))
     {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        // Without sample texts the line takes the room the layout leaves
+        // (its hint ignored); with them its hint is its width.
+        setSizePolicy(m_Muster.isEmpty() ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override
     {
         const int rand = 2 * (frameWidth() + margin()) + 4;
-        return {std::max(minimumWidth(), 60), fontMetrics().height() + rand};
+        int breite = 60;
+        for (const QString& m : m_Muster)
+            breite = std::max(breite, TextBreite(m) + rand);
+        return {std::max(minimumWidth(), breite), fontMetrics().height() + rand};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -75,19 +85,91 @@ protected:
         drawFrame(&maler);
         const QRect flaeche = contentsRect().adjusted(margin() + 2, margin(), -margin() - 2, -margin());
         const QString ganz = text();
+        // A text that fits (its tabs expanded as drawn) is drawn whole; the
+        // shortening measures tabs its own way.
         const QString gezeigt =
-            fontMetrics().elidedText(ganz, Qt::ElideRight, flaeche.width(), Qt::TextExpandTabs);
+            TextBreite(ganz) <= flaeche.width()
+                ? ganz
+                : fontMetrics().elidedText(ganz, Qt::ElideRight, flaeche.width(), Qt::TextExpandTabs);
         maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, gezeigt);
         const QString tipp = gezeigt == ganz ? QString() : ganz;
         if (toolTip() != tipp)
             setToolTip(tipp);
     }
+    void changeEvent(QEvent* e) override
+    {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange)
+            updateGeometry();
+    }
+
+private:
+    int TextBreite(const QString& text) const
+    {
+        return fontMetrics().boundingRect(QRect(0, 0, 100000, 1000), Qt::TextExpandTabs, text).width();
+    }
+
+    QStringList m_Muster;
 };
 
-QLabel* Statusfeld(QWidget* eltern, const char* name)
+QLabel* Statusfeld(QWidget* eltern, const char* name, QStringList muster = {})
 {
-    return Benannt(new CStatuszeile(eltern), name);
+    return Benannt(new CStatuszeile(eltern, std::move(muster)), name);
 }
+
+// Handles the window's pending events, at most every 50 ms: the run works on
+// the window's thread, and without this the window would neither repaint
+// nor react (input would pile up and act after the run).
+class CEreignispumpe {
+public:
+    void Pumpe(bool sofort)
+    {
+        if (!sofort && m_Uhr.isValid() && m_Uhr.elapsed() < 50)
+            return;
+        m_Uhr.start();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QElapsedTimer m_Uhr;
+};
+
+// The status lines of a run: each text painted and the events handled.
+class CLaufstatus final : public CStatusanzeige {
+public:
+    CLaufstatus(CStatusanzeige& anzeige, CEreignispumpe& pumpe) : m_Anzeige(anzeige), m_Pumpe(pumpe) {}
+    void SetzeStatus(const std::string& text) override
+    {
+        m_Anzeige.SetzeStatus(text);
+        m_Pumpe.Pumpe(true);
+    }
+    void SetzeRechtenStatus(const std::string& text) override
+    {
+        m_Anzeige.SetzeRechtenStatus(text);
+        m_Pumpe.Pumpe(true);
+    }
+
+private:
+    CStatusanzeige& m_Anzeige;
+    CEreignispumpe& m_Pumpe;
+};
+
+// The progress bar of a run: the solver reports every equation; the events
+// are handled now and then.
+class CLauffortschritt final : public CFortschritt {
+public:
+    CLauffortschritt(CFortschritt& balken, CEreignispumpe& pumpe) : m_Balken(balken), m_Pumpe(pumpe) {}
+    void SetzeBereich(int von, int bis) override { m_Balken.SetzeBereich(von, bis); }
+    void SetzePosition(int position) override
+    {
+        m_Balken.SetzePosition(position);
+        m_Pumpe.Pumpe(false);
+    }
+
+private:
+    CFortschritt& m_Balken;
+    CEreignispumpe& m_Pumpe;
+};
 
 } // namespace
 
@@ -151,17 +233,21 @@ void CFemBerechnungDlg::BaueFenster()
     nichtlinearZeile->addWidget(m_EinstellungenNichtlinear);
 
     m_Status = Statusfeld(this, "status");
-    m_RechterStatus = Statusfeld(this, "rechterStatus");
-    // wide enough for the longest elapsed-time text
-    m_RechterStatus->setMinimumWidth(
-        m_RechterStatus->fontMetrics().horizontalAdvance(
-            QString::fromUtf8("Die Berechnung dauerte weniger als 1 Sekunde.")) +
-        16);
+    // Wide enough for the longest elapsed-time text and the level and load
+    // step of a run.
+    m_RechterStatus = Statusfeld(this, "rechterStatus",
+                                 {QString::fromUtf8("Die Berechnung dauerte weniger als 1 Sekunde."),
+                                  QString::fromUtf8("Die Berechnung dauerte\t99999 Sekunden."),
+                                  QString::fromUtf8("Lastschritt:  99\t\tAdaptionsstufe:  99")});
     m_Fortschritt = Benannt(new QProgressBar(this), "fortschritt");
 
     m_Start = Benannt(new QPushButton(QString::fromUtf8("&Start der Berechnung"), this), "start");
     m_Start->setDefault(true);
     m_Ende = Benannt(new QPushButton(QString::fromUtf8("&Ende"), this), "ende");
+    // Return starts the computation wherever the focus is, also on a button
+    // after its dialog has closed; the other buttons take Space.
+    for (QPushButton* knopf : {m_Ende, m_EinstellungenAdaption, m_EinstellungenNichtlinear})
+        knopf->setAutoDefault(false);
 
     auto* optionen = new QGridLayout;
     optionen->addWidget(art, 0, 0, 2, 1);
@@ -216,15 +302,29 @@ void CFemBerechnungDlg::OnInitDialog()
     m_Konform->setChecked(true);
 }
 
+void CFemBerechnungDlg::SperreEingaben(bool sperren)
+{
+    const bool frei = !sperren;
+    m_Start->setEnabled(frei);
+    m_Datenpfad->setReadOnly(sperren);
+    m_HAdaption->setEnabled(frei);
+    m_Nichtlinear->setEnabled(frei);
+    m_Konform->setEnabled(frei && !m_Nichtlinear->isChecked());
+    m_Nichtkonform->setEnabled(frei && !m_Nichtlinear->isChecked());
+    m_EinstellungenAdaption->setEnabled(frei && m_HAdaption->isChecked());
+    m_EinstellungenNichtlinear->setEnabled(frei && m_Nichtlinear->isChecked());
+}
+
 void CFemBerechnungDlg::OnStartDerBerechnung()
 {
     if (m_Laeuft)
         return;
     m_Laeuft = true;
-    // Disabling the focused button would hand the focus to "&Ende", which
-    // Return would then press; it comes back to the start button afterwards.
+    m_EndeNachLauf = false;
+    // Disabling the focused button would hand the focus on; it comes back to
+    // the start button afterwards.
     const bool startHatteFokus = m_Start->hasFocus();
-    m_Start->setEnabled(false);
+    SperreEingaben(true);
 
     SBerechnungsoptionen optionen;
     optionen.verzeichnis = TextAlsDateiname(m_Datenpfad->text());
@@ -233,24 +333,31 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     optionen.hAdaption = m_HAdaption->isChecked();
     optionen.nichtlinear = m_Nichtlinear->isChecked();
 
+    CEreignispumpe pumpe;
+    CLaufstatus status(*m_Statusanzeige, pumpe);
+    CLauffortschritt fortschritt(*m_Fortschrittsanzeige, pumpe);
     m_Fortschrittsanzeige->SetzeBereich(0, 100);
     m_Fortschrittsanzeige->SetzePosition(0);
-    if (StarteBerechnung(optionen, *m_Statusanzeige, m_Fortschrittsanzeige.get())) {
-        // The solver moves the bar only while it substitutes back; a system of
-        // one equation or none leaves it short of its end.
-        m_Fortschrittsanzeige->SetzeBereich(0, 100);
-        m_Fortschrittsanzeige->SetzePosition(100);
-    }
+    const bool erfolgreich = StarteBerechnung(optionen, status, &fortschritt);
+    // The solver moves the bar only while it substitutes back: after success
+    // it stands full (a system of one equation or none leaves it short);
+    // after a failure it does not claim a finished run.
+    m_Fortschrittsanzeige->SetzeBereich(0, 100);
+    m_Fortschrittsanzeige->SetzePosition(erfolgreich ? 100 : 0);
     // The end of every run on standard output as well, for scripts.
     QString zeit = m_RechterStatus->text();
     zeit.replace(QLatin1Char('\t'), QLatin1Char(' '));
     std::printf("Status: %s\nZeit: %s\n", m_Status->text().toUtf8().constData(), zeit.toUtf8().constData());
     std::fflush(stdout);
 
-    m_Start->setEnabled(true);
+    // Input that arrived at the very end still finds the start disabled.
+    QCoreApplication::processEvents();
+    SperreEingaben(false);
     if (startHatteFokus)
         m_Start->setFocus();
     m_Laeuft = false;
+    if (m_EndeNachLauf)
+        reject();
 }
 
 void CFemBerechnungDlg::OnHAdaption(bool an)
@@ -280,6 +387,11 @@ void CFemBerechnungDlg::OnEinstellungenNichtlinear()
 
 void CFemBerechnungDlg::reject()
 {
+    // During a run the program ends when the run is over.
+    if (m_Laeuft) {
+        m_EndeNachLauf = true;
+        return;
+    }
     Plattform().ProzessBeenden(0);
     // Only reached when the platform records the end instead of ending (tests).
     QDialog::reject();

@@ -25,21 +25,29 @@ public:
 
 public slots:
     // Runs the computation with the dialog's settings; ignored while a run is
-    // going. The run blocks the window's thread; the status lines and the
-    // progress bar paint themselves as it goes. After a successful run the
-    // bar stands full. The final status lines are also written to standard
-    // output ("Status: ...", "Zeit: ...").
+    // going. The run works on the window's thread; at each status text and
+    // now and then while the progress bar moves, the window handles its
+    // pending events, so it repaints and the status lines and the bar are
+    // seen to move. Meanwhile the start button, the options and the settings
+    // buttons are disabled: input given during a run never starts another
+    // one. "&Ende", Escape or the close box given during a run end the
+    // program when the run is over. After a successful run the bar stands
+    // full, after a failed one empty. The final status lines are also
+    // written to standard output ("Status: ...", "Zeit: ...").
     void OnStartDerBerechnung();
     void OnHAdaption(bool an);
     void OnNichtlinear(bool an);
     void OnEinstellungenAdaption();
     void OnEinstellungenNichtlinear();
-    // "&Ende", Escape and the close box all end the program.
+    // "&Ende", Escape and the close box all end the program; during a run,
+    // once the run is over.
     void reject() override;
 
 private:
     void BaueFenster();
     void OnInitDialog();
+    // Enables or disables every input that could change or start a run.
+    void SperreEingaben(bool sperren);
 
     QLineEdit* m_Datenpfad = nullptr;
     QLineEdit* m_Lastfall = nullptr;
@@ -58,4 +66,5 @@ private:
     std::unique_ptr<CQtStatusanzeige> m_Statusanzeige;
     std::unique_ptr<CQtFortschritt> m_Fortschrittsanzeige;
     bool m_Laeuft = false;
+    bool m_EndeNachLauf = false;
 };

@@ -61,6 +61,9 @@ std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t last
 // is finite; false after a message that names the first file with a NaN or
 // an infinity.
 bool ErgebnisseEndlich(std::int16_t lastfall);
+// The message of a run whose figures for the named file are not all finite
+// numbers: "Die Berechnung hat keine gültigen Zahlen ergeben ...".
+void MeldeKeineGueltigenZahlen(const std::string& datei);
 // Visits the fields of records (through their field lists) and notes
 // whether every floating-point one is finite.
 struct CEndlichkeit {

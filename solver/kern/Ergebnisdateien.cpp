@@ -97,6 +97,12 @@ bool Endlich(const Satz& satz)
 
 } // namespace
 
+void MeldeKeineGueltigenZahlen(const std::string& datei)
+{
+    Meldung("Die Berechnung hat keine gültigen Zahlen ergeben (NaN oder unendlich in " + datei +
+            ").\nEs werden keine Ergebnisse gespeichert.");
+}
+
 bool ErgebnisseEndlich(std::int16_t lastfall)
 {
     const int nk = g_Info.AnzKnoten;
@@ -139,8 +145,7 @@ bool ErgebnisseEndlich(std::int16_t lastfall)
     };
     for (const auto& p : pruefungen) {
         if (!p.endlich) {
-            Meldung("Die Berechnung hat keine gültigen Zahlen ergeben (NaN oder unendlich in " +
-                    Dateiname(p.datei, lastfall) + ").\nEs werden keine Ergebnisse gespeichert.");
+            MeldeKeineGueltigenZahlen(Dateiname(p.datei, lastfall));
             return false;
         }
     }

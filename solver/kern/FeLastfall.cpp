@@ -241,6 +241,28 @@ void BerechneKantenspruenge()
         Addiere(v[2], g_Elementresiduen[e].resultierende[5]);
     SummiereKanten(g_Aussenkanten, g_Aussenkantensprung, na, v[3], v[4]);
     SummiereKanten(g_Innenkanten, g_Innenkantensprung, ni, v[5], v[6]);
+    // The sides with a hanging node are no inner edges of the tables; their
+    // halves are, with the resultant of each half over its own length. Only
+    // with them does the sum of all element forces and jumps vanish on a
+    // refined mesh as on a regular one: the large element's line force is
+    // linear along its side, so the two halves together carry its resultant,
+    // and each small element's side lies in one half. The records of the
+    // halves keep their resultants at 0.
+    for (int m = 1; m <= nh; ++m) {
+        for (int j = 1; j <= 2; ++j) {
+            const Kantensatz& ks = g_IrrKantenblock[m].kante[j];
+            const Kantensprungsatz& sp = g_IrrKantenblock[m].sprung[j];
+            // a block that no side of the mesh filled carries nothing
+            if (ks.element[j] < 1 || ks.element[j] > g_Info.AnzElemente || ks.kante[j] < 1 || ks.kante[j] > 4)
+                continue;
+            Kantensatz halbe[2] = {ks, ks};
+            Kantensprungsatz resultierende[2];
+            const double L = BerechneKantenlaenge(ks.kante[j], ks.element[j]);
+            resultierende[1].resultierende[1] = L / 2.0 * (sp.sprung_x[1] + sp.sprung_x[2]);
+            resultierende[1].resultierende[2] = L / 2.0 * (sp.sprung_y[1] + sp.sprung_y[2]);
+            SummiereKanten(halbe, resultierende, 1, v[5], v[6]);
+        }
+    }
     for (int c = 1; c <= 2; ++c) {
         v[8][c] = v[2][c] + v[4][c] + v[6][c];
         v[7][c] = v[3][c] + v[5][c];

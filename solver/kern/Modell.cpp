@@ -57,6 +57,24 @@ bool KnotenGueltig(int anzahl)
     return true;
 }
 
+// The material values the mesh dialog accepts: E > 0, t > 0 and
+// 0 <= nue <= 0.5. Anything else has no stiffness, a negative one or a
+// material law without meaning; the message names the element and the field.
+bool MaterialGueltig(int e, const Elementsatz& el)
+{
+    std::string fehler;
+    if (!(el.emodul > 0.0))
+        fehler = FormatiereC("den E-Modul %g (er muss größer als 0 sein)", el.emodul);
+    else if (!(el.t > 0.0))
+        fehler = FormatiereC("die Dicke %g (sie muss größer als 0 sein)", el.t);
+    else if (!(el.nue >= 0.0 && el.nue <= 0.5))
+        fehler = FormatiereC("die Querdehnzahl %g (sie muss zwischen 0 und 0.5 liegen)", el.nue);
+    if (fehler.empty())
+        return true;
+    Meldung(FormatiereC("Das Modell ist fehlerhaft: Element %d hat ", e) + fehler + ".");
+    return false;
+}
+
 } // namespace
 
 std::int16_t LeseModell(const std::string& verzeichnis, std::int16_t lastfall)
@@ -174,6 +192,15 @@ bool PruefeModell()
                                 e));
             return false;
         }
+        if (!MaterialGueltig(e, el))
+            return false;
     }
     return true;
+}
+
+std::int16_t LeseGeprueftesModell(const std::string& verzeichnis, std::int16_t lastfall)
+{
+    if (LeseModell(verzeichnis, lastfall) != 1 || !PruefeModell())
+        return 0;
+    return 1;
 }

@@ -26,7 +26,15 @@ constexpr double LageToleranz = 1.0e-6;
 std::int16_t LeseModell(const std::string& verzeichnis, std::int16_t lastfall);
 
 // Checks that the model in the tables can be computed: every element refers
-// to existing nodes and is a rectangle of positive width and height with its
-// four sides parallel to the axes (within LageToleranz). Returns false after
-// a message.
+// to existing nodes, is a rectangle of positive width and height with its
+// four sides parallel to the axes (within LageToleranz), and has the
+// material values the mesh dialog accepts: E-Modul and thickness greater
+// than 0, Poisson's ratio from 0 to 0.5 (plane strain adds its own bound in
+// the nonlinear run). Returns false after a message that names the element.
 bool PruefeModell();
+
+// LeseModell followed by PruefeModell: the one way in which a run reads a
+// model, at its start and wherever it reads the position's files again
+// (goal check, dual load case and its restoring, new levels). Returns 1 when
+// the model was read and can be computed, 0 after a message.
+std::int16_t LeseGeprueftesModell(const std::string& verzeichnis, std::int16_t lastfall);

@@ -90,7 +90,7 @@ bool RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }
-    if (LeseModell(verzeichnis, optionen.lastfall) == 0 || !PruefeModell()) {
+    if (LeseGeprueftesModell(verzeichnis, optionen.lastfall) == 0) {
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }

@@ -18,7 +18,7 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
     const std::string& verzeichnis = optionen.verzeichnis;
     AdaptionszustandZuruecksetzen();
     AktuelleStufe = 0;
-    if (!PruefeVerzeichnislaenge(verzeichnis) || LeseModell(verzeichnis, optionen.lastfall) == 0) {
+    if (!PruefeVerzeichnislaenge(verzeichnis) || LeseGeprueftesModell(verzeichnis, optionen.lastfall) == 0) {
         status.SetzeStatus(k_Abgebrochen);
         return false;
     }
@@ -53,7 +53,7 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
                                 static_cast<std::int64_t>(k) + 1 >= steuerung.GibMaxAstufe();
         if (zielorientiert) {
             // The swap saves the level's load case from the tables.
-            if (LeseModell(verzeichnis, optionen.lastfall) == 0 || !steuerung.StelleDualesProblemAuf()) {
+            if (LeseGeprueftesModell(verzeichnis, optionen.lastfall) == 0 || !steuerung.StelleDualesProblemAuf()) {
                 gut = false;
                 break;
             }

@@ -4,6 +4,8 @@
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
 #include "Adaptionssteuerung.h"
+#include "Auswertung.h"
+#include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Einstellungen.h"
 #include "IrrKnoten.h"
@@ -40,7 +42,7 @@ void BereiteNichtlinearenLaufVor()
 // false after a message.
 bool LeseNetz(const SBerechnungsoptionen& optionen)
 {
-    if (LeseModell(optionen.verzeichnis, optionen.lastfall) == 0 || !PruefeModell())
+    if (LeseGeprueftesModell(optionen.verzeichnis, optionen.lastfall) == 0)
         return false;
     g_IrrKno.LeseIrrKno(optionen.verzeichnis);
     return !g_IrrKno.Fehlerhaft();
@@ -293,7 +295,7 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
             if (k < M - 1)
                 protokoll.Text(FormatiereC("\n\n*** Adaptionsstufe %i ***\n\n", k));
             AktuelleStufe = k;
-            if (LeseModell(verzeichnis, optionen.lastfall) == 0) {
+            if (LeseGeprueftesModell(verzeichnis, optionen.lastfall) == 0) {
                 status.SetzeStatus(k_Abgebrochen);
                 halte(Schritt::Abbruch);
                 break;
@@ -364,6 +366,13 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
     DualerLauf = 0;
     PrimaleVerschiebungen.clear();
 
+    // A log row that is not a finite number stops the run like any other
+    // figure that is not finite.
+    if (ende == Schritt::Gut && !protokoll.Endlich()) {
+        MeldeKeineGueltigenZahlen(Dateiname(Datei::OutputNonlinear));
+        ende = Schritt::Abbruch;
+        fehlschritt = ls;
+    }
     // The marker files whenever the model files hold a mesh of this run.
     if (ende == Schritt::Gut || steuerung.NetzVerfeinert())
         steuerung.SchreibeAdaptionsergebnisse(verzeichnis);

@@ -1,5 +1,7 @@
 #include "NewtonRaphson.h"
 
+#include "Auswertung.h"
+#include "Dateinamen.h"
 #include "Einstellungen.h"
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
@@ -149,6 +151,15 @@ std::int16_t BerechneNichtlinear(CFortschritt* fortschritt, const std::string& v
         ergebnis = IteriereLastschritt(fortschritt, &protokoll, k);
         if (ergebnis != LastschrittKonvergiert)
             break;
+    }
+    // A log row that is not a finite number makes the run a failure, like
+    // any other result that is not finite.
+    const bool endlich = protokoll.Endlich();
+    if (ergebnis == LastschrittKonvergiert && !endlich) {
+        MeldeKeineGueltigenZahlen(Dateiname(Datei::OutputNonlinear));
+        protokoll.Fehlerblock(AnzLastschritte, CNlProtokoll::Abbruch::Sonstiges, false);
+        protokoll.Schliesse();
+        return 1;
     }
     if (ergebnis == LastschrittNichtKonvergiert)
         MeldeNichtKonvergiert();

@@ -7,6 +7,8 @@
 #include "Laufzustand.h"
 #include "Uhr.h"
 
+#include <cmath>
+
 
 namespace {
 
@@ -46,6 +48,7 @@ void CNlProtokoll::Zeile(int i, double r, double r0, double d)
     } else {
         e = 100.0 * r / r0;
     }
+    m_Endlich = m_Endlich && std::isfinite(r) && std::isfinite(e) && std::isfinite(d);
     Text(FormatiereC("  %i\t", i));
     Text(FormatiereC("  %.6lf\t\t", r));
     Text(FormatiereC("  %.6lf\t", e));

@@ -56,11 +56,15 @@ public:
 
     // The text collected so far.
     const std::string& Inhalt() const { return m_Text; }
+    // False once a row held a number that is not finite (NaN or infinity):
+    // a run with such a log must not end as a success.
+    bool Endlich() const { return m_Endlich; }
 
 private:
     std::string m_Verzeichnis;
     std::string m_Text;
     bool m_Geschlossen = false;
+    bool m_Endlich = true;
 };
 
 // Writes the header: project, directory, date and time (from the clock of

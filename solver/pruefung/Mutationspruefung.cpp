@@ -1,22 +1,33 @@
-// Mutation run over the input files of a valid position. Each case starts
-// from the position's files, damages one of them (a byte, a cut, an appended
-// tail, or a NaN, an infinity, an extreme or tiny number or an extreme
-// integer in one field of one record) and computes it through the start
-// handler, as the start button does. No case may crash (the sanitizer build
-// runs it too), and no case may end in "Berechnung wurde erfolgreich
-// beendet." while a result file holds a number that is not finite.
+// Mutation run over the files of a valid position, through the start
+// handler as the start button runs it, for every kind of run: linear,
+// adaptive (the four estimators), goal-oriented with and without "mit
+// Grundlösungen", plain and adaptive geometrically nonlinear, and the
+// goal-oriented nonlinear adaptive run. Each case damages one file (a byte, a
+// cut, an appended tail, or a NaN, an infinity, an extreme or tiny number or
+// an extreme integer in one field of one record): an input file before the
+// run, or, in the adaptive runs, a result file of a level between its solve
+// and its read-back, as a disk fault or another program would. No case may
+// crash (the sanitizer build runs it too), and no case may end in
+// "Berechnung wurde erfolgreich beendet." while a file the run wrote holds a
+// number that is not finite.
 //
 //   dravolinek_mutation [cases [seed]]     exit code 0 when every case held
+#include "Adaptionseinstellungen.h"
+#include "Adaptionssteuerung.h"
 #include "Aufzeichnung.h"
 #include "Auswertung.h"
 #include "Berechnungsstart.h"
 #include "Dateinamen.h"
+#include "Grundloesungslast.h"
+#include "Laufdateipruefung.h"
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Netze.h"
 #include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Testposition.h"
+#include "Zieleinstellungen.h"
+#include "Zielgroesse.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,6 +96,43 @@ std::vector<SEingabe> Eingaben()
     };
 }
 
+// The input files of the plate of the adaptive runs; the goal-oriented ones
+// read EINFLUSSPARAMETER as well.
+std::vector<SEingabe> Platteneingaben(bool ziel)
+{
+    std::vector<SEingabe> e = {
+        {Dateiname(Datei::Parameter), Parametersatz::Groesse, Felder<Parametersatz>()},
+        {Dateiname(Datei::Knoten1), Knotensatz::Groesse, Felder<Knotensatz>()},
+        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Felder<Elementsatz>()},
+        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Felder<Knotenlastsatz>()},
+        {Dateiname(Datei::Elemente2LF, 1), Elementlastsatz::Groesse, Felder<Elementlastsatz>()},
+    };
+    if (ziel)
+        e.push_back({"EINFLUSSPARAMETER", Einflussparameter::Laenge, Felder<Einflussparameter>()});
+    return e;
+}
+
+// The files a level's read-back takes (and RANDKRAEFTE of the goal-oriented
+// estimate).
+std::vector<SEingabe> Stufendateien()
+{
+    return {
+        {Dateiname(Datei::Knoten3LF, 1), Knotenergebnissatz::Groesse, Felder<Knotenergebnissatz>()},
+        {Dateiname(Datei::Knoten4LF, 1), 8, {{0, Art::F64}}},
+        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Felder<Elementsatz>()},
+        {Dateiname(Datei::Elemente3LF, 1), Elementspannungssatz::Groesse, Felder<Elementspannungssatz>()},
+        {Dateiname(Datei::Elemente4LF, 1), Elementresiduensatz::Groesse, Felder<Elementresiduensatz>()},
+        {Dateiname(Datei::Info), 16, {{0, Art::I32}, {4, Art::I32}, {8, Art::I32}, {12, Art::I32}}},
+        {Dateiname(Datei::Aussenkanten1), Kantensatz::Groesse, Felder<Kantensatz>()},
+        {Dateiname(Datei::Innenkanten1), Kantensatz::Groesse, Felder<Kantensatz>()},
+        {Dateiname(Datei::Aussenkanten4LF, 1), Kantensprungsatz::Groesse, Felder<Kantensprungsatz>()},
+        {Dateiname(Datei::Innenkanten4LF, 1), Kantensprungsatz::Groesse, Felder<Kantensprungsatz>()},
+        {Dateiname(Datei::IrrKantenBin), IrrKantenblock::Groesse, Felder<IrrKantenblock>()},
+        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Felder<Knotenlastsatz>()},
+        {Dateiname(Datei::Randkraefte), Randkraftsatz::Groesse, Felder<Randkraftsatz>()},
+    };
+}
+
 // Fields of IrrKno.bin: the count, n nodes, n elements (int32), n sides (uint16).
 std::vector<SFeld> IrrKnoFelder(const Bytes& datei)
 {
@@ -137,8 +185,10 @@ public:
     std::string Beschaedige(const std::vector<SEingabe>& eingaben, std::vector<Bytes>& dateien)
     {
         const std::size_t d = Zahl(eingaben.size());
-        const SEingabe& e = eingaben[d];
-        Bytes& b = dateien[d];
+        return Beschaedige(eingaben[d], dateien[d]);
+    }
+    std::string Beschaedige(const SEingabe& e, Bytes& b)
+    {
         char text[200];
         switch (Zahl(6)) {
         case 0: {  // one byte
@@ -192,138 +242,191 @@ private:
     std::mt19937 m_Zufall;
 };
 
-// --- the result files -------------------------------------------------------
+// --- the kinds of run --------------------------------------------------------
 
-// Empty text when every record of the file (of load case 1) is whole and
-// finite.
-template <typename Satz>
-std::string PruefeDatei(const std::string& verzeichnis, Datei datei)
-{
-    const std::string name = Dateiname(datei, 1);
-    Bytes b;
-    if (!LeseDatei(verzeichnis + name, b))
-        return name + " fehlt";
-    if (b.size() % Satz::Groesse != 0)
-        return name + " hat keine ganze Zahl von Sätzen";
-    CBinaerLeser l(b);
-    bool endlich = true;
-    while (l.Reicht(Satz::Groesse) && endlich) {
-        Satz satz;
-        LeseSatz(l, satz);
-        endlich = SatzEndlich(satz);
-    }
-    return endlich ? std::string() : name + " enthält eine ungültige Zahl";
-}
+enum class Lauf { Linear, Adaptiv, Ziel, ZielGrundloesungen, Nichtlinear, NlAdaptiv, NlZiel };
 
-struct SDouble {
-    double w = 0.0;
-    static constexpr std::size_t Groesse = 8;
-    template <typename F, typename S>
-    static void Felder(F& f, S& r)
-    {
-        f(r.w);
-    }
+struct SLaufart {
+    Lauf lauf;
+    const char* name;
+    bool adaptiv;
+    bool nichtlinear;
+    bool ziel;
 };
 
-std::string PruefeErgebnisse(const std::string& v)
+constexpr SLaufart k_Laufarten[] = {
+    {Lauf::Linear, "linear", false, false, false},
+    {Lauf::Adaptiv, "adaptiv", true, false, false},
+    {Lauf::Ziel, "zielorientiert", true, false, true},
+    {Lauf::ZielGrundloesungen, "zielorientiert mit Grundlösungen", true, false, true},
+    {Lauf::Nichtlinear, "nichtlinear", false, true, false},
+    {Lauf::NlAdaptiv, "nichtlinear adaptiv", true, true, false},
+    {Lauf::NlZiel, "nichtlinear zielorientiert", true, true, true},
+};
+
+// The plate 3 x 1.5 m of 6 x 3 elements held on its left side, ty = -40 kN/m
+// along its top; the goal ux at (2.2, 0.9).
+void SchreibePlatte(const std::string& v, bool ziel)
 {
-    const std::string fehler[] = {
-        PruefeDatei<Elementsatz>(v, Datei::Elemente1),
-        PruefeDatei<Lastsummen>(v, Datei::SummeLF),
-        PruefeDatei<Federsatz>(v, Datei::Federn),
-        PruefeDatei<Knotenlastsatz>(v, Datei::Knoten2LF),
-        PruefeDatei<Knotenergebnissatz>(v, Datei::Knoten3LF),
-        PruefeDatei<Elementspannungssatz>(v, Datei::Elemente3LF),
-        PruefeDatei<Infoblock>(v, Datei::Info),
-        PruefeDatei<Kantensatz>(v, Datei::Innenkanten1),
-        PruefeDatei<Kantenlastsatz>(v, Datei::Innenkanten2LF),
-        PruefeDatei<Kantensprungsatz>(v, Datei::Innenkanten4LF),
-        PruefeDatei<IrrKantensatz>(v, Datei::IrrKanten),
-        PruefeDatei<IrrKanten2satz>(v, Datei::IrrKanten2),
-        PruefeDatei<Kantensatz>(v, Datei::Aussenkanten1),
-        PruefeDatei<Kantenlastsatz>(v, Datei::Aussenkanten2LF),
-        PruefeDatei<Kantensprungsatz>(v, Datei::Aussenkanten4LF),
-        PruefeDatei<SDouble>(v, Datei::Knoten4LF),
-        PruefeDatei<Elementresiduensatz>(v, Datei::Elemente4LF),
-        DateiVorhanden(Dateipfad(v, Datei::IrrKantenBin)) ? PruefeDatei<IrrKantenblock>(v, Datei::IrrKantenBin)
-                                                          : std::string(),
-    };
-    for (const std::string& f : fehler)
-        if (!f.empty())
-            return f;
-    Bytes b;
-    const std::string bericht = Dateiname(Datei::OutputFem);
-    if (!LeseDatei(v + bericht, b) || b.empty())
-        return bericht + " fehlt";
-    // printf writes "nan", "-nan", "inf" or "-inf" as a whole field
-    std::string wort;
-    for (std::uint8_t c : b) {
-        if (c == '\t' || c == '\n' || c == ' ') {
-            if (wort == "nan" || wort == "-nan" || wort == "inf" || wort == "-inf")
-                return bericht + " enthält " + wort;
-            wort.clear();
-        } else {
-            wort.push_back(static_cast<char>(c));
-        }
+    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
+    p.Lastfall(1);
+    for (int j = 0; j <= 3; ++j)
+        p.Lager(1 + 7 * j, true, true);
+    for (int i = 13; i <= 18; ++i)
+        p.Kantenlast(1, i, 3, 0.0, -40.0);
+    p.Schreibe(v);
+    if (ziel) {
+        Einflussparameter e;
+        e.Art = 0;
+        e.Groesse = 3;
+        e.x = 2.2;
+        e.y = 0.9;
+        Bytes b;
+        CBinaerSchreiber w(b);
+        SchreibeSatz(w, e);
+        SchreibeDateiAtomar(v + "EINFLUSSPARAMETER", b);
     }
-    return {};
 }
+
+// The settings of a run of the kind, partly drawn by the case.
+void Einstellen(const SLaufart& art, CMutator& zufall)
+{
+    LaufzustandZuruecksetzen();
+    RecoveryZuruecksetzen();
+    AdaptionszustandZuruecksetzen();
+    AdaptionseinstellungenZuruecksetzen();
+    ZieleinstellungenZuruecksetzen();
+    ZielgroesseZuruecksetzen();
+    // Two levels and, one time in four, two load steps: enough for a level
+    // that is refined and one that is read back after a refinement.
+    g_MaxAdaptionsstufen = 2.0;
+    g_AdaptionsArt = art.ziel ? 0.0 : static_cast<double>(zufall.Zahl(4));
+    AnzLastschritte = zufall.Zahl(4) == 0 ? 2 : 1;
+    if (art.ziel) {
+        g_MitFehlerschaetzung = 1;
+        MitGrundloesungen = art.lauf == Lauf::ZielGrundloesungen ? 1 : 0;
+    }
+}
+
+struct SZaehler {
+    long faelle = 0, erfolgreich = 0, abgebrochen = 0, zwischen = 0, fehler = 0;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const long faelle = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
+    const long faelle = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 210;
     const unsigned saat = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
 
     CPlattformFuerTest plattform;
     CTempVerzeichnis temp;
-    const std::string v = temp.Pfad() + "ZOZEVAVMUTATION/";
-    WandMitAllenEingaben().Schreibe(v);
-    const std::vector<SEingabe> eingaben = Eingaben();
-    std::vector<Bytes> original(eingaben.size());
-    for (std::size_t d = 0; d < eingaben.size(); ++d)
-        LeseDatei(v + eingaben[d].name, original[d]);
+    const std::string wand = temp.Pfad() + "ZOZEVAVMUTATION/";
+    const std::string platte = temp.Pfad() + "ZOZEVAVPLATTE/";
+    WandMitAllenEingaben().Schreibe(wand);
+    // The undamaged files of each position: the wall for the linear run, the
+    // plate (with the goal's definition) for the others.
+    const std::vector<SEingabe> wandEingaben = Eingaben();
+    const std::vector<SEingabe> platteEingaben = Platteneingaben(true);
+    std::vector<Bytes> wandOriginal(wandEingaben.size()), platteOriginal(platteEingaben.size());
+    for (std::size_t d = 0; d < wandEingaben.size(); ++d)
+        LeseDatei(wand + wandEingaben[d].name, wandOriginal[d]);
+    SchreibePlatte(platte, true);
+    for (std::size_t d = 0; d < platteEingaben.size(); ++d)
+        LeseDatei(platte + platteEingaben[d].name, platteOriginal[d]);
+    const std::vector<SEingabe> stufendateien = Stufendateien();
 
     CMutator mutator(saat);
-    long erfolgreich = 0, abgebrochen = 0, fehler = 0;
-    for (long fall = 0; fall <= faelle; ++fall) {
-        std::vector<Bytes> dateien = original;
-        // case 0 is the undamaged position, which must compute
-        const std::string was = fall == 0 ? "unverändert" : mutator.Beschaedige(eingaben, dateien);
+    constexpr std::size_t n = std::size(k_Laufarten);
+    SZaehler zaehler[n];
+    long fehler = 0;
+    for (long fall = 0; fall < faelle + static_cast<long>(n); ++fall) {
+        const std::size_t a = static_cast<std::size_t>(fall) % n;
+        const SLaufart& art = k_Laufarten[a];
+        const bool aufPlatte = art.lauf != Lauf::Linear;
+        const std::string v = aufPlatte ? platte : wand;
+        // Only the goal-oriented runs read EINFLUSSPARAMETER.
+        std::vector<SEingabe> eingaben = aufPlatte ? Platteneingaben(art.ziel) : wandEingaben;
+        std::vector<Bytes> dateien = aufPlatte ? platteOriginal : wandOriginal;
+        dateien.resize(eingaben.size());
+        Einstellen(art, mutator);
+
+        // The first case of each kind is the undamaged position, which must
+        // compute; then half of the cases of the adaptive runs damage a level.
+        const bool unveraendert = fall < static_cast<long>(n);
+        const bool zwischen = !unveraendert && art.adaptiv && mutator.Zahl(2) == 0;
+        std::string was = unveraendert ? "unverändert" : zwischen ? "" : mutator.Beschaedige(eingaben, dateien);
         LoescheBaum(v);
         ErzeugeVerzeichnis(v);
         for (std::size_t d = 0; d < eingaben.size(); ++d)
             SchreibeDateiAtomar(v + eingaben[d].name, dateien[d]);
+
+        bool beschaedigt = false;
+        if (zwischen) {
+            const std::uint32_t stufe = static_cast<std::uint32_t>(mutator.Zahl(2));
+            const SEingabe& e = stufendateien[mutator.Zahl(stufendateien.size())];
+            Adaptionssteuerung::VorDemLesenDerStufe = [&, stufe](const std::string& pfad, std::uint32_t k) {
+                if (k != stufe || beschaedigt)
+                    return;
+                beschaedigt = true;
+                Bytes b;
+                LeseDatei(pfad + e.name, b);
+                was = "Stufe " + std::to_string(k) + ", " + mutator.Beschaedige(e, b);
+                SchreibeDateiAtomar(pfad + e.name, b);
+            };
+        }
 
         plattform.meldungen.clear();
         CAufzeichnendeStatusanzeige status;
         SBerechnungsoptionen optionen;
         optionen.verzeichnis = v;
         optionen.elementart = fall % 2 == 0 ? 1 : 2;
+        optionen.hAdaption = art.adaptiv;
+        optionen.nichtlinear = art.nichtlinear;
         const bool ok = StarteBerechnung(optionen, status, nullptr);
-        if (ok != (status.status.back() == "Berechnung wurde erfolgreich beendet.")) {
-            std::printf("Fall %ld (%s): Ergebnis und Statuszeile widersprechen sich\n", fall, was.c_str());
+        Adaptionssteuerung::VorDemLesenDerStufe = nullptr;
+        if (zwischen && !beschaedigt)
+            was = "keine Stufe erreicht";
+
+        SZaehler& z = zaehler[a];
+        ++z.faelle;
+        z.zwischen += zwischen ? 1 : 0;
+        auto fehlerfall = [&](const std::string& grund) {
+            std::printf("Fall %ld, %s (%s): %s\n", fall, art.name, was.c_str(), grund.c_str());
+            ++z.fehler;
             ++fehler;
-        }
+        };
+        if (ok != (!status.status.empty() && status.status.back() == "Berechnung wurde erfolgreich beendet."))
+            fehlerfall("Ergebnis und Statuszeile widersprechen sich");
         if (ok) {
-            ++erfolgreich;
-            if (const std::string grund = PruefeErgebnisse(v); !grund.empty()) {
-                std::printf("Fall %ld (%s): \"erfolgreich\", aber %s\n", fall, was.c_str(), grund.c_str());
-                ++fehler;
-            }
+            ++z.erfolgreich;
+            // After damage between a level's solve and its read-back the
+            // damaged result file may be the last one written; what the run
+            // wrote from it is checked.
+            const std::string grund = beschaedigt ? laufdateien::PruefeBerichte(v) +
+                                                        laufdateien::PruefeText(v, Dateiname(Datei::OutputFem))
+                                                  : laufdateien::PruefeErgebnisse(v) + laufdateien::PruefeBerichte(v);
+            if (!grund.empty())
+                fehlerfall("\"erfolgreich\", aber " + grund);
         } else {
-            ++abgebrochen;
-            if (fall == 0) {
-                std::printf("Die unveränderte Position wurde nicht berechnet: %s\n",
-                            plattform.meldungen.empty() ? "" : plattform.meldungen[0].text.c_str());
-                ++fehler;
-            }
+            ++z.abgebrochen;
+            if (unveraendert)
+                fehlerfall("die unveränderte Position wurde nicht berechnet: " +
+                           (plattform.meldungen.empty() ? std::string() : plattform.meldungen[0].text));
         }
     }
     LaufzustandZuruecksetzen();
     RecoveryZuruecksetzen();
-    std::printf("%ld Fälle: %ld berechnet, %ld abgebrochen, %ld Fehler\n", faelle, erfolgreich, abgebrochen,
-                fehler);
+    AdaptionseinstellungenZuruecksetzen();
+    ZieleinstellungenZuruecksetzen();
+    long summe = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const SZaehler& z = zaehler[a];
+        summe += z.faelle;
+        std::printf("%-34s %5ld Fälle (%4ld zwischen Lösung und Lesen der Stufe): %5ld berechnet, %5ld "
+                    "abgebrochen, %ld Fehler\n",
+                    k_Laufarten[a].name, z.faelle, z.zwischen, z.erfolgreich, z.abgebrochen, z.fehler);
+    }
+    std::printf("%ld Fälle, %ld Fehler\n", summe, fehler);
     return fehler == 0 ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "Testposition.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -690,6 +693,199 @@ TEST_F(Berechnungsdialog, JedesSchliessenBeendetDasProgramm)
         EXPECT_TRUE(plattform.meldungen.empty());
         dialog.reset();
     }
+}
+
+
+// Posts a click of the left mouse button on a widget, as a click the user
+// gives while the window's thread is busy: it waits in the queue.
+void PosteKlick(QWidget& w)
+{
+    const QPointF mitte = QRectF(w.rect()).center();
+    const QPointF global = w.mapToGlobal(mitte);
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton,
+                                                    Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+}
+
+void PosteTaste(QWidget& w, int taste)
+{
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier));
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier));
+}
+
+// Clicks on the start button and Return given while a run computes start no
+// further run; the options cannot be changed meanwhile; "&Ende" and Escape
+// given during the run end the program once that run is over.
+TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsStartenNichts)
+{
+    const std::pair<const char*, std::function<void(CFemBerechnungDlg&)>> eingaben[] = {
+        {"Start und Return", [](CFemBerechnungDlg& d) {
+             for (int i = 0; i < 3; ++i) {
+                 PosteKlick(Dialogteil<QPushButton>(d, "start"));
+                 PosteTaste(d, Qt::Key_Return);
+             }
+         }},
+        {"&Ende", [](CFemBerechnungDlg& d) {
+             PosteKlick(Dialogteil<QPushButton>(d, "ende"));
+             PosteKlick(Dialogteil<QPushButton>(d, "start"));
+         }},
+        {"Escape", [](CFemBerechnungDlg& d) {
+             PosteTaste(d, Qt::Key_Escape);
+             PosteKlick(Dialogteil<QPushButton>(d, "start"));
+         }},
+        {"Schliessfeld", [](CFemBerechnungDlg& d) {
+             QCoreApplication::postEvent(&d, new QCloseEvent);
+             PosteKlick(Dialogteil<QPushButton>(d, "start"));
+         }},
+    };
+    Kleinscheibe().Schreibe(Verzeichnis());
+    for (const auto& [name, poste] : eingaben) {
+        SCOPED_TRACE(name);
+        plattform.signaltoene = 0;
+        plattform.prozessenden.clear();
+        Oeffne(".POS", temp.Pfad());
+        QCoreApplication::processEvents();
+        auto& start = Teil<QPushButton>("start");
+        const char* const optionen[] = {"start", "hAdaption", "nichtlinear", "konform", "nichtkonform",
+                                        "einstellungenAdaption", "einstellungenNichtlinear"};
+        int gesperrt = 0, frei = 0;
+        bool imLauf = false;
+        CBeimMalen beimMalen(&Teil<QLabel>("status"), [&] {
+            if (!imLauf)
+                return;
+            for (const char* o : optionen)
+                (Teil<QWidget>(o).isEnabled() ? frei : gesperrt) += 1;
+            if (!Teil<QLineEdit>("datenpfad").isReadOnly())
+                ++frei;
+        });
+        poste(*dialog);
+        imLauf = true;
+        QTest::mouseClick(&start, Qt::LeftButton);
+        imLauf = false;
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(plattform.signaltoene, 1);  // one run only
+        EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+        EXPECT_GT(gesperrt, 0);
+        EXPECT_EQ(frei, 0);
+        if (std::string(name) == "Start und Return") {
+            EXPECT_TRUE(plattform.prozessenden.empty());
+            EXPECT_TRUE(start.isEnabled());
+            EXPECT_TRUE(Teil<QCheckBox>("hAdaption").isEnabled());
+            EXPECT_FALSE(Teil<QPushButton>("einstellungenAdaption").isEnabled());
+            EXPECT_FALSE(Teil<QLineEdit>("datenpfad").isReadOnly());
+        } else {
+            EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
+        }
+        dialog.reset();
+    }
+}
+
+// The elapsed time right of the status line is shown whole at the dialog's
+// size, each of its forms.
+TEST_F(Berechnungsdialog, LaufzeitIstGanzZuSehen)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto& zeit = Teil<QLabel>("rechterStatus");
+    EXPECT_EQ(zeit.text().left(22), QString("Die Berechnung dauerte"));
+    for (const QString& text : {zeit.text(), QString("Die Berechnung dauerte weniger als 1 Sekunde."),
+                                QString("Die Berechnung dauerte\t1 Sekunde."),
+                                QString("Die Berechnung dauerte\t12345 Sekunden.")}) {
+        SCOPED_TRACE(text.toStdString());
+        zeit.setText(text);
+        zeit.repaint();
+        const int breite = zeit.fontMetrics().boundingRect(QRect(0, 0, 10000, 100), Qt::TextExpandTabs, text).width();
+        EXPECT_GE(zeit.contentsRect().width() - 4, breite);
+        EXPECT_EQ(zeit.toolTip(), QString());  // the text was not shortened
+    }
+}
+
+// Return after a settings dialog has closed starts the computation; it does
+// not open the settings again.
+TEST_F(Berechnungsdialog, ReturnNachDenEinstellungenStartet)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("nichtlinear"), Qt::LeftButton);
+    CDialogskriptFuerTest skript([](QDialog&) { return int(QDialog::Rejected); });
+    auto& einstellungen = Teil<QPushButton>("einstellungenNichtlinear");
+    einstellungen.setFocus();
+    QTest::keyClick(&einstellungen, Qt::Key_Space);
+    ASSERT_EQ(skript.Anzahl(), 1);
+    ASSERT_TRUE(einstellungen.hasFocus());
+    QTest::keyClick(&einstellungen, Qt::Key_Return);
+    EXPECT_EQ(skript.Anzahl(), 1);
+    EXPECT_EQ(plattform.signaltoene, 1);
+    EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+}
+
+// A run that stops after its equations were solved leaves the bar empty,
+// not full.
+TEST_F(Berechnungsdialog, FortschrittNachAbbruchNichtVoll)
+{
+    AdaptionseinstellungenZuruecksetzen();
+    CTestposition p = Kleinscheibe();
+    p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -1e152);  // the estimate overflows
+    p.Schreibe(Verzeichnis());
+    g_AdaptionsArt = 3;
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    int vollImLauf = 0;
+    const auto& balken = Teil<QProgressBar>("fortschritt");
+    CBeimMalen beimMalen(&Teil<QProgressBar>("fortschritt"), [&] {
+        if (balken.value() == balken.maximum())
+            ++vollImLauf;
+    });
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    EXPECT_GT(vollImLauf, 0);  // the solve ran to its end
+    EXPECT_LT(balken.value(), balken.maximum());
+    AdaptionseinstellungenZuruecksetzen();
+}
+
+// The report's "Summe der Scheibenkräfte (LF ph)" sums the area forces and
+// the edge jumps of the finite-element load case; each element is in
+// equilibrium with its own forces, so the sum vanishes on a mesh with hanging
+// nodes as on a regular one.
+TEST_F(Berechnungsdialog, ScheibenkraefteNachAdaptionImGleichgewicht)
+{
+    Beispielwandscheibe().Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+    QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    ASSERT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+    Bytes irr, summen;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::IrrKno), irr));
+    ASSERT_GE(irr.size(), 4u);
+    std::int32_t haengend = 0;
+    std::memcpy(&haengend, irr.data(), sizeof haengend);
+    EXPECT_GT(haengend, 0);  // the last level has hanging nodes
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::SummeLF, 1), summen));
+    ASSERT_EQ(summen.size(), 240u);
+    auto vektor = [&](int v, int c) {
+        double w = 0.0;
+        std::memcpy(&w, summen.data() + 24 * v + 8 * c, sizeof w);
+        return w;
+    };
+    const double last = std::hypot(vektor(0, 1), vektor(0, 2));
+    EXPECT_GT(last, 100.0);
+    EXPECT_LE(std::hypot(vektor(9, 1), vektor(9, 2)), 1e-6 * last) << vektor(9, 1) << " " << vektor(9, 2);
+    // the reactions balance the load
+    EXPECT_NEAR(vektor(0, 1) + vektor(1, 1), 0.0, 1e-6 * last);
+    EXPECT_NEAR(vektor(0, 2) + vektor(1, 2), 0.0, 1e-6 * last);
+    Bytes bericht;
+    ASSERT_TRUE(LeseDatei(Dateipfad(Verzeichnis(), Datei::OutputFem), bericht));
+    const std::string text(bericht.begin(), bericht.end());
+    const auto zeile = text.find("(LF ph):\t");
+    ASSERT_NE(zeile, std::string::npos);
+    double x = 1.0, y = 1.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + zeile + 9, "%lf\t%lf", &x, &y), 2);
+    EXPECT_EQ(std::fabs(x), 0.0);
+    EXPECT_EQ(std::fabs(y), 0.0);
 }
 
 } // namespace
