@@ -31,6 +31,19 @@ const SStift& StiftNachVorzeichen(double wert)
 
 void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp)
 {
+    if (Variante == Bibliotheksvariante::Projektverwaltung) {
+        // the shell: -1 red, -2 white, -3 and -4 keep the pen
+        if (linientyp == -3 || linientyp == -4)
+            return;
+        if (linientyp == -1) {
+            dc.WaehleStift(RedPen);
+            return;
+        }
+        if (linientyp == -2) {
+            dc.WaehleStift(WeisserStift());
+            return;
+        }
+    }
     const SStift* stift = &SolidPen;
     switch (linientyp) {
     case 2: stift = &DashPen; break;

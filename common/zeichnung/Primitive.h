@@ -25,6 +25,8 @@
 // Load editor: 2 DashPen, 3 DotPen, 4 DashDotPen, else SolidPen.
 // Geometry editor: 0 RedPen, 1 SolidPen, 2 DashPen, 3 DotPen, 4 DashDotPen,
 // 5 GreyPen, 6 DashDotDotPen, else SolidPen.
+// Shell: 2 DashPen, 3 DotPen, 4 DashDotPen, -1 RedPen, -2 white, -3 and -4
+// keep the selected pen, else SolidPen.
 void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp);
 
 // Line between two world points with the selected pen. Geometry editor: the

@@ -5,7 +5,8 @@
 Bibliotheksvariante Variante = Bibliotheksvariante::Lasteditor;
 
 std::int32_t ZoomFactor = 100;
-SWeltfenster WorldWindow[3];
+SWeltfenster WorldWindow[MaxWeltfenster + 1];
+void (*Weltablehnung)() = nullptr;
 SAktuelleWelt CurrentWorld;
 std::int16_t WorldDefined = 0;
 std::uint8_t YAxisUp = 1;
@@ -93,6 +94,7 @@ void ZeichnungZuruecksetzen()
     ZoomFactor = 100;
     for (auto& w : WorldWindow)
         w = {};
+    Weltablehnung = nullptr;
     CurrentWorld = {};
     WorldDefined = 0;
     YAxisUp = 1;

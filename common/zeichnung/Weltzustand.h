@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
-enum class Bibliotheksvariante { Lasteditor, Geometrieeditor };
+// The shell (Projektverwaltung) keeps four world windows, rounds where the
+// others truncate in SelectWorld, and switches its preview off on bad input
+// through Weltablehnung instead of a message.
+enum class Bibliotheksvariante { Lasteditor, Geometrieeditor, Projektverwaltung };
 
 extern Bibliotheksvariante Variante;
 // Sets the variant and its start values (pens, tolerance); the other state
@@ -42,8 +45,12 @@ struct SWeltfenster {
     float y1 = 0;
     float y2 = 0;
 };
-// Windows 1 and 2; record 0 is not used.
-extern SWeltfenster WorldWindow[3];
+// Windows 1 and 2 (the shell: 1 to 4); record 0 is not used.
+constexpr int MaxWeltfenster = 4;
+extern SWeltfenster WorldWindow[MaxWeltfenster + 1];
+// Called by the shell's variant when a world window is refused (the shell
+// switches its ground plan off); nullptr: nothing.
+extern void (*Weltablehnung)();
 
 // The window that SelectWorld or SelectExtentsWorld mapped last.
 struct SAktuelleWelt {
