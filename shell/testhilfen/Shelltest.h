@@ -101,6 +101,6 @@ protected:
     CTempVerzeichnis prog;
     CTempVerzeichnis datenordner;
     std::string daten;
-    CPlattformFuerTest plattform{"ZELPAR"};
+    CPlattformFuerTest plattform{"Q"};
     CAufzeichnenderStarter starter;
 };

@@ -101,7 +101,7 @@ TEST_F(ArchivTest, AdaptivVerfeinertWirdNichtDupliziert)
     EXPECT_TRUE(DuplizierenVerweigert());
     ASSERT_EQ(plattform.meldungen.size(), 1U);
     EXPECT_EQ(plattform.meldungen[0].text, "Ein adaptiv verfeinertes Netz\nkann nicht dupliziert werden!");
-    EXPECT_EQ(plattform.meldungen[0].titel, "ZELPAR");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Q");
 }
 
 TEST_F(ArchivTest, BestehendesZielFragt)

@@ -1,0 +1,158 @@
+// The main window offscreen: commands by number, the accelerators against
+// the menu mnemonics, the dialogs through the dialog hook, Esc.
+
+#include "Shelltest.h"
+
+#include "Dialoge.h"
+#include "Dialoghaken.h"
+#include "Grundrissansicht.h"
+#include "MainFrame.h"
+#include "Positionsleiste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zel;
+
+namespace {
+
+class RahmenTest : public CShellTest {
+protected:
+    void SetUp() override
+    {
+        CShellTest::SetUp();
+        LesePosition();
+        LesePositionsdaten();
+        rahmen = std::make_unique<CMainFrame>();
+        rahmen->resize(900, 600);
+        rahmen->show();
+        QApplication::setActiveWindow(rahmen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rahmen.get()));
+        rahmen->Ansicht()->setFocus();
+    }
+    void TearDown() override
+    {
+        rahmen.reset();
+        CShellTest::TearDown();
+    }
+    void Befehl(int id) { rahmen->Befehl(id)->trigger(); }
+    static void Tippe(QDialog& d, int id, const QString& text)
+    {
+        auto* feld = d.findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(feld, nullptr);
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+    static void Klicke(QDialog& d, int id)
+    {
+        auto* k = d.findChild<QPushButton*>(QString::number(id));
+        ASSERT_NE(k, nullptr);
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+    std::unique_ptr<CMainFrame> rahmen;
+};
+
+TEST_F(RahmenTest, AltAViermalSchaltetViermalUndStartetNichts)
+{
+    const int vorher = GrundrissAn;
+    for (int i = 1; i <= 4; ++i) {
+        QTest::keyClick(rahmen->Ansicht(), Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(GrundrissAn, (vorher + i) % 2) << i;
+    }
+    // Alt+B: the accelerator's empty handler, not the load editor
+    QTest::keyClick(rahmen->Ansicht(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(starter.starts.empty());
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(RahmenTest, BelastungUndErgebnisseOhneNetz)
+{
+    Befehl(32777);
+    Befehl(32784);
+    QTest::keyClick(rahmen->Ansicht(), Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(rahmen->Ansicht(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(starter.starts.empty());
+    ASSERT_EQ(plattform.meldungen.size(), 4U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Erst die Abmessungen der Scheibe eingeben.");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Achtung");
+}
+
+TEST_F(RahmenTest, NeuePositionUeberDenDialog)
+{
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("104"));
+        Tippe(d, 1000, QStringLiteral("Neu A"));
+        Klicke(d, 1);
+        return d.result();
+    });
+    Befehl(32801);
+    EXPECT_EQ(skript.Anzahl(), 1);
+    EXPECT_EQ(Ext(), Zustandsbild(".Neu_A"));
+    EXPECT_EQ(Text(prog.Pfad() + "LISTEP"), "Neu_A\n" + prog.Pfad().substr(0, prog.Pfad().size() - 1) + "\n");
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].befehl, (SStartbefehl{"moltu2", {".Neu_A", "@" + prog.Pfad()}}));
+    EXPECT_TRUE(starter.starts[0].warten);
+}
+
+TEST_F(RahmenTest, EinAbgewiesenerNameLaesstDenDialogOffen)
+{
+    const auto vorher = Baum(prog.Pfad());
+    bool offen = false;
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        Tippe(d, 1000, QStringLiteral("A/B"));
+        Klicke(d, 1);
+        offen = d.result() == 0;
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Befehl(32801);
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_EQ(Baum(prog.Pfad()), vorher);
+    EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(RahmenTest, DuplizierenUeberDenDialog)
+{
+    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
+    Schreibe(daten + "ZOZEVAVWAND1/ECHO_G.WAND1", "G\n");
+    Aktuell("WAND1", daten);
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("153"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("1001"))->text(), QStringLiteral("WAND1A"));
+        Klicke(d, 1);
+        return d.result();
+    });
+    Befehl(32798);
+    EXPECT_EQ(Baum(daten + "ZOZEVAVWAND1A/"),
+              (std::set<std::string>{"ACADGEO.WAND1A", "KNOTEN1", "ELEMENTE1", "TTABLE"}));
+    EXPECT_EQ(PositionName, "WAND1A");
+    ASSERT_EQ(starter.starts.size(), 1U);
+}
+
+TEST_F(RahmenTest, DerTitelNenntDiePosition)
+{
+    Aktuell("BEISPIEL", daten);
+    rahmen->Ansicht()->repaint();
+    EXPECT_TRUE(rahmen->windowTitle().contains(QStringLiteral("Wandscheibe Position BEISPIEL")));
+}
+
+TEST_F(RahmenTest, EscEndetMitNull)
+{
+    QTimer::singleShot(0, [&] { QTest::keyClick(rahmen->Ansicht(), Qt::Key_Escape); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    QTimer::singleShot(0, [&] { Befehl(57665); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)
+{
+    for (int id : {32785, 32796, 32799, 57606, 32778})
+        EXPECT_NE(rahmen->Befehl(id), nullptr) << id;
+}
+
+} // namespace
