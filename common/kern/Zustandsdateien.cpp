@@ -87,10 +87,14 @@ SPositionsordner PositionAusOrdner(std::string pfad)
         return o;
     o.gefunden = true;
     o.datenpfad = pfad.substr(0, stelle + 1);
-    // A folder inside a position directory names that position: the name
-    // ends at the next "/".
-    const std::string rest = pfad.substr(stelle + marke.size());
-    o.name = rest.substr(0, rest.find('/'));
+    o.name = pfad.substr(stelle + marke.size());
+    return o;
+}
+
+SPositionsordner PositionImOrdner(const std::string& pfad)
+{
+    SPositionsordner o = PositionAusOrdner(pfad);
+    o.name = o.name.substr(0, o.name.find('/'));
     return o;
 }
 

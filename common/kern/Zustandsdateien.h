@@ -10,8 +10,8 @@
 // the file were missing.
 // WDEV: two decimal integers, the width and the height of the screen.
 // A position folder is data path + "ZOZEVAV" + name; the name is what follows
-// the last "/ZOZEVAV" (matched as written) up to the next "/", the data path
-// what goes before it, with its "/".
+// the last "/ZOZEVAV" (matched as written), the data path what goes before
+// it, with its "/".
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +44,9 @@ struct SPositionsordner {
     std::string name;
 };
 SPositionsordner PositionAusOrdner(std::string pfad);
+// The same for a folder anywhere inside a position directory (the shell's
+// choosers): the name ends at the next "/", so ".../ZOZEVAVP1/SUB" names P1.
+SPositionsordner PositionImOrdner(const std::string& pfad);
 
 // The status line of the folder chooser: the text when it has at most 35
 // characters, else its first 35 characters and "...".

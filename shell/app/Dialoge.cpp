@@ -220,7 +220,7 @@ void CPositionOeffnenDlg::Auswahl(int ereignis)
 {
     m_LetztesEreignis = ereignis;
     const std::string pfad = m_Baum->GetItemPath(m_Baum->currentItem());
-    if (!PositionAusOrdner(pfad).gefunden)
+    if (!PositionImOrdner(pfad).gefunden)
         return;
     m_Gewaehlt = pfad;
     accept();
@@ -272,7 +272,7 @@ CPositionenDlg::CPositionenDlg(QWidget* eltern) : QDialog(eltern)
 void CPositionenDlg::Auswahl()
 {
     const std::string pfad = m_Baum->GetItemPath(m_Baum->currentItem());
-    const SPositionsordner o = PositionAusOrdner(pfad);
+    const SPositionsordner o = PositionImOrdner(pfad);
     if (!o.gefunden)
         return;
     m_Pfad = o.datenpfad + "ZOZEVAV" + o.name + "/";

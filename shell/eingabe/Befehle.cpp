@@ -147,7 +147,7 @@ void OnListeLeeren()
 
 void UebernimmGewaehltenPfad(const std::string& pfad, bool markiert)
 {
-    const SPositionsordner ordner = PositionAusOrdner(pfad);
+    const SPositionsordner ordner = PositionImOrdner(pfad);
     if (!ordner.gefunden)
         return;
     if (markiert && ordner.name == PositionName && ordner.datenpfad == Datenpfad)
