@@ -108,7 +108,7 @@ std::string Dateipfad(const std::string& verzeichnis, Datei datei,
     return verzeichnis + Dateiname(datei, positionsendung);
 }
 
-std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position)
+std::string BildePositionsverzeichnis(const std::string& datenpfad, const std::string& position)
 {
     return datenpfad + "ZOZEVAV" + position + "/";
 }

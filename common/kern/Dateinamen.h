@@ -102,5 +102,6 @@ std::string Dateiname(Datei datei, const std::string& positionsendung);
 std::string Dateipfad(const std::string& verzeichnis, Datei datei,
                       const std::string& positionsendung);
 
-// Data path (ending in "/") + "ZOZEVAV" + position name + "/".
-std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position);
+// Data path (ending in "/") + "ZOZEVAV" + position name + "/" (the path kept
+// in Positionsverzeichnis of Pfade.h).
+std::string BildePositionsverzeichnis(const std::string& datenpfad, const std::string& position);

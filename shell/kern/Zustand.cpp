@@ -12,11 +12,8 @@
 
 namespace zel {
 
-std::string Programmverzeichnis;
 std::string PositionName;
-std::string Datenpfad;
 std::string DatenpfadOhne;
-std::string Positionsverzeichnis;
 std::int32_t GrundrissAn = 0;
 float Textskalierung = 1.0F;
 int ListeAnzahl = 0;
@@ -106,11 +103,9 @@ void LesePscala()
 
 void ZustandZuruecksetzen()
 {
-    Programmverzeichnis.clear();
+    PfadeZuruecksetzen();
     PositionName.clear();
-    Datenpfad.clear();
     DatenpfadOhne.clear();
-    Positionsverzeichnis.clear();
     GrundrissAn = 0;
     Textskalierung = 1.0F;
     ListeAnzahl = 0;
@@ -137,7 +132,7 @@ std::string Positionsendung()
 
 void BildePositionsverzeichnis()
 {
-    Positionsverzeichnis = Datenpfad.empty() ? std::string() : ::Positionsverzeichnis(Datenpfad, PositionName);
+    Positionsverzeichnis = Datenpfad.empty() ? std::string() : ::BildePositionsverzeichnis(Datenpfad, PositionName);
 }
 
 void SetzeDatenpfad(const std::string& mitSchraegstrich)

@@ -13,22 +13,26 @@
 // fails is not used (EXT, DPFAD as if missing, a LISTEP entry left out). All
 // whole-file writes go through SchreibeDateiAtomar.
 
+#include "Pfade.h"
+
 #include <cstdint>
 #include <string>
 
 namespace zel {
 
-// The working folder at start-up with "/" appended; home of all state files.
-extern std::string Programmverzeichnis;
+// The paths every program keeps (Pfade.h): Programmverzeichnis, the working
+// folder at start-up with "/" appended, home of all state files; Datenpfad,
+// the current data path with its closing "/" (empty while no usable path is
+// known); Positionsverzeichnis, Datenpfad + "ZOZEVAV" + PositionName + "/"
+// (empty while Datenpfad is).
+using ::Datenpfad;
+using ::Positionsverzeichnis;
+using ::Programmverzeichnis;
 // Current position name without the leading point; may be empty.
 extern std::string PositionName;
-// Current data path with its closing "/" (empty while no usable path is
-// known), and the same without the closing "/" as LISTEP and the position
-// bar keep it.
-extern std::string Datenpfad;
+// The data path without its closing "/", as LISTEP and the position bar keep
+// it.
 extern std::string DatenpfadOhne;
-// Datenpfad + "ZOZEVAV" + PositionName + "/" (empty while Datenpfad is).
-extern std::string Positionsverzeichnis;
 // 1 while the ground-plan preview is shown.
 extern std::int32_t GrundrissAn;
 // Text scale of the plot settings (the double at byte 80 of PSCALA); 1.0
