@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -197,7 +198,10 @@ CMainFrame::CMainFrame()
     for (int id : {32776, 32777, 32779, 32784})
         bar->addAction(Befehl(id));
 
-    statusBar()->showMessage(T("Leertaste = Bild An/Aus Rechte Maustaste = An/Grafik"));
+    // the idle text stays while tool tips come and go
+    auto* ruhetext = new QLabel(T("Leertaste = Bild An/Aus Rechte Maustaste = An/Grafik"), statusBar());
+    ruhetext->setObjectName(QStringLiteral("57345"));
+    statusBar()->addWidget(ruhetext, 1);
     connect(m_Leiste->Knopf(1010), &QPushButton::clicked, this, [this] { ShowPositionTree(); });
     connect(m_Leiste->Knopf(1011), &QPushButton::clicked, this, [this] { OnDatenpfad(); });
     connect(m_Leiste->Knopf(1044), &QPushButton::clicked, this, [] { zel::OnExplorer(); });
