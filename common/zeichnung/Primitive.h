@@ -57,6 +57,9 @@ void DrawCenteredText(CZeichenflaeche& dc, std::int32_t x, std::int32_t y, const
 // selects its own "ARIAL" font of trunc(Textfaktor * 80) turned by the angle
 // (escapement e = trunc(angle * 180 / Pi * 10), printed e or 1 for 0, on the
 // screen -e), writes in black with SolidPen and selects the former font again.
+// Shell: turned by the angle (escapement round(-angle / (2 pi) * 3600)) in an
+// "ARIAL" of round(Textfaktor * 80); its device rectangle is kept (at most
+// MaxWelttextrechtecke), and a text that would overlap a kept one is left out.
 void DrawWorldText(CZeichenflaeche& dc, double x, double y, const std::string& text, double winkel);
 
 // 1 when a and b have opposite signs; a zero on either side is no change.
@@ -106,7 +109,8 @@ void DrawDimensionLabel(CZeichenflaeche& dc, const std::string& text, float x1, 
                         std::int16_t nummer, std::int16_t unternummer, std::int16_t flag);
 
 // Geometry editor: polyline of the points 1..|n| in the line type at
-// trunc(scale * value), or crosses only; then the stock black pen.
+// trunc(scale * value), or crosses only; then the stock black pen. The shell
+// draws at most 1000 points (a longer list: only the pen changes).
 void DrawTypedPolyline(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t n, std::int16_t linientyp,
                        std::int16_t nurMarken, std::int32_t massstab);
 

@@ -145,6 +145,11 @@ struct SUmrisstabelle {
 };
 extern SUmrisstabelle Umrisstabelle;
 
+// The device rectangles of the world texts the shell drew (at most 999); a
+// text that would overlap one of them is left out.
+constexpr std::size_t MaxWelttextrechtecke = 999;
+extern std::vector<SRechteck> Welttextrechtecke;
+
 // Work buffer of logical points of the diagram and fill routines.
 extern std::vector<SPunkt> LogischePunkte;
 

@@ -5,6 +5,7 @@
 #include "Grundriss.h"
 #include "Namenspruefung.h"
 #include "Plattform.h"
+#include "Weltzustand.h"
 #include "Zustandsdateien.h"
 
 #include <cmath>
@@ -90,6 +91,7 @@ void LesePscala()
 {
     Bytes b;
     Textskalierung = 1.0F;
+    Textfaktor = 1.0F;
     if (!LeseDatei(Programmverzeichnis + "PSCALA", b) || b.size() < PscalaLaenge)
         return;
     CBinaerLeser l(b.data() + PscalaTextskalierung, 8);
@@ -97,6 +99,8 @@ void LesePscala()
     // a scale that is no positive number of sensible size keeps the default
     if (std::isfinite(wert) && wert > 0.0 && wert <= 100.0)
         Textskalierung = static_cast<float>(wert);
+    // the world texts of the drawing library take the same scale
+    Textfaktor = Textskalierung;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // and the shell's state reset before and after.
 
 #include "Ansicht.h"
+#include "AufzeichnenderStarter.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Befehle.h"
@@ -20,35 +21,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// Records every launch instead of starting a process; runs an optional
-// action for each, as the started program would (write files).
-class CAufzeichnenderStarter : public CProgrammstarter {
-public:
-    struct SStart {
-        SStartbefehl befehl;
-        std::string ordner;
-        bool warten = false;
-    };
-    CAufzeichnenderStarter() { SetzeProgrammstarter(this); }
-    ~CAufzeichnenderStarter() override { SetzeProgrammstarter(nullptr); }
-    bool Starte(const SStartbefehl& befehl, const std::string& ordner, bool warten) override
-    {
-        starts.push_back({befehl, ordner, warten});
-        if (aktion)
-            aktion(befehl);
-        return gefunden;
-    }
-    bool OeffneOrdner(const std::string& pfad) override
-    {
-        geoeffnet.push_back(pfad);
-        return true;
-    }
-    std::vector<SStart> starts;
-    std::vector<std::string> geoeffnet;
-    std::function<void(const SStartbefehl&)> aktion;
-    bool gefunden = true;
-};
 
 class CShellTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Grundriss.h"
+#include "Primitive.h"
 #include "Welt.h"
 
 #include <algorithm>
@@ -117,6 +118,48 @@ TEST_F(AnsichtTest, WeltfensterDreiUndVierGibtEsNurInDerShell)
     EXPECT_EQ(GrundrissAn, 0);
     ASSERT_EQ(plattform.meldungen.size(), 1U);
     EXPECT_EQ(plattform.meldungen[0].text, "Index-Fehler in SelectWorld");
+}
+
+TEST_F(AnsichtTest, WelttexteUeberdeckenSichNicht)
+{
+    ASSERT_EQ(DefineWorld(1, 0.0F, 0.0F, 10.0F, 10.0F), 1);
+    SelectWorld(1, dc, 0, client, 500, 500, 80);
+    DrawWorldText(dc, 5.0, 5.0, "ERSTER", 0.0);
+    DrawWorldText(dc, 5.0, 5.0, "ZWEITER", 0.0);   // on the first: left out
+    DrawWorldText(dc, 1.0, 1.0, "DRITTER", 0.0);
+    EXPECT_EQ(Texte(), (std::vector<std::string>{"ERSTER", "DRITTER"}));
+    EXPECT_EQ(Welttextrechtecke.size(), 2U);
+    // a quarter turn: escapement -900
+    DrawWorldText(dc, 9.0, 9.0, "GEDREHT", Pi / 2);
+    EXPECT_EQ(dc.Befehle(Befehlsart::Text).back().schrift.escapement, -900);
+}
+
+TEST_F(AnsichtTest, StifteUndGrenzenDerShell)
+{
+    SelectLinePen(dc, -1);
+    EXPECT_EQ(dc.Stift().farbe, Rgb(255, 0, 0));
+    SelectLinePen(dc, -2);
+    EXPECT_EQ(dc.Stift().farbe, Rgb(255, 255, 255));
+    SelectLinePen(dc, -3);
+    EXPECT_EQ(dc.Stift().farbe, Rgb(255, 255, 255));
+    SelectLinePen(dc, 3);
+    EXPECT_EQ(dc.Stift().stil, Linienstil::Punkt);
+    SelectLinePen(dc, 9);
+    EXPECT_EQ(dc.Stift(), SchwarzerStift());
+
+    std::vector<Punktpaar> punkte(1002);
+    for (int i = 1; i <= 1001; ++i)
+        punkte[static_cast<std::size_t>(i)] = {static_cast<float>(i), 0.0F};
+    DrawTypedPolyline(dc, punkte.data(), 1001, 1, 0, 1);
+    EXPECT_TRUE(dc.Befehle(Befehlsart::Linie).empty());
+    DrawTypedPolyline(dc, punkte.data(), -1000, 1, 0, 1);
+    EXPECT_EQ(dc.Befehle(Befehlsart::Linie).size(), 999U);
+    // bad input of FitWorld: 1, no window
+    EXPECT_EQ(FitWorld(5, punkte.data(), 3, 1.0, 1.0, 0, dc, 0, client, 100, 100, 80), 1);
+    EXPECT_EQ(FitWorld(3, punkte.data(), 1, 1.0, 1.0, 0, dc, 0, client, 100, 100, 80), 1);
+    EXPECT_EQ(FitWorld(3, punkte.data(), 1001, 1.0, 1.0, 0, dc, 0, client, 100, 100, 80), 1);
+    EXPECT_EQ(WorldWindow[3].x2, 0.0F);
+    EXPECT_TRUE(plattform.meldungen.empty());
 }
 
 TEST_F(AnsichtTest, DreitausendeinsKnotenWerdenEinmalGemeldet)
