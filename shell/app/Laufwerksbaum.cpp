@@ -103,10 +103,21 @@ std::string CDriveTreeCtrl::GetItemPath(const QTreeWidgetItem* item) const
     return S(item->data(0, k_Pfadrolle).toString());
 }
 
+void CDriveTreeCtrl::Aufklappen(QTreeWidgetItem* item)
+{
+    if (item->isExpanded())
+        return;
+    {
+        const QSignalBlocker sperre(this);
+        item->setExpanded(true);
+    }
+    ExpandFolderItem(item);
+}
+
 bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
 {
     const std::string ziel = MitSchraegstrich(pfad);
-    m_Laufwerke->setExpanded(true);
+    Aufklappen(m_Laufwerke);
     // the mount point that holds the path: the longest one that begins it
     QTreeWidgetItem* aktuell = nullptr;
     std::size_t laenge = 0;
@@ -121,7 +132,7 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
         return false;
     std::size_t anfang = laenge;
     while (anfang < ziel.size()) {
-        aktuell->setExpanded(true);
+        Aufklappen(aktuell);
         const std::size_t ende = ziel.find('/', anfang);
         const QString teil = Q(ziel.substr(anfang, ende - anfang));
         QTreeWidgetItem* gefunden = nullptr;
@@ -133,7 +144,7 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
         aktuell = gefunden;
         anfang = ende + 1;
     }
-    aktuell->setExpanded(true);
+    Aufklappen(aktuell);
     setCurrentItem(aktuell);
     return true;
 }

@@ -27,6 +27,8 @@ private:
     QTreeWidgetItem* AddFolderItem(const std::string& pfad, const QString& text, QTreeWidgetItem* eltern,
                                    bool dummy);
     void ExpandFolderItem(QTreeWidgetItem* item);
+    // Expands and fills an item that is not expanded yet.
+    void Aufklappen(QTreeWidgetItem* item);
     void DeleteChildItems(QTreeWidgetItem* item, bool dummy);
     QTreeWidgetItem* m_Laufwerke = nullptr;
     QTreeWidgetItem* m_Desktop = nullptr;

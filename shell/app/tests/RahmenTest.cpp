@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Dialoghaken.h"
 #include "Grundrissansicht.h"
+#include "Laufwerksbaum.h"
 #include "MainFrame.h"
 #include "Positionsleiste.h"
 
@@ -147,6 +148,34 @@ TEST_F(RahmenTest, EscEndetMitNull)
     EXPECT_EQ(QApplication::exec(), 0);
     QTimer::singleShot(0, [&] { Befehl(57665); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(RahmenTest, PositionsbaumKlickUndDoppelklick)
+{
+    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
+    ErzeugeVerzeichnis(daten + "ZOZEVAVWAND2");
+    Aktuell("W", daten);
+    Befehl(32800);
+    ASSERT_TRUE(rahmen->PositionsbaumOffen());
+    CDriveTreeCtrl* baum = rahmen->Positionsbaum()->Baum();
+    // a click: the position becomes current, the tree stays open
+    ASSERT_TRUE(baum->SelectPath(daten + "ZOZEVAVWAND1"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(PositionName, "WAND1");
+    EXPECT_EQ(Ext(), Zustandsbild(".WAND1"));
+    EXPECT_EQ(Text(prog.Pfad() + "LISTEP").substr(0, 6), "WAND1\n");
+    EXPECT_TRUE(rahmen->PositionsbaumOffen());
+    // Cancel: back to the position at opening, the tree closed
+    rahmen->Positionsbaum()->reject();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(PositionName, "W");
+    EXPECT_FALSE(rahmen->PositionsbaumOffen());
+    // "Pos" twice closes the tree again
+    QTest::mouseClick(rahmen->Leiste()->Knopf(1010), Qt::LeftButton);
+    EXPECT_TRUE(rahmen->PositionsbaumOffen());
+    QTest::mouseClick(rahmen->Leiste()->Knopf(1010), Qt::LeftButton);
+    EXPECT_FALSE(rahmen->PositionsbaumOffen());
+    EXPECT_TRUE(starter.starts.empty());
 }
 
 TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)

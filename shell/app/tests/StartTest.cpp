@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -80,6 +82,19 @@ TEST_F(StartTest, GewartetWirdBisZumEnde)
     // the event loop ran meanwhile
     EXPECT_GT(neuzeichnungen, 3);
     EXPECT_FALSE(CQtProgrammstarter::Wartet());
+}
+
+TEST_F(StartTest, WaehrendDesWartensNimmtDasFensterKeineEingabe)
+{
+    SchreibeDateiAtomar(protokoll + ".moltu2", std::string("warte 300\n"));
+    CQtProgrammstarter starter(programme.Pfad());
+    QLineEdit feld;
+    feld.show();
+    QTimer::singleShot(100, [&] { QTest::keyClicks(&feld, QStringLiteral("abc")); });
+    ASSERT_TRUE(starter.Starte({"moltu2", {".P", "@/x/"}}, arbeit.Pfad(), true));
+    EXPECT_EQ(feld.text(), QString());
+    QTest::keyClicks(&feld, QStringLiteral("abc"));
+    EXPECT_EQ(feld.text(), QStringLiteral("abc"));
 }
 
 TEST_F(StartTest, EinFehlendesProgrammWirdNichtGestartet)
