@@ -8,12 +8,15 @@
 #include "Grundrissansicht.h"
 #include "Laufwerksbaum.h"
 #include "MainFrame.h"
+#include "Pdfdruck.h"
+#include "Druckertreiber.h"
 #include "Positionsleiste.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -176,6 +179,21 @@ TEST_F(RahmenTest, PositionsbaumKlickUndDoppelklick)
     QTest::mouseClick(rahmen->Leiste()->Knopf(1010), Qt::LeftButton);
     EXPECT_FALSE(rahmen->PositionsbaumOffen());
     EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(RahmenTest, DruckenUeberDenDruckertreiber)
+{
+    CTestposition::Rechtecknetz(8, 4, 8.0, 4.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVP/");
+    Aktuell("P", daten);
+    GrundrissAn = 1;
+    QPrinter drucker(QPrinter::HighResolution);
+    const QString datei = QString::fromStdString(daten + "plan.pdf");
+    DruckeInPdf(drucker, datei);
+    ASSERT_TRUE(Drucke(drucker, *rahmen->Ansicht()));
+    const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+    const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("8.00"))) << text.toStdString();
 }
 
 TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)
