@@ -112,6 +112,7 @@ CMainFrame::CMainFrame()
     lay->addWidget(m_Ansicht, 1);
     setCentralWidget(mitte);
     m_Leiste->fokusAnRahmen = [this] { setFocus(); };
+    m_Ansicht->umgeschaltet = [this] { Pruefzeichen(); };
 
     m_Baum = new CPositionOeffnenDlg(this, [this](const std::string& pfad, int w, bool schliessen) {
         QCoreApplication::postEvent(this, new CPositionsereignis(pfad, w, schliessen));

@@ -67,6 +67,9 @@ TEST_F(RahmenTest, AltAViermalSchaltetViermalUndStartetNichts)
         QTest::keyClick(rahmen->Ansicht(), Qt::Key_A, Qt::AltModifier);
         EXPECT_EQ(GrundrissAn, (vorher + i) % 2) << i;
     }
+    EXPECT_EQ(rahmen->Befehl(32797)->isChecked(), GrundrissAn != 0);
+    QTest::keyClick(rahmen->Ansicht(), Qt::Key_Space);
+    EXPECT_EQ(rahmen->Befehl(32797)->isChecked(), GrundrissAn != 0);
     // Alt+B: the accelerator's empty handler, not the load editor
     QTest::keyClick(rahmen->Ansicht(), Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(starter.starts.empty());
