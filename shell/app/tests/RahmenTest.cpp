@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -197,6 +198,30 @@ TEST_F(RahmenTest, DruckenUeberDenDruckertreiber)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
     const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("8.00"))) << text.toStdString();
+}
+
+TEST_F(RahmenTest, PositionsleisteEnter)
+{
+    Aktuell("W", daten);
+    rahmen->LeisteSetzen();
+    auto* name = rahmen->Leiste()->findChild<QComboBox*>(QStringLiteral("1005"))->lineEdit();
+    auto* pfad = rahmen->Leiste()->findChild<QLineEdit*>(QStringLiteral("1001"));
+    // Enter without typing does nothing
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(starter.starts.empty());
+    // typed letters become capitals; Enter opens the position in the editor
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("wand2"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].befehl.argumente[0], ".WAND2");
+    EXPECT_EQ(Ext(), Zustandsbild(".WAND2"));
+    // a new path: its folders are made, the name is cleared
+    pfad->setText(QString::fromStdString(daten + "NEU/PROJEKT"));
+    QTest::keyClick(pfad, Qt::Key_Return);
+    EXPECT_EQ(Dpfad(), Zustandsbild(daten + "NEU/PROJEKT/"));
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_EQ(starter.starts.size(), 1U);
 }
 
 TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)
