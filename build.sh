@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs and runs them or the tests.
-#   ./build.sh run    build everything and start the solver on the example position
-#                     (without a display: compute it under Xvfb and show the results)
+#   ./build.sh run    build everything and start the shell on the example position
+#                     (without a display: under Xvfb compute it, make a new position
+#                     and take a screenshot, and show the results)
 #   ./build.sh test   build everything and run all tests (also under the sanitizers)
 #   ./build.sh        build only
 set -euo pipefail
@@ -38,16 +39,29 @@ case "${1:-build}" in
     ;;
   run)
     baue
-    DATEN="$WURZEL/build/daten/"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      # No screen: compute the example under a virtual one (start, Return,
-      # Escape) and show where the results are and the report's load sums.
-      echo "Kein Bildschirm gefunden: das Beispiel wird unter einem virtuellen Bildschirm berechnet."
-      exec "$WURZEL/scripts/xvfb-test.sh" "$WURZEL/build/bin/dravolinek" \
-           "$WURZEL/build/bin/beispielposition" "$DATEN"
+      # No screen: the shell on the example under a virtual one (compute,
+      # a new position, the ground plan), with the results, the load sums
+      # and a screenshot.
+      echo "Kein Bildschirm gefunden: die Projektverwaltung läuft unter einem virtuellen Bildschirm."
+      exec "$WURZEL/scripts/zelpar-xvfb-test.sh" "$WURZEL/build/bin/zelpar" \
+           "$WURZEL/build/bin/beispielposition" "$WURZEL/build/"
+    fi
+    DATEN="$WURZEL/build/daten/"
+    PROG="$WURZEL/build/zelpar/"
+    if [ ${#DATEN} -gt 80 ]; then
+      echo "Der Datenpfad $DATEN ist länger als 80 Zeichen; die Programme nehmen ihn nicht an." >&2
+      exit 1
     fi
     "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
-    exec "$WURZEL/build/bin/dravolinek" .BEISPIEL "@$DATEN"
+    # the shell's state files: the example is the current position, its
+    # ground plan shown
+    mkdir -p "$PROG"
+    printf '%s' ".BEISPIEL" >"${PROG}EXT"; truncate -s 81 "${PROG}EXT"
+    printf '%s' "$DATEN" >"${PROG}DPFAD"; truncate -s 81 "${PROG}DPFAD"
+    printf 'OKAY' >"${PROG}IO"
+    cd "$PROG"
+    exec "$WURZEL/build/bin/zelpar"
     ;;
   *)
     echo "Aufruf: $0 [build|test|run]" >&2

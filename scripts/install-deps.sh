@@ -9,7 +9,7 @@ PAKETE=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool x11-apps python3
-  poppler-utils ccache
+  poppler-utils ccache imagemagick
   locales
 )
 

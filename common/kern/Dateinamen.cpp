@@ -151,7 +151,7 @@ std::string Lastfalldateipfad(const std::string& verzeichnis, Datei datei, int l
     return verzeichnis + Lastfalldateiname(datei, lastfall, positionsendung);
 }
 
-std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position)
+std::string BildePositionsverzeichnis(const std::string& datenpfad, const std::string& position)
 {
     return datenpfad + "ZOZEVAV" + position + "/";
 }

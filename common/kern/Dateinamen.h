@@ -144,5 +144,6 @@ std::string Lastfalldateiname(Datei datei, int lastfall, const std::string& posi
 std::string Lastfalldateipfad(const std::string& verzeichnis, Datei datei, int lastfall,
                               const std::string& positionsendung);
 
-// Data path (ending in "/") + "ZOZEVAV" + position name + "/".
-std::string Positionsverzeichnis(const std::string& datenpfad, const std::string& position);
+// Data path (ending in "/") + "ZOZEVAV" + position name + "/" (the path kept
+// in Positionsverzeichnis of Pfade.h).
+std::string BildePositionsverzeichnis(const std::string& datenpfad, const std::string& position);

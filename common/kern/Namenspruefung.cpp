@@ -42,8 +42,21 @@ std::string PruefePosition(const std::string& name, const std::string& datenpfad
         return m;
     if (std::string m = PruefeDatenpfad(datenpfad); !m.empty())
         return m;
-    const std::string verzeichnis = Positionsverzeichnis(datenpfad, name);
+    const std::string verzeichnis = BildePositionsverzeichnis(datenpfad, name);
     if (verzeichnis.size() > MaxPositionsverzeichnis)
         return "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis;
     return {};
+}
+
+std::string PositionsnameAusVerzeichnis(const std::string& verzeichnis)
+{
+    std::string v = verzeichnis;
+    while (!v.empty() && v.back() == '/')
+        v.pop_back();
+    const std::size_t schnitt = v.find_last_of('/');
+    std::string name = schnitt == std::string::npos ? v : v.substr(schnitt + 1);
+    const std::string vorsatz = "ZOZEVAV";
+    if (name.compare(0, vorsatz.size(), vorsatz) == 0)
+        name.erase(0, vorsatz.size());
+    return name;
 }

@@ -31,3 +31,10 @@ std::string PruefePositionsname(const std::string& name);
 std::string PruefeDatenpfad(const std::string& datenpfad);
 // The name, the data path, then the length of the position directory.
 std::string PruefePosition(const std::string& name, const std::string& datenpfad);
+
+// The position's name from its directory: the last folder of the path, without
+// a trailing "/", and without the leading "ZOZEVAV" when it has one (the
+// folder is "ZOZEVAV" + name, and the name itself may contain those letters:
+// "/d/ZOZEVAVAZOZEVAVB/" gives "AZOZEVAVB"). A folder without the prefix is
+// taken whole.
+std::string PositionsnameAusVerzeichnis(const std::string& verzeichnis);

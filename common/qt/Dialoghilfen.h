@@ -1,12 +1,20 @@
 #pragma once
-// Small pieces the programs' dialogs share: the integer exchange of an edit
-// field with its one message, the filter that drops typed characters outside
+// Small pieces the programs' dialogs share: a control or command named by its
+// number, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
 // a set, and the selection of a field's whole text.
 
 #include <QObject>
 #include <QString>
 
 class QLineEdit;
+
+// The control or command, named by its number ("1067"), so that tests find it.
+template <typename T>
+T* Nummer(T* objekt, int nummer)
+{
+    objekt->setObjectName(QString::number(nummer));
+    return objekt;
+}
 
 // The message of a field that must hold a whole number.
 inline constexpr const char* k_GanzeZahl = "Bitte geben Sie eine ganze Zahl ein.";

@@ -150,8 +150,8 @@ TEST(FormatiereZahl, Faelle)
 
 TEST(Dateinamen, PositionsverzeichnisUndLastfallnamen)
 {
-    EXPECT_EQ(Positionsverzeichnis("/daten/", "WAND1"), "/daten/ZOZEVAVWAND1/");
-    EXPECT_EQ(Positionsverzeichnis("", ""), "ZOZEVAV/");
+    EXPECT_EQ(BildePositionsverzeichnis("/daten/", "WAND1"), "/daten/ZOZEVAVWAND1/");
+    EXPECT_EQ(BildePositionsverzeichnis("", ""), "ZOZEVAV/");
     EXPECT_EQ(Dateiname(Datei::Ausgabe, 12), "Ausgabe12.txt");
     EXPECT_EQ(Dateiname(Datei::Adaptionsparameter), "ADAPTIONSPARAMETER");
     EXPECT_EQ(Dateipfad("/d/", Datei::Parameter), "/d/PARAMETER");

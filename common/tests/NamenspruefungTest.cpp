@@ -2,6 +2,7 @@
 // the command line in the solver's and in the editors' form.
 
 #include "Aufzeichnung.h"
+#include "Dateinamen.h"
 #include "Kommandozeile.h"
 #include "Namenspruefung.h"
 
@@ -66,6 +67,30 @@ TEST(Namenspruefung, DatenpfadUndPositionsverzeichnis)
               "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + lang);
     // the name is checked before the path
     EXPECT_EQ(PruefePosition("", "/d@/"), k_Leer);
+}
+
+// The name is the last folder without its "ZOZEVAV": a name that holds those
+// letters itself keeps them, and the name of a directory built from a name is
+// that name again.
+TEST(Namenspruefung, PositionsnameAusVerzeichnis)
+{
+    const struct {
+        std::string verzeichnis, name;
+    } faelle[] = {
+        {"/d/ZOZEVAVAZOZEVAVB/", "AZOZEVAVB"},
+        {"/d/ZOZEVAVAZOZEVAVB", "AZOZEVAVB"},
+        {"/d/ZOZEVAVZOZEVAV/", "ZOZEVAV"},
+        {"/ZOZEVAV/d/ZOZEVAVWAND1/", "WAND1"},
+        {"/daten/anders/", "anders"},
+        {"/d/XZOZEVAVB/", "XZOZEVAVB"},
+        {"ZOZEVAVP1//", "P1"},
+        {"ZOZEVAV/", ""},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(PositionsnameAusVerzeichnis(f.verzeichnis), f.name) << f.verzeichnis;
+    for (const std::string name : {"WAND1", "AZOZEVAVB", "ZOZEVAV", "P 1"})
+        EXPECT_EQ(PositionsnameAusVerzeichnis(BildePositionsverzeichnis("/d/ZOZEVAVX/", name)), name);
 }
 
 TEST(Kommandozeile, Editor)

@@ -39,7 +39,7 @@ void GetPositionDirectory(char& laufwerk, std::int32_t& laufwerksnummer, std::st
     aktuellesVerzeichnis = aktuell;
     if (aktuellesVerzeichnis.empty() || aktuellesVerzeichnis.back() != '/')
         aktuellesVerzeichnis += '/';
-    positionsverzeichnis = Positionsverzeichnis(datenpfad, positionsname);
+    positionsverzeichnis = BildePositionsverzeichnis(datenpfad, positionsname);
 }
 
 void ConcatFour(std::string& ziel, const std::string& a, const std::string& b, const std::string& c,

@@ -31,6 +31,19 @@ const SStift& StiftNachVorzeichen(double wert)
 
 void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp)
 {
+    if (Variante == Bibliotheksvariante::Projektverwaltung) {
+        // the shell: -1 red, -2 white, -3 and -4 keep the pen
+        if (linientyp == -3 || linientyp == -4)
+            return;
+        if (linientyp == -1) {
+            dc.WaehleStift(RedPen);
+            return;
+        }
+        if (linientyp == -2) {
+            dc.WaehleStift(WeisserStift());
+            return;
+        }
+    }
     const SStift* stift = &SolidPen;
     switch (linientyp) {
     case 2: stift = &DashPen; break;
@@ -109,9 +122,47 @@ void DrawCenteredText(CZeichenflaeche& dc, std::int32_t x, std::int32_t y, const
     dc.Textausgabe(links, y, text);
 }
 
+namespace {
+
+bool Ueberschneiden(const SRechteck& a, const SRechteck& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The shell: the text turned by the angle in a font of the text scale; a
+// text that would overlap one drawn before is left out.
+void ProjektWelttext(CZeichenflaeche& dc, int X, int Y, const std::string& text, double winkel)
+{
+    const int escapement = CAbbildung::Runden(-winkel / (2 * Pi) * 3600);
+    const SSchrift schrift =
+        CreateScaledFont(dc, "ARIAL", CAbbildung::Runden(static_cast<double>(Textfaktor) * 80), 0, 0, escapement, 1);
+    const SSchrift alt = dc.WaehleSchrift(schrift);
+    const SGroesse g = dc.Textausdehnung(text);
+    const SPunkt start{X - Abschneiden(g.cx * std::cos(winkel) / 2), Y - Abschneiden(g.cx * std::sin(winkel) / 2)};
+    const SPunkt a = dc.LogischZuGeraet(start);
+    const SPunkt b = dc.LogischZuGeraet({start.x + g.cx, start.y + g.cy});
+    const SRechteck r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    for (const SRechteck& frueher : Welttextrechtecke)
+        if (Ueberschneiden(r, frueher)) {
+            dc.WaehleSchrift(alt);
+            return;
+        }
+    if (Welttextrechtecke.size() < MaxWelttextrechtecke)
+        Welttextrechtecke.push_back(r);
+    dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
+    dc.Textausgabe(start.x, start.y, text);
+    dc.WaehleSchrift(alt);
+}
+
+} // namespace
+
 void DrawWorldText(CZeichenflaeche& dc, double x, double y, const std::string& text, double winkel)
 {
     const int X = Logisch(x), Y = Logisch(y);
+    if (Variante == Bibliotheksvariante::Projektverwaltung) {
+        ProjektWelttext(dc, X, Y, text, winkel);
+        return;
+    }
     if (!Geometrie()) {
         const int w = dc.Textausdehnung(text).cx;
         dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
@@ -224,8 +275,12 @@ std::int16_t FillOpenings(CZeichenflaeche& dc)
 {
     dc.WaehlePinsel(WeisserPinsel());
     dc.SetzeFuellmodus(Fuellmodus::Alternierend);
-    for (int k = 2; k <= Umrisstabelle.Anzahl(); ++k)
+    for (int k = 2; k <= Umrisstabelle.Anzahl(); ++k) {
+        // the shell fills polygons of at most 1000 points
+        if (Variante == Bibliotheksvariante::Projektverwaltung && Umrisstabelle.Punktzahl(k) > 1000)
+            continue;
         FuelleUmriss(dc, k);
+    }
     return 1;
 }
 
@@ -423,7 +478,8 @@ void DrawTypedPolyline(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_
 {
     const int anzahl = std::abs(static_cast<int>(n));
     SelectLinePen(dc, linientyp);
-    if (punkte != nullptr) {
+    // the shell draws polylines of at most 1000 points
+    if (punkte != nullptr && !(Variante == Bibliotheksvariante::Projektverwaltung && anzahl > 1000)) {
         if (nurMarken) {
             for (int i = 1; i <= anzahl; ++i)
                 DrawCrossMarker(dc, punkte[i].x, punkte[i].y);

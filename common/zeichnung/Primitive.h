@@ -25,6 +25,8 @@
 // Load editor: 2 DashPen, 3 DotPen, 4 DashDotPen, else SolidPen.
 // Geometry editor: 0 RedPen, 1 SolidPen, 2 DashPen, 3 DotPen, 4 DashDotPen,
 // 5 GreyPen, 6 DashDotDotPen, else SolidPen.
+// Shell: 2 DashPen, 3 DotPen, 4 DashDotPen, -1 RedPen, -2 white, -3 and -4
+// keep the selected pen, else SolidPen.
 void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp);
 
 // Line between two world points with the selected pen. Geometry editor: the
@@ -55,6 +57,9 @@ void DrawCenteredText(CZeichenflaeche& dc, std::int32_t x, std::int32_t y, const
 // selects its own "ARIAL" font of trunc(Textfaktor * 80) turned by the angle
 // (escapement e = trunc(angle * 180 / Pi * 10), printed e or 1 for 0, on the
 // screen -e), writes in black with SolidPen and selects the former font again.
+// Shell: turned by the angle (escapement round(-angle / (2 pi) * 3600)) in an
+// "ARIAL" of round(Textfaktor * 80); its device rectangle is kept (at most
+// MaxWelttextrechtecke), and a text that would overlap a kept one is left out.
 void DrawWorldText(CZeichenflaeche& dc, double x, double y, const std::string& text, double winkel);
 
 // 1 when a and b have opposite signs; a zero on either side is no change.
@@ -104,7 +109,8 @@ void DrawDimensionLabel(CZeichenflaeche& dc, const std::string& text, float x1, 
                         std::int16_t nummer, std::int16_t unternummer, std::int16_t flag);
 
 // Geometry editor: polyline of the points 1..|n| in the line type at
-// trunc(scale * value), or crosses only; then the stock black pen.
+// trunc(scale * value), or crosses only; then the stock black pen. The shell
+// draws at most 1000 points (a longer list: only the pen changes).
 void DrawTypedPolyline(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t n, std::int16_t linientyp,
                        std::int16_t nurMarken, std::int32_t massstab);
 

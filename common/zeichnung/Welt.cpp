@@ -15,14 +15,33 @@ int Abschneiden(double v)
     return CAbbildung::Abschneiden(v);
 }
 
+bool Projekt()
+{
+    return Variante == Bibliotheksvariante::Projektverwaltung;
+}
+
 bool IndexGueltig(std::int16_t index)
 {
-    return index == 1 || index == 2;
+    return index >= 1 && index <= (Projekt() ? MaxWeltfenster : 2);
+}
+
+void Abgelehnt()
+{
+    if (Projekt() && Weltablehnung)
+        Weltablehnung();
 }
 
 void Indexfehler()
 {
     Meldung("Index-Fehler in SelectWorld", "Fehler");
+    Abgelehnt();
+}
+
+// The shell rounds the window extent, the free room and the origins; the
+// editors truncate.
+int Ganz(double v)
+{
+    return Projekt() ? CAbbildung::Runden(v) : CAbbildung::Abschneiden(v);
 }
 
 bool Geometrie()
@@ -60,6 +79,7 @@ std::int32_t DefineWorld(std::int16_t index, float x1, float y1, float x2, float
             Meldung(FormatiereC("x1 = %.2f y1 = %.2f x2 = %.2f y2 = %.2f", x1, y1, x2, y2),
                     "Bereichs-Fehler in DefineWorld");
         }
+        Abgelehnt();
         return 0;
     }
     WorldWindow[index] = {x1, x2, y1, y2};
@@ -83,8 +103,8 @@ void SelectWorld(std::int16_t index, CZeichenflaeche& dc, std::int32_t /*unbenut
     const SWeltfenster& w = WorldWindow[index];
     CurrentWorld = {w.x1, w.y1, w.x2, w.y2};
 
-    int wx = Abschneiden((static_cast<double>(w.x2) - w.x1) * ZoomFactor);
-    int wy = Abschneiden((static_cast<double>(w.y2) - w.y1) * ZoomFactor);
+    int wx = Ganz((static_cast<double>(w.x2) - w.x1) * ZoomFactor);
+    int wy = Ganz((static_cast<double>(w.y2) - w.y1) * ZoomFactor);
     if (geometrie) {
         // A window narrower than one logical unit gets 1000 units.
         if (wx == 0)
@@ -97,11 +117,11 @@ void SelectWorld(std::int16_t index, CZeichenflaeche& dc, std::int32_t /*unbenut
 
     const SGroesse e = dc.Viewportausdehnung();
     const SGroesse seite = Seitengroesse(dc, rechteck, true);
-    const int ox = Abschneiden((seite.cx - e.cx) * 0.5);
-    const int oy = Abschneiden((seite.cy + YSign * e.cy) * 0.5);
+    const int ox = Ganz((seite.cx - e.cx) * 0.5);
+    const int oy = Ganz((seite.cy + YSign * e.cy) * 0.5);
     dc.SetzeViewportursprung(ox, yOben ? oy - e.cy : oy);
-    dc.SetzeFensterursprung(Abschneiden(ZoomFactor * static_cast<double>(w.x1)),
-                            Abschneiden(ZoomFactor * static_cast<double>(w.y1)));
+    dc.SetzeFensterursprung(Ganz(ZoomFactor * static_cast<double>(w.x1)),
+                            Ganz(ZoomFactor * static_cast<double>(w.y1)));
 
     WaehleWeltschrift(dc, groesse);
 
@@ -144,6 +164,10 @@ std::int32_t FitWorld(std::int16_t index, const Punktpaar* punkte, std::int16_t 
                       std::int32_t cx, std::int32_t cy, std::int32_t groesse)
 {
     const int anzahl = std::abs(static_cast<int>(n));
+    // the shell's variant takes at most 1000 points and returns 1 without a
+    // window for bad input
+    if (Projekt() && (anzahl < 2 || anzahl > 1000 || !IndexGueltig(index) || punkte == nullptr))
+        return 1;
     if (anzahl < 2 || !IndexGueltig(index) || punkte == nullptr)
         return 0;
     float xmin = punkte[1].x, xmax = punkte[1].x, ymin = punkte[1].y, ymax = punkte[1].y;

@@ -5,7 +5,9 @@
 Bibliotheksvariante Variante = Bibliotheksvariante::Lasteditor;
 
 std::int32_t ZoomFactor = 100;
-SWeltfenster WorldWindow[3];
+SWeltfenster WorldWindow[MaxWeltfenster + 1];
+void (*Weltablehnung)() = nullptr;
+std::vector<SRechteck> Welttextrechtecke;
 SAktuelleWelt CurrentWorld;
 std::int16_t WorldDefined = 0;
 std::uint8_t YAxisUp = 1;
@@ -93,6 +95,8 @@ void ZeichnungZuruecksetzen()
     ZoomFactor = 100;
     for (auto& w : WorldWindow)
         w = {};
+    Weltablehnung = nullptr;
+    Welttextrechtecke.clear();
     CurrentWorld = {};
     WorldDefined = 0;
     YAxisUp = 1;

@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
-enum class Bibliotheksvariante { Lasteditor, Geometrieeditor };
+// The shell (Projektverwaltung) keeps four world windows, rounds where the
+// others truncate in SelectWorld, and switches its preview off on bad input
+// through Weltablehnung instead of a message.
+enum class Bibliotheksvariante { Lasteditor, Geometrieeditor, Projektverwaltung };
 
 extern Bibliotheksvariante Variante;
 // Sets the variant and its start values (pens, tolerance); the other state
@@ -42,8 +45,12 @@ struct SWeltfenster {
     float y1 = 0;
     float y2 = 0;
 };
-// Windows 1 and 2; record 0 is not used.
-extern SWeltfenster WorldWindow[3];
+// Windows 1 and 2 (the shell: 1 to 4); record 0 is not used.
+constexpr int MaxWeltfenster = 4;
+extern SWeltfenster WorldWindow[MaxWeltfenster + 1];
+// Called by the shell's variant when a world window is refused (the shell
+// switches its ground plan off); nullptr: nothing.
+extern void (*Weltablehnung)();
 
 // The window that SelectWorld or SelectExtentsWorld mapped last.
 struct SAktuelleWelt {
@@ -137,6 +144,11 @@ struct SUmrisstabelle {
     void Leeren() { polygone.assign(1, {}); }
 };
 extern SUmrisstabelle Umrisstabelle;
+
+// The device rectangles of the world texts the shell drew (at most 999); a
+// text that would overlap one of them is left out.
+constexpr std::size_t MaxWelttextrechtecke = 999;
+extern std::vector<SRechteck> Welttextrechtecke;
 
 // Work buffer of logical points of the diagram and fill routines.
 extern std::vector<SPunkt> LogischePunkte;

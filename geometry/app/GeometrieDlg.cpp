@@ -17,9 +17,7 @@ namespace {
 
 QLineEdit* Eingabefeld(QWidget* eltern, int id)
 {
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(QString::number(id));
-    return feld;
+    return Nummer(new QLineEdit(eltern), id);
 }
 
 QString Q(const std::string& text)

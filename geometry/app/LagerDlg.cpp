@@ -23,9 +23,7 @@ namespace {
 
 QRadioButton* Lagerknopf(QWidget* eltern, int id, const char* text)
 {
-    auto* k = new QRadioButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(QString::number(id));
-    return k;
+    return Nummer(new QRadioButton(QString::fromUtf8(text), eltern), id);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "Ansicht.h"
+#include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
@@ -103,8 +104,7 @@ QLabel* CMainFrame::Statusfeld(int nummer) const
 
 QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
 {
-    auto* a = new QAction(T(text), this);
-    a->setObjectName(QString::number(id));
+    auto* a = Nummer(new QAction(T(text), this), id);
     // "prompt\ntool tip", as the program's strings carry them
     const QString h = T(hinweis);
     const int trenner = h.indexOf(QLatin1Char('\n'));

@@ -310,7 +310,7 @@ bool CMOLTUView::OnFileNew()
     Positionsendung = k_Neu;
     Positionsname = "NEU";
     m_Fenster.SetzeTitel("Position NEU");
-    Positionsverzeichnis = ::Positionsverzeichnis(Datenpfad, Positionsname);
+    Positionsverzeichnis = BildePositionsverzeichnis(Datenpfad, Positionsname);
     SchreibeExt();
     ScheibeFarbig = 0;
     NetzVorhanden = 0;
@@ -389,7 +389,7 @@ bool CMOLTUView::OnFileSaveAs()
             Meldung(m, k_Namensfehler);
             continue;
         }
-        if (name != Positionsname && OrdnerVorhanden(::Positionsverzeichnis(Datenpfad, name)) &&
+        if (name != Positionsname && OrdnerVorhanden(BildePositionsverzeichnis(Datenpfad, name)) &&
             Meldung(FormatiereC("Die Position %s gibt es schon. Soll sie überschrieben werden?", name.c_str()),
                     "Speichern", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
             continue;
@@ -400,7 +400,7 @@ bool CMOLTUView::OnFileSaveAs()
     const std::string altesVerzeichnis = Positionsverzeichnis;
     Positionsname = name;
     Positionsendung = "." + name;
-    Positionsverzeichnis = ::Positionsverzeichnis(Datenpfad, Positionsname);
+    Positionsverzeichnis = BildePositionsverzeichnis(Datenpfad, Positionsname);
     if (SpeichereZeichnung(AnzLinien, 1) != 1) {
         // nothing was saved under the new name: the former position stays
         Positionsname = alterName;

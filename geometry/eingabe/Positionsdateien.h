@@ -11,12 +11,19 @@
 // follows the last "/ZOZEVAV" (matched as written), the data path what goes
 // before it, with its "/".
 
+#include "Zustandsdateien.h"
+
 #include <optional>
 #include <string>
 
 namespace geo {
 
-constexpr std::size_t ExtLaenge = 81;
+// The shared readers and writers live in the common core; the editor keeps
+// its names for them.
+using ::ExtLaenge;
+using ::PositionAusOrdner;
+using ::ShortenText;
+using ::SPositionsordner;
 
 // EXT for Positionsendung. A file that cannot be written is skipped silently.
 void SchreibeExt();
@@ -26,17 +33,6 @@ std::optional<std::string> LeseDpfad();
 // ScreenWidth and ScreenHeight of the drawing library from WDEV; 640 by 480
 // when WDEV is missing or does not begin with two whole numbers.
 void LeseWdev();
-
-struct SPositionsordner {
-    bool gefunden = false;  // the path holds "/ZOZEVAV"
-    std::string datenpfad;  // ending in "/"
-    std::string name;
-};
-SPositionsordner PositionAusOrdner(std::string pfad);
-
-// The status line of the folder chooser: the text when it has at most 35
-// characters, else its first 35 characters and "...".
-std::string ShortenText(const std::string& text);
 
 // The mesh listing D1.TXT of the position, or its older name D1, as text
 // (code page 850 converted); pfad is the file shown or, when neither is

@@ -48,11 +48,8 @@ int ElementNumerierung = 0;
 int Eingabeschalter = 1;
 int FlacheSymbolleisten = 0;
 
-std::string Programmverzeichnis;
-std::string Datenpfad;
 std::string Positionsname;
 std::string Positionsendung;
-std::string Positionsverzeichnis;
 int Erststart = 1;
 int FensterAusExtensio = 0;
 int ScheibeDefiniert = 0;
@@ -268,11 +265,9 @@ void GeometrieZuruecksetzen()
     ElementNumerierung = 0;
     Eingabeschalter = 1;
     FlacheSymbolleisten = 0;
-    Programmverzeichnis.clear();
-    Datenpfad.clear();
+    PfadeZuruecksetzen();
     Positionsname.clear();
     Positionsendung.clear();
-    Positionsverzeichnis.clear();
     Erststart = 1;
     FensterAusExtensio = 0;
     ScheibeDefiniert = 0;

@@ -16,6 +16,7 @@
 // fixed line into a roller or swapping two values changes the sum.
 
 #include "Modellsaetze.h"
+#include "Pfade.h"
 
 #include <cstdint>
 #include <string>
@@ -288,11 +289,13 @@ extern int Eingabeschalter;
 extern int FlacheSymbolleisten;
 
 // ---- position and state of the load
-extern std::string Programmverzeichnis;   // working folder, ending in "/"
-extern std::string Datenpfad;             // ending in "/"
+// The working folder, the data path and the position directory are the
+// paths every program keeps (Pfade.h); the editor reaches them by their names.
+using ::Programmverzeichnis;
+using ::Datenpfad;
+using ::Positionsverzeichnis;
 extern std::string Positionsname;         // without the point
 extern std::string Positionsendung;       // "." + name
-extern std::string Positionsverzeichnis;  // data path + "ZOZEVAV" + name + "/"
 extern int Erststart;
 extern int FensterAusExtensio;
 extern int ScheibeDefiniert;

@@ -26,7 +26,7 @@ void BaueVerzeichnisse()
         else
             Programmverzeichnis = "./";
     }
-    Positionsverzeichnis = ::Positionsverzeichnis(Datenpfad, Positionsname);
+    Positionsverzeichnis = BildePositionsverzeichnis(Datenpfad, Positionsname);
     Positionsendung = "." + Positionsname;
 }
 

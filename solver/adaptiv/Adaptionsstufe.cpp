@@ -4,6 +4,7 @@
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Lastfalltausch.h"
+#include "Namenspruefung.h"
 #include "Plattform.h"
 
 #include <algorithm>
@@ -388,21 +389,6 @@ bool Adaptionsstufe::SchreibeStufe(const std::string& verzeichnis, std::int16_t 
 
 namespace {
 
-// The position's name as the last part of its directory: behind the last
-// "ZOZEVAV", else behind the last separator.
-std::string PositionAusVerzeichnis(std::string verzeichnis)
-{
-    if (!verzeichnis.empty() && (verzeichnis.back() == '\\' || verzeichnis.back() == '/'))
-        verzeichnis.pop_back();
-    if (const auto p = verzeichnis.rfind("ZOZEVAV"); p != std::string::npos)
-        return verzeichnis.substr(p + 7);
-    if (const auto p = verzeichnis.rfind('\\'); p != std::string::npos)
-        return verzeichnis.substr(p + 1);
-    if (const auto p = verzeichnis.rfind('/'); p != std::string::npos)
-        return verzeichnis.substr(p + 1);
-    return verzeichnis;
-}
-
 char Lagerbuchstabe(std::uint8_t bcond)
 {
     if (bcond == LagerStarr)
@@ -438,7 +424,7 @@ bool Adaptionsstufe::SchreibeEcho(const std::string& verzeichnis) const
     }
     t += "MASTER\n";
     t += FormatiereC("%10.3lf  %10.3lf  %5i %5i %15.3E  %5.2f  %5.2f", 0.0, 0.0, 0, 0, 0.0, 0.0, 0.0);
-    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, "." + PositionAusVerzeichnis(verzeichnis)), t);
+    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, "." + PositionsnameAusVerzeichnis(verzeichnis)), t);
 }
 
 void Adaptionsstufe::SchreibeStufenInfo(std::string& text, unsigned stufe) const

@@ -1,7 +1,10 @@
 #pragma once
-// Building blocks of the solver's settings dialogs: a control named by its
-// number, the rows of text and number field in a grid, and the data exchange
-// from the dialog's members into a button group and an edit field.
+// Building blocks of the solver's settings dialogs: the rows of text and
+// number field in a grid, and the data exchange from the dialog's members
+// into a button group and an edit field. Controls are named by their numbers
+// with Nummer (Dialoghilfen.h).
+
+#include "Dialoghilfen.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,14 +18,6 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-// The control, named by its number ("1067"), so that tests find it.
-template <typename T>
-T* Nummer(T* w, int nummer)
-{
-    w->setObjectName(QString::number(nummer));
-    return w;
-}
 
 // One row per field from row 0 on: its text (a label of the parent, the
 // field its buddy) in column 0, the field in column 1, at most maxBreite

@@ -286,7 +286,7 @@ void CFemBerechnungDlg::BaueFenster()
 void CFemBerechnungDlg::OnInitDialog()
 {
     EntfernePunktDerPosition();
-    const std::string verzeichnis = Positionsverzeichnis(g_Datenpfad, g_Position);
+    const std::string verzeichnis = BildePositionsverzeichnis(g_Datenpfad, g_Position);
     m_Datenpfad->setText(DateinameAlsText(verzeichnis));
     g_Positionsverzeichnis = verzeichnis;
     // The dialog opens all the same; a start with this directory is refused.

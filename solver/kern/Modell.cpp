@@ -1,5 +1,7 @@
 #include "Modell.h"
 
+#include "Modellpruefung.h"
+
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
@@ -92,11 +94,10 @@ std::int16_t LeseModell(const std::string& verzeichnis, std::int16_t lastfall)
     Parametersatz parameter;
     CBinaerLeser leser(datei);
     LeseSatz(leser, parameter);
-    if (parameter.AnzKnoten < 0 || parameter.AnzKnoten > MaxKnoten || parameter.AnzElemente < 0 ||
-        parameter.AnzElemente > MaxElemente) {
-        Meldung(FormatiereC("Das Modell kann nicht gelesen werden: PARAMETER nennt %d Knoten und "
-                            "%d Elemente.\nZulässig sind jeweils 0 bis %d.",
-                            parameter.AnzKnoten, parameter.AnzElemente, MaxKnoten));
+    static_assert(MaxKnoten == MaxModellknoten && MaxElemente == MaxModellelemente);
+    if (const std::string fehler = PruefeModellzahlen(parameter.AnzKnoten, parameter.AnzElemente);
+        !fehler.empty()) {
+        Meldung(fehler);
         return 0;
     }
     g_Info.AnzKnoten = parameter.AnzKnoten;
@@ -165,10 +166,9 @@ bool PruefeModell()
     for (int e = 1; e <= g_Info.AnzElemente; ++e) {
         const Elementsatz& el = g_Elemente[e];
         for (int k = 1; k <= 4; ++k) {
-            if (el.knoten[k] < 1 || el.knoten[k] > g_Info.AnzKnoten) {
-                Meldung(FormatiereC("Das Modell ist fehlerhaft: Element %d verweist auf den "
-                                    "Knoten %d, den es nicht gibt.",
-                                    e, el.knoten[k]));
+            if (const std::string fehler = PruefeElementknoten(e, el.knoten[k], g_Info.AnzKnoten);
+                !fehler.empty()) {
+                Meldung(fehler);
                 return false;
             }
         }

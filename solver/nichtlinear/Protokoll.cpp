@@ -4,6 +4,7 @@
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
+#include "Namenspruefung.h"
 #include "Laufzustand.h"
 #include "Uhr.h"
 
@@ -90,19 +91,6 @@ bool CNlProtokoll::Schliesse()
         return true;
     m_Geschlossen = true;
     return SchreibeDateiAtomar(Dateipfad(m_Verzeichnis, Datei::OutputNonlinear), Utf8ZuCp1252(m_Text));
-}
-
-std::string PositionsnameAusVerzeichnis(const std::string& verzeichnis)
-{
-    std::string v = verzeichnis;
-    while (!v.empty() && v.back() == '/')
-        v.pop_back();
-    const std::size_t schnitt = v.find_last_of('/');
-    std::string name = schnitt == std::string::npos ? v : v.substr(schnitt + 1);
-    const std::string vorsatz = "ZOZEVAV";
-    if (name.compare(0, vorsatz.size(), vorsatz) == 0)
-        name.erase(0, vorsatz.size());
-    return name;
 }
 
 void SchreibeNichtlinearKopf(CNlProtokoll& p)

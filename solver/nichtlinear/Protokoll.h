@@ -70,6 +70,3 @@ private:
 // Writes the header: project, directory, date and time (from the clock of
 // Uhr.h), the four settings and the explanation of the columns.
 void SchreibeNichtlinearKopf(CNlProtokoll& protokoll);
-
-// The position's name from its directory (".../ZOZEVAVWAND1/" gives "WAND1").
-std::string PositionsnameAusVerzeichnis(const std::string& verzeichnis);

@@ -111,7 +111,7 @@ protected:
     QString RechterStatus() { return Teil<QLabel>("rechterStatus").text(); }
     std::string Verzeichnis(const std::string& name = "POS") const
     {
-        return Positionsverzeichnis(temp.Pfad(), name);
+        return BildePositionsverzeichnis(temp.Pfad(), name);
     }
 
     CPlattformFuerTest plattform;
@@ -310,7 +310,7 @@ TEST_F(Berechnungsdialog, LangesVerzeichnisWirdGanzGezeigtUndAbgewiesen)
 {
     // 102 + 7 + 12 + 1 = 122 bytes: one text, never cut
     const std::string datenpfad = temp.Pfad() + std::string(101 - temp.Pfad().size(), 'd') + "/";
-    const std::string verzeichnis = Positionsverzeichnis(datenpfad, "LANGEPOSITIO");
+    const std::string verzeichnis = BildePositionsverzeichnis(datenpfad, "LANGEPOSITIO");
     ASSERT_EQ(verzeichnis.size(), 122u);
     const std::string meldung = "Der Pfad der Position ist zu lang (höchstens 120 Zeichen erlaubt):\n" + verzeichnis;
     Oeffne(".LANGEPOSITIO", datenpfad);

@@ -4,6 +4,7 @@
 #include "NewtonRaphson.h"
 #include "NlLauf.h"
 #include "NlNetze.h"
+#include "Namenspruefung.h"
 #include "NlTestumgebung.h"
 #include "Protokoll.h"
 

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     std::string datenpfad = argv[1];
     if (datenpfad.empty() || datenpfad.back() != '/')
         datenpfad += '/';
-    const std::string verzeichnis = Positionsverzeichnis(datenpfad, argv[2]);
+    const std::string verzeichnis = BildePositionsverzeichnis(datenpfad, argv[2]);
     try {
         // A fresh position: no results or refinement marker of earlier runs.
         LoescheBaum(verzeichnis);

@@ -1,7 +1,7 @@
 #include "FolderBrowser.h"
 
 #include "Dialoghaken.h"
-#include "Positionsdateien.h"
+#include "Zustandsdateien.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,17 +30,31 @@ CFolderBrowser::CFolderBrowser(const std::string& start, int flags, QWidget* elt
 {
 }
 
+CFolderBrowser::CFolderBrowser(const std::string& start, int flags, QWidget* eltern, int modus)
+    : m_Eltern(eltern), m_Flags(flags), m_Modus(modus), m_Start(start)
+{
+}
+
 CFolderBrowser::~CFolderBrowser() = default;
 
 std::string CFolderBrowser::ShortenText(const std::string& text)
 {
-    return geo::ShortenText(text);
+    return ::ShortenText(text);
+}
+
+QString CFolderBrowser::Titel(int modus)
+{
+    switch (modus) {
+    case 1: return QString::fromUtf8("Ziel angeben:");
+    case 2: return QString::fromUtf8("Datenpfad (Pfad von dem das Verzeichnis ZOZEVAV... verzweigt)");
+    default: return QString::fromUtf8("Pfad + Position");
+    }
 }
 
 int CFolderBrowser::DoModal()
 {
     m_Gewaehlt = m_Start;
-    QFileDialog dialog(m_Eltern, QString::fromUtf8("Pfad + Position"));
+    QFileDialog dialog(m_Eltern, Titel(m_Modus));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, (m_Flags & 1) != 0);

@@ -1,0 +1,12 @@
+#include "Pfade.h"
+
+std::string Programmverzeichnis;
+std::string Datenpfad;
+std::string Positionsverzeichnis;
+
+void PfadeZuruecksetzen()
+{
+    Programmverzeichnis.clear();
+    Datenpfad.clear();
+    Positionsverzeichnis.clear();
+}

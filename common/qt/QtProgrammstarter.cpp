@@ -1,0 +1,109 @@
+#include "QtProgrammstarter.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QFile::decodeName(QByteArray::fromStdString(s));
+}
+
+bool g_Wartet = false;
+
+// Holds back input while a waited program runs; paint events pass.
+class CEingabesperre : public QObject {
+public:
+    CEingabesperre() { qApp->installEventFilter(this); }
+    ~CEingabesperre() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            e->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+CQtProgrammstarter::CQtProgrammstarter(std::string programmordner) : m_Programmordner(std::move(programmordner))
+{
+}
+
+bool CQtProgrammstarter::Wartet()
+{
+    return g_Wartet;
+}
+
+std::string CQtProgrammstarter::Finde(const std::string& name) const
+{
+    if (name.empty() || name.find('/') != std::string::npos)
+        return {};
+    if (!m_Programmordner.empty()) {
+        const QFileInfo neben(Q(m_Programmordner) + QStringLiteral("/") + Q(name));
+        if (neben.isFile() && neben.isExecutable())
+            return QFile::encodeName(neben.absoluteFilePath()).toStdString();
+    }
+    const QString gefunden = QStandardPaths::findExecutable(Q(name));
+    if (gefunden.isEmpty() || !QFileInfo(gefunden).isAbsolute())
+        return {};
+    return QFile::encodeName(gefunden).toStdString();
+}
+
+bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& ordner, bool warten)
+{
+    const std::string programm = Finde(befehl.programm);
+    if (programm.empty())
+        return false;
+    QStringList argumente;
+    for (const std::string& a : befehl.argumente)
+        argumente << Q(a);
+    if (!warten)
+        return QProcess::startDetached(Q(programm), argumente, Q(ordner));
+
+    QProcess prozess;
+    prozess.setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess.setInputChannelMode(QProcess::ForwardedInputChannel);
+    prozess.setWorkingDirectory(Q(ordner));
+    QEventLoop schleife;
+    QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
+    QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&](QProcess::ProcessError fehler) {
+        if (fehler == QProcess::FailedToStart || fehler == QProcess::Crashed)
+            schleife.quit();
+    });
+    prozess.start(Q(programm), argumente);
+    if (!prozess.waitForStarted(-1))
+        return false;
+    CEingabesperre sperre;
+    g_Wartet = true;
+    if (prozess.state() != QProcess::NotRunning)
+        schleife.exec();
+    g_Wartet = false;
+    return true;
+}
+
+bool CQtProgrammstarter::OeffneOrdner(const std::string& pfad)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pfad)));
+}

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The shell under a virtual X server on the example position: computes it
+# with Alt+R (the solver's dialog: Return, then Escape) and checks the result
+# files and the load sums of the report; makes the position WAND1 with the
+# tool button "Neue Position" (the geometry editor: a mesh of 6 x 2 elements
+# of 1 m, Ctrl+S, x) and checks its files, EXT and LISTEP; switches the
+# ground plan off and on with Alt+A, takes a screenshot and checks that the
+# grey plan is three times as wide as high; ends the shell with Escape
+# (exit code 0).
+#
+#   scripts/zelpar-xvfb-test.sh <zelpar> <beispielposition>
+#       in a temporary folder, removed afterwards
+#   scripts/zelpar-xvfb-test.sh <zelpar> <beispielposition> <ordner/>
+#       the same in <ordner/> (data path <ordner/>daten/, program folder
+#       <ordner/>zelpar/), kept; prints the results and the screenshot's path
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-hilfen.sh"
+
+TITEL="Wandscheibe Position BEISPIEL"
+LOESER="FEM-Berechnung für Scheiben"
+WARTEZEIT=60
+
+groesse() {
+  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
+}
+
+# Waits until no window with the title $1 is left.
+warte_bis_zu() {
+  local frist=$((SECONDS + 20))
+  while xdotool search --name "$1" >/dev/null 2>&1; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Das Fenster \"$1\" hat sich nicht geschlossen." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+pruefe_groesse() {
+  if [ "$(groesse "$1")" -ne "$2" ]; then
+    echo "$1: $(groesse "$1") Bytes statt $2." >&2
+    return 1
+  fi
+}
+
+# Width and height of the grey (192, 192, 192) area of a screenshot: the
+# rows and columns that hold more than 20 grey pixels.
+graue_flaeche() {
+  convert "$1" ppm:- | python3 -c '
+import sys
+d = sys.stdin.buffer.read()
+teile = d.split(maxsplit=4)
+w, h = int(teile[1]), int(teile[2])
+bild = teile[4][:w * h * 3]
+grau = bytes((192, 192, 192))
+zeilen = [0] * h
+spalten = [0] * w
+for y in range(h):
+    z = bild[y * w * 3:(y + 1) * w * 3]
+    for x in range(w):
+        if z[3 * x:3 * x + 3] == grau:
+            zeilen[y] += 1
+            spalten[x] += 1
+ys = [y for y in range(h) if zeilen[y] > 20]
+xs = [x for x in range(w) if spalten[x] > 20]
+print((xs[-1] - xs[0] + 2) if xs else 0, (ys[-1] - ys[0] + 2) if ys else 0)
+'
+}
+
+unter_x() {
+  local programm=$1 ordner=$2
+  local daten="${ordner}daten/" prog="${ordner}zelpar/" ausgabe="${ordner}ausgabe"
+  local position="${daten}ZOZEVAVBEISPIEL/"
+
+  (cd "$prog" && exec "$programm") >"$ausgabe" 2>&1 &
+  local pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+  local fenster
+  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+
+  # the solver, waited for
+  xdotool key alt+r
+  local loeser
+  warte_auf_fenster loeser "$LOESER" "Der Löser ist nach Alt+R nicht erschienen."
+  xdotool key Return
+  local ende=$((SECONDS + WARTEZEIT))
+  until grep -q '^Status: ' "$ausgabe"; do
+    if [ $SECONDS -ge $ende ]; then
+      echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2
+      return 1
+    fi
+    sleep 0.2
+  done
+  xdotool key Escape
+  warte_bis_zu "$LOESER"
+  grep -q '^Status: Berechnung wurde erfolgreich beendet.' "$ausgabe" ||
+    { echo "Die Berechnung war nicht erfolgreich." >&2; return 1; }
+  pruefe_groesse "${position}Knoten3LF1" 40392
+  pruefe_groesse "${position}Elemente3LF1" 270336
+  # self weight 25 kN/m3 x 0.25 m x 8 m x 4 m + 50 kN/m x 8 m = 600 kN down,
+  # the bearings carry 600 kN up
+  local summen
+  summen=$(iconv -f CP1252 -t UTF-8 "${position}OUTPUTFEM.txt" | grep '^Summe der' | tr '\t' ' ')
+  echo "$summen"
+  echo "$summen" | grep -Eq -- '-600(\.0+)?( |$)' || { echo "Die Lastsumme ist nicht -600 kN." >&2; return 1; }
+  echo "$summen" | grep -Eq -- '[^-]600(\.0+)?( |$)' || { echo "Die Lagerkraft ist nicht 600 kN." >&2; return 1; }
+
+  # a new position with the tool button, the geometry editor on it
+  xdotool windowfocus --sync "$fenster"
+  xdotool mousemove --window "$fenster" 62 33 click 1
+  local dialog
+  warte_auf_fenster dialog "Neue Position" "Der Dialog \"Neue Position\" ist nicht erschienen."
+  xdotool type --delay 20 "WAND1"
+  xdotool key Return
+  local editor
+  warte_auf_fenster editor "Position WAND1" "Der Geometrieeditor ist auf WAND1 nicht erschienen."
+  xdotool key alt+g
+  warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
+  xdotool type --delay 20 "1"; xdotool key Return
+  xdotool type --delay 20 "1"; xdotool key Return
+  xdotool type --delay 20 "6"; xdotool key Return
+  xdotool type --delay 20 "2"; xdotool key Return
+  xdotool key Return
+  xdotool key Return
+  xdotool key Return
+  warte_bis_zu "Eingabe der Geometrie"
+  xdotool windowfocus --sync "$editor"
+  xdotool key ctrl+s
+  local neu="${daten}ZOZEVAVWAND1/" frist=$((SECONDS + 10))
+  until [ "$(groesse "${neu}KNOTEN1")" = 672 ]; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "Nach Strg+S fehlt das Netz von WAND1." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  xdotool key x
+  warte_bis_zu "Position WAND1  Wandscheibe"
+  pruefe_groesse "${neu}KNOTEN1" 672
+  pruefe_groesse "${neu}ELEMENTE1" 8448
+  [ "$(head -c 6 "${prog}EXT")" = ".WAND1" ] || { echo "EXT nennt nicht WAND1." >&2; return 1; }
+  [ "$(head -n 1 "${prog}LISTEP")" = "WAND1" ] || { echo "LISTEP beginnt nicht mit WAND1." >&2; return 1; }
+
+  # the ground plan off and on again, then the picture
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+a
+  sleep 0.3
+  xdotool key alt+a
+  sleep 1
+  import -window root "${ordner}bildschirm.png"
+  local b h
+  read -r b h < <(graue_flaeche "${ordner}bildschirm.png")
+  echo "Grundriss von WAND1 auf dem Bildschirm: $b x $h Pixel."
+  if [ "$h" -le 0 ] || [ $((b - 3 * h)) -gt 2 ] || [ $((3 * h - b)) -gt 2 ]; then
+    echo "Der graue Grundriss ist nicht dreimal so breit wie hoch." >&2
+    return 1
+  fi
+
+  xdotool key Escape
+  warte_auf_ende "$pid" Escape
+  echo "Beispiel berechnet, Position WAND1 angelegt, Programm mit 0 beendet."
+}
+
+if [ "${1:-}" = "--unter-x" ]; then
+  shift
+  unter_x "$@"
+  exit
+fi
+
+if [ $# -ne 2 ] && [ $# -ne 3 ]; then
+  echo "Aufruf: $0 <zelpar> <beispielposition> [<ordner/>]" >&2
+  exit 2
+fi
+programm=$(realpath "$1")
+beispiel=$(realpath "$2")
+if [ $# -eq 3 ]; then
+  ordner=$(realpath -m "$3")/
+  mkdir -p "$ordner"
+  rm -rf "${ordner}daten" "${ordner}zelpar"
+else
+  ordner=$(mktemp -d)/
+  [ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$ordner"' EXIT
+fi
+daten="${ordner}daten/"
+prog="${ordner}zelpar/"
+if [ ${#daten} -gt 80 ]; then
+  echo "Der Datenpfad $daten ist länger als 80 Zeichen." >&2
+  exit 1
+fi
+mkdir -p "$prog"
+"$beispiel" "$daten" BEISPIEL >/dev/null
+# the state files of the shell: the example is the current position, its
+# ground plan shown
+printf '%s' ".BEISPIEL" >"${prog}EXT"; truncate -s 81 "${prog}EXT"
+printf '%s' "$daten" >"${prog}DPFAD"; truncate -s 81 "${prog}DPFAD"
+printf 'OKAY' >"${prog}IO"
+mkdir -p -m 700 "${ordner}laufzeit"
+
+# QT_QPA_PLATFORM may be set to offscreen for the other tests; this one needs X.
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="${ordner}laufzeit" HOME="$ordner" \
+  xvfb-run -a -s "-screen 0 1024x768x24" "$0" --unter-x "$programm" "$ordner"
+
+if [ $# -eq 3 ]; then
+  echo "Die Ergebnisse liegen in ${daten}ZOZEVAVBEISPIEL/ (Bericht OUTPUTFEM.txt), das Bild in ${ordner}bildschirm.png."
+fi

@@ -1,0 +1,150 @@
+#include "Laufwerksbaum.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int k_Pfadrolle = Qt::UserRole;
+
+QString Q(const std::string& s)
+{
+    return QFile::decodeName(QByteArray::fromStdString(s));
+}
+
+std::string S(const QString& s)
+{
+    return QFile::encodeName(s).toStdString();
+}
+
+std::string MitSchraegstrich(std::string p)
+{
+    if (p.empty() || p.back() != '/')
+        p += "/";
+    return p;
+}
+
+} // namespace
+
+CDriveTreeCtrl::CDriveTreeCtrl(QWidget* eltern) : QTreeWidget(eltern)
+{
+    setObjectName(QStringLiteral("1045"));
+    setHeaderHidden(true);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { ExpandFolderItem(i); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { DeleteChildItems(i, true); });
+}
+
+QTreeWidgetItem* CDriveTreeCtrl::AddFolderItem(const std::string& pfad, const QString& text,
+                                               QTreeWidgetItem* eltern, bool dummy)
+{
+    auto* item = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(this);
+    item->setText(0, text);
+    item->setData(0, k_Pfadrolle, Q(MitSchraegstrich(pfad)));
+    if (dummy)
+        new QTreeWidgetItem(item);
+    return item;
+}
+
+void CDriveTreeCtrl::InitDriveTree(const std::string& auswahl)
+{
+    const QSignalBlocker sperre(this);
+    clear();
+    m_Laufwerke = new QTreeWidgetItem(this);
+    m_Laufwerke->setText(0, QStringLiteral("Drives"));
+    new QTreeWidgetItem(m_Laufwerke);
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_Desktop = AddFolderItem(S(desktop), QFileInfo(desktop).fileName().isEmpty() ? desktop : QFileInfo(desktop).fileName(),
+                              nullptr, true);
+    if (!auswahl.empty())
+        SelectPath(auswahl);
+}
+
+void CDriveTreeCtrl::DeleteChildItems(QTreeWidgetItem* item, bool dummy)
+{
+    const QSignalBlocker sperre(this);
+    qDeleteAll(item->takeChildren());
+    if (dummy)
+        new QTreeWidgetItem(item);
+}
+
+void CDriveTreeCtrl::ExpandFolderItem(QTreeWidgetItem* item)
+{
+    DeleteChildItems(item, false);
+    const QSignalBlocker sperre(this);
+    if (item == m_Laufwerke) {
+        QStringList wurzeln;
+        for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+            if (v.isValid() && v.isReady())
+                wurzeln << v.rootPath();
+        wurzeln.removeDuplicates();
+        std::stable_sort(wurzeln.begin(), wurzeln.end(), [](const QString& a, const QString& b) {
+            return a == QStringLiteral("/") && b != QStringLiteral("/");
+        });
+        for (const QString& w : wurzeln)
+            AddFolderItem(S(w), w, item, true);
+    } else {
+        const std::string pfad = GetItemPath(item);
+        const QDir ordner(Q(pfad));
+        for (const QString& name : ordner.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
+            AddFolderItem(pfad + S(name), name, item, true);
+    }
+    if (item->childCount() == 0)
+        new QTreeWidgetItem(item);
+}
+
+std::string CDriveTreeCtrl::GetItemPath(const QTreeWidgetItem* item) const
+{
+    if (!item || item == m_Laufwerke)
+        return {};
+    return S(item->data(0, k_Pfadrolle).toString());
+}
+
+void CDriveTreeCtrl::Aufklappen(QTreeWidgetItem* item)
+{
+    if (item->isExpanded())
+        return;
+    {
+        const QSignalBlocker sperre(this);
+        item->setExpanded(true);
+    }
+    ExpandFolderItem(item);
+}
+
+bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
+{
+    const std::string ziel = MitSchraegstrich(pfad);
+    Aufklappen(m_Laufwerke);
+    // the mount point that holds the path: the longest one that begins it
+    QTreeWidgetItem* aktuell = nullptr;
+    std::size_t laenge = 0;
+    for (int i = 0; i < m_Laufwerke->childCount(); ++i) {
+        const std::string w = GetItemPath(m_Laufwerke->child(i));
+        if (!w.empty() && ziel.compare(0, w.size(), w) == 0 && w.size() > laenge) {
+            aktuell = m_Laufwerke->child(i);
+            laenge = w.size();
+        }
+    }
+    if (!aktuell)
+        return false;
+    std::size_t anfang = laenge;
+    while (anfang < ziel.size()) {
+        Aufklappen(aktuell);
+        const std::size_t ende = ziel.find('/', anfang);
+        const QString teil = Q(ziel.substr(anfang, ende - anfang));
+        QTreeWidgetItem* gefunden = nullptr;
+        for (int i = 0; i < aktuell->childCount() && !gefunden; ++i)
+            if (aktuell->child(i)->text(0) == teil)
+                gefunden = aktuell->child(i);
+        if (!gefunden)
+            return false;
+        aktuell = gefunden;
+        anfang = ende + 1;
+    }
+    Aufklappen(aktuell);
+    setCurrentItem(aktuell);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The shell's view painted on a drawing surface: the ground plan of the
+// current position (every element a grey quadrilateral, the origin with two
+// axis arrows, the overall width and height as dimension lines in metres),
+// its background and its title.
+//
+// The drawing area is 90 % of the client rectangle on the screen and 80 % of
+// the printable page when printing (rounded). World window 2 is the bounding
+// box of the nodes; the shell's library variant maps it isotropically,
+// centred, y up. Element corners are round(ZoomFactor * coordinate). The
+// dimension drawing moves logical points by device pixels (17 below and left
+// of the box, arrowheads of 6 by 3 pixels, origin arrows of 35 and 25
+// pixels). After all elements were drawn the flag file IO receives "OKAY".
+
+#include "Zeichenflaeche.h"
+
+#include <string>
+
+namespace zel {
+
+// The shell's variant of the drawing library and its refusal hook (which
+// switches the ground plan off).
+void WaehleShellVariante();
+
+// OnDraw: the view's picture for the client rectangle.
+void ZeichneAnsicht(CZeichenflaeche& dc, SRechteck client);
+// The background: a polygon of the clip box filled with RGB(250, 250, 250),
+// without outline.
+void LoescheHintergrund(CZeichenflaeche& dc, SRechteck clip);
+// "Wandscheibe Position %s".
+std::string Ansichtstitel();
+
+int ZeichneGrundriss(CZeichenflaeche& dc, SRechteck rechteck, int breite, int hoehe, int schriftgroesse);
+int ZeichneElemente(CZeichenflaeche& dc);
+void ZeichneBemassung(CZeichenflaeche& dc);
+
+} // namespace zel

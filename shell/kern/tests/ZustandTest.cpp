@@ -1,0 +1,226 @@
+// The current-position state: EXT, DPFAD, LISTEP, IO, and what the name
+// check keeps out of them.
+
+#include "Shelltest.h"
+
+#include "Grundriss.h"
+#include "Namenspruefung.h"
+
+#include <cmath>
+
+using namespace zel;
+
+namespace {
+
+class ZustandTest : public CShellTest {};
+
+TEST_F(ZustandTest, OhneExtUndDpfadGiltPosition1UnterDemProgrammordner)
+{
+    LesePosition();
+    EXPECT_EQ(PositionName, "1");
+    EXPECT_EQ(Datenpfad, prog.Pfad());
+    EXPECT_EQ(Positionsverzeichnis, prog.Pfad() + "ZOZEVAV1/");
+    // DPFAD written: the path and NUL bytes to 81; EXT not written
+    std::string erwartet = prog.Pfad();
+    erwartet.resize(81, '\0');
+    EXPECT_EQ(Dpfad(), erwartet);
+    EXPECT_FALSE(DateiVorhanden(prog.Pfad() + "EXT"));
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ZustandTest, UnbrauchbareExtGiltAlsFehlend)
+{
+    for (const char* inhalt : {".", ".A/B", "WAND1", "..", ".X@Y", ".A\\B"}) {
+        Schreibe(prog.Pfad() + "EXT", Zustandsbild(inhalt));
+        LesePosition();
+        EXPECT_EQ(PositionName, "1") << inhalt;
+    }
+    Schreibe(prog.Pfad() + "EXT", Zustandsbild(".WAND1"));
+    LesePosition();
+    EXPECT_EQ(PositionName, "WAND1");
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ZustandTest, UnbrauchbarerDpfadGiltAlsFehlend)
+{
+    const std::string lang = "/" + std::string(80, 'd') + "/";
+    for (const std::string& pfad : {std::string("/x@y/"), std::string("/a\tb/"), lang}) {
+        Schreibe(prog.Pfad() + "DPFAD", Zustandsbild(pfad));
+        LesePosition();
+        EXPECT_EQ(Datenpfad, prog.Pfad()) << pfad;
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ZustandTest, EinUnbrauchbarerStartordnerWirdEinmalGemeldetUndNichtGenommen)
+{
+    const std::string ordner = prog.Pfad() + "mit@zeichen";
+    ErzeugeVerzeichnis(ordner);
+    SetzeProgrammverzeichnis(ordner);
+    LesePosition();
+    LesePosition();
+    EXPECT_EQ(Datenpfad, "");
+    EXPECT_EQ(Positionsverzeichnis, "");
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+    EXPECT_FALSE(DateiVorhanden(ordner + "/DPFAD"));
+}
+
+TEST_F(ZustandTest, ListepLiestHoechstensZehnEintraege)
+{
+    std::string text;
+    for (int i = 1; i <= 12; ++i)
+        text += "P" + std::to_string(i) + "\n" + daten + "d" + std::to_string(i) + "\n";
+    Schreibe(prog.Pfad() + "LISTEP", text);
+    LesePosition();
+    LesePositionsdaten();
+    EXPECT_EQ(ListeAnzahl, 10);
+    EXPECT_EQ(ListePosition[10], "P10");
+    EXPECT_EQ(ListeGeaendert, 1);
+}
+
+TEST_F(ZustandTest, ListepLaesstUnbrauchbareEintraegeAus)
+{
+    const std::string lang79(80, 'N');
+    Schreibe(prog.Pfad() + "LISTEP", "GUT\r\n/d\r\n..\n/d\nA/B\n/d\nX@Y\n/d\n" + lang79 + "\n/d\nZWEI\n/e@f\nDREI\n/d\n");
+    LesePosition();
+    LesePositionsdaten();
+    ASSERT_EQ(ListeAnzahl, 2);
+    EXPECT_EQ(ListePosition[1], "GUT");
+    EXPECT_EQ(ListePfad[1], "/d");
+    EXPECT_EQ(ListePosition[2], "DREI");
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ZustandTest, SchreibeListepMitDerPositionAlsDrittemEintrag)
+{
+    Schreibe(prog.Pfad() + "LISTEP", "A\n/d\nB\n/d\nC\n/d\n");
+    Aktuell("C", "/d/");
+    SchreibeListep();
+    EXPECT_EQ(Text(prog.Pfad() + "LISTEP"), "C\n/d\nA\n/d\nB\n/d\n");
+    ASSERT_EQ(ListeAnzahl, 4);
+    EXPECT_EQ(ListePosition[1], "C");
+    EXPECT_EQ(ListePosition[4], "C");
+}
+
+TEST_F(ZustandTest, SchreibeListepVerliertBeiVollerListeDenZehnten)
+{
+    std::string text;
+    for (int i = 1; i <= 10; ++i)
+        text += "P" + std::to_string(i) + "\n/d\n";
+    Schreibe(prog.Pfad() + "LISTEP", text);
+    Aktuell("NEU", "/d/");
+    SchreibeListep();
+    EXPECT_EQ(ListeAnzahl, 10);
+    EXPECT_EQ(ListePosition[1], "NEU");
+    EXPECT_EQ(ListePosition[10], "P9");
+}
+
+TEST_F(ZustandTest, IoGiltEinmal)
+{
+    LesePosition();
+    Schreibe(prog.Pfad() + "IO", "OKAY");
+    EXPECT_EQ(LesePositionsdaten(), 1);
+    EXPECT_EQ(LesePositionsdaten(), 0);
+    EXPECT_FALSE(DateiVorhanden(prog.Pfad() + "IO"));
+}
+
+TEST_F(ZustandTest, PscalaGibtDieTextskalierung)
+{
+    Bytes b(100, 0);
+    CBinaerSchreiber s(b);
+    Bytes wert;
+    CBinaerSchreiber w(wert);
+    w.F64(1.5);
+    std::copy(wert.begin(), wert.end(), b.begin() + 80);
+    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+    LesePosition();
+    LesePositionsdaten();
+    EXPECT_FLOAT_EQ(Textskalierung, 1.5F);
+    // a damaged scale keeps the default
+    w.F64(std::nan(""));
+    std::copy(wert.begin() + 8, wert.end(), b.begin() + 80);
+    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+    LesePositionsdaten();
+    EXPECT_FLOAT_EQ(Textskalierung, 1.0F);
+}
+
+TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
+{
+    Schreibe(prog.Pfad() + "DA", "x");
+    PruefeDatei(prog.Pfad() + "DA");
+    EXPECT_TRUE(plattform.prozessenden.empty());
+    PruefeDatei(prog.Pfad() + "FEHLT");
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "FEHLT fehlt");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Q");
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{-1});
+}
+
+// --- the preview's model
+
+class ModellTest : public CShellTest {
+protected:
+    std::string Position(const CTestposition& p, const std::string& name = "W")
+    {
+        const std::string v = daten + "ZOZEVAV" + name + "/";
+        p.Schreibe(v);
+        Aktuell(name, daten);
+        return v;
+    }
+};
+
+TEST_F(ModellTest, EinNetzGibtBoxUndMassstab)
+{
+    Position(CTestposition::Rechtecknetz(4, 2, 8.0, 4.0, 3e7, 0.2, 0.25));
+    EXPECT_EQ(AnzKnoten, 15);
+    EXPECT_EQ(AnzElemente, 8);
+    EXPECT_FLOAT_EQ(Box.xmax, 8.0F);
+    EXPECT_FLOAT_EQ(Box.ymax, 4.0F);
+    EXPECT_EQ(ZoomFactor, 100);
+}
+
+TEST_F(ModellTest, UnvollstaendigeDateienGebenKeinModell)
+{
+    auto ohneKnoten = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
+    ohneKnoten.schreibeKnoten = false;
+    Position(ohneKnoten);
+    EXPECT_EQ(AnzKnoten, 0);
+    EXPECT_EQ(AnzElemente, 0);
+
+    const std::string v = Position(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25), "K");
+    Bytes b;
+    LeseDatei(v + "ELEMENTE1", b);
+    b.resize(b.size() - 1);
+    ASSERT_TRUE(SchreibeDateiAtomar(v + "ELEMENTE1", b));
+    LesePositionsdaten();
+    EXPECT_EQ(AnzElemente, 0);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(ModellTest, ZahlenAusserhalbDerTabellenWerdenEinmalGemeldet)
+{
+    const std::string v = Position(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25));
+    Bytes p;
+    CBinaerSchreiber s(p);
+    s.I32(3001);
+    s.I32(1);
+    ASSERT_TRUE(SchreibeDateiAtomar(v + "PARAMETER", p));
+    LesePositionsdaten();
+    LesePositionsdaten();
+    EXPECT_EQ(AnzKnoten, 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_NE(plattform.meldungen[0].text.find("3001 Knoten"), std::string::npos);
+}
+
+TEST_F(ModellTest, EineFalscheElementeckeWirdGemeldet)
+{
+    auto netz = CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25);
+    netz.elemente[1].knoten[3] = 9;
+    Position(netz);
+    EXPECT_EQ(AnzElemente, 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_NE(plattform.meldungen[0].text.find("Knoten 9"), std::string::npos);
+}
+
+} // namespace
