@@ -154,37 +154,60 @@ std::size_t Profilgroesse(const CDuenneMatrix& K, int N, const std::vector<int>*
     return summe;
 }
 
-// The rows and columns of K in the order neu.
-CDuenneMatrix Umgeordnet(const CDuenneMatrix& K, int N, const std::vector<int>& neu)
+// What depends only on the pattern of a system: the order its rows are
+// solved in and, for every row of that order, the stored places of K that
+// fall on or left of the diagonal, by ascending column. The systems of one
+// mesh (the tangent systems of a nonlinear run, the dual and the primal
+// problem of a level) share their pattern, so this is worked out once and
+// kept for the next system of the same pattern.
+struct SOrdnung {
+    // The pattern it was made for.
+    int N = 0;
+    std::vector<int> anfang;  // K.Anfang(1..N+1), relative to K.Anfang(1)
+    std::vector<int> spalten;
+    // neu[i]: the row of the solve that row i of K becomes; empty when the
+    // rows are solved in their own order.
+    std::vector<int> neu;
+    // Row r of the solve: places zStart[r] .. zStart[r+1]-1 of zSpalte (its
+    // column in the solve order, ascending, <= r) and zQuelle (the place in
+    // K, relative to K.Anfang(1)).
+    std::vector<int> zStart;
+    std::vector<int> zSpalte;
+    std::vector<int> zQuelle;
+};
+
+SOrdnung s_Ordnung;
+
+bool GleichesMuster(const SOrdnung& o, const CDuenneMatrix& K, int N)
 {
-    std::vector<int> alt(static_cast<std::size_t>(N) + 1, 0);
-    for (int i = 1; i <= N; ++i)
-        alt[static_cast<std::size_t>(neu[i])] = i;
-    CDuenneMatrix P(N);
-    std::vector<std::pair<int, double>> zeile;
-    for (int r = 1; r <= N; ++r) {
-        const int i = alt[static_cast<std::size_t>(r)];
-        zeile.clear();
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (K.Spalte(q) <= N)
-                zeile.emplace_back(neu[K.Spalte(q)], K.Wert(q));
-        std::sort(zeile.begin(), zeile.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [spalte, wert] : zeile)
-            P.Eintrag(spalte, wert);
-        P.NeueZeile();
-    }
-    return P;
+    if (o.N != N || o.anfang.size() != static_cast<std::size_t>(N) + 1)
+        return false;
+    const int basis = K.Anfang(1);
+    for (int i = 1; i <= N + 1; ++i)
+        if (o.anfang[static_cast<std::size_t>(i) - 1] != K.Anfang(i) - basis)
+            return false;
+    const int ende = K.Ende(N) - basis;
+    if (o.spalten.size() != static_cast<std::size_t>(ende))
+        return false;
+    for (int q = 0; q < ende; ++q)
+        if (o.spalten[static_cast<std::size_t>(q)] != K.Spalte(basis + q))
+            return false;
+    return true;
 }
 
-} // namespace
-
-std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
-                                   CFortschritt* fortschritt)
+// The order and the lower pattern of K in that order.
+void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
 {
-    const int N = m - 1;
-    if (N <= 0)
-        return 1;
+    o = SOrdnung{};
+    o.N = N;
+    const int basis = K.Anfang(1);
+    o.anfang.resize(static_cast<std::size_t>(N) + 1);
+    for (int i = 1; i <= N + 1; ++i)
+        o.anfang[static_cast<std::size_t>(i) - 1] = K.Anfang(i) - basis;
+    o.spalten.resize(static_cast<std::size_t>(K.Ende(N) - basis));
+    for (std::size_t q = 0; q < o.spalten.size(); ++q)
+        o.spalten[q] = K.Spalte(basis + static_cast<int>(q));
+
     // A numbering that couples distant rows (the nodes a refinement adds are
     // numbered after all others) makes the profile nearly full. The same
     // system is then solved with its rows and columns in reverse
@@ -199,10 +222,93 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
     std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
     for (int i = 1; i <= N; ++i)
         neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
-    const bool umordnen = 2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr);
+    if (2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr))
+        o.neu = std::move(neu);
 
-    if (!umordnen) {
-        SProfil profil = BildeProfil(K, N);
+    std::vector<int> alt(static_cast<std::size_t>(N) + 1, 0);
+    for (int i = 1; i <= N; ++i)
+        alt[static_cast<std::size_t>(o.neu.empty() ? i : o.neu[i])] = i;
+    o.zStart.assign(1, 0);
+    o.zStart.reserve(static_cast<std::size_t>(N) + 2);
+    o.zStart.push_back(0);
+    std::vector<std::pair<int, int>> zeile;
+    for (int r = 1; r <= N; ++r) {
+        const int i = alt[static_cast<std::size_t>(r)];
+        zeile.clear();
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+            const int j = K.Spalte(q);
+            if (j > N)
+                continue;
+            const int c = o.neu.empty() ? j : o.neu[j];
+            if (c <= r)
+                zeile.emplace_back(c, q - basis);
+        }
+        std::sort(zeile.begin(), zeile.end());
+        for (const auto& [c, q] : zeile) {
+            o.zSpalte.push_back(c);
+            o.zQuelle.push_back(q);
+        }
+        o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
+    }
+}
+
+// The profile of K in the order o: the first column of each row is the
+// first of its stored entries on or left of the diagonal that reaches
+// ProfilEpsilon (row 1 and a row without one: the diagonal).
+SProfil ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K)
+{
+    const int N = o.N;
+    const int basis = K.Anfang(1);
+    SProfil profil;
+    std::vector<int>& p = profil.p;
+    p.assign(static_cast<std::size_t>(N) + 2, 0);
+    std::vector<int> erster(static_cast<std::size_t>(N) + 1, 0);  // place in zSpalte of column j0
+    p[1] = 1;
+    for (int r = 1; r <= N; ++r) {
+        int j0 = r;
+        int erste = o.zStart[static_cast<std::size_t>(r) + 1];
+        if (r == 1) {
+            j0 = 1;
+            erste = o.zStart[1];
+        } else {
+            for (int z = o.zStart[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
+                if (std::fabs(K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)])) >= ProfilEpsilon) {
+                    j0 = o.zSpalte[static_cast<std::size_t>(z)];
+                    erste = z;
+                    break;
+                }
+        }
+        erster[static_cast<std::size_t>(r)] = erste;
+        p[r + 1] = p[r] + (r - j0 + 1);
+    }
+    profil.A.assign(static_cast<std::size_t>(p[N + 1]), 0.0);
+    for (int r = 1; r <= N; ++r)
+        for (int z = erster[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
+            profil.A[static_cast<std::size_t>(p[r] + (r - o.zSpalte[static_cast<std::size_t>(z)]))] =
+                K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)]);
+    return profil;
+}
+
+} // namespace
+
+void ProfilloeserZuruecksetzen()
+{
+    s_Ordnung = SOrdnung{};
+    s_KleinsterPivotquotient = 1.0;
+}
+
+std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
+                                   CFortschritt* fortschritt)
+{
+    const int N = m - 1;
+    if (N <= 0)
+        return 1;
+    if (!GleichesMuster(s_Ordnung, K, N))
+        BildeOrdnung(s_Ordnung, K, N);
+    const SOrdnung& o = s_Ordnung;
+    SProfil profil = ProfilInOrdnung(o, K);
+
+    if (o.neu.empty()) {
         for (int i = 1; i <= N; ++i)
             u[i] = F[i];
         if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
@@ -210,64 +316,76 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
         LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
         return 1;
     }
-    SProfil profil = BildeProfil(Umgeordnet(K, N, neu), N);
     std::vector<double> v(static_cast<std::size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i)
-        v[static_cast<std::size_t>(neu[i])] = F[i];
+        v[static_cast<std::size_t>(o.neu[i])] = F[i];
     if (LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 1, fortschritt) == 0)
         return 0;
     LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 2, fortschritt);
     for (int i = 1; i <= N; ++i)
-        u[i] = v[static_cast<std::size_t>(neu[i])];
+        u[i] = v[static_cast<std::size_t>(o.neu[i])];
     return 1;
 }
+
+namespace {
+
+// Sum of a[i] b[i], i = 0..n-1, with four independent partial sums, so that
+// consecutive multiply-adds do not wait for each other.
+inline double Skalarprodukt(const double* a, const double* b, int n)
+{
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        s0 += a[i] * b[i];
+        s1 += a[i + 1] * b[i + 1];
+        s2 += a[i + 2] * b[i + 2];
+        s3 += a[i + 3] * b[i + 3];
+    }
+    for (; i < n; ++i)
+        s0 += a[i] * b[i];
+    return (s0 + s1) + (s2 + s3);
+}
+
+} // namespace
 
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt)
 {
     if (phase == 1) {
         s_KleinsterPivotquotient = 1.0;
+        // The pivots side by side, so that dividing a row by them reads them
+        // in one run.
+        std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
         for (int n = 1; n <= N; ++n) {
             const int d = p[n];
             const double diagonale = A[d];
-            const int f = d + 1;
-            const int l = p[n + 1] - 1;
-            const int h = l - f;
+            // zeile[c] is the entry of column n - c, c = 1..h; the entries
+            // of a row lie in one run, so that the reduction of an entry by
+            // an earlier row is an inner product of two runs: row j from
+            // column j-1 leftwards and row n from the same column leftwards.
+            double* const zeile = A + d;
+            const int h = p[n + 1] - d - 1;
             // Reduce the off-diagonal entries of row n (all but the leftmost)
-            // by the rows already factorised.
-            if (h > 0) {
-                int k = n - h;
-                int c = 0;
-                int q = l;
-                for (int wdh = 0; wdh < h; ++wdh) {
-                    ++c;
-                    --q;
-                    const int dk = p[k];
-                    const int hk = p[k + 1] - dk - 1;
-                    if (hk > 0) {
-                        const int bis = std::min(c, hk);
-                        double summe = 0.0;
-                        const double* a = A + dk;
-                        const double* b = A + q;
-                        for (int i = 1; i <= bis; ++i)
-                            summe += a[i] * b[i];
-                        A[q] -= summe;
-                    }
-                    ++k;
-                }
+            // by the rows already factorised, from left to right.
+            for (int c = h - 1; c >= 1; --c) {
+                const int j = n - c;
+                const int dj = p[j];
+                const int laenge = std::min(h - c, p[j + 1] - dj - 1);
+                if (laenge > 0)
+                    zeile[c] -= Skalarprodukt(A + dj + 1, zeile + c + 1, laenge);
             }
             // Divide by the pivots and reduce the diagonal.
-            if (h >= 0) {
-                int k = n;
+            if (h > 0) {
                 double s = 0.0;
-                for (int q = f; q <= l; ++q) {
-                    --k;
-                    const double r = A[q] / A[p[k]];
-                    s += r * A[q];
-                    A[q] = r;
+                const double* dk = pivot.data() + n;  // dk[-c] is the pivot of column n - c
+                for (int c = 1; c <= h; ++c) {
+                    const double r = zeile[c] / dk[-c];
+                    s += r * zeile[c];
+                    zeile[c] = r;
                 }
                 A[d] -= s;
             }
+            pivot[static_cast<std::size_t>(n)] = A[d];
             // Only a finite pivot well above the rounding left of its row's
             // diagonal continues; NaN and infinity stop too.
             const double quotient = diagonale > 0.0 ? A[d] / diagonale : 0.0;
@@ -286,10 +404,17 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
         fortschritt->SetzeBereich(1, N);
     // Forward reduction.
     for (int n = 1; n <= N; ++n) {
-        double summe = 0.0;
-        for (int q = p[n] + 1; q < p[n + 1]; ++q)
-            summe += A[q] * V[n - (q - p[n])];
-        V[n] -= summe;
+        const double* zeile = A + p[n];
+        const int h = p[n + 1] - p[n] - 1;
+        double s0 = 0.0, s1 = 0.0;
+        int c = 1;
+        for (; c + 1 <= h; c += 2) {
+            s0 += zeile[c] * V[n - c];
+            s1 += zeile[c + 1] * V[n - c - 1];
+        }
+        if (c <= h)
+            s0 += zeile[c] * V[n - c];
+        V[n] -= s0 + s1;
     }
     for (int n = 1; n <= N; ++n)
         V[n] /= A[p[n]];
@@ -298,8 +423,11 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
         for (int schritt = 2; schritt <= N; ++schritt) {
             const int n = N - schritt + 2;
             const double vn = V[n];
-            for (int q = p[n] + 1; q < p[n + 1]; ++q)
-                V[n - (q - p[n])] -= A[q] * vn;
+            const double* zeile = A + p[n];
+            double* v = V + n;  // v[-c] belongs to column n - c
+            const int h = p[n + 1] - p[n] - 1;
+            for (int c = 1; c <= h; ++c)
+                v[-c] -= zeile[c] * vn;
             if (fortschritt)
                 fortschritt->SetzePosition(schritt);
         }

@@ -99,7 +99,10 @@ double KleinsterPivotquotient();
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
 // lower triangle of K is read. When the reverse Cuthill-McKee order of the
 // rows (Umnummerierung.h) at least halves the profile, the system is solved
-// in that order (the same system; u comes back in the order of K). Returns 1 with u[1..N] the solution; 0 after
+// in that order (the same system; u comes back in the order of K). The order
+// and the places of K's entries in it depend only on K's pattern: they are
+// kept for the next system of the same pattern (the next tangent system of a
+// mesh), and worked out anew for any other. Returns 1 with u[1..N] the solution; 0 after
 // the message "Stiffness matrix is not positiv definit!" when a pivot is not
 // a finite number above PivotSchwelle times its row's diagonal. The progress
 // bar runs over the back substitution.
@@ -109,5 +112,11 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
 // The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
 // (row i from its diagonal leftwards). Phase 1 factorises A in place (0 after
 // the message when a pivot is not accepted), phase 2 solves for V in place.
+// Each entry of a row is reduced by one inner product over two runs of
+// adjacent places (the earlier row and the same row further left), summed in
+// four independent parts.
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt);
+
+// Forgets the order kept from the last system and the smallest pivot ratio.
+void ProfilloeserZuruecksetzen();

@@ -18,6 +18,7 @@
 #include "BinaerIO.h"
 #include "Berechnungsstart.h"
 #include "Grundloesungslast.h"
+#include "IrrKnoten.h"
 #include "Lastfalltausch.h"
 #include "Linear.h"
 #include "Modell.h"
@@ -225,6 +226,41 @@ void Grundloesungsteile(benchmark::State& state)
     SetzePlattform(nullptr);
 }
 
+// One linear solve (assembly, hanging-node constraints, solution, reactions)
+// of the last level of the deep beam's adaptive run (start mesh 24 x 12,
+// five levels): about 2800 nodes, many of them hanging, numbered in the
+// order the refinement created them.
+void VerfeinerteStufe(benchmark::State& state)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    Wandtraeger(24, 12).Schreibe(verzeichnis);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.hAdaption = true;
+    AdaptionseinstellungenZuruecksetzen();
+    g_MaxAdaptionsstufen = 4.0;
+    CAufzeichnendeStatusanzeige status;
+    if (!StarteBerechnung(o, status, nullptr)) {
+        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+        SetzePlattform(nullptr);
+        return;
+    }
+    BeginneLauf(verzeichnis);
+    LeseModell(verzeichnis, 1);
+    g_IrrKno.LeseIrrKno(verzeichnis);
+    for (auto _ : state)
+        if (BerechneLinear(nullptr, 1) != 1)
+            state.SkipWithError("Berechnung fehlgeschlagen");
+    state.counters["Knoten"] = g_Info.AnzKnoten;
+    state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
+    state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+    AdaptionseinstellungenZuruecksetzen();
+    SetzePlattform(nullptr);
+}
+
 void Wandtraegerlauf(benchmark::State& state)
 {
     Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
@@ -241,6 +277,7 @@ BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
 // value: five levels to about 2600 nodes.
 BENCHMARK(Zielwandtraegerlauf)->Args({24, 12, 30, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Grundloesungsteile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerfeinerteStufe)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
