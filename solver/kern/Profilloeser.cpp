@@ -54,17 +54,38 @@ CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spal
 
 CDuenneMatrix CDuenneMatrix::AusTripeln(int ordnung, std::vector<Tripel> tripel)
 {
-    std::stable_sort(tripel.begin(), tripel.end(), [](const Tripel& a, const Tripel& b) {
-        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
-    });
+    // Bucketed by row (stable), then each row's entries ordered by column
+    // and by their place in the input, so that equal places are summed in
+    // the order given. Entries of rows outside 1..ordnung are left out.
+    auto gueltig = [ordnung](const Tripel& t) { return t.zeile >= 1 && t.zeile <= ordnung; };
+    std::vector<int> start(static_cast<std::size_t>(ordnung) + 2, 0);
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            ++start[static_cast<std::size_t>(t.zeile) + 1];
+    for (int i = 1; i <= ordnung + 1; ++i)
+        start[static_cast<std::size_t>(i)] += start[static_cast<std::size_t>(i) - 1];
+    std::vector<int> folge(static_cast<std::size_t>(start.back()));
+    {
+        std::vector<int> frei(start.begin(), start.end() - 1);
+        for (std::size_t k = 0; k < tripel.size(); ++k)
+            if (gueltig(tripel[k]))
+                folge[static_cast<std::size_t>(frei[static_cast<std::size_t>(tripel[k].zeile)]++)] = static_cast<int>(k);
+    }
     CDuenneMatrix m(ordnung);
-    std::size_t k = 0;
+    m.m_Spalte.reserve(tripel.size());
+    m.m_Wert.reserve(tripel.size());
     for (int i = 1; i <= ordnung; ++i) {
-        while (k < tripel.size() && tripel[k].zeile == i) {
-            const int j = tripel[k].spalte;
+        const auto anfang = folge.begin() + start[static_cast<std::size_t>(i)];
+        const auto ende = folge.begin() + start[static_cast<std::size_t>(i) + 1];
+        std::sort(anfang, ende, [&](int a, int b) {
+            const int sa = tripel[static_cast<std::size_t>(a)].spalte, sb = tripel[static_cast<std::size_t>(b)].spalte;
+            return sa != sb ? sa < sb : a < b;
+        });
+        for (auto it = anfang; it != ende;) {
+            const int j = tripel[static_cast<std::size_t>(*it)].spalte;
             double summe = 0.0;
-            while (k < tripel.size() && tripel[k].zeile == i && tripel[k].spalte == j)
-                summe += tripel[k++].wert;
+            for (; it != ende && tripel[static_cast<std::size_t>(*it)].spalte == j; ++it)
+                summe += tripel[static_cast<std::size_t>(*it)].wert;
             m.Eintrag(j, summe);
         }
         m.NeueZeile();
