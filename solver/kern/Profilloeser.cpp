@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -350,21 +351,161 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
 
 namespace {
 
-// Sum of a[i] b[i], i = 0..n-1, with four independent partial sums, so that
+// Four adjacent doubles; on processors without 256-bit registers the
+// compiler splits each operation in two.
+using Vier = double __attribute__((vector_size(32)));
+
+// Sum of a[i] b[i], i = 0..n-1, in eight independent partial sums, so that
 // consecutive multiply-adds do not wait for each other.
-inline double Skalarprodukt(const double* a, const double* b, int n)
+__attribute__((always_inline)) inline double Skalarprodukt(const double* a, const double* b, int n)
 {
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    Vier s0 = {0.0, 0.0, 0.0, 0.0};
+    Vier s1 = s0;
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        s0 += a[i] * b[i];
-        s1 += a[i + 1] * b[i + 1];
-        s2 += a[i + 2] * b[i + 2];
-        s3 += a[i + 3] * b[i + 3];
+    for (; i + 8 <= n; i += 8) {
+        Vier a0, b0, a1, b1;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&b0, b + i, sizeof b0);
+        std::memcpy(&a1, a + i + 4, sizeof a1);
+        std::memcpy(&b1, b + i + 4, sizeof b1);
+        s0 += a0 * b0;
+        s1 += a1 * b1;
     }
+    if (i + 4 <= n) {
+        Vier a0, b0;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&b0, b + i, sizeof b0);
+        s0 += a0 * b0;
+        i += 4;
+    }
+    s0 += s1;
+    double summe = (s0[0] + s0[1]) + (s0[2] + s0[3]);
     for (; i < n; ++i)
-        s0 += a[i] * b[i];
-    return (s0 + s1) + (s2 + s3);
+        summe += a[i] * b[i];
+    return summe;
+}
+
+// The inner products of one run a with two runs b and c: r = sum a[i] b[i]
+// over i < nb and t = sum a[i] c[i] over i < nc; a is read once for both.
+__attribute__((always_inline)) inline void Skalarprodukte(const double* a, const double* b, int nb,
+                                                          const double* c, int nc, double& r, double& t)
+{
+    const int n = std::min(nb, nc);
+    Vier s0 = {0.0, 0.0, 0.0, 0.0};
+    Vier s1 = s0, u0 = s0, u1 = s0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Vier a0, a1, b0, b1, c0, c1;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&a1, a + i + 4, sizeof a1);
+        std::memcpy(&b0, b + i, sizeof b0);
+        std::memcpy(&b1, b + i + 4, sizeof b1);
+        std::memcpy(&c0, c + i, sizeof c0);
+        std::memcpy(&c1, c + i + 4, sizeof c1);
+        s0 += a0 * b0;
+        s1 += a1 * b1;
+        u0 += a0 * c0;
+        u1 += a1 * c1;
+    }
+    s0 += s1;
+    u0 += u1;
+    r = ((s0[0] + s0[1]) + (s0[2] + s0[3])) + Skalarprodukt(a + i, b + i, nb - i);
+    t = ((u0[0] + u0[1]) + (u0[2] + u0[3])) + Skalarprodukt(a + i, c + i, nc - i);
+}
+
+// Divides the h off-diagonal entries of a reduced row by their pivots
+// (pivot[-c] belongs to zeile[c]) and returns its diagonal less their
+// contributions.
+__attribute__((always_inline)) inline double TeileDurchPivots(double* zeile, int h, const double* pivot)
+{
+    double s = 0.0;
+    for (int c = 1; c <= h; ++c) {
+        const double r = zeile[c] / pivot[-c];
+        s += r * zeile[c];
+        zeile[c] = r;
+    }
+    return zeile[0] - s;
+}
+
+// Phase 1 of LoeseCholesky; pivot[1..N] receives the pivots. Rows are
+// reduced in pairs: the entries of rows n and n+1 in the same column j are
+// both reduced by row j, which is then read once for the two. Row n+1's entry
+// in column n follows when row n is done.
+__attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int* p, int N, double* pivot)
+{
+    // Takes the finished pivot of row n; false when it is not accepted.
+    auto Pruefe = [&](int n, double diagonale) {
+        const double d = A[p[n]];
+        pivot[n] = d;
+        // Only a finite pivot well above the rounding left of its row's
+        // diagonal continues; NaN and infinity stop too.
+        const double quotient = diagonale > 0.0 ? d / diagonale : 0.0;
+        if (std::isfinite(quotient))
+            s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
+        return std::isfinite(diagonale) && std::isfinite(d) && diagonale > 0.0 && d > PivotSchwelle * diagonale;
+    };
+    for (int n = 1; n <= N; n += 2) {
+        const bool paar = n + 1 <= N;
+        // z0[c] is the entry of row n in column n - c, c = 1..h0, z1[c] that
+        // of row n+1 in column n+1-c; the entries of a row lie in one run,
+        // so that each reduction is an inner product of two runs: row j
+        // from column j-1 leftwards and the row being reduced from the same
+        // column leftwards.
+        double* const z0 = A + p[n];
+        const int h0 = p[n + 1] - p[n] - 1;
+        double* const z1 = paar ? A + p[n + 1] : nullptr;
+        const int h1 = paar ? p[n + 2] - p[n + 1] - 1 : 0;
+        const double diagonale0 = z0[0];
+        const double diagonale1 = paar ? z1[0] : 0.0;
+        // Columns j reduced in row n: n-h0+1 .. n-1; in row n+1: n+2-h1 .. n-1
+        // here, column n after row n.
+        const int von0 = n - h0 + 1;
+        const int von1 = n + 2 - h1;
+        for (int j = std::min(von0, von1); j <= n - 1; ++j) {
+            const int dj = p[j];
+            const int hj = p[j + 1] - dj - 1;
+            const double* lj = A + dj + 1;
+            const int c0 = n - j, c1 = n + 1 - j;
+            const int laenge0 = j >= von0 ? std::min(h0 - c0, hj) : 0;
+            const int laenge1 = j >= von1 ? std::min(h1 - c1, hj) : 0;
+            if (laenge0 > 0 && laenge1 > 0) {
+                double r, t;
+                Skalarprodukte(lj, z0 + c0 + 1, laenge0, z1 + c1 + 1, laenge1, r, t);
+                z0[c0] -= r;
+                z1[c1] -= t;
+            } else if (laenge0 > 0) {
+                z0[c0] -= Skalarprodukt(lj, z0 + c0 + 1, laenge0);
+            } else if (laenge1 > 0) {
+                z1[c1] -= Skalarprodukt(lj, z1 + c1 + 1, laenge1);
+            }
+        }
+        z0[0] = TeileDurchPivots(z0, h0, pivot + n);
+        if (!Pruefe(n, diagonale0))
+            return 0;
+        if (!paar)
+            break;
+        if (h1 >= 2) {
+            const int laenge = std::min(h1 - 1, h0);
+            if (laenge > 0)
+                z1[1] -= Skalarprodukt(z0 + 1, z1 + 2, laenge);
+        }
+        z1[0] = TeileDurchPivots(z1, h1, pivot + n + 1);
+        if (!Pruefe(n + 1, diagonale1))
+            return 0;
+    }
+    return 1;
+}
+
+// The same code for every x86-64 processor, and once more for those with
+// AVX2, chosen when the program runs.
+std::int16_t ZerlegeAllgemein(double* A, const int* p, int N, double* pivot)
+{
+    return Zerlege(A, p, N, pivot);
+}
+
+__attribute__((target("avx2"))) std::int16_t ZerlegeAvx2(double* A, const int* p, int N, double* pivot)
+{
+    return Zerlege(A, p, N, pivot);
 }
 
 } // namespace
@@ -377,48 +518,11 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
         // The pivots side by side, so that dividing a row by them reads them
         // in one run.
         std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
-        for (int n = 1; n <= N; ++n) {
-            const int d = p[n];
-            const double diagonale = A[d];
-            // zeile[c] is the entry of column n - c, c = 1..h; the entries
-            // of a row lie in one run, so that the reduction of an entry by
-            // an earlier row is an inner product of two runs: row j from
-            // column j-1 leftwards and row n from the same column leftwards.
-            double* const zeile = A + d;
-            const int h = p[n + 1] - d - 1;
-            // Reduce the off-diagonal entries of row n (all but the leftmost)
-            // by the rows already factorised, from left to right.
-            for (int c = h - 1; c >= 1; --c) {
-                const int j = n - c;
-                const int dj = p[j];
-                const int laenge = std::min(h - c, p[j + 1] - dj - 1);
-                if (laenge > 0)
-                    zeile[c] -= Skalarprodukt(A + dj + 1, zeile + c + 1, laenge);
-            }
-            // Divide by the pivots and reduce the diagonal.
-            if (h > 0) {
-                double s = 0.0;
-                const double* dk = pivot.data() + n;  // dk[-c] is the pivot of column n - c
-                for (int c = 1; c <= h; ++c) {
-                    const double r = zeile[c] / dk[-c];
-                    s += r * zeile[c];
-                    zeile[c] = r;
-                }
-                A[d] -= s;
-            }
-            pivot[static_cast<std::size_t>(n)] = A[d];
-            // Only a finite pivot well above the rounding left of its row's
-            // diagonal continues; NaN and infinity stop too.
-            const double quotient = diagonale > 0.0 ? A[d] / diagonale : 0.0;
-            if (std::isfinite(quotient))
-                s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
-            if (!std::isfinite(diagonale) || !std::isfinite(A[d]) || !(diagonale > 0.0) ||
-                !(A[d] > PivotSchwelle * diagonale)) {
-                Meldung("Stiffness matrix is not positiv definit!");
-                return 0;
-            }
-        }
-        return 1;
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        const std::int16_t ok = avx2 ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
+        if (ok == 0)
+            Meldung("Stiffness matrix is not positiv definit!");
+        return ok;
     }
 
     if (fortschritt)
