@@ -10,12 +10,18 @@
 namespace {
 
 double s_KleinsterPivotquotient = 1.0;
+std::size_t s_LetzteProfilgroesse = 0;
 
 } // namespace
 
 double KleinsterPivotquotient()
 {
     return s_KleinsterPivotquotient;
+}
+
+std::size_t LetzteProfilgroesse()
+{
+    return s_LetzteProfilgroesse;
 }
 
 CDuenneMatrix::CDuenneMatrix(int ordnung) : m_Ordnung(ordnung)
@@ -235,12 +241,29 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
     // system is then solved with its rows and columns in reverse
     // Cuthill-McKee order, when that at least halves the profile; a banded
     // numbering such as a regular mesh's is kept as it is.
-    std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
-    for (int i = 1; i <= N; ++i)
+    // The graph of the rows: row i is joined to the columns it stores.
+    std::vector<std::uint32_t> start{0}, nachbar;
+    start.reserve(static_cast<std::size_t>(N) + 1);
+    nachbar.reserve(o.spalten.size());
+    bool geordnet = true;
+    for (int i = 1; i <= N; ++i) {
         for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (K.Spalte(q) <= N)
-                nachbarn[static_cast<std::size_t>(i) - 1].push_back(static_cast<std::uint32_t>(K.Spalte(q) - 1));
-    const std::vector<std::uint32_t> rcm = UmgekehrteCuthillMcKee(nachbarn);
+            if (const int j = K.Spalte(q); j != i && j >= 1 && j <= N)
+                nachbar.push_back(static_cast<std::uint32_t>(j - 1));
+        for (int q = K.Anfang(i) + 1; q < K.Ende(i); ++q)
+            geordnet = geordnet && K.Spalte(q - 1) < K.Spalte(q);
+        start.push_back(static_cast<std::uint32_t>(nachbar.size()));
+    }
+    std::vector<std::uint32_t> rcm;
+    if (geordnet) {
+        rcm = UmgekehrteCuthillMcKee(start, nachbar);
+    } else {
+        std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
+        for (int i = 1; i <= N; ++i)
+            nachbarn[static_cast<std::size_t>(i) - 1].assign(nachbar.begin() + start[static_cast<std::size_t>(i) - 1],
+                                                            nachbar.begin() + start[static_cast<std::size_t>(i)]);
+        rcm = UmgekehrteCuthillMcKee(nachbarn);
+    }
     std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
     for (int i = 1; i <= N; ++i)
         neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
@@ -252,6 +275,8 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
         alt[static_cast<std::size_t>(o.neu.empty() ? i : o.neu[i])] = i;
     o.zStart.assign(1, 0);
     o.zStart.reserve(static_cast<std::size_t>(N) + 2);
+    o.zSpalte.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
+    o.zQuelle.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
     o.zStart.push_back(0);
     std::vector<std::pair<int, int>> zeile;
     for (int r = 1; r <= N; ++r) {
@@ -265,7 +290,8 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
             if (c <= r)
                 zeile.emplace_back(c, q - basis);
         }
-        std::sort(zeile.begin(), zeile.end());
+        if (!o.neu.empty() || !geordnet)
+            std::sort(zeile.begin(), zeile.end());
         for (const auto& [c, q] : zeile) {
             o.zSpalte.push_back(c);
             o.zQuelle.push_back(q);
@@ -317,6 +343,7 @@ void ProfilloeserZuruecksetzen()
 {
     s_Ordnung = SOrdnung{};
     s_KleinsterPivotquotient = 1.0;
+    s_LetzteProfilgroesse = 0;
 }
 
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
@@ -329,6 +356,7 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
         BildeOrdnung(s_Ordnung, K, N);
     const SOrdnung& o = s_Ordnung;
     SProfil profil = ProfilInOrdnung(o, K);
+    s_LetzteProfilgroesse = profil.S();
 
     if (o.neu.empty()) {
         for (int i = 1; i <= N; ++i)

@@ -96,6 +96,10 @@ constexpr double PivotSchwelle = 1.0e-8;
 // row), for measurements of how close a system is to singular.
 double KleinsterPivotquotient();
 
+// Entries of the profile of the last system solved (in the order it was
+// solved in), for measurements.
+std::size_t LetzteProfilgroesse();
+
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
 // lower triangle of K is read. When the reverse Cuthill-McKee order of the
 // rows (Umnummerierung.h) at least halves the profile, the system is solved

@@ -6,6 +6,7 @@
 #include "Gleichungssystem.h"
 #include "IrrKnoten.h"
 #include "Lauftest.h"
+#include "Loesersystem.h"
 #include "Messwand.h"
 #include "Modell.h"
 #include "Profilloeser.h"
@@ -144,57 +145,6 @@ bool AltLoese(const CDuenneMatrix& K, const std::vector<double>& F, std::vector<
     return true;
 }
 
-// ---- The system a linear run hands to the solver ----
-
-struct SSystem {
-    CDuenneMatrix K;
-    std::vector<double> F;
-};
-
-// The model in the tables, assembled, constrained and reduced as the linear
-// run does it; with hanging nodes without their positions, as the
-// constrained solution passes it on.
-SSystem SystemDesLinearenLaufs()
-{
-    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
-        for (auto& zeile : g_Elemente[e].esm)
-            std::fill(std::begin(zeile), std::end(zeile), 0.0);
-        BerechneElementsteifigkeit(e, KonformesElement);
-    }
-    const int nd = 2 * g_Info.AnzKnoten;
-    CDuenneMatrix K = BildeSteifigkeitsmuster();
-    MontiereElementmatrizen(K);
-    std::vector<double> F(static_cast<std::size_t>(nd) + 1, 0.0);
-    BildeLastvektor(F.data());
-    EXPECT_TRUE(WendeZwangsbedingungenAn(K, F.data()));
-    const SFreiheitsgrade fhg = BildeFreiheitsgrade();
-    std::vector<double> feder, w;
-    EXPECT_TRUE(LeseFedern(fhg, feder));
-    EXPECT_TRUE(LeseVorgaben(fhg, 1.0, w));
-    SSystem s;
-    BildeReduziertesSystem(K, F.data(), fhg, feder, w, s.K, s.F);
-    if (g_IrrKno.GibAnzKnoten() == 0)
-        return s;
-    const int nf = fhg.Anzahl();
-    g_IrrKno.BildeZwangsabbildung(fhg.frei.data(), nf + 1);
-    std::vector<int> kompakt(static_cast<std::size_t>(nf) + 1, 0);
-    int nk = 0;
-    for (int p = 1; p <= nf; ++p)
-        if (!g_IrrKno.Zwang[static_cast<std::size_t>(p)])
-            kompakt[static_cast<std::size_t>(p)] = ++nk;
-    SSystem c{CDuenneMatrix(nk), std::vector<double>(static_cast<std::size_t>(nk) + 1, 0.0)};
-    for (int p = 1; p <= nf; ++p) {
-        if (kompakt[static_cast<std::size_t>(p)] == 0)
-            continue;
-        for (int q = s.K.Anfang(p); q < s.K.Ende(p); ++q)
-            if (const int j = kompakt[static_cast<std::size_t>(s.K.Spalte(q))]; j > 0)
-                c.K.Eintrag(j, s.K.Wert(q));
-        c.K.NeueZeile();
-        c.F[static_cast<std::size_t>(kompakt[static_cast<std::size_t>(p)])] = s.F[static_cast<std::size_t>(p)];
-    }
-    return c;
-}
-
 // Largest difference of the two solutions over the largest displacement.
 double RelativeAbweichung(const SSystem& s)
 {
@@ -240,6 +190,7 @@ TEST_F(LoeserVergleichTest, VerfeinerteStufeWieDerEinfacheLoeser)
     EXPECT_GT(g_Info.AnzKnoten, 2000);
 
     const SSystem s = SystemDesLinearenLaufs();
+    ASSERT_GT(s.K.Ordnung(), 4000);
     EXPECT_LE(RelativeAbweichung(s), 1e-10);
     // The same pattern with other values (the order kept from the first
     // solve): twice the stiffness, half the displacements.
