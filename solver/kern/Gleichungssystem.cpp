@@ -46,9 +46,31 @@ void MontiereElementmatrizen(CDuenneMatrix& K)
             fhg[2 * k - 1] = 2 * el.knoten[k] - 1;
             fhg[2 * k] = 2 * el.knoten[k];
         }
-        for (int i = 1; i <= 8; ++i)
-            for (int j = 1; j <= 8; ++j)
-                K.Wert(K.Platz(fhg[i], fhg[j])) += el.esm[i][j];
+        // The two rows of a node store the same columns, and the two columns
+        // of a node lie side by side (BildeSteifigkeitsmuster): one search
+        // for the x column of node b in the x row of node a finds all four
+        // places of the node pair.
+        for (int a = 1; a <= 4; ++a) {
+            const int zx = fhg[2 * a - 1], zy = fhg[2 * a];
+            const int versatz = K.Anfang(zy) - K.Anfang(zx);
+            const bool gleicheZeilen = K.Ende(zy) - K.Anfang(zy) == K.Ende(zx) - K.Anfang(zx);
+            for (int b = 1; b <= 4; ++b) {
+                const int sx = fhg[2 * b - 1], sy = fhg[2 * b];
+                const int p = K.Platz(zx, sx);
+                if (gleicheZeilen && p >= 0 && p + 1 < K.Ende(zx) && K.Spalte(p + 1) == sy &&
+                    K.Spalte(p + versatz) == sx) {
+                    K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
+                    K.Wert(p + 1) += el.esm[2 * a - 1][2 * b];
+                    K.Wert(p + versatz) += el.esm[2 * a][2 * b - 1];
+                    K.Wert(p + versatz + 1) += el.esm[2 * a][2 * b];
+                } else {
+                    K.Wert(K.Platz(zx, sx)) += el.esm[2 * a - 1][2 * b - 1];
+                    K.Wert(K.Platz(zx, sy)) += el.esm[2 * a - 1][2 * b];
+                    K.Wert(K.Platz(zy, sx)) += el.esm[2 * a][2 * b - 1];
+                    K.Wert(K.Platz(zy, sy)) += el.esm[2 * a][2 * b];
+                }
+            }
+        }
     }
 }
 

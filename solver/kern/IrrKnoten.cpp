@@ -311,33 +311,75 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 spalten[static_cast<std::size_t>(Index[k][p])].push_back({p, Gewicht[k][p]});
 
     // T^T K T, formed as the lower triangle and mirrored so that the result is
-    // exactly symmetric; every diagonal place is kept.
-    std::vector<CDuenneMatrix::Tripel> tripel;
-    tripel.reserve(K.AnzEintraege() + static_cast<std::size_t>(n));
-    for (int p = 1; p <= n; ++p)
-        tripel.push_back({p, p, 0.0});
-    for (int i = 1; i <= n; ++i) {
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
-            const int j = K.Spalte(q);
-            const double kij = K.Wert(q);
-            for (const Anteil& ai : spalten[i])
-                for (const Anteil& aj : spalten[j])
-                    if (ai.p >= aj.p)
-                        tripel.push_back({ai.p, aj.p, ai.w * aj.w * kij});
+    // exactly symmetric; every diagonal place is kept, and every place a
+    // product reaches. Row p of the lower triangle is summed in a dense row:
+    // over the degrees of freedom i with T[i][p] != 0 ascending, the stored
+    // columns j of row i of K ascending, each term T[i][p] T[j][q] K[i][j].
+    std::vector<std::vector<Anteil>> zeilen(static_cast<std::size_t>(n) + 1);  // [p]: (i, T[i][p])
+    for (int i = 1; i <= n; ++i)
+        for (const Anteil& a : spalten[static_cast<std::size_t>(i)])
+            zeilen[static_cast<std::size_t>(a.p)].push_back({i, a.w});
+    std::vector<double> summe(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
+    std::vector<int> orte;
+    CDuenneMatrix unten(n);
+    for (int p = 1; p <= n; ++p) {
+        orte.clear();
+        marke[static_cast<std::size_t>(p)] = p;
+        summe[static_cast<std::size_t>(p)] = 0.0;
+        orte.push_back(p);
+        for (const Anteil& ai : zeilen[static_cast<std::size_t>(p)]) {
+            const int i = ai.p;
+            for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+                const double kij = K.Wert(q);
+                for (const Anteil& aj : spalten[static_cast<std::size_t>(K.Spalte(q))]) {
+                    if (aj.p > p)
+                        continue;
+                    const auto s = static_cast<std::size_t>(aj.p);
+                    if (marke[s] != p) {
+                        marke[s] = p;
+                        summe[s] = 0.0;
+                        orte.push_back(aj.p);
+                    }
+                    summe[s] += ai.w * aj.w * kij;
+                }
+            }
         }
+        std::sort(orte.begin(), orte.end());
+        for (int q : orte)
+            unten.Eintrag(q, summe[static_cast<std::size_t>(q)]);
+        unten.NeueZeile();
     }
-    CDuenneMatrix unten = CDuenneMatrix::AusTripeln(n, std::move(tripel));
-    std::vector<CDuenneMatrix::Tripel> voll;
-    voll.reserve(2 * unten.AnzEintraege());
+    // The upper triangle: row j receives the entries (i, j), i > j, of the
+    // lower triangle, by ascending i.
+    std::vector<int> obenStart(static_cast<std::size_t>(n) + 2, 0);
+    for (int i = 1; i <= n; ++i)
+        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+            if (unten.Spalte(q) < i)
+                ++obenStart[static_cast<std::size_t>(unten.Spalte(q)) + 1];
+    for (std::size_t k = 1; k < obenStart.size(); ++k)
+        obenStart[k] += obenStart[k - 1];
+    std::vector<int> obenSpalte(static_cast<std::size_t>(obenStart.back()));
+    std::vector<double> obenWert(obenSpalte.size());
+    {
+        std::vector<int> frei(obenStart.begin(), obenStart.end() - 1);
+        for (int i = 1; i <= n; ++i)
+            for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+                if (const int j = unten.Spalte(q); j < i) {
+                    const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
+                    obenSpalte[z] = i;
+                    obenWert[z] = unten.Wert(q);
+                }
+    }
+    CDuenneMatrix voll(n);
     for (int i = 1; i <= n; ++i) {
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q) {
-            const int j = unten.Spalte(q);
-            voll.push_back({i, j, unten.Wert(q)});
-            if (j != i)
-                voll.push_back({j, i, unten.Wert(q)});
-        }
+        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+            voll.Eintrag(unten.Spalte(q), 0.0 + unten.Wert(q));
+        for (int z = obenStart[static_cast<std::size_t>(i)]; z < obenStart[static_cast<std::size_t>(i) + 1]; ++z)
+            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], 0.0 + obenWert[static_cast<std::size_t>(z)]);
+        voll.NeueZeile();
     }
-    K = CDuenneMatrix::AusTripeln(n, std::move(voll));
+    K = std::move(voll);
     TransformiereZurueck(F);
 }
 

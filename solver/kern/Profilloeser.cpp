@@ -61,38 +61,50 @@ CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spal
 
 CDuenneMatrix CDuenneMatrix::AusTripeln(int ordnung, std::vector<Tripel> tripel)
 {
-    // Bucketed by row (stable), then each row's entries ordered by column
-    // and by their place in the input, so that equal places are summed in
-    // the order given. Entries of rows outside 1..ordnung are left out.
-    auto gueltig = [ordnung](const Tripel& t) { return t.zeile >= 1 && t.zeile <= ordnung; };
-    std::vector<int> start(static_cast<std::size_t>(ordnung) + 2, 0);
+    // Ordered by row and column in two stable counting passes (first by
+    // column, then by row), so that equal places stay in the order given and
+    // are summed in that order. Entries outside rows 1..ordnung or with a
+    // negative column are left out.
+    const std::size_t n = static_cast<std::size_t>(ordnung);
+    auto gueltig = [ordnung](const Tripel& t) { return t.zeile >= 1 && t.zeile <= ordnung && t.spalte >= 0; };
+    int groessteSpalte = 0;
     for (const Tripel& t : tripel)
         if (gueltig(t))
-            ++start[static_cast<std::size_t>(t.zeile) + 1];
-    for (int i = 1; i <= ordnung + 1; ++i)
-        start[static_cast<std::size_t>(i)] += start[static_cast<std::size_t>(i) - 1];
-    std::vector<int> folge(static_cast<std::size_t>(start.back()));
+            groessteSpalte = std::max(groessteSpalte, t.spalte);
+    std::vector<int> zaehler(static_cast<std::size_t>(groessteSpalte) + 2, 0);
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            ++zaehler[static_cast<std::size_t>(t.spalte) + 1];
+    for (std::size_t k = 1; k < zaehler.size(); ++k)
+        zaehler[k] += zaehler[k - 1];
+    std::vector<Tripel> nachSpalte(static_cast<std::size_t>(zaehler.back()));
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            nachSpalte[static_cast<std::size_t>(zaehler[static_cast<std::size_t>(t.spalte)]++)] = t;
+    std::vector<Tripel>().swap(tripel);
+
+    std::vector<int> start(n + 2, 0);
+    for (const Tripel& t : nachSpalte)
+        ++start[static_cast<std::size_t>(t.zeile) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    std::vector<Tripel> geordnet(nachSpalte.size());
     {
         std::vector<int> frei(start.begin(), start.end() - 1);
-        for (std::size_t k = 0; k < tripel.size(); ++k)
-            if (gueltig(tripel[k]))
-                folge[static_cast<std::size_t>(frei[static_cast<std::size_t>(tripel[k].zeile)]++)] = static_cast<int>(k);
+        for (const Tripel& t : nachSpalte)
+            geordnet[static_cast<std::size_t>(frei[static_cast<std::size_t>(t.zeile)]++)] = t;
     }
+
     CDuenneMatrix m(ordnung);
-    m.m_Spalte.reserve(tripel.size());
-    m.m_Wert.reserve(tripel.size());
+    m.m_Spalte.reserve(geordnet.size());
+    m.m_Wert.reserve(geordnet.size());
     for (int i = 1; i <= ordnung; ++i) {
-        const auto anfang = folge.begin() + start[static_cast<std::size_t>(i)];
-        const auto ende = folge.begin() + start[static_cast<std::size_t>(i) + 1];
-        std::sort(anfang, ende, [&](int a, int b) {
-            const int sa = tripel[static_cast<std::size_t>(a)].spalte, sb = tripel[static_cast<std::size_t>(b)].spalte;
-            return sa != sb ? sa < sb : a < b;
-        });
-        for (auto it = anfang; it != ende;) {
-            const int j = tripel[static_cast<std::size_t>(*it)].spalte;
+        const std::size_t ende = static_cast<std::size_t>(start[static_cast<std::size_t>(i) + 1]);
+        for (std::size_t k = static_cast<std::size_t>(start[static_cast<std::size_t>(i)]); k < ende;) {
+            const int j = geordnet[k].spalte;
             double summe = 0.0;
-            for (; it != ende && tripel[static_cast<std::size_t>(*it)].spalte == j; ++it)
-                summe += tripel[static_cast<std::size_t>(*it)].wert;
+            for (; k < ende && geordnet[k].spalte == j; ++k)
+                summe += geordnet[k].wert;
             m.Eintrag(j, summe);
         }
         m.NeueZeile();

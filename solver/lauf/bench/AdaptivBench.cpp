@@ -22,6 +22,7 @@
 #include "Lastfalltausch.h"
 #include "Linear.h"
 #include "Modell.h"
+#include "Profilloeser.h"
 #include "Rechenlauf.h"
 #include "Zielgroesse.h"
 #include "ZielwertGrundloesung.h"
@@ -206,7 +207,9 @@ void Grundloesungsteile(benchmark::State& state)
 // One linear solve (assembly, hanging-node constraints, solution, reactions)
 // of the last level of the deep beam's adaptive run (start mesh 24 x 12,
 // five levels): about 2800 nodes, many of them hanging, numbered in the
-// order the refinement created them.
+// order the refinement created them. Argument 0: the first solve of the
+// level (the solver works out its order anew); 1: a further solve of the
+// same mesh (the order kept).
 void VerfeinerteStufe(benchmark::State& state)
 {
     CTempVerzeichnis temp;
@@ -228,9 +231,15 @@ void VerfeinerteStufe(benchmark::State& state)
     BeginneLauf(verzeichnis);
     LeseModell(verzeichnis, 1);
     g_IrrKno.LeseIrrKno(verzeichnis);
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            ProfilloeserZuruecksetzen();
+            state.ResumeTiming();
+        }
         if (BerechneLinear(nullptr, 1) != 1)
             state.SkipWithError("Berechnung fehlgeschlagen");
+    }
     state.counters["Knoten"] = g_Info.AnzKnoten;
     state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
     state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
@@ -254,7 +263,7 @@ BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
 // value: five levels to about 2600 nodes.
 BENCHMARK(Zielwandtraegerlauf)->Args({24, 12, 30, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Grundloesungsteile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(VerfeinerteStufe)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerfeinerteStufe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
