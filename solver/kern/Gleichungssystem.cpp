@@ -168,6 +168,7 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
     const int nf = fhg.Anzahl();
     const int nd = static_cast<int>(fhg.rb.size()) - 1;
     Kr = CDuenneMatrix(nf);
+    Kr.Reserviere(K.AnzEintraege());
     Fr.assign(static_cast<std::size_t>(nf) + 1, 0.0);
     for (int p = 1; p <= nf; ++p) {
         const int d = fhg.frei[p];

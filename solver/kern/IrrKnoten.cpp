@@ -213,6 +213,7 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
     }
     const int nk = static_cast<int>(liste.size()) - 1;
     CDuenneMatrix Kk(nk);
+    Kk.Reserviere(K.AnzEintraege());
     std::vector<double> Fk(static_cast<std::size_t>(nk) + 1, 0.0);
     for (int i = 1; i <= nk; ++i) {
         const int p = liste[i];
@@ -323,6 +324,7 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
     std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
     std::vector<int> orte;
     CDuenneMatrix unten(n);
+    unten.Reserviere(K.AnzEintraege() / 2 + static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p) {
         orte.clear();
         marke[static_cast<std::size_t>(p)] = p;
@@ -372,6 +374,7 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 }
     }
     CDuenneMatrix voll(n);
+    voll.Reserviere(unten.AnzEintraege() + obenSpalte.size());
     for (int i = 1; i <= n; ++i) {
         for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
             voll.Eintrag(unten.Spalte(q), 0.0 + unten.Wert(q));

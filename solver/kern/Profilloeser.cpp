@@ -31,18 +31,6 @@ CDuenneMatrix::CDuenneMatrix(int ordnung) : m_Ordnung(ordnung)
     m_Start.push_back(0);  // row 1 starts at 0
 }
 
-void CDuenneMatrix::NeueZeile()
-{
-    // Closes the current row: the next row starts behind its last entry.
-    m_Start.push_back(static_cast<int>(m_Wert.size()));
-}
-
-void CDuenneMatrix::Eintrag(int spalte, double wert)
-{
-    m_Spalte.push_back(spalte);
-    m_Wert.push_back(wert);
-}
-
 CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spalten)
 {
     const int n = static_cast<int>(spalten.size()) - 1;

@@ -29,8 +29,18 @@ public:
     // Empty pattern of order n; rows are then appended in order with
     // NeueZeile/Eintrag (columns ascending within a row).
     explicit CDuenneMatrix(int ordnung);
-    void NeueZeile();
-    void Eintrag(int spalte, double wert);
+    void NeueZeile() { m_Start.push_back(static_cast<int>(m_Wert.size())); }
+    void Eintrag(int spalte, double wert)
+    {
+        m_Spalte.push_back(spalte);
+        m_Wert.push_back(wert);
+    }
+    // Room for this many entries, so that appending them moves nothing.
+    void Reserviere(std::size_t eintraege)
+    {
+        m_Spalte.reserve(eintraege);
+        m_Wert.reserve(eintraege);
+    }
 
     // Pattern from sorted, duplicate-free column lists of rows 1..n
     // (spalten[0] unused); all values 0.
