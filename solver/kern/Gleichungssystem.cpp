@@ -12,29 +12,52 @@ CDuenneMatrix BildeSteifigkeitsmuster()
 {
     const int nk = g_Info.AnzKnoten;
     const int ne = g_Info.AnzElemente;
-    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(nk) + 1);
+    // The nodes each node shares an element with, and the node itself:
+    // counted first, gathered in one array (node i in start[i] ..
+    // start[i+1]-1), then sorted and without duplicates.
+    std::vector<int> start(static_cast<std::size_t>(nk) + 2, 0);
+    for (int i = 1; i <= nk; ++i)
+        start[static_cast<std::size_t>(i) + 1] = 1;
+    for (int e = 1; e <= ne; ++e)
+        for (int a = 1; a <= 4; ++a)
+            start[static_cast<std::size_t>(g_Elemente[e].knoten[a]) + 1] += 4;
+    for (int i = 2; i <= nk + 1; ++i)
+        start[static_cast<std::size_t>(i)] += start[static_cast<std::size_t>(i) - 1];
+    std::vector<int> nachbar(static_cast<std::size_t>(start[static_cast<std::size_t>(nk) + 1]));
+    std::vector<int> frei(start.begin(), start.end() - 1);
+    for (int i = 1; i <= nk; ++i)
+        nachbar[static_cast<std::size_t>(frei[static_cast<std::size_t>(i)]++)] = i;
     for (int e = 1; e <= ne; ++e) {
         const Elementsatz& el = g_Elemente[e];
-        for (int a = 1; a <= 4; ++a)
+        for (int a = 1; a <= 4; ++a) {
+            const auto k = static_cast<std::size_t>(el.knoten[a]);
             for (int b = 1; b <= 4; ++b)
-                nachbarn[static_cast<std::size_t>(el.knoten[a])].push_back(el.knoten[b]);
-    }
-    std::vector<std::vector<int>> spalten(2 * static_cast<std::size_t>(nk) + 1);
-    for (int i = 1; i <= nk; ++i) {
-        auto& n = nachbarn[static_cast<std::size_t>(i)];
-        n.push_back(i);
-        std::sort(n.begin(), n.end());
-        n.erase(std::unique(n.begin(), n.end()), n.end());
-        std::vector<int> zeile;
-        zeile.reserve(2 * n.size());
-        for (int j : n) {
-            zeile.push_back(2 * j - 1);
-            zeile.push_back(2 * j);
+                nachbar[static_cast<std::size_t>(frei[k]++)] = el.knoten[b];
         }
-        spalten[2 * static_cast<std::size_t>(i) - 1] = zeile;
-        spalten[2 * static_cast<std::size_t>(i)] = std::move(zeile);
     }
-    return CDuenneMatrix::AusMuster(spalten);
+    std::size_t eintraege = 0;
+    std::vector<int> laenge(static_cast<std::size_t>(nk) + 1, 0);
+    for (int i = 1; i <= nk; ++i) {
+        const auto anfang = nachbar.begin() + start[static_cast<std::size_t>(i)];
+        const auto schluss = nachbar.begin() + start[static_cast<std::size_t>(i) + 1];
+        std::sort(anfang, schluss);
+        laenge[static_cast<std::size_t>(i)] = static_cast<int>(std::unique(anfang, schluss) - anfang);
+        eintraege += 4 * static_cast<std::size_t>(laenge[static_cast<std::size_t>(i)]);
+    }
+    // Rows 2i-1 and 2i: the x and y columns of each of these nodes.
+    CDuenneMatrix K(2 * nk);
+    K.Reserviere(eintraege);
+    for (int i = 1; i <= nk; ++i) {
+        const int* n = nachbar.data() + start[static_cast<std::size_t>(i)];
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            for (int z = 0; z < laenge[static_cast<std::size_t>(i)]; ++z) {
+                K.Eintrag(2 * n[z] - 1, 0.0);
+                K.Eintrag(2 * n[z], 0.0);
+            }
+            K.NeueZeile();
+        }
+    }
+    return K;
 }
 
 void MontiereElementmatrizen(CDuenneMatrix& K)

@@ -305,21 +305,29 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         int p;
         double w;
     };
-    std::vector<std::vector<Anteil>> spalten(static_cast<std::size_t>(n) + 1);
+    // Compressed: the entries of degree of freedom i are spalten[sStart[i]]
+    // .. spalten[sStart[i+1]-1], by ascending p.
+    std::vector<int> sStart(static_cast<std::size_t>(n) + 2, 0);
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= 5; ++k)
             if (Gewicht[k][p] != 0.0)
-                spalten[static_cast<std::size_t>(Index[k][p])].push_back({p, Gewicht[k][p]});
+                ++sStart[static_cast<std::size_t>(Index[k][p]) + 1];
+    for (std::size_t k = 1; k < sStart.size(); ++k)
+        sStart[k] += sStart[k - 1];
+    std::vector<Anteil> spalten(static_cast<std::size_t>(sStart.back()));
+    {
+        std::vector<int> frei(sStart.begin(), sStart.end() - 1);
+        for (int p = 1; p <= n; ++p)
+            for (int k = 1; k <= 5; ++k)
+                if (Gewicht[k][p] != 0.0)
+                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(Index[k][p])]++)] = {p, Gewicht[k][p]};
+    }
 
     // T^T K T, formed as the lower triangle and mirrored so that the result is
     // exactly symmetric; every diagonal place is kept, and every place a
     // product reaches. Row p of the lower triangle is summed in a dense row:
     // over the degrees of freedom i with T[i][p] != 0 ascending, the stored
     // columns j of row i of K ascending, each term T[i][p] T[j][q] K[i][j].
-    std::vector<std::vector<Anteil>> zeilen(static_cast<std::size_t>(n) + 1);  // [p]: (i, T[i][p])
-    for (int i = 1; i <= n; ++i)
-        for (const Anteil& a : spalten[static_cast<std::size_t>(i)])
-            zeilen[static_cast<std::size_t>(a.p)].push_back({i, a.w});
     std::vector<double> summe(static_cast<std::size_t>(n) + 1, 0.0);
     std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
     std::vector<int> orte;
@@ -330,11 +338,26 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         marke[static_cast<std::size_t>(p)] = p;
         summe[static_cast<std::size_t>(p)] = 0.0;
         orte.push_back(p);
-        for (const Anteil& ai : zeilen[static_cast<std::size_t>(p)]) {
+        // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
+        Anteil zeile[5];
+        int anzahl = 0;
+        for (int k = 1; k <= 5; ++k) {
+            if (Gewicht[k][p] == 0.0)
+                continue;
+            const Anteil a{Index[k][p], Gewicht[k][p]};
+            int z = anzahl++;
+            for (; z > 0 && zeile[z - 1].p > a.p; --z)
+                zeile[z] = zeile[z - 1];
+            zeile[z] = a;
+        }
+        for (int r = 0; r < anzahl; ++r) {
+            const Anteil& ai = zeile[r];
             const int i = ai.p;
             for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
                 const double kij = K.Wert(q);
-                for (const Anteil& aj : spalten[static_cast<std::size_t>(K.Spalte(q))]) {
+                const auto j = static_cast<std::size_t>(K.Spalte(q));
+                for (int t = sStart[j]; t < sStart[j + 1]; ++t) {
+                    const Anteil& aj = spalten[static_cast<std::size_t>(t)];
                     if (aj.p > p)
                         continue;
                     const auto s = static_cast<std::size_t>(aj.p);
