@@ -11,11 +11,10 @@ namespace {
 template <int n>
 void Haenge(Bytes& ziel, std::uint64_t w)
 {
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + n);
-    std::uint8_t* b = ziel.data() + alt;
+    std::uint8_t b[n];
     for (int i = 0; i < n; ++i)
         b[i] = static_cast<std::uint8_t>(w >> (8 * i));
+    ziel.insert(ziel.end(), b, b + n);
 }
 
 } // namespace
