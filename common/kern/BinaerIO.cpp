@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +12,11 @@ namespace {
 template <int n>
 void Haenge(Bytes& ziel, std::uint64_t w)
 {
-    std::uint8_t b[n];
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + n);
+    std::uint8_t* b = ziel.data() + alt;
     for (int i = 0; i < n; ++i)
         b[i] = static_cast<std::uint8_t>(w >> (8 * i));
-    ziel.insert(ziel.end(), b, b + n);
 }
 
 } // namespace
@@ -51,8 +53,12 @@ std::uint64_t CBinaerLeser::Lese(int bytes)
         return 0;
     }
     std::uint64_t w = 0;
-    for (int i = 0; i < bytes; ++i)
-        w |= static_cast<std::uint64_t>(m_Daten[m_Pos + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, m_Daten + m_Pos, static_cast<std::size_t>(bytes));  // the file's order is the machine's
+    } else {
+        for (int i = 0; i < bytes; ++i)
+            w |= static_cast<std::uint64_t>(m_Daten[m_Pos + i]) << (8 * i);
+    }
     m_Pos += static_cast<std::size_t>(bytes);
     return w;
 }
