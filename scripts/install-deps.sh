@@ -10,6 +10,7 @@ PAKETE=(
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool
   poppler-utils ccache
+  libsuitesparse-dev
   locales
 )
 
