@@ -6,7 +6,8 @@
 // of the profile solver, entries of CHOLMOD's factor, and the time of one
 // factorisation and solution with the ordering kept (as for the tangent
 // systems of a mesh) and of the ordering itself.
-// Run: build/bin/dravolinek_loeservergleich
+// Run: OMP_NUM_THREADS=1 OMP_WAIT_POLICY=PASSIVE build/bin/dravolinek_loeservergleich
+// (CHOLMOD starts OpenMP threads, which spin on a single core otherwise).
 #include "Berechnungsstart.h"
 #include "IrrKnoten.h"
 #include "Loesersystem.h"
