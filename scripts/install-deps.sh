@@ -10,6 +10,7 @@ PAKETE=(
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth xdotool x11-apps python3
   poppler-utils ccache imagemagick
+  libsuitesparse-dev
   locales
 )
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,8 +53,12 @@ std::uint64_t CBinaerLeser::Lese(int bytes)
         return 0;
     }
     std::uint64_t w = 0;
-    for (int i = 0; i < bytes; ++i)
-        w |= static_cast<std::uint64_t>(m_Daten[m_Pos + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&w, m_Daten + m_Pos, static_cast<std::size_t>(bytes));  // the file's order is the machine's
+    } else {
+        for (int i = 0; i < bytes; ++i)
+            w |= static_cast<std::uint64_t>(m_Daten[m_Pos + i]) << (8 * i);
+    }
     m_Pos += static_cast<std::size_t>(bytes);
     return w;
 }

@@ -91,21 +91,38 @@ char32_t Cp850Zeichen(unsigned char b)
 template <typename Tabelle>
 std::string ZuEinzelbyte(const std::string& utf8, Tabelle zeichenVon)
 {
+    // ASCII passes unchanged; each run of other bytes is decoded on its own
+    // (no UTF-8 sequence contains an ASCII byte, and a malformed one ends
+    // before the next ASCII byte).
     std::string aus;
     aus.reserve(utf8.size());
-    for (char32_t z : Dekodiere(utf8)) {
-        if (z < 0x80) {
-            aus.push_back(static_cast<char>(z));
-            continue;
-        }
-        char gefunden = '?';
-        for (int b = 0x80; b <= 0xFF; ++b) {
-            if (zeichenVon(static_cast<unsigned char>(b)) == z) {
-                gefunden = static_cast<char>(b);
-                break;
+    const std::size_t n = utf8.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i;
+        while (j < n && static_cast<unsigned char>(utf8[j]) < 0x80)
+            ++j;
+        aus.append(utf8, i, j - i);
+        std::size_t k = j;
+        while (k < n && static_cast<unsigned char>(utf8[k]) >= 0x80)
+            ++k;
+        if (k > j) {
+            for (char32_t z : Dekodiere(utf8.substr(j, k - j))) {
+                if (z < 0x80) {
+                    aus.push_back(static_cast<char>(z));
+                    continue;
+                }
+                char gefunden = '?';
+                for (int b = 0x80; b <= 0xFF; ++b) {
+                    if (zeichenVon(static_cast<unsigned char>(b)) == z) {
+                        gefunden = static_cast<char>(b);
+                        break;
+                    }
+                }
+                aus.push_back(gefunden);
             }
         }
-        aus.push_back(gefunden);
+        i = k;
     }
     return aus;
 }

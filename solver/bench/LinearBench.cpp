@@ -4,6 +4,7 @@
 #include "Elementmatrizen.h"
 #include "Linear.h"
 #include "Messwand.h"
+#include "Profilloeser.h"
 #include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
@@ -26,12 +27,20 @@ void BaueWand(int nx, int ny)
     LadeInTabellen(Wand(nx, ny));
 }
 
+// Range 2 = 1: every solve is the first of its mesh (the solver works out
+// its order anew), as in a plain linear run; 0: further solves of the same
+// mesh.
 void Linear(benchmark::State& state)
 {
     const int nx = static_cast<int>(state.range(0));
     const int ny = static_cast<int>(state.range(1));
     BaueWand(nx, ny);
     for (auto _ : state) {
+        if (state.range(2) == 1) {
+            state.PauseTiming();
+            ProfilloeserZuruecksetzen();
+            state.ResumeTiming();
+        }
         if (BerechneLinear(nullptr, KonformesElement) != 1)
             state.SkipWithError("Berechnung fehlgeschlagen");
     }
@@ -62,7 +71,12 @@ void GanzerLauf(benchmark::State& state)
 }
 
 BENCHMARK(GanzerLauf)->Args({49, 59})->Unit(benchmark::kMillisecond);
-BENCHMARK(Linear)->Args({19, 29})->Args({29, 49})->Args({49, 59})->Unit(benchmark::kMillisecond);
+BENCHMARK(Linear)
+    ->Args({19, 29, 0})
+    ->Args({29, 49, 0})
+    ->Args({49, 59, 0})
+    ->Args({49, 59, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

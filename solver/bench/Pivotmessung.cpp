@@ -33,31 +33,6 @@ void ZweierplatteZeigen()
                 g_Knotenergebnis[6].verformung[1]);
 }
 
-CTestposition Ungelagert(int nx, int ny)
-{
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.3 * ny, 3.0e7, 0.2, 0.25);
-    p.Knotenlast(1, p.AnzKnoten(), 1.0, 1.0);
-    return p;
-}
-
-// A column of 1 x 1000 elements held at its lower left corner only: it can
-// turn about that point.
-CTestposition DrehbareStuetze()
-{
-    CTestposition p = Ungelagert(1, 1000);
-    p.Lager(1, true, true);
-    return p;
-}
-
-// A column of 1 x n elements held at its foot: sound, but as slender as n.
-CTestposition Stuetze(int n)
-{
-    CTestposition p = Ungelagert(1, n);
-    p.Lager(1, true, true);
-    p.Lager(2, false, true);
-    return p;
-}
-
 std::function<void()> SpitzeZeigen(int s, int nx, int ny)
 {
     return [=] {
@@ -68,31 +43,15 @@ std::function<void()> SpitzeZeigen(int s, int nx, int ny)
     };
 }
 
-// 4 m x 2 m plate of 8 x 4 elements held only by springs c = 1e-6 E t in x
-// and y at every node of its lower edge, pulled sideways and up at the top.
-CTestposition Federplatte()
-{
-    const double E = 3.0e7, t = 0.25;
-    CTestposition p = CTestposition::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
-    p.Lastfall(1);
-    const float c = static_cast<float>(1e-6 * E * t);
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        if (p.knoten[k].y == 0.0)
-            p.Feder(k, c, c);
-    for (int e = 29; e <= 32; ++e)
-        p.Kantenlast(1, e, 3, 1.0, 2.0);
-    return p;
-}
-
 } // namespace
 
 int main()
 {
     CPlattformFuerTest plattform;
     const SFall faelle[] = {
-        {"ungelagert 4 x 2", Soll::Abweisen, KonformesElement, [] { return Ungelagert(4, 2); }},
-        {"ungelagert 54 x 53", Soll::Abweisen, KonformesElement, [] { return Ungelagert(54, 53); }},
-        {"ungelagert 54 x 53 nichtk.", Soll::Abweisen, NichtkonformesElement, [] { return Ungelagert(54, 53); }},
+        {"ungelagert 4 x 2", Soll::Abweisen, KonformesElement, [] { return UngelagerteScheibe(4, 2); }},
+        {"ungelagert 54 x 53", Soll::Abweisen, KonformesElement, [] { return UngelagerteScheibe(54, 53); }},
+        {"ungelagert 54 x 53 nichtk.", Soll::Abweisen, NichtkonformesElement, [] { return UngelagerteScheibe(54, 53); }},
         {"drehbare Stuetze 1 x 1000", Soll::Abweisen, KonformesElement, DrehbareStuetze},
         {"Nichtkonform 2 x 1", Soll::Abweisen, NichtkonformesElement, Zweierplatte, ZweierplatteZeigen},
         {"Konform 2 x 1", Soll::Rechnen, KonformesElement, Zweierplatte, ZweierplatteZeigen},
@@ -108,8 +67,8 @@ int main()
         {"Kragarm 200:1, 200 x 4", Soll::Rechnen, KonformesElement, [] { return SKragarm::Modell(200, 200, 4); }},
         {"Federplatte", Soll::Rechnen, KonformesElement, Federplatte},
         {"Federplatte nichtk.", Soll::Rechnen, NichtkonformesElement, Federplatte},
-        {"Stuetze 1 x 500, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(500); }},
-        {"Stuetze 1 x 1000, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return Stuetze(1000); }},
+        {"Stuetze 1 x 500, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return GehalteneStuetze(500); }},
+        {"Stuetze 1 x 1000, Fuss gehalten", Soll::Grenzfall, KonformesElement, [] { return GehalteneStuetze(1000); }},
     };
     int fehler = 0;
     for (const SFall& f : faelle) {

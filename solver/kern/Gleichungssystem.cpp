@@ -12,29 +12,52 @@ CDuenneMatrix BildeSteifigkeitsmuster()
 {
     const int nk = g_Info.AnzKnoten;
     const int ne = g_Info.AnzElemente;
-    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(nk) + 1);
+    // The nodes each node shares an element with, and the node itself:
+    // counted first, gathered in one array (node i in start[i] ..
+    // start[i+1]-1), then sorted and without duplicates.
+    std::vector<int> start(static_cast<std::size_t>(nk) + 2, 0);
+    for (int i = 1; i <= nk; ++i)
+        start[static_cast<std::size_t>(i) + 1] = 1;
+    for (int e = 1; e <= ne; ++e)
+        for (int a = 1; a <= 4; ++a)
+            start[static_cast<std::size_t>(g_Elemente[e].knoten[a]) + 1] += 4;
+    for (int i = 2; i <= nk + 1; ++i)
+        start[static_cast<std::size_t>(i)] += start[static_cast<std::size_t>(i) - 1];
+    std::vector<int> nachbar(static_cast<std::size_t>(start[static_cast<std::size_t>(nk) + 1]));
+    std::vector<int> frei(start.begin(), start.end() - 1);
+    for (int i = 1; i <= nk; ++i)
+        nachbar[static_cast<std::size_t>(frei[static_cast<std::size_t>(i)]++)] = i;
     for (int e = 1; e <= ne; ++e) {
         const Elementsatz& el = g_Elemente[e];
-        for (int a = 1; a <= 4; ++a)
+        for (int a = 1; a <= 4; ++a) {
+            const auto k = static_cast<std::size_t>(el.knoten[a]);
             for (int b = 1; b <= 4; ++b)
-                nachbarn[static_cast<std::size_t>(el.knoten[a])].push_back(el.knoten[b]);
-    }
-    std::vector<std::vector<int>> spalten(2 * static_cast<std::size_t>(nk) + 1);
-    for (int i = 1; i <= nk; ++i) {
-        auto& n = nachbarn[static_cast<std::size_t>(i)];
-        n.push_back(i);
-        std::sort(n.begin(), n.end());
-        n.erase(std::unique(n.begin(), n.end()), n.end());
-        std::vector<int> zeile;
-        zeile.reserve(2 * n.size());
-        for (int j : n) {
-            zeile.push_back(2 * j - 1);
-            zeile.push_back(2 * j);
+                nachbar[static_cast<std::size_t>(frei[k]++)] = el.knoten[b];
         }
-        spalten[2 * static_cast<std::size_t>(i) - 1] = zeile;
-        spalten[2 * static_cast<std::size_t>(i)] = std::move(zeile);
     }
-    return CDuenneMatrix::AusMuster(spalten);
+    std::size_t eintraege = 0;
+    std::vector<int> laenge(static_cast<std::size_t>(nk) + 1, 0);
+    for (int i = 1; i <= nk; ++i) {
+        const auto anfang = nachbar.begin() + start[static_cast<std::size_t>(i)];
+        const auto schluss = nachbar.begin() + start[static_cast<std::size_t>(i) + 1];
+        std::sort(anfang, schluss);
+        laenge[static_cast<std::size_t>(i)] = static_cast<int>(std::unique(anfang, schluss) - anfang);
+        eintraege += 4 * static_cast<std::size_t>(laenge[static_cast<std::size_t>(i)]);
+    }
+    // Rows 2i-1 and 2i: the x and y columns of each of these nodes.
+    CDuenneMatrix K(2 * nk);
+    K.Reserviere(eintraege);
+    for (int i = 1; i <= nk; ++i) {
+        const int* n = nachbar.data() + start[static_cast<std::size_t>(i)];
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            for (int z = 0; z < laenge[static_cast<std::size_t>(i)]; ++z) {
+                K.Eintrag(2 * n[z] - 1, 0.0);
+                K.Eintrag(2 * n[z], 0.0);
+            }
+            K.NeueZeile();
+        }
+    }
+    return K;
 }
 
 void MontiereElementmatrizen(CDuenneMatrix& K)
@@ -46,9 +69,31 @@ void MontiereElementmatrizen(CDuenneMatrix& K)
             fhg[2 * k - 1] = 2 * el.knoten[k] - 1;
             fhg[2 * k] = 2 * el.knoten[k];
         }
-        for (int i = 1; i <= 8; ++i)
-            for (int j = 1; j <= 8; ++j)
-                K.Wert(K.Platz(fhg[i], fhg[j])) += el.esm[i][j];
+        // The two rows of a node store the same columns, and the two columns
+        // of a node lie side by side (BildeSteifigkeitsmuster): one search
+        // for the x column of node b in the x row of node a finds all four
+        // places of the node pair.
+        for (int a = 1; a <= 4; ++a) {
+            const int zx = fhg[2 * a - 1], zy = fhg[2 * a];
+            const int versatz = K.Anfang(zy) - K.Anfang(zx);
+            const bool gleicheZeilen = K.Ende(zy) - K.Anfang(zy) == K.Ende(zx) - K.Anfang(zx);
+            for (int b = 1; b <= 4; ++b) {
+                const int sx = fhg[2 * b - 1], sy = fhg[2 * b];
+                const int p = K.Platz(zx, sx);
+                if (gleicheZeilen && p >= 0 && p + 1 < K.Ende(zx) && K.Spalte(p + 1) == sy &&
+                    K.Spalte(p + versatz) == sx) {
+                    K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
+                    K.Wert(p + 1) += el.esm[2 * a - 1][2 * b];
+                    K.Wert(p + versatz) += el.esm[2 * a][2 * b - 1];
+                    K.Wert(p + versatz + 1) += el.esm[2 * a][2 * b];
+                } else {
+                    K.Wert(K.Platz(zx, sx)) += el.esm[2 * a - 1][2 * b - 1];
+                    K.Wert(K.Platz(zx, sy)) += el.esm[2 * a - 1][2 * b];
+                    K.Wert(K.Platz(zy, sx)) += el.esm[2 * a][2 * b - 1];
+                    K.Wert(K.Platz(zy, sy)) += el.esm[2 * a][2 * b];
+                }
+            }
+        }
     }
 }
 
@@ -146,6 +191,7 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
     const int nf = fhg.Anzahl();
     const int nd = static_cast<int>(fhg.rb.size()) - 1;
     Kr = CDuenneMatrix(nf);
+    Kr.Reserviere(K.AnzEintraege());
     Fr.assign(static_cast<std::size_t>(nf) + 1, 0.0);
     for (int p = 1; p <= nf; ++p) {
         const int d = fhg.frei[p];

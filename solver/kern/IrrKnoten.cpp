@@ -213,6 +213,7 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
     }
     const int nk = static_cast<int>(liste.size()) - 1;
     CDuenneMatrix Kk(nk);
+    Kk.Reserviere(K.AnzEintraege());
     std::vector<double> Fk(static_cast<std::size_t>(nk) + 1, 0.0);
     for (int i = 1; i <= nk; ++i) {
         const int p = liste[i];
@@ -304,40 +305,107 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         int p;
         double w;
     };
-    std::vector<std::vector<Anteil>> spalten(static_cast<std::size_t>(n) + 1);
+    // Compressed: the entries of degree of freedom i are spalten[sStart[i]]
+    // .. spalten[sStart[i+1]-1], by ascending p.
+    std::vector<int> sStart(static_cast<std::size_t>(n) + 2, 0);
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= 5; ++k)
             if (Gewicht[k][p] != 0.0)
-                spalten[static_cast<std::size_t>(Index[k][p])].push_back({p, Gewicht[k][p]});
+                ++sStart[static_cast<std::size_t>(Index[k][p]) + 1];
+    for (std::size_t k = 1; k < sStart.size(); ++k)
+        sStart[k] += sStart[k - 1];
+    std::vector<Anteil> spalten(static_cast<std::size_t>(sStart.back()));
+    {
+        std::vector<int> frei(sStart.begin(), sStart.end() - 1);
+        for (int p = 1; p <= n; ++p)
+            for (int k = 1; k <= 5; ++k)
+                if (Gewicht[k][p] != 0.0)
+                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(Index[k][p])]++)] = {p, Gewicht[k][p]};
+    }
 
     // T^T K T, formed as the lower triangle and mirrored so that the result is
-    // exactly symmetric; every diagonal place is kept.
-    std::vector<CDuenneMatrix::Tripel> tripel;
-    tripel.reserve(K.AnzEintraege() + static_cast<std::size_t>(n));
-    for (int p = 1; p <= n; ++p)
-        tripel.push_back({p, p, 0.0});
-    for (int i = 1; i <= n; ++i) {
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
-            const int j = K.Spalte(q);
-            const double kij = K.Wert(q);
-            for (const Anteil& ai : spalten[i])
-                for (const Anteil& aj : spalten[j])
-                    if (ai.p >= aj.p)
-                        tripel.push_back({ai.p, aj.p, ai.w * aj.w * kij});
+    // exactly symmetric; every diagonal place is kept, and every place a
+    // product reaches. Row p of the lower triangle is summed in a dense row:
+    // over the degrees of freedom i with T[i][p] != 0 ascending, the stored
+    // columns j of row i of K ascending, each term T[i][p] T[j][q] K[i][j].
+    std::vector<double> summe(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
+    std::vector<int> orte;
+    CDuenneMatrix unten(n);
+    unten.Reserviere(K.AnzEintraege() / 2 + static_cast<std::size_t>(n));
+    for (int p = 1; p <= n; ++p) {
+        orte.clear();
+        marke[static_cast<std::size_t>(p)] = p;
+        summe[static_cast<std::size_t>(p)] = 0.0;
+        orte.push_back(p);
+        // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
+        Anteil zeile[5];
+        int anzahl = 0;
+        for (int k = 1; k <= 5; ++k) {
+            if (Gewicht[k][p] == 0.0)
+                continue;
+            const Anteil a{Index[k][p], Gewicht[k][p]};
+            int z = anzahl++;
+            for (; z > 0 && zeile[z - 1].p > a.p; --z)
+                zeile[z] = zeile[z - 1];
+            zeile[z] = a;
         }
-    }
-    CDuenneMatrix unten = CDuenneMatrix::AusTripeln(n, std::move(tripel));
-    std::vector<CDuenneMatrix::Tripel> voll;
-    voll.reserve(2 * unten.AnzEintraege());
-    for (int i = 1; i <= n; ++i) {
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q) {
-            const int j = unten.Spalte(q);
-            voll.push_back({i, j, unten.Wert(q)});
-            if (j != i)
-                voll.push_back({j, i, unten.Wert(q)});
+        for (int r = 0; r < anzahl; ++r) {
+            const Anteil& ai = zeile[r];
+            const int i = ai.p;
+            for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+                const double kij = K.Wert(q);
+                const auto j = static_cast<std::size_t>(K.Spalte(q));
+                for (int t = sStart[j]; t < sStart[j + 1]; ++t) {
+                    const Anteil& aj = spalten[static_cast<std::size_t>(t)];
+                    if (aj.p > p)
+                        continue;
+                    const auto s = static_cast<std::size_t>(aj.p);
+                    if (marke[s] != p) {
+                        marke[s] = p;
+                        summe[s] = 0.0;
+                        orte.push_back(aj.p);
+                    }
+                    summe[s] += ai.w * aj.w * kij;
+                }
+            }
         }
+        std::sort(orte.begin(), orte.end());
+        for (int q : orte)
+            unten.Eintrag(q, summe[static_cast<std::size_t>(q)]);
+        unten.NeueZeile();
     }
-    K = CDuenneMatrix::AusTripeln(n, std::move(voll));
+    // The upper triangle: row j receives the entries (i, j), i > j, of the
+    // lower triangle, by ascending i.
+    std::vector<int> obenStart(static_cast<std::size_t>(n) + 2, 0);
+    for (int i = 1; i <= n; ++i)
+        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+            if (unten.Spalte(q) < i)
+                ++obenStart[static_cast<std::size_t>(unten.Spalte(q)) + 1];
+    for (std::size_t k = 1; k < obenStart.size(); ++k)
+        obenStart[k] += obenStart[k - 1];
+    std::vector<int> obenSpalte(static_cast<std::size_t>(obenStart.back()));
+    std::vector<double> obenWert(obenSpalte.size());
+    {
+        std::vector<int> frei(obenStart.begin(), obenStart.end() - 1);
+        for (int i = 1; i <= n; ++i)
+            for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+                if (const int j = unten.Spalte(q); j < i) {
+                    const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
+                    obenSpalte[z] = i;
+                    obenWert[z] = unten.Wert(q);
+                }
+    }
+    CDuenneMatrix voll(n);
+    voll.Reserviere(unten.AnzEintraege() + obenSpalte.size());
+    for (int i = 1; i <= n; ++i) {
+        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
+            voll.Eintrag(unten.Spalte(q), 0.0 + unten.Wert(q));
+        for (int z = obenStart[static_cast<std::size_t>(i)]; z < obenStart[static_cast<std::size_t>(i) + 1]; ++z)
+            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], 0.0 + obenWert[static_cast<std::size_t>(z)]);
+        voll.NeueZeile();
+    }
+    K = std::move(voll);
     TransformiereZurueck(F);
 }
 

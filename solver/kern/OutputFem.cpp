@@ -9,11 +9,26 @@
 #include "Plattform.h"
 #include "Tabellen.h"
 
+#include <charconv>
+
 namespace {
+
+// The number with the given decimals and a tab, as "%.<stellen>f\t" of the
+// C locale.
+void Fest(std::string& t, double w, int stellen)
+{
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, w, std::chars_format::fixed, stellen);
+    if (fehler == std::errc())
+        t.append(puffer, ende);
+    else
+        t += FormatiereC("%.*f", stellen, w);
+    t += '\t';
+}
 
 void Zahl2(std::string& t, double w)
 {
-    t += FormatiereC("%.2f\t", w);
+    Fest(t, w, 2);
 }
 
 void Ganz(std::string& t, int w)
@@ -69,7 +84,9 @@ std::int16_t SchreibeOutputFem(const std::string& verzeichnis, std::int16_t last
     t += "Nr.\t u\t v\n\n";
     for (int i = 1; i <= nk; ++i) {
         Ganz(t, i);
-        t += FormatiereC("%.12f\t%.12f\t\n", g_Knotenergebnis[i].verformung[1], g_Knotenergebnis[i].verformung[2]);
+        Fest(t, g_Knotenergebnis[i].verformung[1], 12);
+        Fest(t, g_Knotenergebnis[i].verformung[2], 12);
+        t += "\n";
     }
 
     t += "\n\n\n--- Lagerreaktionen (Kräfte) ---\n\n";

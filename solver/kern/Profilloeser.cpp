@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 double s_KleinsterPivotquotient = 1.0;
+std::size_t s_LetzteProfilgroesse = 0;
 
 } // namespace
 
@@ -17,23 +19,16 @@ double KleinsterPivotquotient()
     return s_KleinsterPivotquotient;
 }
 
+std::size_t LetzteProfilgroesse()
+{
+    return s_LetzteProfilgroesse;
+}
+
 CDuenneMatrix::CDuenneMatrix(int ordnung) : m_Ordnung(ordnung)
 {
     m_Start.assign(1, 0);
     m_Start.reserve(static_cast<std::size_t>(ordnung) + 2);
     m_Start.push_back(0);  // row 1 starts at 0
-}
-
-void CDuenneMatrix::NeueZeile()
-{
-    // Closes the current row: the next row starts behind its last entry.
-    m_Start.push_back(static_cast<int>(m_Wert.size()));
-}
-
-void CDuenneMatrix::Eintrag(int spalte, double wert)
-{
-    m_Spalte.push_back(spalte);
-    m_Wert.push_back(wert);
 }
 
 CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spalten)
@@ -54,17 +49,50 @@ CDuenneMatrix CDuenneMatrix::AusMuster(const std::vector<std::vector<int>>& spal
 
 CDuenneMatrix CDuenneMatrix::AusTripeln(int ordnung, std::vector<Tripel> tripel)
 {
-    std::stable_sort(tripel.begin(), tripel.end(), [](const Tripel& a, const Tripel& b) {
-        return a.zeile != b.zeile ? a.zeile < b.zeile : a.spalte < b.spalte;
-    });
+    // Ordered by row and column in two stable counting passes (first by
+    // column, then by row), so that equal places stay in the order given and
+    // are summed in that order. Entries outside rows 1..ordnung or with a
+    // negative column are left out.
+    const std::size_t n = static_cast<std::size_t>(ordnung);
+    auto gueltig = [ordnung](const Tripel& t) { return t.zeile >= 1 && t.zeile <= ordnung && t.spalte >= 0; };
+    int groessteSpalte = 0;
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            groessteSpalte = std::max(groessteSpalte, t.spalte);
+    std::vector<int> zaehler(static_cast<std::size_t>(groessteSpalte) + 2, 0);
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            ++zaehler[static_cast<std::size_t>(t.spalte) + 1];
+    for (std::size_t k = 1; k < zaehler.size(); ++k)
+        zaehler[k] += zaehler[k - 1];
+    std::vector<Tripel> nachSpalte(static_cast<std::size_t>(zaehler.back()));
+    for (const Tripel& t : tripel)
+        if (gueltig(t))
+            nachSpalte[static_cast<std::size_t>(zaehler[static_cast<std::size_t>(t.spalte)]++)] = t;
+    std::vector<Tripel>().swap(tripel);
+
+    std::vector<int> start(n + 2, 0);
+    for (const Tripel& t : nachSpalte)
+        ++start[static_cast<std::size_t>(t.zeile) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    std::vector<Tripel> geordnet(nachSpalte.size());
+    {
+        std::vector<int> frei(start.begin(), start.end() - 1);
+        for (const Tripel& t : nachSpalte)
+            geordnet[static_cast<std::size_t>(frei[static_cast<std::size_t>(t.zeile)]++)] = t;
+    }
+
     CDuenneMatrix m(ordnung);
-    std::size_t k = 0;
+    m.m_Spalte.reserve(geordnet.size());
+    m.m_Wert.reserve(geordnet.size());
     for (int i = 1; i <= ordnung; ++i) {
-        while (k < tripel.size() && tripel[k].zeile == i) {
-            const int j = tripel[k].spalte;
+        const std::size_t ende = static_cast<std::size_t>(start[static_cast<std::size_t>(i) + 1]);
+        for (std::size_t k = static_cast<std::size_t>(start[static_cast<std::size_t>(i)]); k < ende;) {
+            const int j = geordnet[k].spalte;
             double summe = 0.0;
-            while (k < tripel.size() && tripel[k].zeile == i && tripel[k].spalte == j)
-                summe += tripel[k++].wert;
+            for (; k < ende && geordnet[k].spalte == j; ++k)
+                summe += geordnet[k].wert;
             m.Eintrag(j, summe);
         }
         m.NeueZeile();
@@ -154,30 +182,169 @@ std::size_t Profilgroesse(const CDuenneMatrix& K, int N, const std::vector<int>*
     return summe;
 }
 
-// The rows and columns of K in the order neu.
-CDuenneMatrix Umgeordnet(const CDuenneMatrix& K, int N, const std::vector<int>& neu)
+// What depends only on the pattern of a system: the order its rows are
+// solved in and, for every row of that order, the stored places of K that
+// fall on or left of the diagonal, by ascending column. The systems of one
+// mesh (the tangent systems of a nonlinear run, the dual and the primal
+// problem of a level) share their pattern, so this is worked out once and
+// kept for the next system of the same pattern.
+struct SOrdnung {
+    // The pattern it was made for.
+    int N = 0;
+    std::vector<int> anfang;  // K.Anfang(1..N+1), relative to K.Anfang(1)
+    std::vector<int> spalten;
+    // neu[i]: the row of the solve that row i of K becomes; empty when the
+    // rows are solved in their own order.
+    std::vector<int> neu;
+    // Row r of the solve: places zStart[r] .. zStart[r+1]-1 of zSpalte (its
+    // column in the solve order, ascending, <= r) and zQuelle (the place in
+    // K, relative to K.Anfang(1)).
+    std::vector<int> zStart;
+    std::vector<int> zSpalte;
+    std::vector<int> zQuelle;
+};
+
+SOrdnung s_Ordnung;
+
+bool GleichesMuster(const SOrdnung& o, const CDuenneMatrix& K, int N)
 {
+    if (o.N != N || o.anfang.size() != static_cast<std::size_t>(N) + 1)
+        return false;
+    const int basis = K.Anfang(1);
+    for (int i = 1; i <= N + 1; ++i)
+        if (o.anfang[static_cast<std::size_t>(i) - 1] != K.Anfang(i) - basis)
+            return false;
+    const int ende = K.Ende(N) - basis;
+    if (o.spalten.size() != static_cast<std::size_t>(ende))
+        return false;
+    for (int q = 0; q < ende; ++q)
+        if (o.spalten[static_cast<std::size_t>(q)] != K.Spalte(basis + q))
+            return false;
+    return true;
+}
+
+// The order and the lower pattern of K in that order.
+void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
+{
+    o = SOrdnung{};
+    o.N = N;
+    const int basis = K.Anfang(1);
+    o.anfang.resize(static_cast<std::size_t>(N) + 1);
+    for (int i = 1; i <= N + 1; ++i)
+        o.anfang[static_cast<std::size_t>(i) - 1] = K.Anfang(i) - basis;
+    o.spalten.resize(static_cast<std::size_t>(K.Ende(N) - basis));
+    for (std::size_t q = 0; q < o.spalten.size(); ++q)
+        o.spalten[q] = K.Spalte(basis + static_cast<int>(q));
+
+    // A numbering that couples distant rows (the nodes a refinement adds are
+    // numbered after all others) makes the profile nearly full. The same
+    // system is then solved with its rows and columns in reverse
+    // Cuthill-McKee order, when that at least halves the profile; a banded
+    // numbering such as a regular mesh's is kept as it is.
+    // The graph of the rows: row i is joined to the columns it stores.
+    std::vector<std::uint32_t> start{0}, nachbar;
+    start.reserve(static_cast<std::size_t>(N) + 1);
+    nachbar.reserve(o.spalten.size());
+    bool geordnet = true;
+    for (int i = 1; i <= N; ++i) {
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
+            if (const int j = K.Spalte(q); j != i && j >= 1 && j <= N)
+                nachbar.push_back(static_cast<std::uint32_t>(j - 1));
+        for (int q = K.Anfang(i) + 1; q < K.Ende(i); ++q)
+            geordnet = geordnet && K.Spalte(q - 1) < K.Spalte(q);
+        start.push_back(static_cast<std::uint32_t>(nachbar.size()));
+    }
+    std::vector<std::uint32_t> rcm;
+    if (geordnet) {
+        rcm = UmgekehrteCuthillMcKee(start, nachbar);
+    } else {
+        std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
+        for (int i = 1; i <= N; ++i)
+            nachbarn[static_cast<std::size_t>(i) - 1].assign(nachbar.begin() + start[static_cast<std::size_t>(i) - 1],
+                                                            nachbar.begin() + start[static_cast<std::size_t>(i)]);
+        rcm = UmgekehrteCuthillMcKee(nachbarn);
+    }
+    std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
+    for (int i = 1; i <= N; ++i)
+        neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
+    if (2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr))
+        o.neu = std::move(neu);
+
     std::vector<int> alt(static_cast<std::size_t>(N) + 1, 0);
     for (int i = 1; i <= N; ++i)
-        alt[static_cast<std::size_t>(neu[i])] = i;
-    CDuenneMatrix P(N);
-    std::vector<std::pair<int, double>> zeile;
+        alt[static_cast<std::size_t>(o.neu.empty() ? i : o.neu[i])] = i;
+    o.zStart.assign(1, 0);
+    o.zStart.reserve(static_cast<std::size_t>(N) + 2);
+    o.zSpalte.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
+    o.zQuelle.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
+    o.zStart.push_back(0);
+    std::vector<std::pair<int, int>> zeile;
     for (int r = 1; r <= N; ++r) {
         const int i = alt[static_cast<std::size_t>(r)];
         zeile.clear();
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (K.Spalte(q) <= N)
-                zeile.emplace_back(neu[K.Spalte(q)], K.Wert(q));
-        std::sort(zeile.begin(), zeile.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [spalte, wert] : zeile)
-            P.Eintrag(spalte, wert);
-        P.NeueZeile();
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+            const int j = K.Spalte(q);
+            if (j > N)
+                continue;
+            const int c = o.neu.empty() ? j : o.neu[j];
+            if (c <= r)
+                zeile.emplace_back(c, q - basis);
+        }
+        if (!o.neu.empty() || !geordnet)
+            std::sort(zeile.begin(), zeile.end());
+        for (const auto& [c, q] : zeile) {
+            o.zSpalte.push_back(c);
+            o.zQuelle.push_back(q);
+        }
+        o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
     }
-    return P;
+}
+
+// The profile of K in the order o: the first column of each row is the
+// first of its stored entries on or left of the diagonal that reaches
+// ProfilEpsilon (row 1 and a row without one: the diagonal).
+SProfil ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K)
+{
+    const int N = o.N;
+    const int basis = K.Anfang(1);
+    SProfil profil;
+    std::vector<int>& p = profil.p;
+    p.assign(static_cast<std::size_t>(N) + 2, 0);
+    std::vector<int> erster(static_cast<std::size_t>(N) + 1, 0);  // place in zSpalte of column j0
+    p[1] = 1;
+    for (int r = 1; r <= N; ++r) {
+        int j0 = r;
+        int erste = o.zStart[static_cast<std::size_t>(r) + 1];
+        if (r == 1) {
+            j0 = 1;
+            erste = o.zStart[1];
+        } else {
+            for (int z = o.zStart[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
+                if (std::fabs(K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)])) >= ProfilEpsilon) {
+                    j0 = o.zSpalte[static_cast<std::size_t>(z)];
+                    erste = z;
+                    break;
+                }
+        }
+        erster[static_cast<std::size_t>(r)] = erste;
+        p[r + 1] = p[r] + (r - j0 + 1);
+    }
+    profil.A.assign(static_cast<std::size_t>(p[N + 1]), 0.0);
+    for (int r = 1; r <= N; ++r)
+        for (int z = erster[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
+            profil.A[static_cast<std::size_t>(p[r] + (r - o.zSpalte[static_cast<std::size_t>(z)]))] =
+                K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)]);
+    return profil;
 }
 
 } // namespace
+
+void ProfilloeserZuruecksetzen()
+{
+    s_Ordnung = SOrdnung{};
+    s_KleinsterPivotquotient = 1.0;
+    s_LetzteProfilgroesse = 0;
+}
 
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
                                    CFortschritt* fortschritt)
@@ -185,24 +352,13 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
     const int N = m - 1;
     if (N <= 0)
         return 1;
-    // A numbering that couples distant rows (the nodes a refinement adds are
-    // numbered after all others) makes the profile nearly full. The same
-    // system is then solved with its rows and columns in reverse
-    // Cuthill-McKee order, when that at least halves the profile; a banded
-    // numbering such as a regular mesh's is kept as it is.
-    std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
-    for (int i = 1; i <= N; ++i)
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (K.Spalte(q) <= N)
-                nachbarn[static_cast<std::size_t>(i) - 1].push_back(static_cast<std::uint32_t>(K.Spalte(q) - 1));
-    const std::vector<std::uint32_t> rcm = UmgekehrteCuthillMcKee(nachbarn);
-    std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
-    for (int i = 1; i <= N; ++i)
-        neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
-    const bool umordnen = 2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr);
+    if (!GleichesMuster(s_Ordnung, K, N))
+        BildeOrdnung(s_Ordnung, K, N);
+    const SOrdnung& o = s_Ordnung;
+    SProfil profil = ProfilInOrdnung(o, K);
+    s_LetzteProfilgroesse = profil.S();
 
-    if (!umordnen) {
-        SProfil profil = BildeProfil(K, N);
+    if (o.neu.empty()) {
         for (int i = 1; i <= N; ++i)
             u[i] = F[i];
         if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
@@ -210,86 +366,208 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
         LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
         return 1;
     }
-    SProfil profil = BildeProfil(Umgeordnet(K, N, neu), N);
     std::vector<double> v(static_cast<std::size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i)
-        v[static_cast<std::size_t>(neu[i])] = F[i];
+        v[static_cast<std::size_t>(o.neu[i])] = F[i];
     if (LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 1, fortschritt) == 0)
         return 0;
     LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 2, fortschritt);
     for (int i = 1; i <= N; ++i)
-        u[i] = v[static_cast<std::size_t>(neu[i])];
+        u[i] = v[static_cast<std::size_t>(o.neu[i])];
     return 1;
 }
+
+namespace {
+
+// Four adjacent doubles; on processors without 256-bit registers the
+// compiler splits each operation in two.
+using Vier = double __attribute__((vector_size(32)));
+
+// Sum of a[i] b[i], i = 0..n-1, in eight independent partial sums, so that
+// consecutive multiply-adds do not wait for each other.
+__attribute__((always_inline)) inline double Skalarprodukt(const double* a, const double* b, int n)
+{
+    Vier s0 = {0.0, 0.0, 0.0, 0.0};
+    Vier s1 = s0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Vier a0, b0, a1, b1;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&b0, b + i, sizeof b0);
+        std::memcpy(&a1, a + i + 4, sizeof a1);
+        std::memcpy(&b1, b + i + 4, sizeof b1);
+        s0 += a0 * b0;
+        s1 += a1 * b1;
+    }
+    if (i + 4 <= n) {
+        Vier a0, b0;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&b0, b + i, sizeof b0);
+        s0 += a0 * b0;
+        i += 4;
+    }
+    s0 += s1;
+    double summe = (s0[0] + s0[1]) + (s0[2] + s0[3]);
+    for (; i < n; ++i)
+        summe += a[i] * b[i];
+    return summe;
+}
+
+// The inner products of one run a with two runs b and c: r = sum a[i] b[i]
+// over i < nb and t = sum a[i] c[i] over i < nc; a is read once for both.
+__attribute__((always_inline)) inline void Skalarprodukte(const double* a, const double* b, int nb,
+                                                          const double* c, int nc, double& r, double& t)
+{
+    const int n = std::min(nb, nc);
+    Vier s0 = {0.0, 0.0, 0.0, 0.0};
+    Vier s1 = s0, u0 = s0, u1 = s0;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Vier a0, a1, b0, b1, c0, c1;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&a1, a + i + 4, sizeof a1);
+        std::memcpy(&b0, b + i, sizeof b0);
+        std::memcpy(&b1, b + i + 4, sizeof b1);
+        std::memcpy(&c0, c + i, sizeof c0);
+        std::memcpy(&c1, c + i + 4, sizeof c1);
+        s0 += a0 * b0;
+        s1 += a1 * b1;
+        u0 += a0 * c0;
+        u1 += a1 * c1;
+    }
+    s0 += s1;
+    u0 += u1;
+    r = ((s0[0] + s0[1]) + (s0[2] + s0[3])) + Skalarprodukt(a + i, b + i, nb - i);
+    t = ((u0[0] + u0[1]) + (u0[2] + u0[3])) + Skalarprodukt(a + i, c + i, nc - i);
+}
+
+// Divides the h off-diagonal entries of a reduced row by their pivots
+// (pivot[-c] belongs to zeile[c]) and returns its diagonal less their
+// contributions.
+__attribute__((always_inline)) inline double TeileDurchPivots(double* zeile, int h, const double* pivot)
+{
+    double s = 0.0;
+    for (int c = 1; c <= h; ++c) {
+        const double r = zeile[c] / pivot[-c];
+        s += r * zeile[c];
+        zeile[c] = r;
+    }
+    return zeile[0] - s;
+}
+
+// Phase 1 of LoeseCholesky; pivot[1..N] receives the pivots. Rows are
+// reduced in pairs: the entries of rows n and n+1 in the same column j are
+// both reduced by row j, which is then read once for the two. Row n+1's entry
+// in column n follows when row n is done.
+__attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int* p, int N, double* pivot)
+{
+    // Takes the finished pivot of row n; false when it is not accepted.
+    auto Pruefe = [&](int n, double diagonale) {
+        const double d = A[p[n]];
+        pivot[n] = d;
+        // Only a finite pivot well above the rounding left of its row's
+        // diagonal continues; NaN and infinity stop too.
+        const double quotient = diagonale > 0.0 ? d / diagonale : 0.0;
+        if (std::isfinite(quotient))
+            s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
+        return std::isfinite(diagonale) && std::isfinite(d) && diagonale > 0.0 && d > PivotSchwelle * diagonale;
+    };
+    for (int n = 1; n <= N; n += 2) {
+        const bool paar = n + 1 <= N;
+        // z0[c] is the entry of row n in column n - c, c = 1..h0, z1[c] that
+        // of row n+1 in column n+1-c; the entries of a row lie in one run,
+        // so that each reduction is an inner product of two runs: row j
+        // from column j-1 leftwards and the row being reduced from the same
+        // column leftwards.
+        double* const z0 = A + p[n];
+        const int h0 = p[n + 1] - p[n] - 1;
+        double* const z1 = paar ? A + p[n + 1] : nullptr;
+        const int h1 = paar ? p[n + 2] - p[n + 1] - 1 : 0;
+        const double diagonale0 = z0[0];
+        const double diagonale1 = paar ? z1[0] : 0.0;
+        // Columns j reduced in row n: n-h0+1 .. n-1; in row n+1: n+2-h1 .. n-1
+        // here, column n after row n.
+        const int von0 = n - h0 + 1;
+        const int von1 = n + 2 - h1;
+        for (int j = std::min(von0, von1); j <= n - 1; ++j) {
+            const int dj = p[j];
+            const int hj = p[j + 1] - dj - 1;
+            const double* lj = A + dj + 1;
+            const int c0 = n - j, c1 = n + 1 - j;
+            const int laenge0 = j >= von0 ? std::min(h0 - c0, hj) : 0;
+            const int laenge1 = j >= von1 ? std::min(h1 - c1, hj) : 0;
+            if (laenge0 > 0 && laenge1 > 0) {
+                double r, t;
+                Skalarprodukte(lj, z0 + c0 + 1, laenge0, z1 + c1 + 1, laenge1, r, t);
+                z0[c0] -= r;
+                z1[c1] -= t;
+            } else if (laenge0 > 0) {
+                z0[c0] -= Skalarprodukt(lj, z0 + c0 + 1, laenge0);
+            } else if (laenge1 > 0) {
+                z1[c1] -= Skalarprodukt(lj, z1 + c1 + 1, laenge1);
+            }
+        }
+        z0[0] = TeileDurchPivots(z0, h0, pivot + n);
+        if (!Pruefe(n, diagonale0))
+            return 0;
+        if (!paar)
+            break;
+        if (h1 >= 2) {
+            const int laenge = std::min(h1 - 1, h0);
+            if (laenge > 0)
+                z1[1] -= Skalarprodukt(z0 + 1, z1 + 2, laenge);
+        }
+        z1[0] = TeileDurchPivots(z1, h1, pivot + n + 1);
+        if (!Pruefe(n + 1, diagonale1))
+            return 0;
+    }
+    return 1;
+}
+
+// The same code for every x86-64 processor, and once more for those with
+// AVX2, chosen when the program runs.
+std::int16_t ZerlegeAllgemein(double* A, const int* p, int N, double* pivot)
+{
+    return Zerlege(A, p, N, pivot);
+}
+
+__attribute__((target("avx2"))) std::int16_t ZerlegeAvx2(double* A, const int* p, int N, double* pivot)
+{
+    return Zerlege(A, p, N, pivot);
+}
+
+} // namespace
 
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt)
 {
     if (phase == 1) {
         s_KleinsterPivotquotient = 1.0;
-        for (int n = 1; n <= N; ++n) {
-            const int d = p[n];
-            const double diagonale = A[d];
-            const int f = d + 1;
-            const int l = p[n + 1] - 1;
-            const int h = l - f;
-            // Reduce the off-diagonal entries of row n (all but the leftmost)
-            // by the rows already factorised.
-            if (h > 0) {
-                int k = n - h;
-                int c = 0;
-                int q = l;
-                for (int wdh = 0; wdh < h; ++wdh) {
-                    ++c;
-                    --q;
-                    const int dk = p[k];
-                    const int hk = p[k + 1] - dk - 1;
-                    if (hk > 0) {
-                        const int bis = std::min(c, hk);
-                        double summe = 0.0;
-                        const double* a = A + dk;
-                        const double* b = A + q;
-                        for (int i = 1; i <= bis; ++i)
-                            summe += a[i] * b[i];
-                        A[q] -= summe;
-                    }
-                    ++k;
-                }
-            }
-            // Divide by the pivots and reduce the diagonal.
-            if (h >= 0) {
-                int k = n;
-                double s = 0.0;
-                for (int q = f; q <= l; ++q) {
-                    --k;
-                    const double r = A[q] / A[p[k]];
-                    s += r * A[q];
-                    A[q] = r;
-                }
-                A[d] -= s;
-            }
-            // Only a finite pivot well above the rounding left of its row's
-            // diagonal continues; NaN and infinity stop too.
-            const double quotient = diagonale > 0.0 ? A[d] / diagonale : 0.0;
-            if (std::isfinite(quotient))
-                s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
-            if (!std::isfinite(diagonale) || !std::isfinite(A[d]) || !(diagonale > 0.0) ||
-                !(A[d] > PivotSchwelle * diagonale)) {
-                Meldung("Stiffness matrix is not positiv definit!");
-                return 0;
-            }
-        }
-        return 1;
+        // The pivots side by side, so that dividing a row by them reads them
+        // in one run.
+        std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        const std::int16_t ok = avx2 ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
+        if (ok == 0)
+            Meldung("Stiffness matrix is not positiv definit!");
+        return ok;
     }
 
     if (fortschritt)
         fortschritt->SetzeBereich(1, N);
     // Forward reduction.
     for (int n = 1; n <= N; ++n) {
-        double summe = 0.0;
-        for (int q = p[n] + 1; q < p[n + 1]; ++q)
-            summe += A[q] * V[n - (q - p[n])];
-        V[n] -= summe;
+        const double* zeile = A + p[n];
+        const int h = p[n + 1] - p[n] - 1;
+        double s0 = 0.0, s1 = 0.0;
+        int c = 1;
+        for (; c + 1 <= h; c += 2) {
+            s0 += zeile[c] * V[n - c];
+            s1 += zeile[c + 1] * V[n - c - 1];
+        }
+        if (c <= h)
+            s0 += zeile[c] * V[n - c];
+        V[n] -= s0 + s1;
     }
     for (int n = 1; n <= N; ++n)
         V[n] /= A[p[n]];
@@ -298,8 +576,11 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
         for (int schritt = 2; schritt <= N; ++schritt) {
             const int n = N - schritt + 2;
             const double vn = V[n];
-            for (int q = p[n] + 1; q < p[n + 1]; ++q)
-                V[n - (q - p[n])] -= A[q] * vn;
+            const double* zeile = A + p[n];
+            double* v = V + n;  // v[-c] belongs to column n - c
+            const int h = p[n + 1] - p[n] - 1;
+            for (int c = 1; c <= h; ++c)
+                v[-c] -= zeile[c] * vn;
             if (fortschritt)
                 fortschritt->SetzePosition(schritt);
         }

@@ -13,6 +13,16 @@
 // original diagonal of the row), which refuses mechanisms and loose parts
 // and still passes the soft but genuine stiffness of slender members and
 // elastic supports.
+//
+// Each row of the profile lies in one run of memory, from the diagonal
+// leftwards, so that every reduction is an inner product of two runs. Rows
+// are reduced two at a time, so that each earlier row is read once for both;
+// the inner products are summed in independent parts of four. The order of
+// the rows (reverse Cuthill-McKee when it at least halves the profile) and
+// the places of K's entries in it are worked out once per pattern. Measured
+// against CHOLMOD's sparse Cholesky with AMD ordering (the comparison
+// benchmark), this profile solver is the faster on the regular and on the
+// refined meshes up to the 3000-node limit, so it is the only solver.
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +39,18 @@ public:
     // Empty pattern of order n; rows are then appended in order with
     // NeueZeile/Eintrag (columns ascending within a row).
     explicit CDuenneMatrix(int ordnung);
-    void NeueZeile();
-    void Eintrag(int spalte, double wert);
+    void NeueZeile() { m_Start.push_back(static_cast<int>(m_Wert.size())); }
+    void Eintrag(int spalte, double wert)
+    {
+        m_Spalte.push_back(spalte);
+        m_Wert.push_back(wert);
+    }
+    // Room for this many entries, so that appending them moves nothing.
+    void Reserviere(std::size_t eintraege)
+    {
+        m_Spalte.reserve(eintraege);
+        m_Wert.reserve(eintraege);
+    }
 
     // Pattern from sorted, duplicate-free column lists of rows 1..n
     // (spalten[0] unused); all values 0.
@@ -96,10 +116,17 @@ constexpr double PivotSchwelle = 1.0e-8;
 // row), for measurements of how close a system is to singular.
 double KleinsterPivotquotient();
 
+// Entries of the profile of the last system solved (in the order it was
+// solved in), for measurements.
+std::size_t LetzteProfilgroesse();
+
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
 // lower triangle of K is read. When the reverse Cuthill-McKee order of the
 // rows (Umnummerierung.h) at least halves the profile, the system is solved
-// in that order (the same system; u comes back in the order of K). Returns 1 with u[1..N] the solution; 0 after
+// in that order (the same system; u comes back in the order of K). The order
+// and the places of K's entries in it depend only on K's pattern: they are
+// kept for the next system of the same pattern (the next tangent system of a
+// mesh), and worked out anew for any other. Returns 1 with u[1..N] the solution; 0 after
 // the message "Stiffness matrix is not positiv definit!" when a pivot is not
 // a finite number above PivotSchwelle times its row's diagonal. The progress
 // bar runs over the back substitution.
@@ -109,5 +136,11 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
 // The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
 // (row i from its diagonal leftwards). Phase 1 factorises A in place (0 after
 // the message when a pivot is not accepted), phase 2 solves for V in place.
+// Each entry of a row is reduced by one inner product over two runs of
+// adjacent places (the earlier row and the same row further left), summed in
+// four independent parts.
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt);
+
+// Forgets the order kept from the last system and the smallest pivot ratio.
+void ProfilloeserZuruecksetzen();

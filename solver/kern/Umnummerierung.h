@@ -15,3 +15,9 @@
 // nachbarn[v]: the nodes adjacent to node v (0-based, any order, v itself
 // and duplicates allowed). Returns for every node its new number 0..n-1.
 std::vector<std::uint32_t> UmgekehrteCuthillMcKee(const std::vector<std::vector<std::uint32_t>>& nachbarn);
+
+// The same on a graph in compressed form: the neighbours of node v are
+// nachbar[start[v]] .. nachbar[start[v+1]-1], ascending, without v itself
+// and without duplicates.
+std::vector<std::uint32_t> UmgekehrteCuthillMcKee(const std::vector<std::uint32_t>& start,
+                                                  const std::vector<std::uint32_t>& nachbar);

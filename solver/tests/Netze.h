@@ -59,6 +59,53 @@ struct SKragarm {
     }
 };
 
+// Plates at the edge of what the pivot test must tell apart: rounding leaves
+// singular systems small positive pivots, slender or softly held sound ones
+// small genuine pivots.
+
+// nx x ny elements of 0.5 m x 0.3 m (E = 3e7, nu = 0.2, t = 0.25) with a node
+// load at the last node and no support.
+inline CTestposition UngelagerteScheibe(int nx, int ny)
+{
+    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.3 * ny, 3.0e7, 0.2, 0.25);
+    p.Knotenlast(1, p.AnzKnoten(), 1.0, 1.0);
+    return p;
+}
+
+// A column of 1 x 1000 elements held at its lower left corner only: it can
+// turn about that point.
+inline CTestposition DrehbareStuetze()
+{
+    CTestposition p = UngelagerteScheibe(1, 1000);
+    p.Lager(1, true, true);
+    return p;
+}
+
+// A column of 1 x n elements held at its foot: sound, but as slender as n.
+inline CTestposition GehalteneStuetze(int n)
+{
+    CTestposition p = UngelagerteScheibe(1, n);
+    p.Lager(1, true, true);
+    p.Lager(2, false, true);
+    return p;
+}
+
+// 4 m x 2 m plate of 8 x 4 elements held only by springs c = 1e-6 E t in x
+// and y at every node of its lower edge, pulled sideways and up at the top.
+inline CTestposition Federplatte()
+{
+    const double E = 3.0e7, t = 0.25;
+    CTestposition p = CTestposition::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
+    p.Lastfall(1);
+    const float c = static_cast<float>(1e-6 * E * t);
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        if (p.knoten[k].y == 0.0)
+            p.Feder(k, c, c);
+    for (int e = 29; e <= 32; ++e)
+        p.Kantenlast(1, e, 3, 1.0, 2.0);
+    return p;
+}
+
 // A 2 x 2 element E (element 1) beside two 1 x 1 elements on its right;
 // node 8 at (2, 1) hangs on side 2 of E.
 //   4-----3----7

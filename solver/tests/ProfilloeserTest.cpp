@@ -1,9 +1,13 @@
+#include "Elementmatrizen.h"
+#include "Netze.h"
 #include "Profilloeser.h"
+#include "Tabellenlader.h"
 #include "Testumgebung.h"
 #include "Umnummerierung.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -275,6 +279,80 @@ TEST_F(ProfilTest, WeitGekoppelteNummerierungGibtDieselbeLoesung)
     plattform.meldungen.clear();
     EXPECT_EQ(LoeseGleichungssystem(n + 1, CDuenneMatrix::AusTripeln(n, t), F.data(), u.data(), nullptr), 0);
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
+}
+
+// The pivot test on whole models: systems without enough supports are
+// refused, slender members and plates held only by soft springs are
+// computed, whatever order and summation the factorisation uses.
+TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
+{
+    struct SFall {
+        const char* name;
+        bool rechnen;
+        int variante;
+        std::function<CTestposition()> modell;
+    } faelle[] = {
+        {"ungelagert 4 x 2", false, KonformesElement, [] { return UngelagerteScheibe(4, 2); }},
+        {"ungelagert 54 x 53", false, KonformesElement, [] { return UngelagerteScheibe(54, 53); }},
+        {"ungelagert 54 x 53 nichtkonform", false, NichtkonformesElement, [] { return UngelagerteScheibe(54, 53); }},
+        {"drehbare Stuetze 1 x 1000", false, KonformesElement, DrehbareStuetze},
+        // two centre-point elements side by side have a zero-energy mode
+        {"nichtkonform 2 x 1", false, NichtkonformesElement, Zweierplatte},
+        {"konform 2 x 1", true, KonformesElement, Zweierplatte},
+        {"Kragarm 40:1, 40 x 4", true, KonformesElement, [] { return SKragarm::Modell(40, 40, 4); }},
+        {"Kragarm 40:1, 40 x 4 nichtkonform", true, NichtkonformesElement,
+         [] { return SKragarm::Modell(40, 40, 4); }},
+        {"Kragarm 40:1, 40 x 8 nichtkonform", true, NichtkonformesElement,
+         [] { return SKragarm::Modell(40, 40, 8); }},
+        {"Kragarm 40:1, 320 x 8", true, KonformesElement, [] { return SKragarm::Modell(40, 320, 8); }},
+        {"Kragarm 100:1, 100 x 4", true, KonformesElement, [] { return SKragarm::Modell(100, 100, 4); }},
+        {"Kragarm 200:1, 200 x 4", true, KonformesElement, [] { return SKragarm::Modell(200, 200, 4); }},
+        {"Federplatte", true, KonformesElement, Federplatte},
+        {"Federplatte nichtkonform", true, NichtkonformesElement, Federplatte},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TabellenZuruecksetzen();
+        plattform.meldungen.clear();
+        LadeInTabellen(f.modell());
+        EXPECT_EQ(BerechneLinear(nullptr, f.variante), f.rechnen ? 1 : 0);
+        if (f.rechnen) {
+            EXPECT_TRUE(plattform.meldungen.empty());
+            // equilibrium: the reactions (and spring forces) balance the
+            // loads, up to the rounding that a slender system magnifies
+            for (int c = 1; c <= 2; ++c)
+                EXPECT_NEAR(g_Lastsummen.vektor[0][c] + g_Lastsummen.vektor[1][c], 0.0,
+                            1e-5 * (1.0 + std::fabs(g_Lastsummen.vektor[0][c])));
+        } else {
+            EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
+        }
+    }
+}
+
+// The order kept from one system serves the next of the same pattern, but
+// the profile follows the values: a leading entry that falls below eps in
+// the second system leaves its profile.
+TEST_F(ProfilTest, GleichesMusterAndereWerte)
+{
+    Dicht k = Leer(3);
+    k[1][1] = k[2][2] = k[3][3] = 4.0;
+    k[2][1] = k[1][2] = 1.0;
+    k[3][2] = k[2][3] = 1.0;
+    k[3][1] = k[1][3] = 1.0;
+    const std::vector<double> F = {0.0, 1.0, 2.0, 3.0};
+    double u[4];
+    ASSERT_EQ(LoeseGleichungssystem(4, CDuenneMatrix::AusDicht(k), F.data(), u, nullptr), 1);
+    auto x = Gauss(k, F);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(u[i], x[i], 1e-15);
+
+    k[3][1] = k[1][3] = 1e-8;
+    ASSERT_EQ(LoeseGleichungssystem(4, CDuenneMatrix::AusDicht(k), F.data(), u, nullptr), 1);
+    Dicht ohne = k;
+    ohne[3][1] = ohne[1][3] = 0.0;
+    x = Gauss(ohne, F);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_DOUBLE_EQ(u[i], x[i]);
 }
 
 } // namespace

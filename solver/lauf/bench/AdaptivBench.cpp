@@ -18,9 +18,11 @@
 #include "BinaerIO.h"
 #include "Berechnungsstart.h"
 #include "Grundloesungslast.h"
+#include "IrrKnoten.h"
 #include "Lastfalltausch.h"
 #include "Linear.h"
 #include "Modell.h"
+#include "Profilloeser.h"
 #include "Rechenlauf.h"
 #include "Zielgroesse.h"
 #include "ZielwertGrundloesung.h"
@@ -28,6 +30,7 @@
 #include "Spitzenspeicher.h"
 #include "Tabellen.h"
 #include "Testposition.h"
+#include "Wandtraeger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,30 +41,6 @@
 namespace {
 
 using Uhr = std::chrono::steady_clock;
-
-// A deep beam of 8 m x 4 m, t 0.25, on two bearing pads of 0.5 m at its
-// bottom corners (the left one held, the right one sliding), under its own
-// weight and 50 kN/m on its top edge: the ends of the pads draw the
-// refinement.
-CTestposition Wandtraeger(int nx, int ny)
-{
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 8.0, 4.0, 3.0e7, 0.2, 0.25);
-    p.Lastfall(1);
-    const double dx = 8.0 / nx;
-    for (int i = 0; i * dx <= 0.5 + 1e-9; ++i) {
-        p.Lager(p.KnotenBei(i * dx, 0.0), true, true);
-        p.Lager(p.KnotenBei(8.0 - i * dx, 0.0), false, true);
-    }
-    for (int i = 1; i * dx <= 0.5 + 1e-9; ++i) {
-        p.elemente[i].bcond[1] = LagerStarr;
-        p.elemente[nx + 1 - i].bcond[1] = LagerRolle;
-    }
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        p.Flaechenlast(1, e, 0.0, -6.25);
-    for (int i = 1; i <= nx; ++i)
-        p.Kantenlast(1, (ny - 1) * nx + i, 3, 0.0, -50.0);
-    return p;
-}
 
 // The status lines with the moment each text was set.
 class CZeitstatus : public CStatusanzeige {
@@ -225,6 +204,49 @@ void Grundloesungsteile(benchmark::State& state)
     SetzePlattform(nullptr);
 }
 
+// One linear solve (assembly, hanging-node constraints, solution, reactions)
+// of the last level of the deep beam's adaptive run (start mesh 24 x 12,
+// five levels): about 2800 nodes, many of them hanging, numbered in the
+// order the refinement created them. Argument 0: the first solve of the
+// level (the solver works out its order anew); 1: a further solve of the
+// same mesh (the order kept).
+void VerfeinerteStufe(benchmark::State& state)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    Wandtraeger(24, 12).Schreibe(verzeichnis);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.hAdaption = true;
+    AdaptionseinstellungenZuruecksetzen();
+    g_MaxAdaptionsstufen = 4.0;
+    CAufzeichnendeStatusanzeige status;
+    if (!StarteBerechnung(o, status, nullptr)) {
+        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+        SetzePlattform(nullptr);
+        return;
+    }
+    BeginneLauf(verzeichnis);
+    LeseModell(verzeichnis, 1);
+    g_IrrKno.LeseIrrKno(verzeichnis);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            ProfilloeserZuruecksetzen();
+            state.ResumeTiming();
+        }
+        if (BerechneLinear(nullptr, 1) != 1)
+            state.SkipWithError("Berechnung fehlgeschlagen");
+    }
+    state.counters["Knoten"] = g_Info.AnzKnoten;
+    state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
+    state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+    AdaptionseinstellungenZuruecksetzen();
+    SetzePlattform(nullptr);
+}
+
 void Wandtraegerlauf(benchmark::State& state)
 {
     Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
@@ -241,6 +263,7 @@ BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
 // value: five levels to about 2600 nodes.
 BENCHMARK(Zielwandtraegerlauf)->Args({24, 12, 30, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Grundloesungsteile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerfeinerteStufe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
