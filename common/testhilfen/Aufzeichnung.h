@@ -28,6 +28,7 @@ public:
                               Symbol symbol, Antwort vorgabe) override;
     void Signalton() override { ++signaltoene; }
     void ProzessBeenden(int code) override { prozessenden.push_back(code); }
+    void OeffneHilfe(const std::string& datei) override { hilfen.push_back(datei); }
 
     std::vector<std::string> Texte() const;
 
@@ -35,6 +36,7 @@ public:
     std::deque<Antwort> antworten;
     int signaltoene = 0;
     std::vector<int> prozessenden;
+    std::vector<std::string> hilfen;  // help files asked for
 };
 
 // Installs a recording platform for the lifetime of the object and sets the

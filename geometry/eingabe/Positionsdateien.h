@@ -11,6 +11,8 @@
 // follows the last "/ZOZEVAV" (matched as written), the data path what goes
 // before it, with its "/".
 
+#include "Bildschirmgroesse.h"
+
 #include <optional>
 #include <string>
 
@@ -23,9 +25,9 @@ void SchreibeExt();
 // The data path of DPFAD, or nothing when DPFAD is missing or its path fails
 // the name check (as if it were missing).
 std::optional<std::string> LeseDpfad();
-// ScreenWidth and ScreenHeight of the drawing library from WDEV; 640 by 480
-// when WDEV is missing or does not begin with two whole numbers.
-void LeseWdev();
+// The reader of WDEV lives in the drawing library; the editor calls it with
+// its working folder.
+using ::LeseWdev;
 
 struct SPositionsordner {
     bool gefunden = false;  // the path holds "/ZOZEVAV"
