@@ -5,6 +5,7 @@
 #include "Weltzustand.h"
 
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,9 +24,11 @@ TEST_F(DruckTest, EineQuerformatseiteMitKopf)
     if (info.isEmpty())
         GTEST_SKIP() << "pdfinfo fehlt";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    EXPECT_TRUE(info.contains(QStringLiteral("landscape"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
     const QString text = Programmausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    EXPECT_TRUE(text.contains(QStringLiteral("Pos. P  Position P  LF 1"))) << text.toStdString();
+    // the text tool shows the two blanks between the parts as one
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pos\\. P\\s+Position P\\s+LF 1"))))
+        << text.toStdString();
 }
 
 TEST_F(DruckTest, NachDruckereinrichtungBleibtDieAusrichtung)
@@ -45,7 +48,7 @@ TEST_F(DruckTest, NachDruckereinrichtungBleibtDieAusrichtung)
     const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
     if (info.isEmpty())
         GTEST_SKIP() << "pdfinfo fehlt";
-    EXPECT_FALSE(info.contains(QStringLiteral("landscape"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842"))) << info.toStdString();
 }
 
 } // namespace

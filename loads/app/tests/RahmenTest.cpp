@@ -74,6 +74,7 @@ TEST_F(RahmenTest, ModusZeigtHakenUndStatustext)
     rahmen->activateWindow();
     QTest::keyClick(&Ansicht(), Qt::Key_Escape);
     Leere();
+    rahmen->AktualisiereBefehle();  // as when the event loop goes idle
     EXPECT_FALSE(rahmen->Befehl(ID_MODUS_ELEMENTLASTEN)->isChecked());
     EXPECT_TRUE(rahmen->Statusfeld(0)->text().isEmpty());
 }
