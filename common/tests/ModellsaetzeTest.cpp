@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -213,6 +214,42 @@ TEST(Modellsaetze, KurzeDateiLaesstRestStehen)
     EXPECT_EQ(tabelle[1].x, 1.0);
     EXPECT_EQ(tabelle[2].x, 0.0);
     EXPECT_EQ(tabelle[3].x, 99.0);
+}
+
+// DIARY: bytes 22..23 are the last stress-point set, written by other
+// programs; the load-case list starts at byte 24.
+TEST(Modellsaetze, Lastfallverzeichnis)
+{
+    Bytes erwartet(1322, 0);
+    erwartet[0] = 2;        // AnzLF
+    erwartet[2] = 9;        // AnzSaetze
+    erwartet[22] = 7;       // SatzNr[9]
+    erwartet[24] = 3;       // LFNr[1]
+    erwartet[26] = 5;       // LFNr[2]
+    erwartet[223] = 1;      // LFGeaendert[1]
+    erwartet[322 + 10 * 2 + 4] = 1;  // SatzBerechnet[2][4]
+    const Lastfallverzeichnis v = Gelesen<Lastfallverzeichnis>(erwartet);
+    EXPECT_EQ(v.AnzLF, 2);
+    EXPECT_EQ(v.SatzNr[9], 7);
+    EXPECT_EQ(v.LFNr[0], 0);
+    EXPECT_EQ(v.LFNr[1], 3);
+    EXPECT_EQ(v.LFNr[2], 5);
+    EXPECT_EQ(v.LFGeaendert[1], 1);
+    EXPECT_EQ(v.SatzBerechnet[2][4], 1);
+    EXPECT_EQ(Geschrieben(v), erwartet);
+}
+
+TEST(Modellsaetze, Infoblock)
+{
+    auto info = std::make_unique<Infoblock>();
+    info->AnzKnoten = 4;
+    info->NElem[1][1] = 2;
+    info->ElemKnoNr[3000][4] = -2;
+    const Bytes b = Geschrieben(*info);
+    ASSERT_EQ(b.size(), 120056u);
+    EXPECT_EQ(b[0], 4);
+    EXPECT_EQ(b[16 + 4 * (5 * 1 + 1)], 2);
+    EXPECT_EQ(b[120052], 0xFE);
 }
 
 } // namespace

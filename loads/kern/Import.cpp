@@ -227,8 +227,13 @@ void LeseFeldwert(SKartenfeld& feld, int typ)
 
 void ZerlegeKarten(int erste, int anzahl, int n, const int* typen)
 {
-    Import.felder.assign(static_cast<std::size_t>(MaxZerlegteKarten) + 1,
-                         std::vector<SKartenfeld>(static_cast<std::size_t>(MaxKartenfelder) + 1));
+    // The field table is made once; the rows parsed now are cleared.
+    if (Import.felder.size() != static_cast<std::size_t>(MaxZerlegteKarten) + 1)
+        Import.felder.assign(static_cast<std::size_t>(MaxZerlegteKarten) + 1,
+                             std::vector<SKartenfeld>(static_cast<std::size_t>(MaxKartenfelder) + 1));
+    for (int i = 1; i <= anzahl && i <= MaxZerlegteKarten; ++i)
+        for (SKartenfeld& f : Import.felder[static_cast<std::size_t>(i)])
+            f = SKartenfeld{};
     std::vector<std::string> worte;
     std::int16_t m = 0;
     for (int i = 1; i <= anzahl && i <= MaxZerlegteKarten; ++i) {

@@ -10,9 +10,11 @@
 #include "Weltzustand.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace last {
 
@@ -76,7 +78,10 @@ std::optional<int> InitApplication(const std::string& kommandozeile)
     WaehleVariante(Bibliotheksvariante::Lasteditor);
     PositionName = felder[1];
     Datenpfad = felder[2];
-    AngeforderterLastfall = std::atoi(felder[3].c_str());
+    // The third field as atoi reads it (leading digits; none: 0), kept
+    // within the range of an int.
+    const long nummer = std::strtol(felder[3].c_str(), nullptr, 10);
+    AngeforderterLastfall = static_cast<std::int32_t>(std::clamp<long>(nummer, INT32_MIN, INT32_MAX));
     if (!LadeLastfall())
         return 1;
     return std::nullopt;
@@ -85,7 +90,8 @@ std::optional<int> InitApplication(const std::string& kommandozeile)
 bool LadeLastfall()
 {
     // 1.-4. paths: the position text loses its point.
-    LoescheZeichen(PositionName, 1, 1);
+    if (!PositionName.empty() && PositionName[0] == '.')
+        LoescheZeichen(PositionName, 1, 1);
     char laufwerk = 0;
     std::int32_t laufwerksnummer = 0;
     std::string aktuell;
@@ -133,6 +139,12 @@ bool LeseModell()
         LeseKnoten1(AnzKnoten);
     if (AnzElemente > 0)
         LeseElemente1(AnzElemente);
+    for (int i = 1; i <= AnzKnoten; ++i)
+        for (const auto& [name, wert] : {std::pair{"x", Knotentabelle[i].x}, std::pair{"y", Knotentabelle[i].y}})
+            if (!std::isfinite(wert))
+                return Modellfehler(FormatiereC("Die Datei %s ist beschädigt: Satz %d enthält im Feld \"%s\" "
+                                                "keine gültige Zahl.",
+                                                Dateiname(Datei::Knoten1).c_str(), i, name));
     for (int e = 1; e <= AnzElemente; ++e)
         for (int k = 1; k <= 4; ++k)
             if (Elementtabelle[e].knoten[k] < 1 || Elementtabelle[e].knoten[k] > AnzKnoten)
@@ -275,6 +287,10 @@ bool LeseExtensio()
     const int n = b.size() >= 10 * 8 ? 10 : 8;
     for (int i = 0; i < n; ++i)
         w[i] = l.F64();
+    // A window that is no number is ignored like a short file.
+    for (int i = 4; i < n; ++i)
+        if (!std::isfinite(w[i]))
+            return false;
     xmin = static_cast<float>(w[4]);
     ymin = static_cast<float>(w[5]);
     xmax = static_cast<float>(w[6]);
@@ -350,7 +366,6 @@ void LeseLastfallEingabe(std::int16_t n)
 
 void UebertrageZeichnungswerte()
 {
-    ::Eps = Eps;
     ModelExtents = {xmin, ymin, xmax, ymax};
     Positionstexte.name = PositionName;
     Positionstexte.endung = Positionsendung;

@@ -247,8 +247,15 @@ int UebernimmLastfall(std::int16_t modus)
     }
 
     GespeicherterKopf = q;
-    if (!anhaengen)
+    if (!anhaengen) {
+        // The current case keeps its number and code: the taken-over loads
+        // belong to it, and its name file is the one written below.
+        const std::int16_t nummer = Lastfallkopf.LFNr;
+        const std::string kennung = Lastfallkopf.LFKennung;
         Lastfallkopf = q;
+        Lastfallkopf.LFNr = nummer;
+        Lastfallkopf.LFKennung = kennung;
+    }
     UebertrageListen(daten, nP, nL, nR);
     if (q.AnzPunktlasten > 0) {
         Lastfallkopf.AnzPunktlasten = static_cast<std::int16_t>(nP + q.AnzPunktlasten);

@@ -41,7 +41,9 @@ void SchreibeD2Log(const std::int16_t* marken);
 // editable fields of the node and element loads) and removes Gleichlast.
 void LoescheLastfall();
 
-// Mode 0 replaces the current loads by the source's, mode 1 appends them.
+// Mode 0 replaces the current loads and header by the source's (the case
+// keeps its number and code), mode 1 appends the loads. The point-load names
+// of the current case are written at once (SOUTXT).
 // Returns 1 when taken over, 0 after a message with nothing changed.
 int UebernimmLastfall(std::int16_t modus);
 

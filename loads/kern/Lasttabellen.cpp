@@ -1,9 +1,13 @@
 #include "Lasttabellen.h"
 
 #include "Dateinamen.h"
+#include "Import.h"
+#include "Lastfaelle.h"
 #include "Kodierung.h"
+#include "Weltzustand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace last {
@@ -40,8 +44,8 @@ Punktlagersatz Punktlagertabelle[MaxPunktlager + 1];
 Punktlagerbewegung Punktlagerbewegungen[MaxPunktlager + 1];
 std::string Punktlagernamen[MaxPunktlager + 1];
 
-double Eps = 1e-5;
-double Pi = 0.0;
+double& Eps = ::Eps;
+double& Pi = ::Pi;
 float Lastsumme = 0.0f;
 int LFNeu = 0;
 int EingabeGeaendert = 0;
@@ -93,7 +97,7 @@ void LasttabellenZuruecksetzen()
     std::fill(std::begin(Punktlagerbewegungen), std::end(Punktlagerbewegungen), Punktlagerbewegung{});
     std::fill(std::begin(Punktlagernamen), std::end(Punktlagernamen), std::string());
     Eps = 1e-5;
-    Pi = 0.0;
+    Pi = 4.0 * std::atan(1.0);
     Lastsumme = 0.0f;
     LFNeu = 0;
     EingabeGeaendert = 0;
@@ -109,6 +113,10 @@ void LasttabellenZuruecksetzen()
     xmitte = ymitte = 0.0f;
     std::fill(std::begin(Massstaebe), std::end(Massstaebe), 0.0f);
     Listenname.clear();
+    QuellVerzeichnis.clear();
+    QuellEndung.clear();
+    QuellKennung.clear();
+    Import = SImport{};
 }
 
 void LoescheLinienlast(std::int16_t i)

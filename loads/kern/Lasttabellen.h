@@ -255,8 +255,10 @@ extern Punktlagerbewegung Punktlagerbewegungen[MaxPunktlager + 1];
 extern std::string Punktlagernamen[MaxPunktlager + 1];
 
 // ---- 9. working values
-extern double Eps;          // 1e-5 after the start-up load, 1e-6 from the first store
-extern double Pi;
+// The tolerance and pi are the drawing library's (its picking and segment
+// tests read them): 1e-5 after the start-up load, 1e-6 from the first store.
+extern double& Eps;
+extern double& Pi;
 extern float Lastsumme;     // change sum at the last load or store
 extern int LFNeu;           // 1 while the current case has no number
 extern int EingabeGeaendert;
@@ -283,8 +285,9 @@ extern float Massstaebe[8];
 // ---- the store's listing name ("D2.TXT" or "D2"), written into LAST
 extern std::string Listenname;
 
-// Every table, count, text and working value back to its state at program
-// start (the drawing library has its own reset).
+// Every table, count, text and working value of the load editor's core back
+// to its state at program start, the take-over's source and the import's
+// cards included (the drawing library has its own reset).
 void LasttabellenZuruecksetzen();
 
 // ---- list edits and look-ups

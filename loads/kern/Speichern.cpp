@@ -70,6 +70,19 @@ Lastfallverzeichnis VerzeichnisNach(std::int16_t n)
     return v;
 }
 
+// Every boundary load names a segment of the table.
+bool RandlastenGueltig()
+{
+    if (Lastfallkopf.RandlastenVorhanden == 0)
+        return true;
+    for (int i = 1; i <= Lastfallkopf.AnzRandlasten; ++i) {
+        const Randlastsatz& r = Randlasten[i];
+        if (r.Rand < 1 || r.Rand > MaxRaender || r.Abschnitt < 1 || r.Abschnitt > MaxAbschnitte)
+            return false;
+    }
+    return true;
+}
+
 bool IstGelistet(std::int16_t n)
 {
     for (int p = 1; p <= MaxLastfaelle; ++p)
@@ -93,6 +106,13 @@ int SpeichereLastfall()
         Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
         return 0;
     }
+    const Lastfallkopfsatz& k = Lastfallkopf;
+    if (k.AnzPunktlasten < 0 || k.AnzPunktlasten > MaxPunktlasten || k.AnzLinienlasten < 0 ||
+        k.AnzLinienlasten > MaxLinienlasten || k.AnzRandlasten < 0 || k.AnzRandlasten > MaxRandlasten ||
+        !RandlastenGueltig()) {
+        Meldung("Der Lastfall kann nicht gespeichert werden: seine Lasten passen nicht in die Tabellen.", "Fehler");
+        return 0;
+    }
     InitLastpruefung();
     if (!SchreibeLastfall())
         return 0;
@@ -105,7 +125,6 @@ void InitLastpruefung()
 {
     Eps = 1e-6;
     Pi = 4.0 * std::atan(1.0);
-    UebertrageZeichnungswerte();
     PruefeLinienlastlaengen();
     if (Lastfallkopf.RandlastenVorhanden)
         BereinigeRandabschnitte();

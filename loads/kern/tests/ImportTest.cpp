@@ -3,6 +3,8 @@
 // stamp of the imported file.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Import.h"
 #include "Kodierung.h"
 #include "Lastfaelle.h"
@@ -130,6 +132,7 @@ struct SAbgewiesenerBlock {
     const char* name;
     const char* block;
 };
+void PrintTo(const SAbgewiesenerBlock& f, std::ostream* os) { *os << f.name; }
 
 class ImportAbgewiesenTest : public ImportTest, public ::testing::WithParamInterface<SAbgewiesenerBlock> {};
 
@@ -233,6 +236,7 @@ struct SFeldfall {
     int typ;
     const char* erwartet;
 };
+void PrintTo(const SFeldfall& f, std::ostream* os) { *os << "Typ " << f.typ; }
 
 class FeldpruefungTest : public ::testing::TestWithParam<SFeldfall> {};
 

@@ -3,6 +3,8 @@
 // editor's own store of a case read back.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Lastfaelle.h"
 #include "Speichern.h"
 
@@ -41,6 +43,7 @@ struct SWahl {
     int lfnr;
     double px;  // node force at node 2 of the case read
 };
+void PrintTo(const SWahl& w, std::ostream* os) { *os << "\"" << w.dritterTeil << "\""; }
 
 class FallwahlTest : public LadenTest, public ::testing::WithParamInterface<SWahl> {};
 
@@ -90,6 +93,7 @@ struct SSchaden {
     const char* name;
     std::function<void(Bytes&)> aendern;
 };
+void PrintTo(const SSchaden& f, std::ostream* os) { *os << f.name; }
 
 class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SSchaden> {};
 
@@ -134,6 +138,7 @@ struct SModellfehler {
     Bytes parameter;  // replaces PARAMETER when not empty
     const char* meldung;
 };
+void PrintTo(const SModellfehler& f, std::ostream* os) { *os << f.name; }
 
 class ModellfehlerTest : public LadenTest, public ::testing::WithParamInterface<SModellfehler> {};
 
@@ -166,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Zulässig sind jeweils 0 bis 3000."},
         SModellfehler{"KurzerParameter", [](CTestposition&) {}, Bytes(4, 1),
                       "Die Datei PARAMETER ist beschädigt: sie enthält keine Knoten- und Elementanzahl."},
+        SModellfehler{"KnotenOhneZahl", [](CTestposition& p) { p.knoten[5].y = std::nan(""); }, Bytes{},
+                      "Die Datei KNOTEN1 ist beschädigt: Satz 5 enthält im Feld \"y\" keine gültige Zahl."},
         SModellfehler{"EckeOhneKnoten", [](CTestposition& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."}),
     [](const ::testing::TestParamInfo<SModellfehler>& info) { return std::string(info.param.name); });
@@ -210,6 +217,19 @@ TEST_F(LadenTest, KnotenAufEinerSenkrechtenHabenDieMitteEinenHalbenMeterDaneben)
     EXPECT_EQ(xmax, 2.0f);
     EXPECT_FLOAT_EQ(xmitte, 2.5f);
     EXPECT_FLOAT_EQ(ymitte, 1.5f);
+}
+
+TEST_F(LadenTest, ExtensioOhneZahlenWirdUebergangen)
+{
+    SchreibePosition(PositionP());
+    Bytes b;
+    CBinaerSchreiber s(b);
+    for (int i = 1; i <= 10; ++i)
+        s.F64(i == 7 ? std::nan("") : 1.0);
+    SchreibeDateiAtomar(Pos() + "EXTENSIO.P", b);
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(xmax, 4.0f);
+    EXPECT_EQ(xmitte, 2.0f);
 }
 
 TEST_F(LadenTest, ExtensioErsetztAusdehnungUndMitte)

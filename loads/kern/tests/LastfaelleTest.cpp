@@ -2,8 +2,12 @@
 // the loads of another case.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Lastfaelle.h"
 #include "Speichern.h"
+
+#include <sys/stat.h>
 
 using namespace last;
 
@@ -191,7 +195,9 @@ TEST_F(LastfaelleTest, ErsetzenAusDerselbenPositionUebernimmtTitelUndGleichlast)
     EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 1);
     EXPECT_EQ(Lastfallkopf.gy, -2.5);
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 0);
-    EXPECT_EQ(Lastfallkopf.LFNr, 2);
+    EXPECT_EQ(Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(Lastfallkopf.LFKennung, "01");
+    EXPECT_EQ(GespeicherterKopf.LFNr, 2);
 }
 
 // A source in another position needs no PL00 of the current one.
@@ -204,11 +210,34 @@ TEST_F(LastfaelleTest, ErsetzenAusAndererPosition)
     QuellVerzeichnis = Pos("Q");
     QuellEndung = ".Q";
     QuellKennung = "03";
+    FallMitPunktlasten(3, 4, "Eigen");
+    FallMitPunktlasten(1, 1, "Ziel");
+    const Bytes eigeneNamen = Inhalt(Pos() + "SOUTXT03.P");
     ASSERT_EQ(UebernimmLastfall(0), 1);
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 2);
+    EXPECT_EQ(Lastfallkopf.Titel, "Fremd");
     EXPECT_EQ(Punktlastnamen[2], "Fremd2");
+    // the names belong to the current case 1; case 3 of P keeps its own
+    EXPECT_EQ(Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(NamensfeldText(Inhalt(Pos() + "SOUTXT01.P"), 1), "Fremd2");
+    EXPECT_EQ(Inhalt(Pos() + "SOUTXT03.P"), eigeneNamen);
     EXPECT_TRUE(plattform.meldungen.empty());
     EXPECT_TRUE(plattform.prozessenden.empty());
+}
+
+TEST_F(LastfaelleTest, NichtGeschriebeneNamenWerdenGemeldet)
+{
+    FallMitPunktlasten(2, 2, "Quelle");
+    LoescheLastfall();
+    SetzeNummer(1);
+    ASSERT_EQ(mkdir((Pos() + "SOUTXT01.P").c_str(), 0755), 0);
+    QuellVerzeichnis = Pos();
+    QuellEndung = ".P";
+    QuellKennung = "02";
+    ASSERT_EQ(UebernimmLastfall(1), 1);
+    EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 2);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + "SOUTXT01.P kann nicht angelegt werden.");
 }
 
 struct SAbgewiesen {
@@ -218,6 +247,7 @@ struct SAbgewiesen {
     const char* fehlt; // file removed from the source, or ""
     std::string (*meldung)(const std::string& pos);
 };
+void PrintTo(const SAbgewiesen& f, std::ostream* os) { *os << f.name; }
 
 class UebernahmeAbgewiesenTest : public LastfaelleTest, public ::testing::WithParamInterface<SAbgewiesen> {};
 

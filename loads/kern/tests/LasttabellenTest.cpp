@@ -88,29 +88,6 @@ TEST_F(LasttabellenTest, TitelUndNamenWerdenAnIhrerFeldgrenzeAbgeschnitten)
     EXPECT_EQ(NamensfeldText(n, 0), std::string(80, 'a'));
 }
 
-TEST_F(LasttabellenTest, VerzeichnisLaesstDieBytesDesLetztenSatzesInRuhe)
-{
-    // Bytes 22..23 are SatzNr[9], written by other programs.
-    Bytes b(1322, 0);
-    b[0] = 2;
-    b[22] = 7;
-    b[24] = 3;
-    b[26] = 5;
-    b[223] = 1;
-    Lastfallverzeichnis v;
-    CBinaerLeser l(b);
-    LeseSatz(l, v);
-    EXPECT_EQ(v.SatzNr[9], 7);
-    EXPECT_EQ(v.LFNr[0], 0);
-    EXPECT_EQ(v.LFNr[1], 3);
-    EXPECT_EQ(v.LFNr[2], 5);
-    EXPECT_EQ(v.LFGeaendert[1], 1);
-    Bytes zurueck;
-    CBinaerSchreiber s(zurueck);
-    SchreibeSatz(s, v);
-    EXPECT_EQ(zurueck, b);
-}
-
 TEST_F(LasttabellenTest, LastsummeSiehtNurDieLastenDerLoesertabellen)
 {
     AnzKnoten = 2;

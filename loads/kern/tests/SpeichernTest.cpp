@@ -320,6 +320,24 @@ TEST_F(SpeichernTest, HundertsterLastfallWirdAbgewiesen)
     EXPECT_FALSE(DateiVorhanden(Pos() + "KNOTEN2LF100"));
 }
 
+TEST_F(SpeichernTest, ZuVieleLastenWerdenNichtGespeichert)
+{
+    for (int fall = 0; fall < 2; ++fall) {
+        LoescheLastfall();
+        if (fall == 0) {
+            Lastfallkopf.AnzPunktlasten = 51;
+        } else {
+            Lastfallkopf.RandlastenVorhanden = 1;
+            Lastfallkopf.AnzRandlasten = 1;
+            Randlasten[1].Rand = 43;
+            Randlasten[1].Abschnitt = 1;
+        }
+        EXPECT_EQ(Speichere(1), 0) << fall;
+    }
+    EXPECT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_FALSE(DateiVorhanden(Pos() + "PL01.P"));
+}
+
 TEST_F(SpeichernTest, NummerAusserhalbDesVerzeichnissesWirdAbgewiesen)
 {
     for (int n : {0, 100, -3}) {
@@ -357,6 +375,99 @@ TEST_F(SpeichernTest, ListeMitCrLfWirdGelesen)
     const std::string neu = Text(Pos() + "D2.TXT");
     EXPECT_EQ(neu.find('\r'), std::string::npos);
     EXPECT_NE(neu.find(" Lastfall 2 : zwei\n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// One boundary of four segments of 1 m with one element side each (filled
+// by hand: no part of the program fills the segment table).
+class RandabschnittTest : public SpeichernTest {
+protected:
+    RandabschnittTest()
+    {
+        AnzRaender = 1;
+        AnzAbschnitte[1] = 4;
+        for (int j = 1; j <= 4; ++j) {
+            Randabschnitte[1][j] = {static_cast<float>(j - 1), 0.0f, static_cast<float>(j), 0.0f, 1.0f, 1, 2};
+        }
+    }
+};
+
+// Mean side 1 m: a line load of 2 m gets ceil(0.6 * 2) = 2 pieces, the
+// loads at the division points on the straight line between its ends.
+TEST_F(RandabschnittTest, LinienlastenWerdenNachDerRandteilungGeteilt)
+{
+    Lastfallkopf.AnzLinienlasten = 2;
+    Linienlasten[1] = {};
+    Linienlasten[1].x_nach = 2.0f;
+    Linienlasten[1].px_links = 1.0f;
+    Linienlasten[1].px_rechts = 3.0f;
+    Linienlasten[1].py_rechts = -4.0f;
+    Linienlasten[2] = {};
+    Linienlasten[2].y_nach = 30.0f;  // 18 pieces, at most 10
+    ASSERT_EQ(Speichere(1), 1);
+    const Linienlastsatz& l = Linienlasten[1];
+    EXPECT_EQ(l.AnzTeile, 2);
+    EXPECT_EQ(l.ErsterPunkt, 1);
+    EXPECT_DOUBLE_EQ(l.px[1], 1.0);
+    EXPECT_DOUBLE_EQ(l.px[2], 2.0);
+    EXPECT_DOUBLE_EQ(l.px[3], 3.0);
+    EXPECT_DOUBLE_EQ(l.py[2], -2.0);
+    EXPECT_DOUBLE_EQ(l.py[3], -4.0);
+    EXPECT_EQ(Linienlasten[2].AnzTeile, 10);
+    EXPECT_EQ(Linienlasten[2].ErsterPunkt, 3);
+    EXPECT_EQ(Lastfallkopf.AnzTeilpunkte, 12);
+    EXPECT_EQ(I16Bei(Inhalt(Pos() + "PL01.P"), 6), 12);
+    double mittel = 0.0, proMeter = 0.0;
+    ASSERT_TRUE(MittlereRandteilung(mittel, proMeter));
+    EXPECT_DOUBLE_EQ(mittel, 1.0);
+}
+
+// A force load of 1 kN/m rising to 2 kN/m along segment 2 (1 m):
+// H = 1.5 kN; the state of segment 3 (kind 2, no load) is cleared.
+TEST_F(RandabschnittTest, RandlastInListeEchoUndMacro)
+{
+    Lastfallkopf.RandlastenVorhanden = 1;
+    Lastfallkopf.AnzRandlasten = 1;
+    Randlastsatz& r = Randlasten[1];
+    r = {};
+    r.Rand = 1;
+    r.Abschnitt = 2;
+    r.Typ = TypKraefte;
+    r.x_Anfang = 1.0f;
+    r.x_Ende = 2.0f;
+    r.rx = r.ry = 1;
+    Randabschnittszustand& z = Randabschnittszustaende[1][2];
+    z.Typ = TypKraefte;
+    z.x_Anfang = 1.0f;
+    z.x_Ende = 2.0f;
+    z.rx = z.ry = 1;
+    Randlastnamen[1][2] = "Kante";
+    Randabschnittszustaende[1][3].Typ = TypVerschiebungen;
+    Randabschnittszustaende[1][3].x_Ende = 5.0f;
+    ASSERT_EQ(Speichere(1), 1);
+
+    EXPECT_EQ(Randabschnittszustaende[1][3].Typ, 0);
+    EXPECT_EQ(Randabschnittszustaende[1][3].x_Ende, 0.0f);
+    const Bytes macro = Inhalt(Pos() + "MACRO01.P");
+    ASSERT_EQ(macro.size(), 4u * 24u);
+    EXPECT_EQ(I16Bei(macro, 24), TypKraefte);
+    EXPECT_EQ(NamensfeldText(Inhalt(Pos() + "ELTXT01.P"), 0), "Kante");
+    EXPECT_EQ(Inhalt(Pos() + "ELOAD01.P").size(), 28u);
+
+    const std::string d2 = Text(Pos() + "D2.TXT");
+    EXPECT_TRUE(EnthaeltZeile(d2, " L\xE4ngs Abschnitt 2 sind Kr\xE4" "fte (r_x, r_y [kN/m]) vorgeschrieben. (Kante)"));
+    EXPECT_TRUE(EnthaeltZeile(d2, " Werte am       Anfang        und        am Ende"));
+    EXPECT_TRUE(EnthaeltZeile(d2, "           r_x =      1.000          r_x =      2.000   H = 1.50 kN"));
+    EXPECT_TRUE(EnthaeltZeile(d2, "           r_y =      0.000          r_y =      0.000   V = 0.00 kN"));
+    EXPECT_TRUE(EnthaeltZeile(d2, "     Summe H = 1.50 kN   Summe V = 0.00 kN"));
+
+    const std::string echo = Text(Pos() + "ECHO_L.P");
+    EXPECT_NE(echo.find("RANDLASTEN\n1\n1 2 2 Kante\n"
+                        "   1.000    0.000    2.000    0.000    1.000    2.000    0.000    0.000\n"),
+              std::string::npos);
 }
 
 } // namespace

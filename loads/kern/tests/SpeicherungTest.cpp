@@ -4,6 +4,8 @@
 // and a rigid translation.
 #include "Lasttesthilfen.h"
 
+#include <ostream>
+
 #include "Laufzustand.h"
 #include "Rechenlauf.h"
 #include "Speichern.h"
@@ -24,6 +26,7 @@ struct SFall {
     std::function<void(const Bytes& knoten2, const Bytes& elemente2)> dateien;
     std::function<void()> ergebnis;
 };
+void PrintTo(const SFall& f, std::ostream* os) { *os << f.name; }
 
 class SpeicherungTest : public LastTest, public ::testing::WithParamInterface<SFall> {
 protected:
@@ -64,6 +67,18 @@ TEST_P(SpeicherungTest, RechnerRechnetDenGespeichertenLastfall)
     EXPECT_NEAR(DoubleBei(summe, 32), f.summeLagerX, 1e-9);
     EXPECT_NEAR(DoubleBei(summe, 40), f.summeLagerY, 1e-9);
     f.ergebnis();
+
+    // Start-up load and store again: the solver's reactions and work values
+    // in the load records come back as they are.
+    const Bytes k2Loeser = Inhalt(Pos() + "KNOTEN2LF1");
+    const Bytes e2Loeser = Inhalt(Pos() + "ELEMENTE2LF1");
+    if (f.summeLagerX != 0.0 || f.summeLagerY != 0.0) {
+        EXPECT_NE(k2Loeser, k2);  // the reactions are in the file
+    }
+    ASSERT_TRUE(Starte());
+    ASSERT_EQ(last::SpeichereLastfall(), 1);
+    EXPECT_EQ(Inhalt(Pos() + "KNOTEN2LF1"), k2Loeser);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e2Loeser);
 }
 
 void AlleNull(const Bytes& b)
