@@ -367,8 +367,18 @@ int CTEXPA2View::Haken(int id) const
 
 bool CTEXPA2View::Aktiv(int id) const
 {
-    // the load tables come with their dialogs later
-    return id != ID_ELEMENTLASTEN && id != ID_LINIENLASTEN && id != ID_KNOTENLASTEN;
+    // the load tables and the influence functions come with their dialogs
+    // later
+    switch (id) {
+    case ID_ELEMENTLASTEN:
+    case ID_LINIENLASTEN:
+    case ID_KNOTENLASTEN:
+    case ID_IM_ELEMENT:
+    case ID_IM_KNOTEN:
+    case ID_HORIZONTALER_SCHNITT:
+    case ID_VERTIKALER_SCHNITT: return false;
+    default: return true;
+    }
 }
 
 bool CTEXPA2View::LastfallGespeichert(int n) const
