@@ -31,6 +31,10 @@ public:
     // Ends the process at once with the given exit code. An implementation
     // for tests may record the call and return; callers return right after.
     virtual void ProzessBeenden(int code) = 0;
+    // Opens a help file of the program at its contents page. The file is
+    // looked for beside the executable (case and extension ignored) and
+    // shown by the desktop's opener; when there is none, nothing happens.
+    virtual void OeffneHilfe(const std::string& datei) { (void)datei; }
 };
 
 // The installed implementation. Without one, messages go to standard error

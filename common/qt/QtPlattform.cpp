@@ -3,10 +3,13 @@
 #include "Dialoghaken.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -139,6 +142,24 @@ void CQtPlattform::ProzessBeenden(int code)
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(code);
+}
+
+QString FindeHilfedatei(const QString& verzeichnis, const std::string& datei)
+{
+    const QString gesucht = QFileInfo(QString::fromStdString(datei)).completeBaseName();
+    const QDir dir(verzeichnis);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name)) {
+        if (f.completeBaseName().compare(gesucht, Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
+    }
+    return QString();
+}
+
+void CQtPlattform::OeffneHilfe(const std::string& datei)
+{
+    const QString pfad = FindeHilfedatei(QCoreApplication::applicationDirPath(), datei);
+    if (!pfad.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 
 CQtStatusanzeige::CQtStatusanzeige(QLabel* status, QLabel* rechterStatus)

@@ -33,7 +33,12 @@ public:
     // Flushes standard output and standard error and ends without running
     // static destructors or returning to the event loop.
     void ProzessBeenden(int code) override;
+    void OeffneHilfe(const std::string& datei) override;
 };
+
+// The help file beside the executable whose base name is that of datei,
+// case and extension ignored; empty when there is none.
+QString FindeHilfedatei(const QString& verzeichnis, const std::string& datei);
 
 // The box Meldung shows, built but not yet shown. Escape and the close box
 // choose "Abbrechen" when the box has it, otherwise "&Nein" (Ja/Nein) or "OK".

@@ -29,6 +29,7 @@ public:
     void Signalton() override { ++signaltoene; }
     void SpieleWav(const std::string& pfad) override { klaenge.push_back(pfad); }
     void ProzessBeenden(int code) override { prozessenden.push_back(code); }
+    void OeffneHilfe(const std::string& datei) override { hilfen.push_back(datei); }
 
     std::vector<std::string> Texte() const;
 
@@ -37,6 +38,7 @@ public:
     int signaltoene = 0;
     std::vector<std::string> klaenge;  // WAV files played, in order
     std::vector<int> prozessenden;
+    std::vector<std::string> hilfen;  // help files asked for
 };
 
 // Installs a recording platform for the lifetime of the object and sets the

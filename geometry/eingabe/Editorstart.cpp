@@ -29,7 +29,7 @@ std::optional<int> InitApplication(const std::string& kommandozeile)
     WaehleVariante(Bibliotheksvariante::Geometrieeditor);
     LadeZustand();
     SetzeEingabeZurueck();
-    LeseWdev();
+    LeseWdev(Programmverzeichnis);
     UebertrageZeichnungswerte();
     return std::nullopt;
 }

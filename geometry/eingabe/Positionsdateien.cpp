@@ -20,18 +20,6 @@ std::optional<std::string> LeseDpfad()
     return ::LeseDpfad(Programmverzeichnis);
 }
 
-void LeseWdev()
-{
-    ScreenWidth = 640;
-    ScreenHeight = 480;
-    std::int32_t breite = 0;
-    std::int32_t hoehe = 0;
-    if (::LeseWdev(Programmverzeichnis, breite, hoehe)) {
-        ScreenWidth = breite;
-        ScreenHeight = hoehe;
-    }
-}
-
 bool LeseD1(std::string& text, std::string& pfad)
 {
     Bytes b;

@@ -12,6 +12,7 @@
 // before it, with its "/".
 
 #include "Zustandsdateien.h"
+#include "Bildschirmgroesse.h"
 
 #include <optional>
 #include <string>
@@ -30,9 +31,9 @@ void SchreibeExt();
 // The data path of DPFAD, or nothing when DPFAD is missing or its path fails
 // the name check (as if it were missing).
 std::optional<std::string> LeseDpfad();
-// ScreenWidth and ScreenHeight of the drawing library from WDEV; 640 by 480
-// when WDEV is missing or does not begin with two whole numbers.
-void LeseWdev();
+// The reader of WDEV lives in the drawing library; the editor calls it with
+// its working folder.
+using ::LeseWdev;
 
 // The mesh listing D1.TXT of the position, or its older name D1, as text
 // (code page 850 converted); pfad is the file shown or, when neither is

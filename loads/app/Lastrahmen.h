@@ -1,0 +1,45 @@
+#pragma once
+// The load editor's main window: the menu bar, the tool bar of nine buttons,
+// the status bar with the message pane and the cursor coordinates, and the
+// view in the middle. Every menu item, tool button and accelerator is a
+// QAction named by its command number; the commands go to the view. Check
+// marks, enabling and the mode texts of the message pane follow the view's
+// state whenever a menu is about to show, after every command and when the
+// event loop goes idle. A close request becomes the view's exit command;
+// the window never closes itself.
+
+#include <QMainWindow>
+
+class CLastansicht;
+class QAction;
+class QLabel;
+class QToolBar;
+
+class CMainFrame final : public QMainWindow {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    CLastansicht* Ansicht() const { return m_Ansicht; }
+    QAction* Befehl(int id) const;
+    // Pane 0 (messages) and pane 1 (cursor coordinates).
+    QLabel* Statusfeld(int nummer) const;
+    QToolBar* Symbolleiste() const { return m_Symbolleiste; }
+    void AktualisiereBefehle();
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QAction* NeuerBefehl(int id, const char* text, const char* hinweis);
+    void BaueMenues();
+    void BaueLeisten();
+    void OnCursorKoordinaten();
+
+    CLastansicht* m_Ansicht;
+    QToolBar* m_Symbolleiste = nullptr;
+    QLabel* m_Status0 = nullptr;
+    QLabel* m_Status1 = nullptr;
+    QMetaObject::Connection m_Leerlauf;
+};

@@ -1,0 +1,166 @@
+// Whole sessions of the load editor on P, offscreen: loads clicked onto the
+// drawn mesh through the pick modes and their dialogs, stored with Ctrl+S,
+// and computed by the solver from the stored files. The expected numbers
+// are exact: the applied load sums and the reactions balance them.
+#include "Texpatest.h"
+
+#include "Dialogfenster.h"
+#include "Laufzustand.h"
+#include "Rechenlauf.h"
+#include "Tabellen.h"
+
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
+
+class SitzungTest : public TexpaTest {
+protected:
+    SitzungTest()
+    {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+    }
+    ~SitzungTest() override { TabellenZuruecksetzen(); }
+
+    void Speichere()
+    {
+        rahmen->activateWindow();
+        QTest::keyClick(&Ansicht(), Qt::Key_S, Qt::ControlModifier);
+        Leere();
+    }
+
+    // The solver on case 1: load sums and reaction sums.
+    void Rechne(double lastX, double lastY, double lagerX, double lagerY)
+    {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+        SBerechnungsoptionen o;
+        o.verzeichnis = Pos();
+        o.lastfall = 1;
+        o.elementart = 1;
+        CAufzeichnendeStatusanzeige status;
+        RechneLinear(o, status, nullptr);
+        ASSERT_FALSE(status.status.empty());
+        EXPECT_EQ(status.status.back(), k_Erfolg);
+        const Bytes summe = Inhalt(Pos() + "SummeLF1.bin");
+        EXPECT_NEAR(DoubleBei(summe, 8), lastX, 1e-9);
+        EXPECT_NEAR(DoubleBei(summe, 16), lastY, 1e-9);
+        EXPECT_NEAR(DoubleBei(summe, 32), lagerX, 1e-9);
+        EXPECT_NEAR(DoubleBei(summe, 40), lagerY, 1e-9);
+    }
+};
+
+TEST_F(SitzungTest, KlickLastenRechnet)
+{
+    SchreibePosition(PositionP());
+    Starte();
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF NEU"));
+
+    // edge loads: 5 kN/m on the right side of elements 4 and 8
+    std::vector<std::string> kanten;
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            EXPECT_NE(dynamic_cast<CLinienlastDlg*>(&d), nullptr);
+            kanten.push_back(d.findChild<QLineEdit*>("1000")->text().toStdString() + "/" +
+                             d.findChild<QLineEdit*>("1001")->text().toStdString());
+            Fuelle(d, {{1014, "5"}});
+            EXPECT_EQ(d.findChild<QLineEdit*>("1015")->text(), QStringLiteral("5"));
+            Druecke(d, 1);
+            return d.result();
+        });
+        Befehl(last::ID_MODUS_LINIENLASTEN);
+        Klick(4.0f, 0.5f);
+        Klick(4.0f, 1.5f);
+        EXPECT_EQ(skript.Anzahl(), 2);
+    }
+    EXPECT_EQ(kanten, (std::vector<std::string>{"4/2", "8/2"}));
+    Speichere();
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 1"));
+    const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
+    ASSERT_EQ(e2.size(), 8u * 216u);
+    EXPECT_EQ(DoubleBei(e2, 728), 5.0);
+    EXPECT_EQ(DoubleBei(e2, 1592), 5.0);
+    Rechne(10.0, 0.0, -10.0, 0.0);
+    Befehl(last::ID_MODUS_LINIENLASTEN);
+
+    // a new case with the uniform load 0 / -2,5 over the plate
+    Befehl(last::ID_FILE_NEW);
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            EXPECT_NE(dynamic_cast<CFlaechenlastDlg*>(&d), nullptr);
+            Fuelle(d, {{1000, "0"}, {1001, "-2,5"}});
+            Druecke(d, 1);
+            return d.result();
+        });
+        Befehl(last::ID_FLAECHENLASTEN);
+        EXPECT_EQ(skript.Anzahl(), 1);
+    }
+    for (int e = 1; e <= 8; ++e)
+        EXPECT_EQ(last::Elementlasten[e].flaechenlast[2], -2.5) << e;
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast").size(), 16u);
+    const Bytes m = Inhalt(Pos() + "MMRYL.P");
+    ASSERT_EQ(m.size(), 144u);
+    float py = 0;
+    std::memcpy(&py, m.data() + 52, 4);
+    EXPECT_EQ(py, -2.5f);
+    Speichere();
+    Rechne(0.0, -20.0, 0.0, 20.0);
+
+    // a new case with a force at node 15
+    Befehl(last::ID_FILE_NEW);
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            EXPECT_NE(dynamic_cast<CKnotenlastDlg*>(&d), nullptr);
+            EXPECT_EQ(d.findChild<QLineEdit*>("1000")->text(), QStringLiteral("15"));
+            Fuelle(d, {{1016, "10"}, {1017, "-20"}});
+            Druecke(d, 1);
+            return d.result();
+        });
+        Befehl(last::ID_MODUS_KNOTENLASTEN);
+        const QPoint k15 = Bildpunkt(4.0f, 2.0f);
+        QTest::mouseClick(&Ansicht(), Qt::LeftButton, Qt::NoModifier, k15 + QPoint(3, -2));
+        Leere();
+        EXPECT_EQ(skript.Anzahl(), 1);
+    }
+    Speichere();
+    const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
+    ASSERT_EQ(k2.size(), 15u * 72u);
+    EXPECT_EQ(DoubleBei(k2, 1040), 10.0);
+    EXPECT_EQ(DoubleBei(k2, 1048), -20.0);
+    Rechne(10.0, -20.0, -10.0, 20.0);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+// Leaving after a save and further input asks; "Nein" ends the program.
+TEST_F(SitzungTest, BeendenNachWeitererEingabeFragt)
+{
+    SchreibePosition(PositionP());
+    Starte();
+    Speichere();
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            Fuelle(d, {{1016, "1"}});
+            Druecke(d, 1);
+            return d.result();
+        });
+        Befehl(last::ID_MODUS_KNOTENLASTEN);
+        Klick(4.0f, 2.0f);
+    }
+    Befehl(last::ID_MODUS_KNOTENLASTEN);
+    plattform.antworten.push_back(Antwort::Abbrechen);
+    rahmen->close();
+    Leere();
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Sollen die Eingaben gespeichert werden?");
+    EXPECT_EQ(beendet, 0);
+    plattform.antworten.push_back(Antwort::Nein);
+    rahmen->close();
+    Leere();
+    EXPECT_EQ(beendet, 1);
+}
+
+} // namespace
