@@ -2,6 +2,7 @@
 
 #include "Dialoghaken.h"
 #include "Dialogfenster.h"
+#include "Einflussfenster.h"
 #include "QtZeichenflaeche.h"
 #include "Tastentabelle.h"
 
@@ -272,6 +273,9 @@ int CLastansicht::Zeige(last::SUebernahmeDlg& d) { return Modal<CLastfallUeberna
 int CLastansicht::Zeige(last::SLastfaelleDlg& d) { return Modal<CLastfaelleDlg>(d); }
 int CLastansicht::Zeige(last::STitelDlg& d) { return Modal<CTitelDlg>(d); }
 int CLastansicht::Zeige(last::SSkalierungDlg& d) { return Modal<CSkalierungDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussPunktwertDlg& d) { return Modal<CEinflussPunktwertDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussKnotenpunktDlg& d) { return Modal<CEinflussKnotenpunktDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussIntegralDlg& d) { return Modal<CEinflussIntegraleGroesseDlg>(d); }
 
 // ---------------------------------------------------------------- printing
 

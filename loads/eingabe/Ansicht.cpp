@@ -755,13 +755,8 @@ void CTEXPA2View::OnLButtonDown(int, SPunkt p)
         Elementlastpick();
     if (ModusKnotenlasten == 1)
         Knotenlastpick(p);
-    // the influence picks open the influence dialogs, which come later; a
-    // press in such a mode ends its pick at once
-    if (ModusImKnoten == 1 || ModusImElement == 1 || (ModusHorizontalerSchnitt ^ ModusVertikalerSchnitt)) {
-        Ziehen = 0;
-        PickLaeuft = 0;
-        m_Fenster.Invalidiere();
-    }
+    if (ModusImKnoten == 1 || ModusImElement == 1 || (ModusHorizontalerSchnitt ^ ModusVertikalerSchnitt))
+        Einflusspick(p);
 }
 
 void CTEXPA2View::Elementlastpick()
