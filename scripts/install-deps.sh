@@ -8,7 +8,7 @@ PAKETE=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-liberation
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
   poppler-utils ccache
   locales
 )

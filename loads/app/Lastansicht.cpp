@@ -78,6 +78,8 @@ CLastansicht::CLastansicht(QWidget* eltern) : QWidget(eltern)
     m_Ansicht.OnCreate();
 }
 
+CLastansicht::~CLastansicht() = default;
+
 QPrinter& CLastansicht::Drucker()
 {
     if (!m_Drucker)
@@ -90,15 +92,19 @@ QPrinter& CLastansicht::Drucker()
 void CLastansicht::Rendere()
 {
     if (m_Bild.size() != size()) {
+        m_Flaeche.reset();
         m_Bild = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_Bild.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         m_Bild.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     }
+    if (!m_Flaeche)
+        m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
     m_Bild.fill(Qt::white);
     QPainter maler(&m_Bild);
-    CQtZeichenflaeche dc(m_Bild, &maler);
-    m_Ansicht.OnDraw(dc);
-    dc.Abschliessen();
+    m_Flaeche->Zuruecksetzen();
+    m_Flaeche->SetzeMaler(&maler);
+    m_Ansicht.OnDraw(*m_Flaeche);
+    m_Flaeche->SetzeMaler(nullptr);
     maler.end();
     m_BildVeraltet = false;
     // the figures drawn before are gone with the painting
@@ -187,6 +193,7 @@ SRechteck CLastansicht::Clientrechteck() const
 std::unique_ptr<CZeichenflaeche> CLastansicht::Clientflaeche()
 {
     if (m_Bild.size() != size()) {
+        m_Flaeche.reset();
         m_Bild = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         m_Bild.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         m_Bild.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class CQtZeichenflaeche;
 class QPrinter;
 
 // The private messages of the load editor's frame and view.
@@ -33,6 +34,7 @@ QEvent::Type Nachrichtentyp(int nummer);
 class CLastansicht final : public QWidget, public last::CLastfenster, public CDruckbareAnsicht {
 public:
     explicit CLastansicht(QWidget* eltern = nullptr);
+    ~CLastansicht() override;
 
     last::CTEXPA2View& Ansicht() { return m_Ansicht; }
     QPrinter& Drucker();
@@ -103,6 +105,9 @@ private:
 
     last::CTEXPA2View m_Ansicht{*this};
     QImage m_Bild;
+    // The surface of the image, kept from painting to painting with the
+    // fonts and laid-out texts it has realised.
+    std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
     bool m_BildVeraltet = true;
     std::vector<SFigur> m_Xor;
     std::vector<SFigur> m_Rot;  // plain red lines until the next painting

@@ -61,7 +61,11 @@ std::optional<SEingabefehler> PruefeLastfallnummer(const std::string& text, int&
 
 std::optional<SEingabefehler> PruefeTitel(const std::string& titel)
 {
-    if (static_cast<int>(titel.size()) <= MaxTitellaenge)
+    // characters, not bytes: the field holds the title in code page 1252
+    int zeichen = 0;
+    for (unsigned char c : titel)
+        zeichen += (c & 0xC0) != 0x80 ? 1 : 0;
+    if (zeichen <= MaxTitellaenge)
         return std::nullopt;
     return SEingabefehler{FormatiereC("Der Titel ist zu lang (höchstens %d Zeichen).", MaxTitellaenge)};
 }

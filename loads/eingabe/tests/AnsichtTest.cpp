@@ -338,3 +338,51 @@ TEST_F(PickTest, UnerreichteRoutinen)
 }
 
 } // namespace
+
+namespace {
+
+using namespace last;
+
+class VerborgeneBefehleTest : public AnsichtTest {
+protected:
+    void SetUp() override { StartePositionP(); }
+};
+
+// Commands no menu, button or key issues: each inverts its flag.
+TEST_F(VerborgeneBefehleTest, JederBefehlSchaltetSeinenHaken)
+{
+    const int befehle[] = {ID_MODUS_CURSOR, ID_NUR_HORIZONTAL, ID_NUR_VERTIKAL,
+                           ID_AUTOMATISCHE_AUSRICHTUNG, ID_EIN_BYTE, ID_SEITENKOPF};
+    for (int id : befehle) {
+        const int vorher = ansicht->Haken(id);
+        ASSERT_GE(vorher, 0) << id;
+        EXPECT_TRUE(ansicht->Befehl(id));
+        EXPECT_EQ(ansicht->Haken(id), vorher ? 0 : 1) << id;
+        ansicht->Befehl(id);
+        EXPECT_EQ(ansicht->Haken(id), vorher) << id;
+    }
+}
+
+TEST_F(VerborgeneBefehleTest, NurHorizontalUndNurVertikalSchliessenSichAus)
+{
+    ansicht->Befehl(ID_NUR_HORIZONTAL);
+    ansicht->Befehl(ID_NUR_VERTIKAL);
+    EXPECT_EQ(NurHorizontal, 0);
+    EXPECT_EQ(NurVertikal, 1);
+    Lastfallkopf.LFNr = 2;
+    LFNeu = 0;
+    EXPECT_EQ(ansicht->Titeltext(), "Position P  LF 2 Nur die vertikale Belastung ist dargestellt.");
+}
+
+TEST_F(VerborgeneBefehleTest, RandabschnittWirdRotGezeigt)
+{
+    Randabschnitte[1][2] = {0.0f, 0.0f, 4.0f, 0.0f, 4.0f, 4, 0};
+    ansicht->ZeigeRandabschnitt(1, 2);
+    ansicht->ZeigeRandabschnitt(43, 1);  // no such boundary: nothing
+    // drawn through the whole-mesh conversion: the mesh's lower side
+    ASSERT_EQ(fenster.roteLinien.size(), 1u);
+    EXPECT_EQ(fenster.roteLinien[0].first, ansicht->WeltZuBildschirm(0.0f, 0.0f));
+    EXPECT_EQ(fenster.roteLinien[0].second, ansicht->WeltZuBildschirm(4.0f, 0.0f));
+}
+
+} // namespace

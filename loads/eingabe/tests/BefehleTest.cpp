@@ -269,6 +269,14 @@ TEST_F(BefehleTest, TitelUeber82ZeichenWirdAbgewiesen)
     ansicht->OnTitel();
     EXPECT_EQ(Lastfallkopf.Titel.size(), 82u);
     EXPECT_EQ(EingabeGeaendert, 1);
+    // 82 characters with umlauts are more bytes, and still fit
+    EXPECT_FALSE(PruefeTitel(std::string(40, 'a') + std::string(21, 'x') + [] {
+        std::string u;
+        for (int i = 0; i < 21; ++i)
+            u += "ä";
+        return u;
+    }()));
+    EXPECT_TRUE(PruefeTitel(std::string(83, 'a')));
 }
 
 TEST_F(BefehleTest, AllesLoeschenSchreibtKeinenEinfluss)

@@ -26,6 +26,7 @@ public:
     std::vector<last::Cursorart> cursor;
     std::vector<std::pair<SPunkt, SPunkt>> xorRechtecke, xorLinien;
     std::vector<SPunkt> xorKreuze;
+    std::vector<std::pair<SPunkt, SPunkt>> roteLinien;
     int invalidiert = 0, statusGeloescht = 0, cursormeldungen = 0, beendet = 0;
     int drucken = 0, einrichtung = 0;
     bool sofortMalen = true;
@@ -68,7 +69,7 @@ public:
     void XorRechteck(SPunkt a, SPunkt b) override { xorRechtecke.push_back({a, b}); }
     void XorLinie(SPunkt a, SPunkt b) override { xorLinien.push_back({a, b}); }
     void XorFadenkreuz(SPunkt p) override { xorKreuze.push_back(p); }
-    void RoteLinie(SPunkt, SPunkt) override {}
+    void RoteLinie(SPunkt a, SPunkt b) override { roteLinien.push_back({a, b}); }
     void SetzeCursor(last::Cursorart art) override { cursor.push_back(art); }
     void SetzeTitel(const std::string& t) override { titel.push_back(t); }
     void MeldeCursorposition() override { ++cursormeldungen; }

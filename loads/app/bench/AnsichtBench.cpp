@@ -1,0 +1,146 @@
+// The load editor's view on a mesh of 49 x 59 elements of 1 m (3000 nodes,
+// 2891 elements) with every element, every side and every node loaded and
+// the node-force labels on, in a view of 1600 by 1000 pixels: a redraw
+// through the view's own path (the drawing painted into the view's image and
+// shown), the same with node and element numbers, the drawing alone on the
+// recording surface, and pointer moves with and without a pick mode.
+//
+//   taskset -c 0 build/bin/texpa_fenster_bench --benchmark_repetitions=7
+
+#include "Ansicht.h"
+#include "AufzeichnendeZeichenflaeche.h"
+#include "Aufzeichnung.h"
+#include "BinaerIO.h"
+#include "Lasteditorstart.h"
+#include "Lastansicht.h"
+#include "Lasttabellen.h"
+#include "Lastzeichnung.h"
+#include "Testposition.h"
+#include "Weltzustand.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct SUmgebung {
+    SUmgebung()
+    {
+        last::LasttabellenZuruecksetzen();
+        ZeichnungZuruecksetzen();
+        last::AnsichtZuruecksetzen();
+        const std::string daten = temp.Pfad() + "daten/";
+        CTestposition::Rechtecknetz(49, 59, 49.0, 59.0, 3.0e7, 0.2, 0.2).Schreibe(daten + "ZOZEVAVBENCH/");
+        last::Programmverzeichnis = temp.Pfad();
+        if (last::StarteLasteditor(".BENCH @" + daten))
+            std::abort();
+        for (int e = 1; e <= last::AnzElemente; ++e) {
+            last::Elementlasten[e].flaechenlast[1] = 1.0 + e % 7;
+            last::Elementlasten[e].flaechenlast[2] = -2.0;
+            for (int k = 1; k <= 4; ++k) {
+                last::Elementlasten[e].kantenlast[k][1] = 1.0 + k;
+                last::Elementlasten[e].kantenlast[k][2] = -0.5 * k;
+            }
+        }
+        for (int k = 1; k <= last::AnzKnoten; ++k) {
+            last::Knotenlasten[k].knotenlast[1] = 5.0 + k % 11;
+            last::Knotenlasten[k].knotenlast[2] = -10.0;
+        }
+        ansicht = std::make_unique<CLastansicht>();
+        ansicht->SetzeBeenden([] {});
+        ansicht->resize(1600, 1000);
+        ansicht->show();
+        while (!ansicht->windowHandle() || !ansicht->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ansicht->repaint();
+    }
+    CTempVerzeichnis temp;
+    CPlattformFuerTest plattform{"ZELPAR"};
+    std::unique_ptr<CLastansicht> ansicht;
+};
+
+SUmgebung& Umgebung()
+{
+    static SUmgebung u;
+    return u;
+}
+
+void Neuzeichnen(benchmark::State& state, int nummern, int lastnummern = 1, int gleichlast = 0)
+{
+    SUmgebung& u = Umgebung();
+    last::ZeigeKnotennummern = last::ZeigeElementnummern = nummern;
+    last::ZeigeKnotenlastnummern = lastnummern;
+    last::Lastfallkopf.GleichlastVorhanden = static_cast<std::uint8_t>(gleichlast);
+    for (auto _ : state) {
+        u.ansicht->Invalidiere();
+        u.ansicht->repaint();
+    }
+    last::ZeigeKnotennummern = last::ZeigeElementnummern = 0;
+    last::ZeigeKnotenlastnummern = 1;
+    last::Lastfallkopf.GleichlastVorhanden = 0;
+    state.counters["Knoten"] = last::AnzKnoten;
+    state.counters["Elemente"] = last::AnzElemente;
+}
+
+void BM_Neuzeichnen(benchmark::State& state) { Neuzeichnen(state, 0); }
+void BM_NeuzeichnenMitNummern(benchmark::State& state) { Neuzeichnen(state, 1); }
+// Without the node-force labels, and with a uniform load (no element fill
+// and labels): what the texts and fills cost.
+void BM_NeuzeichnenOhneKraftbeschriftung(benchmark::State& state) { Neuzeichnen(state, 0, 0); }
+void BM_NeuzeichnenMitGleichlast(benchmark::State& state) { Neuzeichnen(state, 0, 1, 1); }
+
+// The load drawing alone on the recording surface (every call kept).
+void BM_ZeichnungAufgezeichnet(benchmark::State& state)
+{
+    Umgebung();
+    const float zoom[4] = {};
+    std::size_t befehle = 0;
+    for (auto _ : state) {
+        CAufzeichnendeZeichenflaeche dc;
+        dc.horzres = 1600;
+        dc.vertres = 1000;
+        dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+        last::ZeichneBelastung(dc, {0, 0, 1600, 1000}, 1440, 900, 0, zoom, 80, 1);
+        befehle = dc.befehle.size();
+        benchmark::DoNotOptimize(befehle);
+    }
+    state.counters["Befehle"] = static_cast<double>(befehle);
+}
+
+void Zeigerbewegung(benchmark::State& state, bool modus)
+{
+    SUmgebung& u = Umgebung();
+    if (modus)
+        u.ansicht->Ansicht().Befehl(last::ID_MODUS_ELEMENTLASTEN);
+    u.ansicht->Invalidiere();
+    u.ansicht->repaint();
+    int i = 0;
+    for (auto _ : state) {
+        const QPointF p(300 + (i % 400), 200 + (i % 300));
+        ++i;
+        QMouseEvent bewegung(QEvent::MouseMove, p, u.ansicht->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QCoreApplication::sendEvent(u.ansicht.get(), &bewegung);
+        QCoreApplication::processEvents();
+    }
+    if (modus)
+        u.ansicht->Ansicht().Befehl(last::ID_MODUS_ELEMENTLASTEN);
+}
+
+void BM_Zeigerbewegung(benchmark::State& state) { Zeigerbewegung(state, false); }
+void BM_ZeigerbewegungImModus(benchmark::State& state) { Zeigerbewegung(state, true); }
+
+BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenMitNummern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenOhneKraftbeschriftung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenMitGleichlast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZeichnungAufgezeichnet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zeigerbewegung)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZeigerbewegungImModus)->Unit(benchmark::kMicrosecond);
+
+} // namespace
