@@ -73,6 +73,7 @@ public:
     int Zeige(last::SEinflussPunktwertDlg& d) override;
     int Zeige(last::SEinflussKnotenpunktDlg& d) override;
     int Zeige(last::SEinflussIntegralDlg& d) override;
+    int Zeige(last::SLasttabelleDlg& d) override;
 
     // ---- CDruckbareAnsicht
     void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;

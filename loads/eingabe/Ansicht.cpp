@@ -301,6 +301,18 @@ bool CTEXPA2View::Befehl(int id)
     case ID_APP_EXIT: OnBeenden(); return true;
     case ID_HELP_INDEX: OnInfo(); return true;
     case ID_SKALIERUNG: OnSkalierung(); return true;
+    case ID_ELEMENTLASTEN:
+    case ID_LINIENLASTEN:
+    case ID_KNOTENLASTEN: {
+        SLasttabelleDlg d;
+        d.art = id == ID_ELEMENTLASTEN ? Lasttabelle::Elementlasten
+                : id == ID_KNOTENLASTEN ? Lasttabelle::Knotenlasten
+                                        : Lasttabelle::Linienlasten;
+        // the edge table redraws only after OK, the others always
+        if (m_Fenster.Zeige(d) == DialogOk || id != ID_LINIENLASTEN)
+            m_Fenster.Invalidiere();
+        return true;
+    }
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT: m_Fenster.Drucken(); return true;
     case ID_FILE_PRINT_PREVIEW: m_Fenster.Druckvorschau(); return true;
@@ -367,8 +379,8 @@ int CTEXPA2View::Haken(int id) const
 
 bool CTEXPA2View::Aktiv(int id) const
 {
-    // the load tables come with their dialogs later
-    return id != ID_ELEMENTLASTEN && id != ID_LINIENLASTEN && id != ID_KNOTENLASTEN;
+    (void)id;
+    return true;
 }
 
 bool CTEXPA2View::LastfallGespeichert(int n) const

@@ -18,6 +18,7 @@
 
 #include "Lastdialoge.h"
 #include "Einflussdialoge.h"
+#include "Lasttabellendialoge.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>
@@ -116,6 +117,8 @@ public:
     virtual int Zeige(SEinflussPunktwertDlg&) { return DialogFehlt; }
     virtual int Zeige(SEinflussKnotenpunktDlg&) { return DialogFehlt; }
     virtual int Zeige(SEinflussIntegralDlg&) { return DialogFehlt; }
+    // The load tables (201, 203, 182).
+    virtual int Zeige(SLasttabelleDlg&) { return DialogFehlt; }
 };
 
 // ---- flags of the view and the frame (one instance)
