@@ -246,10 +246,10 @@ void SetzeKraftmassstab()
 
 bool WendePunktwertAn(int e, double x, double y, int komponente)
 {
-    LoescheAlleLasten();
+    const bool melden = LoescheAlleLasten();
     EingabeGeaendert = 1;
     if (!GueltigesElement(e))
-        return true;
+        return melden;
     const Elementsatz& el = Elementtabelle[e];
     EinflussX = Ecke(e, 1).x + x;
     EinflussY = Ecke(e, 1).y + y;
@@ -260,17 +260,17 @@ bool WendePunktwertAn(int e, double x, double y, int komponente)
     TrageEin(e, 1.0, false);
     EinflussPunktGesetzt = 1;
     SetzeKraftmassstab();
-    return SchreibeEinflussparameter(komponente, 0, 0, 0);
+    return SchreibeEinflussparameter(komponente, 0, 0, 0, melden);
 }
 
 bool WendeKnotenpunktAn(int k, int komponente, int* anzahl)
 {
-    LoescheAlleLasten();
+    const bool melden = LoescheAlleLasten();
     EingabeGeaendert = 1;
     if (anzahl)
         *anzahl = 0;
     if (k < 1 || k > std::min(AnzKnoten, MaxKnoten))
-        return true;
+        return melden;
     const double a = ElementA, b = ElementB;
     BildeKnotenInzidenz();
     int q = 0;
@@ -279,7 +279,7 @@ bool WendeKnotenpunktAn(int k, int komponente, int* anzahl)
     if (anzahl)
         *anzahl = q;
     if (q == 0)
-        return true;
+        return melden;
     for (int i = 1; i <= q; ++i) {
         const int e = Info.NElem[k][i];
         const Elementsatz& el = Elementtabelle[e];
@@ -294,7 +294,7 @@ bool WendeKnotenpunktAn(int k, int komponente, int* anzahl)
     EinflussKnoten = static_cast<std::int16_t>(k);
     EinflussPunktGesetzt = 1;
     SetzeKraftmassstab();
-    return SchreibeEinflussparameter(komponente, 0, 0, 0);
+    return SchreibeEinflussparameter(komponente, 0, 0, 0, melden);
 }
 
 bool WendeSchnittAn(const std::int16_t* liste, int komponente, double lokalX, double lokalY, int richtung,
@@ -305,7 +305,7 @@ bool WendeSchnittAn(const std::int16_t* liste, int komponente, double lokalX, do
     std::int16_t elemente[MaxSchnittelemente + 1];
     const int n = std::clamp<int>(liste[0], 0, MaxSchnittelemente);
     std::copy(liste, liste + n + 1, elemente);
-    LoescheAlleLasten();
+    const bool melden = LoescheAlleLasten();
     EingabeGeaendert = 1;
     const double a = ElementA, b = ElementB;
     int erstes = 0, letztes = 0;
@@ -338,7 +338,7 @@ bool WendeSchnittAn(const std::int16_t* liste, int komponente, double lokalX, do
     SchnittArt = static_cast<std::int16_t>(art);
     EinflussSchnittGesetzt = 1;
     SetzeKraftmassstab();
-    return SchreibeEinflussparameter(komponente, 1, erstes, letztes);
+    return SchreibeEinflussparameter(komponente, 1, erstes, letztes, melden);
 }
 
 } // namespace last

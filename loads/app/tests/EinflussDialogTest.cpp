@@ -299,8 +299,8 @@ TEST_F(EinflussDialogTest, DefinitionsdateiNichtSchreibbar)
         return d.result();
     });
     Klick(0.5f, 0.5f);
-    ASSERT_FALSE(plattform.meldungen.empty());
-    EXPECT_EQ(plattform.meldungen.back().text, "Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!");
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Achtung!  Alle vorhandenen Lasten werden gelöscht!",
+                                                     "Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!"}));
     EXPECT_NE(Kraft(1).first, 0.0);
 }
 

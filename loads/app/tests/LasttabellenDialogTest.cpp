@@ -155,6 +155,16 @@ TEST_F(LasttabellenDialogTest, LinienlastenEnterOeffnetDenEditorUndOkSchreibtSof
     EXPECT_EQ(last::EingabeGeaendert, 1);
 }
 
+TEST_F(LasttabellenDialogTest, LinienlastenMitFreienLinienlastenOhneEditor)
+{
+    last::Lastfallkopf.AnzLinienlasten = 1;
+    Tabelle(last::ID_LINIENLASTEN, [&](CLasttabelleDlg& d) {
+        EXPECT_EQ(d.Gitter().Zelleneditor(), nullptr);
+        EXPECT_EQ(d.Gitter().GetFocusCell(), (CCellID{1, 1}));
+        Druecke(d, 2);
+    });
+}
+
 TEST_F(LasttabellenDialogTest, GroessenaenderungDehntDasGitter)
 {
     for (int befehl : {last::ID_ELEMENTLASTEN, last::ID_LINIENLASTEN, last::ID_KNOTENLASTEN}) {

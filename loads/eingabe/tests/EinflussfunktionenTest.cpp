@@ -297,7 +297,8 @@ TEST_F(EinflussTest, DefinitionsdateiNichtSchreibbar)
 {
     ErzeugeVerzeichnis(Pos() + "EINFLUSSPARAMETER");
     EXPECT_FALSE(last::WendePunktwertAn(1, 0.5, 0.5, 0));
-    ASSERT_FALSE(plattform.meldungen.empty());
+    // one message, though both the clearing and the definition failed
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen.back().text, "Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!");
     // the loads stay applied
     EXPECT_NE(F(1).first, 0.0);
