@@ -51,6 +51,7 @@ TEST_F(RahmenTest, SymbolleisteHatNeunKnoepfeMitTipps)
     for (int id : {ID_ELEMENTLASTEN, ID_LINIENLASTEN, ID_KNOTENLASTEN, ID_IM_ELEMENT, ID_IM_KNOTEN,
                    ID_HORIZONTALER_SCHNITT, ID_VERTIKALER_SCHNITT})
         EXPECT_TRUE(rahmen->Befehl(id)->isEnabled()) << id;
+    EXPECT_TRUE(rahmen->Befehl(ID_ALLES_LOESCHEN)->isEnabled());
 }
 
 TEST_F(RahmenTest, StrgCUndStrgEinfgSindDieUebernahme)
