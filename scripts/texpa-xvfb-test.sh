@@ -6,8 +6,9 @@
 # the element above and right of the plate's centre, "1" and Enter in the
 # element-load dialog; a screenshot must show that element dark grey
 # (RGB 142) and its left neighbour light grey (RGB 192). With the keys: the
-# uniform load 0 / -2,5 through Alt+F, Ctrl+S, Esc (ends the mode), Esc
-# (ends the program). Checks the files written and the exit code 0.
+# uniform load 0 / -2,5 through Alt+F, Ctrl+S; the edge-load table through
+# Alt+L (5 kN/m on side 2 of elements 4 and 8, written at once), Ctrl+S, Esc
+# (ends the mode), Esc (ends the program). Checks the files written and the exit code 0.
 #
 # The pixels are found on screenshots: the light grey of the mesh gives its
 # extent on the screen, the blue frames of the three mode buttons the place
@@ -21,6 +22,7 @@ set -euo pipefail
 TITEL="Position BEISPIEL  LF"
 ELEMENTDIALOG="Elementlast"
 FLAECHENDIALOG="Flächenlast über die ganze Scheibe"
+LINIENTABELLE="Linienlasten"
 
 # The bounding box "B H X Y" of the pixels of colour $2 in the image $1.
 umriss_der_farbe() {
@@ -138,6 +140,33 @@ unter_x() {
     fi
     sleep 0.1
   done
+
+  # the edge-load table: Alt+L opens it with the editor on row 1, column 1;
+  # Enter, Right and Down walk the editor to "Kante 2 (tx)" of row 4, "5"
+  # there and in row 8, "&OK". ELEMENTE2LF1 changes at once.
+  xdotool key alt+l
+  warte_auf_fenster dialog "$LINIENTABELLE" "Der Dialog \"$LINIENTABELLE\" ist nicht erschienen."
+  sleep 0.5
+  xdotool key Return Right Down Down Down
+  xdotool type --delay 20 "5"
+  xdotool key Down Down Down Down
+  xdotool type --delay 20 "5"
+  xdotool key Return
+  xdotool key alt+o
+  warte_auf_schliessen "$LINIENTABELLE"
+  frist=$((SECONDS + 10))
+  # kantenlast[2][1] is value 10 of each record (field 11)
+  until od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |
+    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$fenster"
+  xdotool key ctrl+s
+  sleep 0.5
   xdotool key Escape
   sleep 0.3
   xdotool key Escape

@@ -2,6 +2,8 @@
 
 #include "Dialoghaken.h"
 #include "Dialogfenster.h"
+#include "Einflussfenster.h"
+#include "Lasttabellenfenster.h"
 #include "QtZeichenflaeche.h"
 #include "Tastentabelle.h"
 
@@ -279,6 +281,18 @@ int CLastansicht::Zeige(last::SUebernahmeDlg& d) { return Modal<CLastfallUeberna
 int CLastansicht::Zeige(last::SLastfaelleDlg& d) { return Modal<CLastfaelleDlg>(d); }
 int CLastansicht::Zeige(last::STitelDlg& d) { return Modal<CTitelDlg>(d); }
 int CLastansicht::Zeige(last::SSkalierungDlg& d) { return Modal<CSkalierungDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussPunktwertDlg& d) { return Modal<CEinflussPunktwertDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussKnotenpunktDlg& d) { return Modal<CEinflussKnotenpunktDlg>(d); }
+int CLastansicht::Zeige(last::SEinflussIntegralDlg& d) { return Modal<CEinflussIntegraleGroesseDlg>(d); }
+int CLastansicht::Zeige(last::SLasttabelleDlg& d)
+{
+    switch (d.art) {
+    case last::Lasttabelle::Elementlasten: return Modal<CElementlastenTabelleDlg>(d);
+    case last::Lasttabelle::Knotenlasten: return Modal<CKnotenlastenTabelleDlg>(d);
+    case last::Lasttabelle::Linienlasten: return Modal<CLinienlastenTabelleDlg>(d);
+    }
+    return last::DialogFehlt;
+}
 
 // ---------------------------------------------------------------- printing
 

@@ -70,6 +70,10 @@ public:
     int Zeige(last::SLastfaelleDlg& d) override;
     int Zeige(last::STitelDlg& d) override;
     int Zeige(last::SSkalierungDlg& d) override;
+    int Zeige(last::SEinflussPunktwertDlg& d) override;
+    int Zeige(last::SEinflussKnotenpunktDlg& d) override;
+    int Zeige(last::SEinflussIntegralDlg& d) override;
+    int Zeige(last::SLasttabelleDlg& d) override;
 
     // ---- CDruckbareAnsicht
     void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;

@@ -301,6 +301,18 @@ bool CTEXPA2View::Befehl(int id)
     case ID_APP_EXIT: OnBeenden(); return true;
     case ID_HELP_INDEX: OnInfo(); return true;
     case ID_SKALIERUNG: OnSkalierung(); return true;
+    case ID_ELEMENTLASTEN:
+    case ID_LINIENLASTEN:
+    case ID_KNOTENLASTEN: {
+        SLasttabelleDlg d;
+        d.art = id == ID_ELEMENTLASTEN ? Lasttabelle::Elementlasten
+                : id == ID_KNOTENLASTEN ? Lasttabelle::Knotenlasten
+                                        : Lasttabelle::Linienlasten;
+        // the edge table redraws only after OK, the others always
+        if (m_Fenster.Zeige(d) == DialogOk || id != ID_LINIENLASTEN)
+            m_Fenster.Invalidiere();
+        return true;
+    }
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT: m_Fenster.Drucken(); return true;
     case ID_FILE_PRINT_PREVIEW: m_Fenster.Druckvorschau(); return true;
@@ -367,18 +379,8 @@ int CTEXPA2View::Haken(int id) const
 
 bool CTEXPA2View::Aktiv(int id) const
 {
-    // the load tables and the influence functions come with their dialogs
-    // later
-    switch (id) {
-    case ID_ELEMENTLASTEN:
-    case ID_LINIENLASTEN:
-    case ID_KNOTENLASTEN:
-    case ID_IM_ELEMENT:
-    case ID_IM_KNOTEN:
-    case ID_HORIZONTALER_SCHNITT:
-    case ID_VERTIKALER_SCHNITT: return false;
-    default: return true;
-    }
+    (void)id;
+    return true;
 }
 
 bool CTEXPA2View::LastfallGespeichert(int n) const
@@ -765,13 +767,8 @@ void CTEXPA2View::OnLButtonDown(int, SPunkt p)
         Elementlastpick();
     if (ModusKnotenlasten == 1)
         Knotenlastpick(p);
-    // the influence picks open the influence dialogs, which come later; a
-    // press in such a mode ends its pick at once
-    if (ModusImKnoten == 1 || ModusImElement == 1 || (ModusHorizontalerSchnitt ^ ModusVertikalerSchnitt)) {
-        Ziehen = 0;
-        PickLaeuft = 0;
-        m_Fenster.Invalidiere();
-    }
+    if (ModusImKnoten == 1 || ModusImElement == 1 || (ModusHorizontalerSchnitt ^ ModusVertikalerSchnitt))
+        Einflusspick(p);
 }
 
 void CTEXPA2View::Elementlastpick()

@@ -17,6 +17,8 @@
 // differs; Abbrechen cancels the command.
 
 #include "Lastdialoge.h"
+#include "Einflussdialoge.h"
+#include "Lasttabellendialoge.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>
@@ -111,6 +113,12 @@ public:
     virtual int Zeige(SLastfaelleDlg& d) = 0;
     virtual int Zeige(STitelDlg& d) = 0;
     virtual int Zeige(SSkalierungDlg& d) = 0;
+    // The influence-definition dialogs (207, 211, 208).
+    virtual int Zeige(SEinflussPunktwertDlg&) { return DialogFehlt; }
+    virtual int Zeige(SEinflussKnotenpunktDlg&) { return DialogFehlt; }
+    virtual int Zeige(SEinflussIntegralDlg&) { return DialogFehlt; }
+    // The load tables (201, 203, 182).
+    virtual int Zeige(SLasttabelleDlg&) { return DialogFehlt; }
 };
 
 // ---- flags of the view and the frame (one instance)
@@ -221,6 +229,7 @@ private:
     void Elementlastpick();
     void Knotenlastpick(SPunkt p);
     void Kantenlastpick(SPunkt p);
+    void Einflusspick(SPunkt p);
     void OhneModusLoslassen(SPunkt p);
     void SchreibeMeml();
     void WechsleLastfall(int taste);

@@ -1,5 +1,7 @@
 #include "Einfluss.h"
 
+#include "Einflussfunktionen.h"
+
 #include "BinaerIO.h"
 #include "Eingabehilfen.h"
 #include "Lasttabellen.h"
@@ -29,6 +31,7 @@ void EinflussZuruecksetzen()
     EinflussElement = EinflussKnoten = SchnittArt = SchnittRichtung = 0;
     std::fill(std::begin(SchnittElemente), std::end(SchnittElemente), 0);
     std::fill(std::begin(TeilschnittElemente), std::end(TeilschnittElemente), 0);
+    std::fill(std::begin(Knotenwerte), std::end(Knotenwerte), 0.0);
 }
 
 namespace {
@@ -69,7 +72,7 @@ bool LoescheAlleLasten()
 }
 
 bool SchreibeEinflussparameter(std::int32_t komponente, std::int32_t art, std::int32_t erstes,
-                               std::int32_t letztes)
+                               std::int32_t letztes, bool melden)
 {
     Einflussparameter p;
     p.Art = art;
@@ -91,7 +94,8 @@ bool SchreibeEinflussparameter(std::int32_t komponente, std::int32_t art, std::i
     CBinaerSchreiber s(b);
     SchreibeSatz(s, p);
     if (!SchreibeDateiAtomar(Positionspfad(Datei::Einflussparameter), b)) {
-        Meldung("Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!");
+        if (melden)
+            Meldung("Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!");
         return false;
     }
     return true;

@@ -39,8 +39,9 @@ bool LoescheAlleLasten();
 // (EinflussX, EinflussY), the section's ends from the first and last element
 // when both are given (SchnittRichtung decides), else zeros. A file that
 // cannot be written: "Fehler: Datei: "EINFLUSSPARAMETER" kann nicht
-// gespeichert werden!" and false.
+// gespeichert werden!" and false (without the message when melden is false:
+// the caller reported the same failure a moment ago).
 bool SchreibeEinflussparameter(std::int32_t komponente, std::int32_t art, std::int32_t erstes,
-                               std::int32_t letztes);
+                               std::int32_t letztes, bool melden = true);
 
 } // namespace last

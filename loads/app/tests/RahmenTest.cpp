@@ -47,10 +47,10 @@ TEST_F(RahmenTest, SymbolleisteHatNeunKnoepfeMitTipps)
         if (m->menu())
             menueeintraege += m->menu()->actions().contains(rahmen->Befehl(32815)) ? 1 : 0;
     EXPECT_EQ(menueeintraege, 0);
-    // the load tables and the influence functions come later
+    // the load tables and the influence modes are open
     for (int id : {ID_ELEMENTLASTEN, ID_LINIENLASTEN, ID_KNOTENLASTEN, ID_IM_ELEMENT, ID_IM_KNOTEN,
                    ID_HORIZONTALER_SCHNITT, ID_VERTIKALER_SCHNITT})
-        EXPECT_FALSE(rahmen->Befehl(id)->isEnabled()) << id;
+        EXPECT_TRUE(rahmen->Befehl(id)->isEnabled()) << id;
     EXPECT_TRUE(rahmen->Befehl(ID_ALLES_LOESCHEN)->isEnabled());
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// The three influence-definition dialogs on Qt: 207 "Einflussfunktion für
+// Punktwert", 211 "Einflussfunktion für Knotenpunkt" and 208 "Einflussfunktion
+// für integrale Größe". They show the texts of their records
+// (Einflussdialoge.h) in controls named by their numbers; a field the user
+// edits or a button he presses runs the record's handler, and the texts come
+// back into the controls without notifications. The templates have no
+// default button: Enter in a field ends the dialog like "Abbrechen" (result
+// OK, nothing computed); Esc cancels.
+
+#include "Einflussdialoge.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+
+class CEinflussdialog : public QDialog {
+public:
+    CEinflussdialog(const char* titel, QWidget* eltern);
+
+protected:
+    QLineEdit* Feld(int id, std::string& text, std::function<void()> handler);
+    void Anzeige(int id, const char* beschriftung, const std::string& text);
+    QRadioButton* Radio(int id, const char* text, int& gruppe, int wert, std::function<void()> handler);
+    void Knopf(int id, const char* text, std::function<void()> handler);
+    void Zeile(const char* text, QWidget* feld);
+    // The record's texts and choices into the controls, signals blocked.
+    virtual void Aktualisiere();
+    void keyPressEvent(QKeyEvent* taste) override;
+
+private:
+    struct SFeld {
+        QLineEdit* feld;
+        std::string* text;
+    };
+    struct SRadio {
+        QRadioButton* knopf;
+        int* gruppe;
+        int wert;
+    };
+    std::vector<SFeld> m_Felder;
+    std::vector<SRadio> m_Radios;
+    std::vector<std::pair<QWidget*, const std::string*>> m_Anzeigen;
+    int m_Zeile = 0;
+};
+
+class CEinflussPunktwertDlg final : public CEinflussdialog {
+public:
+    CEinflussPunktwertDlg(last::SEinflussPunktwertDlg& daten, QWidget* eltern = nullptr);
+
+private:
+    last::SEinflussPunktwertDlg& m_Daten;
+};
+
+class CEinflussKnotenpunktDlg final : public CEinflussdialog {
+public:
+    CEinflussKnotenpunktDlg(last::SEinflussKnotenpunktDlg& daten, QWidget* eltern = nullptr);
+
+private:
+    last::SEinflussKnotenpunktDlg& m_Daten;
+};
+
+class CEinflussIntegraleGroesseDlg final : public CEinflussdialog {
+public:
+    CEinflussIntegraleGroesseDlg(last::SEinflussIntegralDlg& daten, QWidget* eltern = nullptr);
+
+private:
+    void Aktualisiere() override;
+    last::SEinflussIntegralDlg& m_Daten;
+};
