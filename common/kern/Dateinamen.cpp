@@ -75,6 +75,32 @@ constexpr Dateieintrag k_Dateien[] = {
     {Datei::Ctrace, "CTRACE", false, ""},
     {Datei::Adaptionsparameter, "ADAPTIONSPARAMETER", false, ""},
     {Datei::Ausgabe, "Ausgabe", true, ".txt"},
+    {Datei::Diary, "DIARY", false, ""},
+    {Datei::Pl, "PL", false, ""},
+    {Datei::Macro, "MACRO", false, ""},
+    {Datei::Source, "SOURCE", false, ""},
+    {Datei::Soutxt, "SOUTXT", false, ""},
+    {Datei::Lload, "LLOAD", false, ""},
+    {Datei::Lltxt, "LLTXT", false, ""},
+    {Datei::Eload, "ELOAD", false, ""},
+    {Datei::Eltxt, "ELTXT", false, ""},
+    {Datei::Fixptl, "FIXPTL", false, ""},
+    {Datei::Sbd, "SBD", false, ""},
+    {Datei::Last, "LAST", false, ""},
+    {Datei::D2Txt, "D2.TXT", false, ""},
+    {Datei::D2, "D2", false, ""},
+    {Datei::D2neud2, "D2NEUD2", false, ""},
+    {Datei::D2log, "D2LOG", false, ""},
+    {Datei::D2logw, "D2LOGW", false, ""},
+    {Datei::EchoL, "ECHO_L", false, ""},
+    {Datei::Eneu, "ENEU", false, ""},
+    {Datei::Lfdel, "LFDEL", false, ""},
+    {Datei::Acadlast, "ACADLAST", false, ""},
+    {Datei::Timelw, "TIMELW", false, ""},
+    {Datei::Timelast, "TIMELAST", false, ""},
+    {Datei::Meml, "MEML", false, ""},
+    {Datei::Olcpick, "OLCPICK", false, ""},
+    {Datei::Mmryl, "MMRYL", false, ""},
 };
 
 } // namespace
@@ -106,6 +132,22 @@ std::string Dateipfad(const std::string& verzeichnis, Datei datei,
                       const std::string& positionsendung)
 {
     return verzeichnis + Dateiname(datei, positionsendung);
+}
+
+std::string Lastfallkennung(int lastfall)
+{
+    return "0" + std::to_string(lastfall);
+}
+
+std::string Lastfalldateiname(Datei datei, int lastfall, const std::string& positionsendung)
+{
+    return Dateiname(datei) + Lastfallkennung(lastfall) + positionsendung;
+}
+
+std::string Lastfalldateipfad(const std::string& verzeichnis, Datei datei, int lastfall,
+                              const std::string& positionsendung)
+{
+    return verzeichnis + Lastfalldateiname(datei, lastfall, positionsendung);
 }
 
 std::string BildePositionsverzeichnis(const std::string& datenpfad, const std::string& position)

@@ -89,6 +89,38 @@ enum class Datei {
     // ("Ausgabe<k>.txt", the level's number behind the name)
     Adaptionsparameter,
     Ausgabe,
+    // load editor: per position (DIARY, ECHO_L, LFDEL, ACADLAST, OLCPICK and
+    // MMRYL carry the position's suffix), per load case (PL ... FIXPTL and SBD
+    // carry the case's code and the suffix: Lastfalldateiname), the listing
+    // D2.TXT ("D2" in DATEIEN) with its work copy and block logs, the echo's
+    // work copy, the import's time stamps, and LAST and MEML in the working
+    // folder
+    Diary,
+    Pl,
+    Macro,
+    Source,
+    Soutxt,
+    Lload,
+    Lltxt,
+    Eload,
+    Eltxt,
+    Fixptl,
+    Sbd,
+    Last,
+    D2Txt,
+    D2,
+    D2neud2,
+    D2log,
+    D2logw,
+    EchoL,
+    Eneu,
+    Lfdel,
+    Acadlast,
+    Timelw,
+    Timelast,
+    Meml,
+    Olcpick,
+    Mmryl,
 };
 
 // File name without directory; lastfall is appended where the file belongs to
@@ -101,6 +133,14 @@ std::string Dateipfad(const std::string& verzeichnis, Datei datei, int lastfall 
 std::string Dateiname(Datei datei, const std::string& positionsendung);
 std::string Dateipfad(const std::string& verzeichnis, Datei datei,
                       const std::string& positionsendung);
+
+// Name and path of a load editor's file of one load case: the name, the
+// case's code "0" + number ("PL01" for case 1, "PL012" for case 12) and the
+// position's suffix ("PL01.P1").
+std::string Lastfallkennung(int lastfall);
+std::string Lastfalldateiname(Datei datei, int lastfall, const std::string& positionsendung);
+std::string Lastfalldateipfad(const std::string& verzeichnis, Datei datei, int lastfall,
+                              const std::string& positionsendung);
 
 // Data path (ending in "/") + "ZOZEVAV" + position name + "/" (the path kept
 // in Positionsverzeichnis of Pfade.h).

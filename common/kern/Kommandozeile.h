@@ -12,7 +12,9 @@
 //   as an empty one, and checks the position name (field 1 without its
 //   leading point) and the data path (field 2) with the one name check
 //   (Namenspruefung.h): a refused name or path shows its message (caption
-//   "Fehler") and the program ends with 1. A third field is ignored.
+//   "Fehler") and the program ends with 1. A third field is handed over as
+//   it stands in felder[3] (the load editor reads a load-case number from
+//   it; the geometry editor ignores it).
 
 #include "Eingabehilfen.h"
 

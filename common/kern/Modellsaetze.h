@@ -1,6 +1,6 @@
 #pragma once
 // Records of the model and load-case files of a position (PARAMETER, KNOTEN1,
-// ELEMENTE1, FEDER1, KNOTEN2LF<n>, ELEMENTE2LF<n>, Gleichlast). The files are
+// ELEMENTE1, FEDER1, INFO, KNOTEN2LF<n>, ELEMENTE2LF<n>, Gleichlast, DIARY). The files are
 // headerless arrays of fixed-size little-endian records; record i (1-based)
 // starts at (i - 1) * size. Arrays inside a record are used from index 1;
 // index 0 is present in the file and written as 0. Each record lists its
@@ -155,6 +155,63 @@ struct Einflussparameter {
         f(r.xEnde);
         f(r.yStart);
         f(r.yEnde);
+    }
+};
+
+// INFO: counts of the mesh and the node-element table, 120,056 bytes,
+// written by the geometry editor and the solver, read whole by the load
+// editor.
+struct Infoblock {
+    static constexpr int Knotenplaetze = 3000;
+    std::int32_t AnzKnoten = 0;
+    std::int32_t AnzElemente = 0;
+    std::int32_t AnzInnenkanten = 0;
+    std::int32_t AnzAussenkanten = 0;
+    // NElem[i][k]: k-th element (k = 1..4) at node i, 0 = none.
+    std::int32_t NElem[Knotenplaetze + 1][5] = {};
+    // ElemKnoNr[i][k]: local number of node i in that element; -s when node i
+    // hangs on side s of a large element.
+    std::int32_t ElemKnoNr[Knotenplaetze + 1][5] = {};
+    static constexpr std::size_t Groesse = 120056;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.AnzKnoten);
+        f(r.AnzElemente);
+        f(r.AnzInnenkanten);
+        f(r.AnzAussenkanten);
+        FelderVon(f, r.NElem);
+        FelderVon(f, r.ElemKnoNr);
+    }
+};
+
+// DIARY.<position>: the load-case directory of a position, 1322 bytes,
+// written by the load editor, read by the shell. The list of stress-point
+// sets SatzNr[0..9] fills bytes 4..23, so its last entry shares bytes 22..23
+// with LFNr[0]; LFNr[0] is therefore never read or written (the bytes belong
+// to SatzNr[9], which other programs write). LFNr[1..99] are the listed
+// load-case numbers in list order, LFGeaendert[i] = 1 when listed case i was
+// stored again after it was first listed, SatzBerechnet[i][j] nonzero when
+// stress-point set j was computed for listed case i.
+struct Lastfallverzeichnis {
+    static constexpr int MaxLastfaelle = 99;
+    std::int16_t AnzLF = 0;
+    std::int16_t AnzSaetze = 0;
+    std::int16_t SatzNr[10] = {};
+    std::int16_t LFNr[100] = {};
+    std::uint8_t LFGeaendert[100] = {};
+    std::uint8_t SatzBerechnet[100][10] = {};
+    static constexpr std::size_t Groesse = 1322;
+    template <typename F, typename S>
+    static void Felder(F& f, S& r)
+    {
+        f(r.AnzLF);
+        f(r.AnzSaetze);
+        FelderVon(f, r.SatzNr);
+        for (int i = 1; i <= MaxLastfaelle; ++i)
+            f(r.LFNr[i]);
+        FelderVon(f, r.LFGeaendert);
+        FelderVon(f, r.SatzBerechnet);
     }
 };
 

@@ -14,29 +14,9 @@ constexpr int MaxKnoten = 3000;
 constexpr int MaxElemente = 3000;
 constexpr int MaxKanten = 6000;
 
-// Counts of the mesh and the node-element table; also the content of INFO.
-struct Infoblock {
-    std::int32_t AnzKnoten = 0;
-    std::int32_t AnzElemente = 0;
-    std::int32_t AnzInnenkanten = 0;
-    std::int32_t AnzAussenkanten = 0;
-    // NElem[i][k]: k-th element (k = 1..4) at node i, 0 = none.
-    std::int32_t NElem[MaxKnoten + 1][5] = {};
-    // ElemKnoNr[i][k]: local number of node i in that element; -s when node i
-    // hangs on side s of a large element.
-    std::int32_t ElemKnoNr[MaxKnoten + 1][5] = {};
-    static constexpr std::size_t Groesse = 120056;
-    template <typename F, typename S>
-    static void Felder(F& f, S& r)
-    {
-        f(r.AnzKnoten);
-        f(r.AnzElemente);
-        f(r.AnzInnenkanten);
-        f(r.AnzAussenkanten);
-        FelderVon(f, r.NElem);
-        FelderVon(f, r.ElemKnoNr);
-    }
-};
+// The node-element table of INFO (Infoblock) lies in Modellsaetze.h; its
+// capacity is that of the node table.
+static_assert(Infoblock::Knotenplaetze == MaxKnoten);
 
 // One edge of the mesh (start and end point in positive coordinate direction).
 struct Kantensatz {

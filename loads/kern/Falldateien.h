@@ -1,0 +1,51 @@
+#pragma once
+// The load editor's own store of one load case, read back: the header PL and
+// the lists SOURCE/SOUTXT (point loads), LLOAD/LLTXT (free line loads) and
+// ELOAD/ELTXT (boundary loads with their names). Everything is read and
+// checked into a separate record first (counts within the tables, boundary
+// and segment numbers within 1..42 and 1..275, the list files present), so
+// that a damaged or missing file changes nothing of the current case.
+
+#include "Lasttabellen.h"
+
+#include <string>
+#include <vector>
+
+namespace last {
+
+struct SFalldaten {
+    Lastfallkopfsatz kopf;
+    std::vector<Punktlastsatz> punkte;       // 0-based, kopf.AnzPunktlasten entries
+    std::vector<std::string> punktnamen;
+    std::vector<Linienlastsatz> linien;
+    std::vector<std::string> liniennamen;
+    std::vector<Randlastsatz> randlasten;
+    std::vector<std::string> randnamen;
+};
+
+// What went wrong while reading: the message and its caption; empty when
+// everything could be read.
+struct SLesefehler {
+    std::string text;
+    std::string titel;
+    bool Vorhanden() const { return !text.empty(); }
+};
+
+// Files of a stored case: verzeichnis + name + kennung + endung.
+std::string Falldateipfad(const std::string& verzeichnis, Datei datei, const std::string& kennung,
+                          const std::string& endung);
+
+// Reads the header and the lists of the case. Returns false with the
+// message in fehler when the header is missing ("Der File %s fehlt"), or a
+// file is damaged or missing although the header counts records in it. A
+// list file shorter than the count gives the records it holds (the count
+// follows).
+bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, const std::string& endung,
+                   SFalldaten& daten, SLesefehler& fehler);
+
+// The lists of the record into the tables from the given offsets on (0 to
+// replace, the current counts to append): records, names, and the segment
+// states of the boundary loads. The counts are set by the caller.
+void UebertrageListen(const SFalldaten& daten, int abPunkt, int abLinie, int abRand);
+
+} // namespace last

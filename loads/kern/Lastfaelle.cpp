@@ -1,0 +1,307 @@
+#include "Lastfaelle.h"
+
+#include "Echo.h"
+#include "Eingabehilfen.h"
+#include "Falldateien.h"
+#include "Liste.h"
+#include "Plattform.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace last {
+
+std::string QuellVerzeichnis;
+std::string QuellEndung;
+std::string QuellKennung;
+
+namespace {
+
+void Schreibfehler(const std::string& pfad)
+{
+    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+}
+
+bool BeginntMit(const std::string& zeile, const std::string& marke)
+{
+    return zeile.compare(0, marke.size(), marke) == 0;
+}
+
+int AnzGelistet()
+{
+    return std::clamp<int>(LFVerzeichnis.AnzLF, 0, MaxLastfaelle);
+}
+
+// The list position of the case whose block starts at this line, 0 when the
+// line starts no block of a listed case.
+template <typename Beginnt>
+int Blockanfang(const std::string& zeile, Beginnt beginnt)
+{
+    for (int j = 1; j <= AnzGelistet(); ++j)
+        if (beginnt(zeile, LFVerzeichnis.LFNr[j]))
+            return j;
+    return 0;
+}
+
+bool SchreibeVerzeichnis()
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, LFVerzeichnis);
+    const std::string pfad = PositionspfadMitEndung(Datei::Diary);
+    if (!SchreibeDateiAtomar(pfad, b)) {
+        Schreibfehler(pfad);
+        return false;
+    }
+    return true;
+}
+
+void SchreibeLog(Datei log, const std::int16_t* marken)
+{
+    if (!DateiVorhanden(Positionspfad(log)))
+        return;
+    std::vector<std::int16_t> behalten;
+    for (int j = 1; j <= AnzGelistet(); ++j)
+        if (marken[j] != 0)
+            behalten.push_back(LFVerzeichnis.LFNr[j]);
+    SchreibeBlocklog(log, behalten);
+}
+
+} // namespace
+
+void StreicheD2Bloecke(const std::int16_t* marken)
+{
+    const std::string pfad = Positionspfad(Datei::D2Txt);
+    Bytes b;
+    if (!LeseDatei(pfad, b)) {
+        Meldung("Fehler beim Öffnen der Dateien D2 und D2NEUD2 in LSTORE", "Fehler");
+        return;
+    }
+    std::string neu;
+    bool behalten = true;
+    for (const std::string& z : Textzeilen(b)) {
+        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return BeginntMit(zeile, D2Marke(n)); });
+        if (j > 0)
+            behalten = marken[j] != 0;
+        if (behalten)
+            neu += z + "\n";
+    }
+    if (!SchreibeDateiAtomar(pfad, neu))
+        Schreibfehler(pfad);
+}
+
+void StreicheEchoBloecke(const std::int16_t* marken)
+{
+    const std::string pfad = PositionspfadMitEndung(Datei::EchoL);
+    Bytes b;
+    if (!LeseDatei(pfad, b)) {
+        Meldung("Fehler beim Öffnen der Dateien ECHO_L und LNEU in LWRITE", "Fehler");
+        return;
+    }
+    const std::vector<std::string> zeilen = Textzeilen(b);
+    std::string neu;
+    bool behalten = true;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return zeile == "LF " + std::to_string(n); });
+        if (j > 0)
+            behalten = marken[j] != 0;
+        if (behalten)
+            neu += z + "\n";
+        // The line after TITEL is a title, whatever it reads.
+        if (z == "TITEL" && i + 1 < zeilen.size()) {
+            ++i;
+            if (behalten)
+                neu += zeilen[i] + "\n";
+        }
+    }
+    if (!SchreibeDateiAtomar(pfad, neu))
+        Schreibfehler(pfad);
+}
+
+void SchreibeD2LogW(const std::int16_t* marken)
+{
+    SchreibeLog(Datei::D2logw, marken);
+}
+
+void SchreibeD2Log(const std::int16_t* marken)
+{
+    SchreibeLog(Datei::D2log, marken);
+}
+
+void LoescheLastfalldateien(std::int16_t n)
+{
+    Bytes b;
+    Lastfallkopfsatz kopf;
+    if (!LeseDatei(Fallpfad(Datei::Pl, n), b) || !LeseKopf(b, kopf))
+        return;
+    EntferneDatei(Fallpfad(Datei::Pl, n));
+    if (kopf.RandlastenVorhanden)
+        EntferneDatei(Fallpfad(Datei::Eload, n));
+    if (kopf.AnzPunktlasten > 0)
+        EntferneDatei(Fallpfad(Datei::Source, n));
+    if (kopf.AnzLinienlasten > 0)
+        EntferneDatei(Fallpfad(Datei::Lload, n));
+}
+
+void LoescheLastfaelle()
+{
+    const std::string lfdel = PositionspfadMitEndung(Datei::Lfdel);
+    Bytes b;
+    if (!LeseDatei(lfdel, b))
+        return;
+    // Marks the file does not hold keep their case.
+    std::int16_t marken[MaxLastfaelle + 2];
+    std::fill(std::begin(marken), std::end(marken), std::int16_t{1});
+    CBinaerLeser l(b);
+    for (int j = 1; j <= AnzGelistet() && l.Reicht(2); ++j)
+        marken[j] = l.I16();
+
+    StreicheD2Bloecke(marken);
+    StreicheEchoBloecke(marken);
+    SchreibeD2LogW(marken);
+    SchreibeD2Log(marken);
+
+    Lastfallverzeichnis& v = LFVerzeichnis;
+    const int saetze = std::clamp<int>(v.AnzSaetze, 0, 9);
+    int geloescht = 0;
+    for (int j = 1; j <= v.AnzLF;) {
+        if (marken[j] != 0) {
+            ++j;
+            continue;
+        }
+        ++geloescht;
+        LoescheLastfalldateien(v.LFNr[j]);
+        for (int i = j; i < v.AnzLF; ++i) {
+            v.LFNr[i] = v.LFNr[i + 1];
+            v.LFGeaendert[i] = v.LFGeaendert[i + 1];
+            for (int s = 1; s <= saetze; ++s)
+                v.SatzBerechnet[i][s] = v.SatzBerechnet[i + 1][s];
+            marken[i] = marken[i + 1];
+        }
+        --v.AnzLF;
+    }
+    for (int i = v.AnzLF + 1; i <= v.AnzLF + geloescht; ++i) {
+        v.LFNr[i] = 0;
+        v.LFGeaendert[i] = 0;
+        for (int s = 1; s <= saetze; ++s)
+            v.SatzBerechnet[i][s] = 0;
+    }
+    SchreibeVerzeichnis();
+    EntferneDatei(lfdel);
+}
+
+void LoescheLastfall()
+{
+    Lastfallkopfsatz& k = Lastfallkopf;
+    k.AnzPunktlasten = 0;
+    k.AnzLinienlasten = 0;
+    k.AnzRandlasten = 0;
+    k.gx = k.gy = 0.0;
+    k.Reserve18 = 0;
+    k.RandlastenVorhanden = 0;
+    k.GleichlastVorhanden = 0;
+    k.Titel.clear();
+    const int ne = std::clamp(AnzElemente, 0, MaxElemente);
+    for (int i = 1; i <= ne; ++i) {
+        Elementlasten[i].flaechenlast[1] = Elementlasten[i].flaechenlast[2] = 0.0;
+        for (int s = 1; s <= 4; ++s)
+            Elementlasten[i].kantenlast[s][1] = Elementlasten[i].kantenlast[s][2] = 0.0;
+    }
+    const int nk = std::clamp(AnzKnoten, 0, MaxKnoten);
+    for (int i = 1; i <= nk; ++i) {
+        Knotenlasten[i].verformung[1] = Knotenlasten[i].verformung[2] = 0.0;
+        Knotenlasten[i].knotenlast[1] = Knotenlasten[i].knotenlast[2] = 0.0;
+    }
+    EntferneDatei(Positionspfad(Datei::Gleichlast));
+}
+
+int UebernimmLastfall(std::int16_t modus)
+{
+    SFalldaten daten;
+    SLesefehler fehler;
+    if (!LeseFalldaten(QuellVerzeichnis, QuellKennung, QuellEndung, daten, fehler)) {
+        Meldung(fehler.text, fehler.titel);
+        return 0;
+    }
+    const Lastfallkopfsatz& q = daten.kopf;
+    const bool anhaengen = modus == 1;
+    const int nP = anhaengen ? Lastfallkopf.AnzPunktlasten : 0;
+    const int nL = anhaengen ? Lastfallkopf.AnzLinienlasten : 0;
+    const int nR = anhaengen ? Lastfallkopf.AnzRandlasten : 0;
+    struct SPruefung {
+        const char* was;
+        int zusammen;
+        int hoechstens;
+    };
+    for (const SPruefung& p : {SPruefung{"Punktlasten", nP + q.AnzPunktlasten, MaxPunktlasten},
+                               SPruefung{"Linienlasten", nL + q.AnzLinienlasten, MaxLinienlasten},
+                               SPruefung{"Randlasten", nR + q.AnzRandlasten, MaxRandlasten}}) {
+        if (p.zusammen > p.hoechstens) {
+            Meldung(FormatiereC("Der Lastfall kann nicht übernommen werden: zusammen %d %s, höchstens %d sind "
+                                "möglich.",
+                                p.zusammen, p.was, p.hoechstens),
+                    "Fehler");
+            return 0;
+        }
+    }
+
+    GespeicherterKopf = q;
+    if (!anhaengen)
+        Lastfallkopf = q;
+    UebertrageListen(daten, nP, nL, nR);
+    if (q.AnzPunktlasten > 0) {
+        Lastfallkopf.AnzPunktlasten = static_cast<std::int16_t>(nP + q.AnzPunktlasten);
+        Bytes b;
+        for (int i = 1; i <= Lastfallkopf.AnzPunktlasten; ++i)
+            SchreibeNamensfeld(b, Punktlastnamen[i]);
+        const std::string pfad =
+            Positionsverzeichnis + Dateiname(Datei::Soutxt) + Lastfallkopf.LFKennung + Positionsendung;
+        if (!SchreibeDateiAtomar(pfad, b))
+            Schreibfehler(pfad);
+    }
+    if (q.AnzRandlasten > 0)
+        Lastfallkopf.AnzRandlasten = static_cast<std::int16_t>(nR + q.AnzRandlasten);
+    if (q.AnzLinienlasten > 0)
+        Lastfallkopf.AnzLinienlasten = static_cast<std::int16_t>(nL + q.AnzLinienlasten);
+    return 1;
+}
+
+void EntferneLastfall()
+{
+    const std::int16_t n = Lastfallkopf.LFNr;
+    Lastfallverzeichnis& v = LFVerzeichnis;
+    for (int p = 1; p <= MaxLastfaelle; ++p) {
+        if (v.LFNr[p] != n)
+            continue;
+        for (int i = p; i < MaxLastfaelle; ++i)
+            v.LFNr[i] = v.LFNr[i + 1];
+        v.LFNr[MaxLastfaelle] = 0;
+        if (v.AnzLF > 0)
+            --v.AnzLF;
+        break;
+    }
+    SchreibeVerzeichnis();
+    LoescheLastfalldateien(n);
+    // Blocks and log entries of the case.
+    std::int16_t d2Nachfolger = 0;
+    std::vector<std::int16_t> d2 = LeseBlocklog(Datei::D2logw);
+    if (auto it = std::find(d2.begin(), d2.end(), n); it != d2.end()) {
+        d2Nachfolger = it + 1 != d2.end() ? *(it + 1) : 0;
+        ErsetzeD2Block(n, d2Nachfolger, true);
+    }
+    std::vector<std::int16_t> echo = LeseBlocklog(Datei::D2log);
+    if (auto it = std::find(echo.begin(), echo.end(), n); it != echo.end()) {
+        const std::int16_t nachfolger = it + 1 != echo.end() ? *(it + 1) : 0;
+        ErsetzeEchoBlock(n, nachfolger, true);
+        echo.erase(it);
+        SchreibeBlocklog(Datei::D2log, echo);
+    }
+}
+
+std::int32_t Betrag(std::int32_t v)
+{
+    return v < 0 ? -v : v;
+}
+
+} // namespace last

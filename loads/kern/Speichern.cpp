@@ -1,0 +1,285 @@
+#include "Speichern.h"
+
+#include "Dateigruppe.h"
+#include "Echo.h"
+#include "Eingabehilfen.h"
+#include "Kodierung.h"
+#include "Laden.h"
+#include "Liste.h"
+#include "Plattform.h"
+
+#include <cmath>
+
+namespace last {
+
+namespace {
+
+void Schreibfehler(const std::string& pfad)
+{
+    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+}
+
+template <typename Satz>
+Bytes Liste(const Satz* tabelle, int anzahl)
+{
+    return SaetzeAlsBytes(tabelle, anzahl);
+}
+
+Bytes Namen(const std::string* namen, int anzahl)
+{
+    Bytes b;
+    b.reserve(static_cast<std::size_t>(anzahl) * Namensfeld);
+    for (int i = 1; i <= anzahl; ++i)
+        SchreibeNamensfeld(b, namen[i]);
+    return b;
+}
+
+// A raw text (file-system bytes) as an 81-byte field.
+void Rohfeld(Bytes& b, const std::string& text)
+{
+    std::string t = text.substr(0, Namensfeld - 1);
+    b.insert(b.end(), t.begin(), t.end());
+    b.insert(b.end(), Namensfeld - t.size(), 0);
+}
+
+// LAST in the working folder: code of the case, position suffix, listing
+// name of the previous store, "00". Written silently.
+void SchreibeLast()
+{
+    Bytes b;
+    Rohfeld(b, Lastfallkopf.LFKennung);
+    Rohfeld(b, Positionsendung);
+    Rohfeld(b, Listenname);
+    Rohfeld(b, "00");
+    SchreibeDateiAtomar(Dateipfad(Programmverzeichnis, Datei::Last), b);
+}
+
+// The directory as it is after storing case n: the entry of n marked as
+// stored again, or n appended.
+Lastfallverzeichnis VerzeichnisNach(std::int16_t n)
+{
+    Lastfallverzeichnis v = LFVerzeichnis;
+    for (int p = 1; p <= MaxLastfaelle; ++p) {
+        if (v.LFNr[p] == n) {
+            v.LFGeaendert[p] = 1;
+            return v;
+        }
+    }
+    ++v.AnzLF;
+    v.LFNr[v.AnzLF] = n;
+    return v;
+}
+
+bool IstGelistet(std::int16_t n)
+{
+    for (int p = 1; p <= MaxLastfaelle; ++p)
+        if (LFVerzeichnis.LFNr[p] == n)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int SpeichereLastfall()
+{
+    const std::int16_t n = Lastfallkopf.LFNr;
+    if (!IstGelistet(n) && LFVerzeichnis.AnzLF >= MaxLastfaelle) {
+        Meldung("Es können höchstens 99 Lastfälle gespeichert werden.", "Fehler");
+        return 0;
+    }
+    // The directory holds the numbers 1..99 only (a larger one would make
+    // it unreadable).
+    if (n < 1 || n > MaxLastfaelle) {
+        Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
+        return 0;
+    }
+    InitLastpruefung();
+    if (!SchreibeLastfall())
+        return 0;
+    SchreibeEcho(n);
+    UebertrageZeichnungswerte();
+    return 1;
+}
+
+void InitLastpruefung()
+{
+    Eps = 1e-6;
+    Pi = 4.0 * std::atan(1.0);
+    UebertrageZeichnungswerte();
+    PruefeLinienlastlaengen();
+    if (Lastfallkopf.RandlastenVorhanden)
+        BereinigeRandabschnitte();
+}
+
+void PruefeLinienlastlaengen()
+{
+    for (int i = 1; i <= Lastfallkopf.AnzLinienlasten; ++i) {
+        const Linienlastsatz& l = Linienlasten[i];
+        const double dx = static_cast<double>(l.x_nach) - l.x_von;
+        const double dy = static_cast<double>(l.y_nach) - l.y_von;
+        if (std::sqrt(dx * dx + dy * dy) < Eps)
+            Meldung(FormatiereC("Die Linienlast %i hat die Länge 0.", i), "Hinweis");
+    }
+}
+
+void BereinigeRandabschnitte()
+{
+    for (int i = 1; i <= AnzRaender; ++i) {
+        for (int j = 1; j <= AnzAbschnitte[i]; ++j) {
+            if (Randabschnitte[i][j].Abschnittsart != 2)
+                continue;
+            if (SucheRandlast(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j)) == 0)
+                Randabschnittszustaende[i][j] = Randabschnittszustand{};
+        }
+    }
+}
+
+bool MittlereRandteilung(double& mittel, double& proMeter)
+{
+    double laenge = 0.0;
+    int teilung = 0;
+    for (int i = 1; i <= AnzRaender; ++i) {
+        for (int j = 1; j <= AnzAbschnitte[i]; ++j) {
+            laenge += Randabschnitte[i][j].Laenge;
+            teilung += Randabschnitte[i][j].Teilung;
+        }
+    }
+    if (teilung == 0)
+        return false;
+    mittel = laenge / teilung;
+    if (mittel <= 0.0)
+        return false;
+    proMeter = 1.0 / mittel;
+    return true;
+}
+
+void TeileLinienlasten()
+{
+    if (Lastfallkopf.AnzLinienlasten < 1)
+        return;
+    double mittel = 0.0;
+    double proMeter = 0.0;
+    const bool mitMittel = MittlereRandteilung(mittel, proMeter);
+    int k = 0;
+    for (int i = 1; i <= Lastfallkopf.AnzLinienlasten; ++i) {
+        Linienlastsatz& l = Linienlasten[i];
+        l.ErsterPunkt = static_cast<std::int16_t>(k + 1);
+        const double dx = static_cast<double>(l.x_nach) - l.x_von;
+        const double dy = static_cast<double>(l.y_nach) - l.y_von;
+        const double laenge = std::sqrt(dx * dx + dy * dy);
+        int teile = mitMittel ? static_cast<int>(std::ceil(0.6 * proMeter * laenge)) : 0;
+        if (teile > MaxTeile)
+            teile = MaxTeile;
+        if (teile < 0)
+            teile = 0;
+        l.AnzTeile = static_cast<std::int16_t>(teile);
+        if (teile > 0) {
+            const double schritt = laenge / teile;
+            const double dpx = (static_cast<double>(l.px_rechts) - l.px_links) / laenge;
+            const double dpy = (static_cast<double>(l.py_rechts) - l.py_links) / laenge;
+            for (int m = 1; m <= teile; ++m) {
+                ++k;
+                l.px[m] = l.px_links + (m - 1) * dpx * schritt;
+                l.py[m] = l.py_links + (m - 1) * dpy * schritt;
+            }
+        }
+        l.px[teile + 1] = l.px_rechts;
+        l.py[teile + 1] = l.py_rechts;
+    }
+    Lastfallkopf.AnzTeilpunkte = static_cast<std::int16_t>(k);
+}
+
+bool SchreibeLastfalldateien()
+{
+    Lastfallkopfsatz& k = Lastfallkopf;
+    const int n = k.LFNr;
+    const Lastfallverzeichnis verzeichnis = VerzeichnisNach(k.LFNr);
+    if (k.RandlastenVorhanden == 0) {
+        k.AnzRandlasten = 0;
+        for (int i = 1; i <= AnzRaender; ++i)
+            for (int j = 1; j <= AnzAbschnitte[i]; ++j)
+                Randabschnittszustaende[i][j].Typ = 0;
+    }
+
+    CDateigruppe gruppe;
+    {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        SchreibeSatz(s, verzeichnis);
+        gruppe.Hinzufuegen(PositionspfadMitEndung(Datei::Diary), std::move(b));
+    }
+    gruppe.Hinzufuegen(Fallpfad(Datei::Pl, n), KopfAlsBytes(k));
+    {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        for (int i = 1; i <= AnzRaender; ++i)
+            for (int j = 1; j <= AnzAbschnitte[i]; ++j)
+                SchreibeSatz(s, Randabschnittszustaende[i][j]);
+        gruppe.Hinzufuegen(Fallpfad(Datei::Macro, n), std::move(b));
+    }
+    if (k.AnzPunktlasten > 0) {
+        gruppe.Hinzufuegen(Fallpfad(Datei::Source, n), Liste(Punktlasten, k.AnzPunktlasten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Soutxt, n), Namen(Punktlastnamen, k.AnzPunktlasten));
+    }
+    if (k.AnzLinienlasten > 0) {
+        gruppe.Hinzufuegen(Fallpfad(Datei::Lload, n), Liste(Linienlasten, k.AnzLinienlasten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Lltxt, n), Namen(Linienlastnamen, k.AnzLinienlasten));
+    }
+    if (k.RandlastenVorhanden == 1) {
+        gruppe.Hinzufuegen(Fallpfad(Datei::Eload, n), Liste(Randlasten, k.AnzRandlasten));
+        Bytes b;
+        for (int i = 1; i <= k.AnzRandlasten; ++i)
+            SchreibeNamensfeld(b, Randlastnamen[Randlasten[i].Rand][Randlasten[i].Abschnitt]);
+        gruppe.Hinzufuegen(Fallpfad(Datei::Eltxt, n), std::move(b));
+    }
+    if (AnzPunktlager > 0)
+        gruppe.Hinzufuegen(Fallpfad(Datei::Fixptl, n), Liste(Punktlagerbewegungen, AnzPunktlager));
+    gruppe.Hinzufuegen(Loeserpfad(Datei::Elemente2LF, n), Liste(Elementlasten, AnzElemente));
+    gruppe.Hinzufuegen(Loeserpfad(Datei::Knoten2LF, n), Liste(Knotenlasten, AnzKnoten));
+
+    std::string fehlpfad;
+    if (!gruppe.Schreibe(&fehlpfad)) {
+        Schreibfehler(fehlpfad);
+        return false;
+    }
+    LFVerzeichnis = verzeichnis;
+    return true;
+}
+
+int SchreibeLastfall()
+{
+    TeileLinienlasten();
+    if (!SchreibeLastfalldateien())
+        return 0;
+    EntferneDatei(Fallpfad(Datei::Sbd, Lastfallkopf.LFNr));
+    SchreibeLast();
+
+    // The listing: DATEIEN learns of D2 with the first block.
+    Listenname = Dateiname(Datei::D2Txt);
+    const std::string d2 = Positionspfad(Datei::D2Txt);
+    if (!DateiVorhanden(d2)) {
+        Listenname = Dateiname(Datei::D2);
+        const std::string zeile = FormatiereC("%s%s%s%s\n", "         ", "     ", "D2",
+                                              "                                                Lastfälle       ");
+        const std::string dateien = Positionspfad(Datei::Dateien);
+        if (!HaengeAn(dateien, Utf8ZuCp1252(zeile)))
+            Schreibfehler(dateien);
+    }
+    SchreibeD2(Lastfallkopf.LFNr);
+
+    const std::string lastd = Positionspfad(Datei::Lastd);
+    Bytes b;
+    if (LeseDatei(lastd, b) && b.size() >= 2) {
+        CBinaerLeser l(b);
+        if (l.I16() == 1) {
+            Bytes neu;
+            CBinaerSchreiber s(neu);
+            s.I16(2);
+            if (!SchreibeDateiAtomar(lastd, neu))
+                Schreibfehler(lastd);
+        }
+    }
+    return 1;
+}
+
+} // namespace last

@@ -1,0 +1,47 @@
+#pragma once
+// Storing the current load case: the directory DIARY, the header PL, the
+// boundary-segment states MACRO, the point loads SOURCE/SOUTXT, the free
+// line loads LLOAD/LLTXT, the boundary loads ELOAD/ELTXT, the support
+// movements FIXPTL and the solver's files ELEMENTE2LF<n> and KNOTEN2LF<n>
+// are written as one group (all or none of them reach the disk); then the
+// hand-off file LAST, the listing D2.TXT with DATEIEN, the keyword echo
+// ECHO_L and the progress marker LASTD.
+//
+// Before the files are written every free line load is divided into pieces
+// of about the mean element side along the boundaries: with L its length and
+// m the mean side (sum of the segment lengths over the sum of their element
+// sides), AnzTeile = ceil(0.6 L / m), at most 10; the loads at the division
+// points follow the straight line between the end values. Without boundary
+// segments there is no mean and no line load is divided.
+
+#include "Lasttabellen.h"
+
+#include <cstdint>
+
+namespace last {
+
+// Stores the current case under Lastfallkopf.LFNr (1..99; LFKennung "0" +
+// number, set by the caller). Returns 1 when the case is stored, 0 after a
+// message when nothing of the group was written (a file could not be
+// written, the number is outside 1..99, or it would be the 100th case).
+int SpeichereLastfall();
+
+// Eps 1e-6 (also for the drawing library), Pi, the length check of the free
+// line loads, the clean-up of the boundary-segment states.
+void InitLastpruefung();
+// "Die Linienlast %i hat die Länge 0." for each free line load shorter than
+// Eps.
+void PruefeLinienlastlaengen();
+// Clears the state of every kind-2 segment that carries no boundary load.
+void BereinigeRandabschnitte();
+// Files, listing and LASTD; 0 when the group could not be written.
+int SchreibeLastfall();
+void TeileLinienlasten();
+// Mean side length along the boundaries and its reciprocal; false when there
+// is none (no segments, or no element side along them).
+bool MittlereRandteilung(double& mittel, double& proMeter);
+// The group of files and the directory; false after the message when a file
+// could not be written (nothing of the group is changed then).
+bool SchreibeLastfalldateien();
+
+} // namespace last

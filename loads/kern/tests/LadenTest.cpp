@@ -1,0 +1,313 @@
+// The start-up load: which case becomes current, damaged directories and
+// models, the drawing scales of MEML, the extents and centre, and the load
+// editor's own store of a case read back.
+#include "Lasttesthilfen.h"
+
+#include <ostream>
+
+#include "Lastfaelle.h"
+#include "Speichern.h"
+
+#include <cmath>
+
+using namespace last;
+
+namespace {
+
+Bytes Verzeichnisbytes(std::initializer_list<int> nummern)
+{
+    Lastfallverzeichnis v;
+    for (int n : nummern)
+        v.LFNr[++v.AnzLF] = static_cast<std::int16_t>(n);
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, v);
+    return b;
+}
+
+class LadenTest : public LastTest {
+protected:
+    // Position P whose cases 3 and 7 carry a node force of 3 and 7 kN at node 2.
+    void PositionMitFaellen3Und7()
+    {
+        CTestposition p = PositionP();
+        p.Knotenlast(3, 2, 3.0, 0.0);
+        p.Knotenlast(7, 2, 7.0, 0.0);
+        SchreibePosition(p);
+        SchreibeDateiAtomar(Pos() + "DIARY.P", Verzeichnisbytes({3, 7}));
+    }
+};
+
+struct SWahl {
+    const char* dritterTeil;
+    int lfnr;
+    double px;  // node force at node 2 of the case read
+};
+void PrintTo(const SWahl& w, std::ostream* os) { *os << "\"" << w.dritterTeil << "\""; }
+
+class FallwahlTest : public LadenTest, public ::testing::WithParamInterface<SWahl> {};
+
+// The third command-line field opens the case when the directory lists it,
+// else the first listed case ("7" opened case 3 while the number was
+// compared with the count, and "2" an empty case 2).
+TEST_P(FallwahlTest, DritterTeilWaehltEinenGelistetenLastfall)
+{
+    PositionMitFaellen3Und7();
+    ASSERT_TRUE(Starte("P", GetParam().dritterTeil));
+    EXPECT_EQ(Lastfallkopf.LFNr, GetParam().lfnr);
+    EXPECT_EQ(LFNeu, 0);
+    EXPECT_EQ(Knotenlasten[2].knotenlast[1], GetParam().px);
+    EXPECT_FLOAT_EQ(Lastsumme, static_cast<float>(GetParam().px));
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kommandozeile, FallwahlTest,
+                         ::testing::Values(SWahl{"", 3, 3.0}, SWahl{" @7", 7, 7.0}, SWahl{" @3", 3, 3.0},
+                                           SWahl{" @2", 3, 3.0}, SWahl{" @abc", 3, 3.0},
+                                           SWahl{" @100", 3, 3.0}));
+
+TEST_F(LadenTest, OhneVerzeichnisEinNeuerLastfallOhneGleichlast)
+{
+    SchreibePosition(PositionP());
+    SchreibeDateiAtomar(Pos() + "Gleichlast", Bytes(16, 0));
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Lastfallkopf.LFNr, 0);
+    EXPECT_EQ(LFNeu, 1);
+    EXPECT_FALSE(DateiVorhanden(Pos() + "Gleichlast"));
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+    EXPECT_EQ(last::Eps, 1e-5);
+    EXPECT_EQ(::Eps, 1e-5);
+    EXPECT_EQ(AnzKnoten, 15);
+    EXPECT_EQ(AnzElemente, 8);
+    EXPECT_DOUBLE_EQ(Flaeche[1], 8.0);
+    EXPECT_EQ(ZoomFactor, 100);
+    EXPECT_EQ(ModelExtents.xmax, 4.0f);
+    EXPECT_EQ(ModelExtents.ymax, 2.0f);
+    EXPECT_EQ(last::Positionsverzeichnis, Pos());
+    EXPECT_EQ(Positionsendung, ".P");
+    EXPECT_EQ(DatenpfadOhneTrenner + "/", daten);
+    EXPECT_EQ(Feldpuffer.size(), 121u);
+}
+
+struct SSchaden {
+    const char* name;
+    std::function<void(Bytes&)> aendern;
+};
+void PrintTo(const SSchaden& f, std::ostream* os) { *os << f.name; }
+
+class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SSchaden> {};
+
+TEST_P(VerzeichnisschadenTest, BeschaedigtesVerzeichnisGibtEineMeldungUndBleibtLeer)
+{
+    PositionMitFaellen3Und7();
+    Bytes b = Verzeichnisbytes({3, 7});
+    GetParam().aendern(b);
+    SchreibeDateiAtomar(Pos() + "DIARY.P", b);
+    ASSERT_TRUE(Starte());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei DIARY.P ist beschädigt.");
+    EXPECT_EQ(LFVerzeichnis.AnzLF, 0);
+    EXPECT_EQ(LFVerzeichnis.LFNr[1], 0);
+    EXPECT_EQ(Lastfallkopf.LFNr, 0);
+    EXPECT_EQ(LFNeu, 1);
+    EXPECT_TRUE(plattform.prozessenden.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diary, VerzeichnisschadenTest,
+    ::testing::Values(SSchaden{"ZuVieleLastfaelle", [](Bytes& b) { b[0] = 100; }},
+                      SSchaden{"NegativeAnzahl", [](Bytes& b) { b[0] = 0xFF, b[1] = 0xFF; }},
+                      SSchaden{"ZuVieleSaetze", [](Bytes& b) { b[2] = 10; }},
+                      SSchaden{"NummerNull", [](Bytes& b) { b[26] = 0; }},
+                      SSchaden{"NummerUeber99", [](Bytes& b) { b[24] = 100; }},
+                      SSchaden{"ZuKurz", [](Bytes& b) { b.resize(100); }}),
+    [](const ::testing::TestParamInfo<SSchaden>& info) { return std::string(info.param.name); });
+
+Bytes Parameterbytes(std::int32_t knoten, std::int32_t elemente)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.I32(knoten);
+    s.I32(elemente);
+    return b;
+}
+
+struct SModellfehler {
+    const char* name;
+    std::function<void(CTestposition&)> aendern;
+    Bytes parameter;  // replaces PARAMETER when not empty
+    const char* meldung;
+};
+void PrintTo(const SModellfehler& f, std::ostream* os) { *os << f.name; }
+
+class ModellfehlerTest : public LadenTest, public ::testing::WithParamInterface<SModellfehler> {};
+
+// A model the solver could not read ends the editor with 1 before its window
+// opens; nothing is written or removed.
+TEST_P(ModellfehlerTest, UnbrauchbaresModellBeendetMitEins)
+{
+    CTestposition p = PositionP();
+    GetParam().aendern(p);
+    SchreibePosition(p);
+    if (!GetParam().parameter.empty())
+        SchreibeDateiAtomar(Pos() + "PARAMETER", GetParam().parameter);
+    SchreibeDateiAtomar(Pos() + "Gleichlast", Bytes(16, 0));
+    EXPECT_FALSE(Starte());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, GetParam().meldung);
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{1});
+    EXPECT_TRUE(DateiVorhanden(Pos() + "Gleichlast"));
+    EXPECT_FALSE(DateiVorhanden(arbeit + "MEML"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modell, ModellfehlerTest,
+    ::testing::Values(
+        SModellfehler{"Parameter3001", [](CTestposition&) {}, Parameterbytes(3001, 8),
+                      "Das Modell kann nicht gelesen werden: PARAMETER nennt 3001 Knoten und 8 Elemente.\n"
+                      "Zulässig sind jeweils 0 bis 3000."},
+        SModellfehler{"NegativeElementzahl", [](CTestposition&) {}, Parameterbytes(15, -1),
+                      "Das Modell kann nicht gelesen werden: PARAMETER nennt 15 Knoten und -1 Elemente.\n"
+                      "Zulässig sind jeweils 0 bis 3000."},
+        SModellfehler{"KurzerParameter", [](CTestposition&) {}, Bytes(4, 1),
+                      "Die Datei PARAMETER ist beschädigt: sie enthält keine Knoten- und Elementanzahl."},
+        SModellfehler{"EckeOhneKnoten", [](CTestposition& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."}),
+    [](const ::testing::TestParamInfo<SModellfehler>& info) { return std::string(info.param.name); });
+
+TEST_F(LadenTest, MassstaebeAusserhalbIhrerGrenzenWerdenEins)
+{
+    SchreibePosition(PositionP());
+    Bytes b;
+    CBinaerSchreiber s(b);
+    for (float w : {250.0f, 0.0005f, 0.0001f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f})
+        s.F32(w);
+    SchreibeDateiAtomar(arbeit + "MEML", b);
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Massstaebe[0], 1.0f);
+    EXPECT_EQ(Massstaebe[1], 1.0f);
+    EXPECT_EQ(Massstaebe[2], 0.0001f);
+    Bytes erwartet;
+    CBinaerSchreiber e(erwartet);
+    for (float w : {1.0f, 1.0f, 0.0001f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f})
+        e.F32(w);
+    EXPECT_EQ(Inhalt(arbeit + "MEML"), erwartet);
+}
+
+TEST_F(LadenTest, OhneMemlSindDieMassstaebeEinsUndNichtsWirdGeschrieben)
+{
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Massstaebe[0], 1.0f);
+    EXPECT_EQ(Massstaebe[1], 1.0f);
+    EXPECT_EQ(Massstaebe[2], 1.0f);
+    EXPECT_FALSE(DateiVorhanden(arbeit + "MEML"));
+}
+
+TEST_F(LadenTest, KnotenAufEinerSenkrechtenHabenDieMitteEinenHalbenMeterDaneben)
+{
+    CTestposition p;
+    for (int j = 0; j <= 3; ++j)
+        p.NeuerKnoten(2.0, j);
+    SchreibePosition(p);
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(xmin, 2.0f);
+    EXPECT_EQ(xmax, 2.0f);
+    EXPECT_FLOAT_EQ(xmitte, 2.5f);
+    EXPECT_FLOAT_EQ(ymitte, 1.5f);
+}
+
+TEST_F(LadenTest, ExtensioErsetztAusdehnungUndMitte)
+{
+    SchreibePosition(PositionP());
+    for (int anzahl : {10, 8}) {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        for (int i = 1; i <= anzahl; ++i)
+            s.F64(i <= 4 ? 99.0 : (i == 9 ? 1.25 : (i == 10 ? 0.75 : i - 6.0)));
+        SchreibeDateiAtomar(Pos() + "EXTENSIO.P", b);
+        ASSERT_TRUE(Starte());
+        // values 5..8: -1, 0, 1, 2
+        EXPECT_EQ(xmin, -1.0f);
+        EXPECT_EQ(ymin, 0.0f);
+        EXPECT_EQ(xmax, 1.0f);
+        EXPECT_EQ(ymax, 2.0f);
+        EXPECT_EQ(xmitte, anzahl == 10 ? 1.25f : 0.0f) << anzahl;
+        EXPECT_EQ(ymitte, anzahl == 10 ? 0.75f : 1.0f) << anzahl;
+    }
+}
+
+// The title, the uniform load and the point loads of a stored case come back
+// with a restart, so that the next store keeps them.
+TEST_F(LadenTest, TitelUndPunktlastenUeberlebenNeustartUndSpeichern)
+{
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    SetzeNummer(1);
+    Lastfallkopf.Titel = "Wind aus Süd";
+    Lastfallkopf.AnzPunktlasten = 2;
+    Punktlasten[1] = {1.0f, 2.0f, 3.0f, 4.0f};
+    Punktlasten[2] = {0.5f, 0.5f, -1.0f, 0.0f};
+    Punktlastnamen[1] = "Stütze";
+    Lastfallkopf.AnzLinienlasten = 1;
+    Linienlasten[1] = {};
+    Linienlasten[1].x_nach = 2.0f;
+    Linienlasten[1].px_links = 1.0f;
+    Linienlastnamen[1] = "A";
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    const Bytes pl = Inhalt(Pos() + "PL01.P");
+    const Bytes source = Inhalt(Pos() + "SOURCE01.P");
+    const Bytes d2 = Inhalt(Pos() + "D2.TXT");
+
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(Lastfallkopf.Titel, "Wind aus Süd");
+    EXPECT_EQ(GespeicherterKopf.Titel, "Wind aus Süd");
+    ASSERT_EQ(Lastfallkopf.AnzPunktlasten, 2);
+    EXPECT_EQ(Punktlasten[1].Py, 4.0f);
+    EXPECT_EQ(Punktlastnamen[1], "Stütze");
+    ASSERT_EQ(Lastfallkopf.AnzLinienlasten, 1);
+    EXPECT_EQ(Linienlastnamen[1], "A");
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    EXPECT_EQ(Inhalt(Pos() + "PL01.P"), pl);
+    EXPECT_EQ(Inhalt(Pos() + "SOURCE01.P"), source);
+    EXPECT_EQ(Inhalt(Pos() + "D2.TXT"), d2);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+// A switch to another case reads its store and leaves nothing of the former
+// case in the load tables.
+TEST_F(LadenTest, WechselLiestDenNeuenFallGanz)
+{
+    CTestposition p = PositionP();
+    p.Knotenlast(3, 2, 3.0, 0.0);
+    auto& r = p.Lastfall(3).knoten[5];
+    r.lagerkraft[1] = 9.0;
+    p.Lastfall(7);
+    SchreibePosition(p);
+    SchreibeDateiAtomar(Pos() + "DIARY.P", Verzeichnisbytes({3, 7}));
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Knotenlasten[5].lagerkraft[1], 9.0);
+    LoescheLastfall();
+    Lastfallkopf.LFNr = 7;
+    LeseLastfallEingabe(7);
+    EXPECT_EQ(Knotenlasten[2].knotenlast[1], 0.0);
+    EXPECT_EQ(Knotenlasten[5].lagerkraft[1], 0.0);
+    EXPECT_EQ(Lastfallkopf.LFKennung, "07");
+}
+
+TEST_F(LadenTest, BeschaedigterKopfZeigtEineMeldungUndLaesstDieListenLeer)
+{
+    SchreibePosition(PositionP());
+    SchreibeDateiAtomar(Pos() + "DIARY.P", Verzeichnisbytes({1}));
+    Lastfallkopfsatz k;
+    k.AnzPunktlasten = 51;
+    SchreibeDateiAtomar(Pos() + "PL01.P", KopfAlsBytes(k));
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + "PL01.P ist beschädigt.");
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// A load case entered in the load editor's tables, stored, and computed by
+// the solver from the stored files. The expected numbers are exact: uniform
+// tension of a plate held on its left side, equilibrium of the load sums,
+// and a rigid translation.
+#include "Lasttesthilfen.h"
+
+#include <ostream>
+
+#include "Laufzustand.h"
+#include "Rechenlauf.h"
+#include "Speichern.h"
+#include "Tabellen.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
+
+struct SFall {
+    const char* name;
+    std::function<void()> eingabe;
+    double summeLastX, summeLastY;        // applied loads
+    double summeLagerX, summeLagerY;      // reactions
+    std::function<void(const Bytes& knoten2, const Bytes& elemente2)> dateien;
+    std::function<void()> ergebnis;
+};
+void PrintTo(const SFall& f, std::ostream* os) { *os << f.name; }
+
+class SpeicherungTest : public LastTest, public ::testing::WithParamInterface<SFall> {
+protected:
+    SpeicherungTest()
+    {
+        TabellenZuruecksetzen();
+        LaufzustandZuruecksetzen();
+    }
+    ~SpeicherungTest() override { TabellenZuruecksetzen(); }
+};
+
+TEST_P(SpeicherungTest, RechnerRechnetDenGespeichertenLastfall)
+{
+    const SFall& f = GetParam();
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    f.eingabe();
+    SetzeNummer(1);
+    ASSERT_EQ(last::SpeichereLastfall(), 1);
+    const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
+    const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
+    ASSERT_EQ(k2.size(), 15u * 72u);
+    ASSERT_EQ(e2.size(), 8u * 216u);
+    f.dateien(k2, e2);
+
+    SBerechnungsoptionen o;
+    o.verzeichnis = Pos();
+    o.lastfall = 1;
+    o.elementart = 1;
+    CAufzeichnendeStatusanzeige status;
+    RechneLinear(o, status, nullptr);
+    ASSERT_FALSE(status.status.empty());
+    ASSERT_EQ(status.status.back(), k_Erfolg);
+
+    const Bytes summe = Inhalt(Pos() + "SummeLF1.bin");
+    EXPECT_NEAR(DoubleBei(summe, 8), f.summeLastX, 1e-9);
+    EXPECT_NEAR(DoubleBei(summe, 16), f.summeLastY, 1e-9);
+    EXPECT_NEAR(DoubleBei(summe, 32), f.summeLagerX, 1e-9);
+    EXPECT_NEAR(DoubleBei(summe, 40), f.summeLagerY, 1e-9);
+    f.ergebnis();
+}
+
+void AlleNull(const Bytes& b)
+{
+    for (std::size_t i = 0; i < b.size(); ++i)
+        ASSERT_EQ(b[i], 0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lastarten, SpeicherungTest,
+    ::testing::Values(
+        // 5 kN/m on the right side: sigma = 5 / 0.1 = 50, strain 0.05, u = 0.05 x,
+        // v = -0.25 * 0.05 y; the left side carries -2.5, -5, -2.5.
+        SFall{"Kantenlast",
+              [] {
+                  last::Elementlasten[4].kantenlast[2][1] = 5.0;
+                  last::Elementlasten[8].kantenlast[2][1] = 5.0;
+              },
+              10.0, 0.0, -10.0, 0.0,
+              [](const Bytes& k2, const Bytes& e2) {
+                  AlleNull(k2);
+                  EXPECT_EQ(DoubleBei(e2, 728), 5.0);
+                  EXPECT_EQ(DoubleBei(e2, 1592), 5.0);
+              },
+              [] {
+                  for (int k : {5, 10, 15})
+                      EXPECT_NEAR(g_Knotenergebnis[k].verformung[1], 0.2, 1e-12) << k;
+                  for (int k = 11; k <= 15; ++k)
+                      EXPECT_NEAR(g_Knotenergebnis[k].verformung[2], -0.025, 1e-12) << k;
+                  EXPECT_NEAR(g_Knotenlast[1].lagerkraft[1], -2.5, 1e-9);
+                  EXPECT_NEAR(g_Knotenlast[6].lagerkraft[1], -5.0, 1e-9);
+                  EXPECT_NEAR(g_Knotenlast[11].lagerkraft[1], -2.5, 1e-9);
+              }},
+        // py = -2.5 on 8 m²: 20 kN down, carried by the supports.
+        SFall{"Flaechenlast",
+              [] {
+                  for (int e = 1; e <= 8; ++e)
+                      last::Elementlasten[e].flaechenlast[2] = -2.5;
+              },
+              0.0, -20.0, 0.0, 20.0, [](const Bytes&, const Bytes&) {}, [] {}},
+        // A node force at node 15.
+        SFall{"Knotenlast",
+              [] {
+                  last::Knotenlasten[15].knotenlast[1] = 10.0;
+                  last::Knotenlasten[15].knotenlast[2] = -20.0;
+              },
+              10.0, -20.0, -10.0, 20.0,
+              [](const Bytes& k2, const Bytes&) {
+                  EXPECT_EQ(DoubleBei(k2, 1040), 10.0);
+                  EXPECT_EQ(DoubleBei(k2, 1048), -20.0);
+              },
+              [] {}},
+        // The held side moved by 4 mm: the plate moves as a whole.
+        SFall{"Verschiebung",
+              [] {
+                  for (int k : {1, 6, 11})
+                      last::Knotenlasten[k].verformung[1] = 0.004;
+              },
+              0.0, 0.0, 0.0, 0.0, [](const Bytes&, const Bytes&) {},
+              [] {
+                  for (int k = 1; k <= 15; ++k) {
+                      EXPECT_NEAR(g_Knotenergebnis[k].verformung[1], 0.004, 1e-12) << k;
+                      EXPECT_NEAR(g_Knotenergebnis[k].verformung[2], 0.0, 1e-12) << k;
+                      EXPECT_NEAR(g_Knotenlast[k].lagerkraft[1], 0.0, 1e-9) << k;
+                      EXPECT_NEAR(g_Knotenlast[k].lagerkraft[2], 0.0, 1e-9) << k;
+                  }
+              }}),
+    [](const ::testing::TestParamInfo<SFall>& info) { return std::string(info.param.name); });
+
+} // namespace
