@@ -6,6 +6,7 @@
 #include "Dialoge.h"
 #include "Dialoghaken.h"
 #include "Druckertreiber.h"
+#include "Einstellungsdialoge.h"
 #include "FolderBrowser.h"
 #include "Grundrissansicht.h"
 #include "Plattform.h"
@@ -148,9 +149,9 @@ CMainFrame::CMainFrame()
     // keys that reach empty handlers or none: they do nothing
     for (int id : {32781, 32780, 32783, 32787, 32788, 32795, 57601, 57603, 57670, 57634, 57635, 57637, 57643})
         NeuerBefehl(id, QString(), [] {});
-    // settings dialogs of their own menu: not part of this program yet
+    // the settings dialogs of their own menu
     for (int id : {32771, 32772, 32773, 32774, 32775})
-        NeuerBefehl(id, QString(), [] {});
+        NeuerBefehl(id, QString(), [this, id] { OeffneEinstellungsdialog(this, id); });
     Befehl(32771)->setText(T("&Bildschirm"));
     Befehl(32772)->setText(T("&Ploterzeugung"));
     Befehl(32773)->setText(T("Plot&ausgabe"));
