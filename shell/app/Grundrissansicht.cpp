@@ -50,6 +50,8 @@ void CQView::keyPressEvent(QKeyEvent* ereignis)
     if (ereignis->key() == Qt::Key_Space) {
         zel::GrundrissAn = zel::GrundrissAn ? 0 : 1;
         update();
+        if (umgeschaltet)
+            umgeschaltet();
         return;
     }
     QWidget::keyPressEvent(ereignis);
@@ -64,6 +66,8 @@ void CQView::mousePressEvent(QMouseEvent* ereignis)
             zel::GrundrissAn = 1;
             update();
         }
+        if (umgeschaltet)
+            umgeschaltet();
         return;
     }
     QWidget::mousePressEvent(ereignis);

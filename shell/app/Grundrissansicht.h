@@ -8,12 +8,16 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CQView : public QWidget, public CDruckbareAnsicht {
 public:
     explicit CQView(QWidget* eltern);
     void ZeichneSeite(CZeichenflaeche& dc, int seite) override;
     // Paints into any paint device the size of the view (benchmark, tests).
     void Male(QPaintDevice& geraet);
+    // Called after Space switched the ground plan (the frame's check marks).
+    std::function<void()> umgeschaltet;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

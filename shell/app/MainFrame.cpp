@@ -113,6 +113,7 @@ CMainFrame::CMainFrame()
     lay->addWidget(m_Ansicht, 1);
     setCentralWidget(mitte);
     m_Leiste->fokusAnRahmen = [this] { setFocus(); };
+    m_Ansicht->umgeschaltet = [this] { Pruefzeichen(); };
 
     m_Baum = new CPositionOeffnenDlg(this, [this](const std::string& pfad, int w, bool schliessen) {
         QCoreApplication::postEvent(this, new CPositionsereignis(pfad, w, schliessen));
@@ -147,7 +148,7 @@ CMainFrame::CMainFrame()
         ZeigeModal(d);
     });
     // keys that reach empty handlers or none: they do nothing
-    for (int id : {32781, 32780, 32783, 32787, 32788, 32795, 57601, 57603, 57670, 57634, 57635, 57637, 57643})
+    for (int id : {32781, 32780, 32783, 32787, 32788, 32795, 57601, 57603, 57670})
         NeuerBefehl(id, QString(), [] {});
     // the settings dialogs of their own menu
     for (int id : {32771, 32772, 32773, 32774, 32775})
@@ -158,18 +159,17 @@ CMainFrame::CMainFrame()
     Befehl(32774)->setText(T("&Kopfzeile"));
     Befehl(32775)->setText(T("&Drucker"));
 
-    // accelerators; they win over the menu mnemonics on the same keys
+    // accelerators; they win over the menu mnemonics on the same keys. The
+    // clipboard keys (Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl/Shift+Insert,
+    // Shift+Delete, Alt+Backspace) have no command in the shell: they are left
+    // to the edit fields.
     const std::pair<QKeySequence, int> tasten[] = {
         {QKeySequence(Qt::ALT | Qt::Key_1), 32783}, {QKeySequence(Qt::ALT | Qt::Key_2), 32784},
         {QKeySequence(Qt::ALT | Qt::Key_A), 32797}, {QKeySequence(Qt::ALT | Qt::Key_B), 32781},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), 57634}, {QKeySequence(Qt::ALT | Qt::Key_G), 32786},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), 57601}, {QKeySequence(Qt::ALT | Qt::Key_O), 32788},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), 57607}, {QKeySequence(Qt::CTRL | Qt::Key_S), 57603},
-        {QKeySequence(Qt::ALT | Qt::Key_T), 32787}, {QKeySequence(Qt::CTRL | Qt::Key_V), 57637},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), 57643}, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), 57635},
-        {QKeySequence(Qt::Key_F1), 57670}, {QKeySequence(Qt::CTRL | Qt::Key_Insert), 57634},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 57637}, {QKeySequence(Qt::CTRL | Qt::Key_X), 57635},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), 57643}, {QKeySequence(Qt::ALT | Qt::Key_Z), 32795},
+        {QKeySequence(Qt::ALT | Qt::Key_G), 32786}, {QKeySequence(Qt::CTRL | Qt::Key_O), 57601},
+        {QKeySequence(Qt::ALT | Qt::Key_O), 32788}, {QKeySequence(Qt::CTRL | Qt::Key_P), 57607},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), 57603}, {QKeySequence(Qt::ALT | Qt::Key_T), 32787},
+        {QKeySequence(Qt::Key_F1), 57670},           {QKeySequence(Qt::ALT | Qt::Key_Z), 32795},
         {QKeySequence(Qt::ALT | Qt::Key_Udiaeresis), 32780},
     };
     for (const auto& [taste, id] : tasten)

@@ -9,6 +9,7 @@
 #include "Zustandsdateien.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace zel {
@@ -226,6 +227,16 @@ void EntferneListeneintrag(int k)
         --ListeAnzahl;
     }
     ListeGeaendert = 1;
+}
+
+void PruefeDatei(const std::string& pfad)
+{
+    if (std::FILE* f = std::fopen(pfad.c_str(), "r")) {
+        std::fclose(f);
+        return;
+    }
+    Meldung("Der File " + pfad + " fehlt");
+    Plattform().ProzessBeenden(-1);
 }
 
 bool SchreibeExtDatei()

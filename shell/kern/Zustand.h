@@ -80,6 +80,11 @@ std::string Listeneintrag(int k);
 // keeps it.
 void EntferneListeneintrag(int k);
 
+// A file that must exist: when it cannot be read, "Der File %s fehlt" (the
+// program's title as caption) and the program ends with -1. No command of
+// the shell calls it.
+void PruefeDatei(const std::string& pfad);
+
 // EXT and DPFAD of the current state (false when the write failed).
 bool SchreibeExtDatei();
 bool SchreibeDpfadDatei();

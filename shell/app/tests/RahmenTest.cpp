@@ -8,12 +8,18 @@
 #include "Grundrissansicht.h"
 #include "Laufwerksbaum.h"
 #include "MainFrame.h"
+#include "Pdfdruck.h"
+#include "Druckertreiber.h"
 #include "Positionsleiste.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +70,9 @@ TEST_F(RahmenTest, AltAViermalSchaltetViermalUndStartetNichts)
         QTest::keyClick(rahmen->Ansicht(), Qt::Key_A, Qt::AltModifier);
         EXPECT_EQ(GrundrissAn, (vorher + i) % 2) << i;
     }
+    EXPECT_EQ(rahmen->Befehl(32797)->isChecked(), GrundrissAn != 0);
+    QTest::keyClick(rahmen->Ansicht(), Qt::Key_Space);
+    EXPECT_EQ(rahmen->Befehl(32797)->isChecked(), GrundrissAn != 0);
     // Alt+B: the accelerator's empty handler, not the load editor
     QTest::keyClick(rahmen->Ansicht(), Qt::Key_B, Qt::AltModifier);
     EXPECT_TRUE(starter.starts.empty());
@@ -176,6 +185,103 @@ TEST_F(RahmenTest, PositionsbaumKlickUndDoppelklick)
     QTest::mouseClick(rahmen->Leiste()->Knopf(1010), Qt::LeftButton);
     EXPECT_FALSE(rahmen->PositionsbaumOffen());
     EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(RahmenTest, DruckenUeberDenDruckertreiber)
+{
+    CTestposition::Rechtecknetz(8, 4, 8.0, 4.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVP/");
+    Aktuell("P", daten);
+    GrundrissAn = 1;
+    QPrinter drucker(QPrinter::HighResolution);
+    const QString datei = QString::fromStdString(daten + "plan.pdf");
+    DruckeInPdf(drucker, datei);
+    ASSERT_TRUE(Drucke(drucker, *rahmen->Ansicht()));
+    const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+    const QString text = Programmausgabe(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("8.00"))) << text.toStdString();
+}
+
+TEST_F(RahmenTest, PositionsleisteEnter)
+{
+    Aktuell("W", daten);
+    rahmen->LeisteSetzen();
+    auto* name = rahmen->Leiste()->findChild<QComboBox*>(QStringLiteral("1005"))->lineEdit();
+    auto* pfad = rahmen->Leiste()->findChild<QLineEdit*>(QStringLiteral("1001"));
+    // Enter without typing does nothing
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(starter.starts.empty());
+    // typed letters become capitals; Enter opens the position in the editor
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("wand2"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].befehl.argumente[0], ".WAND2");
+    EXPECT_EQ(Ext(), Zustandsbild(".WAND2"));
+    // a new path: its folders are made, the name is cleared
+    pfad->setText(QString::fromStdString(daten + "NEU/PROJEKT"));
+    QTest::keyClick(pfad, Qt::Key_Return);
+    EXPECT_EQ(Dpfad(), Zustandsbild(daten + "NEU/PROJEKT/"));
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_EQ(starter.starts.size(), 1U);
+}
+
+TEST_F(RahmenTest, SichernUndLadenUeberDieDialoge)
+{
+    const std::string quelle = daten + "ZOZEVAVWAND1/";
+    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(quelle);
+    Schreibe(quelle + "ECHO_G.WAND1", "G\n");
+    Schreibe(quelle + "ECHO_L.WAND1", "L\n");
+    Aktuell("WAND1", daten);
+    const std::string archiv = daten + "ARCHIV";
+    ErzeugeVerzeichnis(archiv);
+    std::vector<QString> zeilen;
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            if (auto* datei = qobject_cast<QFileDialog*>(&d)) {
+                EXPECT_EQ(datei->windowTitle(), QStringLiteral("Ziel angeben:"));
+                datei->setDirectory(QString::fromStdString(archiv));
+                datei->selectFile(QString::fromStdString(archiv));
+                return static_cast<int>(QDialog::Accepted);
+            }
+            EXPECT_EQ(d.objectName(), QStringLiteral("155"));
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Gespeicherte Dateien"));
+            auto* liste = d.findChild<QListWidget*>(QStringLiteral("1015"));
+            for (int i = 0; i < liste->count(); ++i)
+                zeilen.push_back(liste->item(i)->text());
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Befehl(32794);
+        EXPECT_EQ(skript.Anzahl(), 2);
+    }
+    EXPECT_EQ(zeilen.size(), 2U);
+    EXPECT_EQ(Baum(archiv), (std::set<std::string>{"ACADGEO.WAND1", "ACADLAST.WAND1"}));
+    EXPECT_EQ(Text(archiv + "/ACADLAST.WAND1"), "L\n");
+
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            if (auto* datei = qobject_cast<QFileDialog*>(&d)) {
+                datei->selectFile(QString::fromStdString(archiv + "/ACADGEO.WAND1"));
+                return static_cast<int>(QDialog::Accepted);
+            }
+            if (d.objectName() == QStringLiteral("114")) {
+                EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("1000"))->text(), QStringLiteral("WAND1"));
+                Tippe(d, 1000, QStringLiteral("WAND2"));
+                Klicke(d, 1);
+                return d.result();
+            }
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Laden"));
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Befehl(32799);
+        EXPECT_EQ(skript.Anzahl(), 3);
+    }
+    EXPECT_EQ(Baum(daten + "ZOZEVAVWAND2/"), (std::set<std::string>{"ACADGEO.WAND2", "ACADLAST.WAND2", "TTABLE"}));
+    EXPECT_EQ(PositionName, "WAND2");
+    EXPECT_EQ(Text(prog.Pfad() + "LADEPFAD"), archiv + "/");
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].befehl.argumente[0], ".WAND2");
+    EXPECT_EQ(rahmen->Befehl(32799)->isChecked(), false);
 }
 
 TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)

@@ -213,6 +213,17 @@ TEST_F(BefehleTest, GewaehlterPfadAuchInnerhalbEinerPosition)
     EXPECT_FALSE(DateiVorhanden(prog.Pfad() + "EXT"));
 }
 
+TEST_F(BefehleTest, EinKlickAufDenGleichenNamenUnterEinemAnderenPfadWechselt)
+{
+    // the same name under another data path is another position
+    Aktuell("W", daten);
+    const std::string anderer = daten + "ANDERER/";
+    ErzeugeVerzeichnis(anderer + "ZOZEVAVW");
+    UebernimmGewaehltenPfad(anderer + "ZOZEVAVW/", true);
+    EXPECT_EQ(Datenpfad, anderer);
+    EXPECT_EQ(Dpfad(), Zustandsbild(anderer));
+}
+
 TEST_F(BefehleTest, ListeLeeren)
 {
     Schreibe(prog.Pfad() + "LISTEP", "A\n/a\nB\n/b\n");

@@ -145,6 +145,18 @@ TEST_F(ZustandTest, PscalaGibtDieTextskalierung)
     EXPECT_FLOAT_EQ(Textskalierung, 1.0F);
 }
 
+TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
+{
+    Schreibe(prog.Pfad() + "DA", "x");
+    PruefeDatei(prog.Pfad() + "DA");
+    EXPECT_TRUE(plattform.prozessenden.empty());
+    PruefeDatei(prog.Pfad() + "FEHLT");
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "FEHLT fehlt");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Q");
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{-1});
+}
+
 // --- the preview's model
 
 class ModellTest : public CShellTest {
