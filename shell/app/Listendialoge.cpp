@@ -6,6 +6,8 @@
 #include "Listen.h"
 #include "Plattform.h"
 #include "Starts.h"
+#include "Textdruck.h"
+#include "Textdruckdialoge.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -116,9 +118,9 @@ CTexteDlg::CTexteDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueListe(this)
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
     auto* rechts = OkAbbrechen(this, "&OK", "&Abbrechen");
-    Knopf(this, rechts, 1010, "&Drucken");
+    connect(Knopf(this, rechts, 1010, "&Drucken"), &QPushButton::clicked, this, [this] { OnDrucken(); });
     connect(Knopf(this, rechts, 1011, "&Formulardruck"), &QPushButton::clicked, this, [this] { OnFormulardruck(); });
-    Knopf(this, rechts, 1012, "In Datei Drucken");
+    connect(Knopf(this, rechts, 1012, "In Datei Drucken"), &QPushButton::clicked, this, [this] { OnInDateiDrucken(); });
     connect(Knopf(this, rechts, 1013, "&Löschen"), &QPushButton::clicked, this, [this] { OnLoeschen(); });
     rechts->addStretch();
     lay->addLayout(rechts);
@@ -166,12 +168,37 @@ void CTexteDlg::OnAnzeigen()
     m_Liste->item(i)->setSelected(false);
 }
 
+std::vector<int> CTexteDlg::Listennummern() const
+{
+    std::vector<int> n;
+    for (int i : Auswahl())
+        n.push_back(zel::Listennummer(m_Eintraege[static_cast<std::size_t>(i)]));
+    return n;
+}
+
+void CTexteDlg::OnDrucken()
+{
+    CSeitennumerierungDlg d(this);
+    if (ZeigeModal(d) == QDialog::Accepted)
+        DruckeErgebnisdateien(this, Listennummern());
+    m_Liste->clearSelection();
+}
+
+void CTexteDlg::OnInDateiDrucken()
+{
+    CInDateiDruckenDlg d(this);
+    if (ZeigeModal(d) == QDialog::Accepted)
+        zel::DruckeInDatei(Listennummern(), d.Name());
+    m_Liste->clearSelection();
+}
+
 void CTexteDlg::OnFormulardruck()
 {
     const std::vector<int> a = Auswahl();
-    for (int i : a)
-        if (i >= 1)
-            zel::StarteProgramm(zel::BefehlFormulardruck(zel::Listendatei(m_Eintraege[i])));
+    CFormulardruckDlg d(this);
+    if (ZeigeModal(d) == QDialog::Accepted)
+        for (int i : a)
+            zel::StarteProgramm(zel::BefehlFormulardruck(zel::Listendatei(m_Eintraege[static_cast<std::size_t>(i)])));
     m_Liste->clearSelection();
 }
 

@@ -27,12 +27,15 @@ public:
     void OnAnzeigen();
     void OnLoeschen();
     void OnFormulardruck();
+    void OnDrucken();
+    void OnInDateiDrucken();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     std::vector<int> Auswahl() const;
+    std::vector<int> Listennummern() const;
     void Fuelle();
     QListWidget* m_Liste;
     std::vector<std::string> m_Eintraege;  // bytes as in DATEIEN, entry 0 the heading

@@ -5,6 +5,7 @@
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Textdruckdialoge.h"
 #include "Zustand.h"
 
 #include <QFile>
@@ -219,5 +220,5 @@ void CAcadEchoDateienDlg::Drucken()
     QListWidgetItem* e = m_Liste->currentItem();
     if (!e || !e->isSelected())
         return;
-    (void)e;
+    DruckeTextdatei(this, zel::Positionsverzeichnis + QFile::encodeName(e->text()).toStdString());
 }
