@@ -96,6 +96,15 @@ TEST_F(TextdruckTest, SeitenNachDemMassUndPagenr)
     EXPECT_EQ(dc.befehle.back().logisch[0], (SPunkt{80, 40 + 27 * 16}));
 }
 
+TEST_F(TextdruckTest, VolleSeiteAmEndeGibtKeineLeereSeite)
+{
+    // 26 lines fill page 1 exactly: no second page without body lines
+    Schreibe(v + "D1.TXT", Zeilen(26));
+    EXPECT_EQ(BaueErgebnisdruck(dc, flaeche, {1}).seiten.size(), 1U);
+    Schreibe(v + "D1.TXT", Zeilen(27));
+    EXPECT_EQ(BaueErgebnisdruck(dc, flaeche, {1}).seiten.size(), 2U);
+}
+
 TEST_F(TextdruckTest, FehlendesListingBeendetOhnePagenr)
 {
     Schreibe(v + "D1.TXT", Zeilen(3));
