@@ -124,20 +124,21 @@ std::vector<std::string> Protokollzeilen()
 
 std::optional<SStartbefehl> StartAusProtokollzeile(const std::string& zeile)
 {
+    // the shell's own launches; a number goes behind them as "@" + number
     static const struct {
         const char* wort;
-        const char* programm;
+        SStartbefehl (*befehl)();
         bool nummer;
     } zeilen[] = {
-        {"Eingabe Abmessungen", "moltu2", false}, {"Eingabe LF", "texpa", true},
-        {"Eingabe Satz", "sirpa", true},           {"Berechnung LF", "quenta", true},
-        {"Bemessung", "quenta", false},            {"Überlagerung", "quenta", false},
+        {"Eingabe Abmessungen", &BefehlGeometrie, false}, {"Eingabe LF", &BefehlLasteditor, true},
+        {"Eingabe Satz", &BefehlSpannungspunkte, true},    {"Berechnung LF", &BefehlGrafik, true},
+        {"Bemessung", &BefehlGrafik, false},               {"Überlagerung", &BefehlGrafik, false},
     };
     for (const auto& z : zeilen) {
         const std::size_t p = zeile.find(z.wort);
         if (p == std::string::npos)
             continue;
-        SStartbefehl b{z.programm, {Positionsendung(), "@" + Datenpfad}};
+        SStartbefehl b = z.befehl();
         if (z.nummer) {
             const std::size_t nach = p + std::string(z.wort).size() + 1;
             const int n = nach <= zeile.size() ? Atoi(zeile.substr(nach)) : 0;
