@@ -78,8 +78,9 @@ TEST_F(TextdruckdialogeTest, ErgebnisdruckInPdf)
         EXPECT_EQ(s.Anzahl(), 1);
     }
     const std::string t = PdfText();
-    EXPECT_NE(t.find("Position WAND1"), std::string::npos) << t;
-    EXPECT_NE(t.find("Seite 1"), std::string::npos) << t;
+    // the title line: " Position WAND1" padded to 65 characters, then the
+    // numbering (a fixed-pitch font keeps the columns in the text layout)
+    EXPECT_EQ(t.substr(0, t.find('\n')), " Position WAND1" + std::string(50, ' ') + "Seite 1") << t;
     EXPECT_NE(t.find("Knoten 5"), std::string::npos) << t;
     EXPECT_NE(t.find("-----------"), std::string::npos) << t;
     EXPECT_EQ(Text(v + "PAGENR"), Int16s({3, 3, 0, 0}));
