@@ -5,8 +5,10 @@
 # tool button "Neue Position" (the geometry editor: a mesh of 6 x 2 elements
 # of 1 m, Ctrl+S, x) and checks its files, EXT and LISTEP; switches the
 # ground plan off and on with Alt+A, takes a screenshot and checks that the
-# grey plan is three times as wide as high; ends the shell with Escape
-# (exit code 0).
+# grey plan is three times as wide as high; sets a reduction of 0,5 in the
+# plot settings of the settings menu and checks PSCALA; checks that Alt+T
+# opens no window and changes no pixel beyond two; ends the shell with
+# Escape (exit code 0).
 #
 #   scripts/zelpar-xvfb-test.sh <zelpar> <beispielposition>
 #       in a temporary folder, removed afterwards
@@ -157,9 +159,67 @@ unter_x() {
     return 1
   fi
 
+  # the plot settings from the settings menu: a reduction of 0,5
+  xdotool windowfocus --sync "$fenster"
+  xdotool key alt+e
+  sleep 0.5
+  xdotool key p
+  warte_auf_fenster dialog "Parameter der Ploterzeugung" \
+    "Der Dialog \"Parameter der Ploterzeugung\" ist nicht erschienen."
+  # paper size, scale, then the reduction
+  xdotool key Tab Tab ctrl+a
+  xdotool type --delay 20 "0,5"
+  xdotool key Return
+  warte_bis_zu "Parameter der Ploterzeugung"
+  local verkleinerung
+  verkleinerung=$(python3 -c 'import struct, sys
+d = open(sys.argv[1], "rb").read()
+print(len(d), struct.unpack_from("<f", d, 92)[0])' "${prog}PSCALA")
+  [ "$verkleinerung" = "100 0.5" ] ||
+    { echo "PSCALA: Länge und Verkleinerung $verkleinerung statt 100 0.5." >&2; return 1; }
+
+  # Alt+T reaches a command without a handler: no window, the same picture
+  # (but for the free-space field, which follows the disk)
+  xdotool windowfocus --sync "$fenster"
+  sleep 0.5
+  local fenster_vorher
+  fenster_vorher=$(xdotool search --onlyvisible --name '.' | wc -l)
+  import -window root "${ordner}vor_alt_t.png"
+  xdotool key alt+t
+  sleep 1
+  import -window root "${ordner}nach_alt_t.png"
+  [ "$(xdotool search --onlyvisible --name '.' | wc -l)" = "$fenster_vorher" ] ||
+    { echo "Nach Alt+T hat sich ein Fenster geöffnet." >&2; return 1; }
+  local anders
+  anders=$(python3 -c '
+import subprocess, sys
+def bild(p):
+    d = subprocess.run(["convert", p, "ppm:-"], capture_output=True, check=True).stdout
+    t = d.split(maxsplit=4)
+    return int(t[1]), int(t[2]), t[4]
+w1, h1, a = bild(sys.argv[1])
+w2, h2, b = bild(sys.argv[2])
+if (w1, h1) != (w2, h2):
+    print(w1 * h1)
+    sys.exit()
+punkte = [(i // 3 % w1, i // 3 // w1) for i in range(0, w1 * h1 * 3, 3) if a[i:i + 3] != b[i:i + 3]]
+# the free space of the data path in the position bar follows the disk,
+# which other programs fill: one small box of changes in the bars at the
+# top is that field
+oben = [p for p in punkte if p[1] < 100]
+if oben:
+    xs = [p[0] for p in oben]
+    ys = [p[1] for p in oben]
+    if max(xs) - min(xs) < 130 and max(ys) - min(ys) < 25:
+        punkte = [p for p in punkte if p[1] >= 100]
+print(len(punkte))
+' "${ordner}vor_alt_t.png" "${ordner}nach_alt_t.png")
+  echo "Alt+T: $anders Pixel anders."
+  [ "$anders" -le 2 ] || { echo "Alt+T hat das Bild verändert ($anders Pixel)." >&2; return 1; }
+
   xdotool key Escape
   warte_auf_ende "$pid" Escape
-  echo "Beispiel berechnet, Position WAND1 angelegt, Programm mit 0 beendet."
+  echo "Beispiel berechnet, Position WAND1 angelegt, Plotparameter gesetzt, Programm mit 0 beendet."
 }
 
 if [ "${1:-}" = "--unter-x" ]; then

@@ -7,6 +7,11 @@
 
 namespace {
 
+bool Shell()
+{
+    return Variante == Bibliotheksvariante::Projektverwaltung;
+}
+
 const char* Zeichensatz(std::int32_t klasse)
 {
     const bool geometrie = Variante == Bibliotheksvariante::Geometrieeditor;
@@ -15,8 +20,10 @@ const char* Zeichensatz(std::int32_t klasse)
     case 2: return "0123456789-,.+Ee";
     case 3: return "0123456789";
     case 4: return "jnJN";
-    case 5: return geometrie ? "gGbB" : "kKmM";
-    case 6: return geometrie ? "eEfFrRsStT" : "eEkKmMvVsS";
+    case 5: return Shell() ? "hHvV" : geometrie ? "gGbB" : "kKmM";
+    case 6: return Shell() ? "123456789, " : geometrie ? "eEfFrRsStT" : "eEkKmMvVsS";
+    case 7: return Shell() ? "123456789gaveGAVE" : nullptr;
+    case 8: return Shell() ? "uUoO" : nullptr;
     default: return nullptr;
     }
 }
@@ -30,7 +37,7 @@ char Gross(char c)
 
 std::int32_t IsCharAllowedInColumn(char zeichen, std::int32_t klasse)
 {
-    if (klasse == 0)
+    if (klasse == 0 || (Shell() && (klasse < 0 || klasse > 8)))
         return 1;
     const char* satz = Zeichensatz(klasse);
     if (satz == nullptr || zeichen == '\0')
@@ -43,8 +50,10 @@ std::optional<std::string> BereinigeZellentext(const std::string& text, std::int
     std::string sauber;
     int trenner = 0;
     int zeichen = 0;
+    // the shell's lists of numbers (classes 1 and 6) keep every separator
+    const bool alleTrenner = Shell() && (klasse == 1 || klasse == 6);
     for (char c : text) {
-        if (c == '.' || c == ',') {
+        if (!alleTrenner && (c == '.' || c == ',')) {
             ++trenner;
             if (trenner > 1)
                 continue;

@@ -5,12 +5,14 @@
 // Character classes (ColumnCharClass): 0 every character; 1 "0123456789-,.+";
 // 2 "0123456789-,.+Ee"; 3 "0123456789"; 4 "jnJN"; classes 5 and 6 by the
 // library variant: load editor "kKmM" and "eEkKmMvVsS", geometry editor
-// "gGbB" and "eEfFrRsStT". Classes outside 0..6 accept nothing.
+// "gGbB" and "eEfFrRsStT", shell "hHvV" and "123456789, "; the shell adds
+// class 7 "123456789gaveGAVE" and class 8 "uUoO". Classes outside 0..6 (the
+// shell: outside 0..8) accept nothing (the shell: every character).
 //
 // Cleaning walks the text and counts decimal separators ('.' and ','): the
 // first is kept (a comma becomes a point), every later one is dropped; the
 // count includes a separator the class then drops (class 3: "1,5,2" gives
-// "152"). Characters the class does not accept are dropped; a class other
+// "152"); the shell's classes 1 and 6 keep every separator as typed. Characters the class does not accept are dropped; a class other
 // than 0 turns the text into upper case.
 
 #include <cstdint>

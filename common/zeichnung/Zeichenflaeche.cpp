@@ -152,6 +152,122 @@ void CZeichenflaeche::Textausgabe(int x, int y, const std::string& text)
     GibTextAus({x, y}, m_Abbildung.ZuGeraet({x, y}), text);
 }
 
+namespace {
+
+// One line with its tabs expanded to the next multiple of 8 characters
+// (characters of UTF-8 counted once).
+std::string OhneTabulatoren(const std::string& zeile)
+{
+    std::string aus;
+    int spalte = 0;
+    for (char c : zeile) {
+        if (c == '\t') {
+            do {
+                aus.push_back(' ');
+                ++spalte;
+            } while (spalte % 8 != 0);
+            continue;
+        }
+        aus.push_back(c);
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++spalte;
+    }
+    return aus;
+}
+
+// Length of the UTF-8 character that starts at byte i.
+std::size_t Zeichenlaenge(const std::string& s, std::size_t i)
+{
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+std::vector<std::string> CZeichenflaeche::UmbruchtextZeilen(int breite, const std::string& text) const
+{
+    std::vector<std::string> zeilen;
+    std::size_t a = 0;
+    while (a <= text.size()) {
+        std::size_t e = text.find('\n', a);
+        if (e == std::string::npos)
+            e = text.size();
+        std::string quelle = OhneTabulatoren(text.substr(a, e - a));
+        if (!quelle.empty() && quelle.back() == '\r')
+            quelle.pop_back();
+        // fill the line word by word; blanks stay with the word before them
+        std::string zeile;
+        std::size_t i = 0;
+        while (i < quelle.size()) {
+            std::size_t w = i;
+            while (w < quelle.size() && quelle[w] != ' ')
+                w += Zeichenlaenge(quelle, w);
+            while (w < quelle.size() && quelle[w] == ' ')
+                ++w;
+            const std::string wort = quelle.substr(i, w - i);
+            std::string ohneBlanks = zeile + wort;
+            while (!ohneBlanks.empty() && ohneBlanks.back() == ' ')
+                ohneBlanks.pop_back();
+            if (zeile.empty() || Textausdehnung(ohneBlanks).cx <= breite) {
+                zeile += wort;
+            } else {
+                zeilen.push_back(zeile);
+                zeile = wort;
+            }
+            // a word wider than the line: broken between characters
+            std::string kern = zeile;
+            while (!kern.empty() && kern.back() == ' ')
+                kern.pop_back();
+            while (Textausdehnung(kern).cx > breite && kern.size() > Zeichenlaenge(kern, 0)) {
+                std::size_t teil = 0;
+                while (teil < kern.size()) {
+                    const std::size_t n = teil + Zeichenlaenge(kern, teil);
+                    if (teil > 0 && Textausdehnung(kern.substr(0, n)).cx > breite)
+                        break;
+                    teil = n;
+                }
+                if (teil >= kern.size())
+                    break;
+                zeilen.push_back(kern.substr(0, teil));
+                zeile = zeile.substr(teil);
+                kern = kern.substr(teil);
+            }
+            i = w;
+        }
+        zeilen.push_back(zeile);
+        if (e == text.size())
+            break;
+        a = e + 1;
+    }
+    // a text that ends with its line end has no empty line behind it
+    if (zeilen.size() > 1 && zeilen.back().empty() && !text.empty() && text.back() == '\n')
+        zeilen.pop_back();
+    return zeilen;
+}
+
+int CZeichenflaeche::UmbruchtextHoehe(const SRechteck& rechteck, const std::string& text) const
+{
+    if (text.empty())
+        return 0;
+    const int zeilen = static_cast<int>(UmbruchtextZeilen(rechteck.right - rechteck.left, text).size());
+    return zeilen * Textmetrik().hoehe;
+}
+
+int CZeichenflaeche::UmbruchtextAusgabe(const SRechteck& rechteck, const std::string& text)
+{
+    if (text.empty())
+        return 0;
+    const int h = Textmetrik().hoehe;
+    int y = rechteck.top;
+    for (const std::string& z : UmbruchtextZeilen(rechteck.right - rechteck.left, text)) {
+        Textausgabe(rechteck.left, y, z);
+        y += h;
+    }
+    return y - rechteck.top;
+}
+
 void CZeichenflaeche::Zuruecksetzen()
 {
     ZustandGeaendert();

@@ -161,6 +161,17 @@ public:
     void Polygon(const SPunkt* punkte, int anzahl);
     void Textausgabe(int x, int y, const std::string& text);
     SPunkt Position() const { return m_Position; }
+    // Word-wrapped text in the width of the rectangle from its top left
+    // corner: tabs expanded to the next multiple of 8 characters, a line end
+    // starts a new line, a word wider than the rectangle is broken between
+    // characters; lines follow each other by the font's height. Nothing is
+    // clipped: the text may reach below the rectangle. Returns the height.
+    int UmbruchtextAusgabe(const SRechteck& rechteck, const std::string& text);
+    // The height that text takes so in the rectangle's width (its lines
+    // times the font's height), measured by Textausdehnung.
+    int UmbruchtextHoehe(const SRechteck& rechteck, const std::string& text) const;
+    // The lines that text breaks into in the width.
+    std::vector<std::string> UmbruchtextZeilen(int breite, const std::string& text) const;
 
     // --- measuring, logical units
     virtual STextmetrik Textmetrik(const SSchrift& schrift) const = 0;

@@ -6,8 +6,10 @@
 #include "Dialoge.h"
 #include "Dialoghaken.h"
 #include "Druckertreiber.h"
+#include "Einstellungsdialoge.h"
 #include "FolderBrowser.h"
 #include "Grundrissansicht.h"
+#include "Textanzeigen.h"
 #include "Plattform.h"
 #include "Positionsleiste.h"
 #include "Zustand.h"
@@ -70,29 +72,6 @@ bool IstOrdner(const std::string& pfad)
     return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A text file shown read-only (the viewers of the listings).
-void ZeigeText(QWidget* eltern, const std::string& pfad, const std::string& fehlt)
-{
-    Bytes b;
-    if (!LeseDatei(pfad, b)) {
-        Meldung(fehlt, "Fehlende Eingabe");
-        return;
-    }
-    QDialog d(eltern);
-    d.setWindowTitle(Q(pfad));
-    auto* lay = new QVBoxLayout(&d);
-    auto* text = new QPlainTextEdit(&d);
-    text->setObjectName(QStringLiteral("1000"));
-    text->setReadOnly(true);
-    text->setPlainText(QString::fromLatin1(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size())));
-    lay->addWidget(text);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    lay->addWidget(knoepfe);
-    d.resize(800, 500);
-    ZeigeModal(d);
-}
-
 } // namespace
 
 CMainFrame::CMainFrame()
@@ -149,9 +128,9 @@ CMainFrame::CMainFrame()
     // keys that reach empty handlers or none: they do nothing
     for (int id : {32781, 32780, 32783, 32787, 32788, 32795, 57601, 57603, 57670})
         NeuerBefehl(id, QString(), [] {});
-    // settings dialogs of their own menu: not part of this program yet
+    // the settings dialogs of their own menu
     for (int id : {32771, 32772, 32773, 32774, 32775})
-        NeuerBefehl(id, QString(), [] {});
+        NeuerBefehl(id, QString(), [this, id] { OeffneEinstellungsdialog(this, id); });
     Befehl(32771)->setText(T("&Bildschirm"));
     Befehl(32772)->setText(T("&Ploterzeugung"));
     Befehl(32773)->setText(T("Plot&ausgabe"));
@@ -374,16 +353,19 @@ void CMainFrame::OnPositionLaden()
 void CMainFrame::OnListeSaetze()
 {
     zel::SaetzeLaeuft = 1;
-    ZeigeText(this, zel::Positionsverzeichnis + "ECHO_S" + zel::Positionsendung(),
-              "Es wurde noch keine Spannungspunkte (Ergebnispunkte) eingegeben. Die Datei " +
-                  zel::Positionsverzeichnis + "ECHO_S fehlt.");
+    const std::string name = "ECHO_S" + zel::Positionsendung();
+    if (DateiVorhanden(zel::Positionsverzeichnis + name))
+        ZeigeTextanzeige(this, name, false, true);
+    else
+        Meldung("Es wurde noch keine Spannungspunkte (Ergebnispunkte) eingegeben. Die Datei " +
+                    zel::Positionsverzeichnis + "ECHO_S fehlt.",
+                "Fehlende Eingabe");
     zel::SaetzeLaeuft = 0;
 }
 
 void CMainFrame::OnDateienLesen()
 {
-    const std::string pfad = zel::Positionsverzeichnis + "D1";
-    ZeigeText(this, pfad, "Die Datei " + pfad + " fehlt.");
+    ZeigeDateienLesen(this, zel::Positionsverzeichnis + "D1", false);
 }
 
 void CMainFrame::OnDrucken()

@@ -24,6 +24,20 @@ void MeldeAnlegefehler(const std::string& pfad)
     Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler");
 }
 
+bool IstOrdner(const std::string& pfad)
+{
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+struct SEchopaar {
+    const char* echo;
+    const char* archiv;
+};
+constexpr SEchopaar k_Paare[] = {{"ECHO_G", "ACADGEO"}, {"ECHO_L", "ACADLAST"}, {"ECHO_S", "ACADPKT"}};
+
+} // namespace
+
 std::uint32_t Sekundenzeit()
 {
     const SOrtszeit t = Uhr().Ortszeit();
@@ -38,20 +52,6 @@ std::uint32_t Sekundenzeit()
     const std::time_t s = std::mktime(&tm);
     return s < 0 ? 0U : static_cast<std::uint32_t>(s);
 }
-
-bool IstOrdner(const std::string& pfad)
-{
-    struct stat st {};
-    return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-struct SEchopaar {
-    const char* echo;
-    const char* archiv;
-};
-constexpr SEchopaar k_Paare[] = {{"ECHO_G", "ACADGEO"}, {"ECHO_L", "ACADLAST"}, {"ECHO_S", "ACADPKT"}};
-
-} // namespace
 
 bool KopiereTextdatei(const std::string& quelle, const std::string& ziel)
 {

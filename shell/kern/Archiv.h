@@ -33,6 +33,9 @@ struct Protokollsatz {
     static constexpr std::size_t Groesse = 92;
     static constexpr std::size_t Textlaenge = 83;
 };
+// The time of a protocol record: the clock's local time as seconds since
+// 1970, unsigned.
+std::uint32_t Sekundenzeit();
 // The record's 92 bytes.
 std::string Protokollbytes(const Protokollsatz& satz);
 // Appends a record with the current time (the clock of Uhr.h); false when

@@ -327,11 +327,24 @@ TEST_F(Hilfen, ZellentextBereinigen)
         {Bibliotheksvariante::Lasteditor, 6, "efkrvt", "EKV"},
         {Bibliotheksvariante::Geometrieeditor, 5, "kgmb", "GB"},
         {Bibliotheksvariante::Geometrieeditor, 6, "efkrvt", "EFRT"},
+        // the shell: classes 5 to 8 of its own, every character outside
+        // 0..8, the separators of classes 1 and 6 kept as typed
+        {Bibliotheksvariante::Projektverwaltung, 5, "hxv", "HV"},
+        {Bibliotheksvariante::Projektverwaltung, 6, "1, 2, 30", "1, 2, 3"},
+        {Bibliotheksvariante::Projektverwaltung, 7, "g1xa", "G1A"},
+        {Bibliotheksvariante::Projektverwaltung, 8, "uxo", "UO"},
+        {Bibliotheksvariante::Projektverwaltung, 9, "a,b,c", "A.BC"},
+        {Bibliotheksvariante::Projektverwaltung, -1, "x", "X"},
+        {Bibliotheksvariante::Projektverwaltung, 1, "1,2,3", "1,2,3"},
+        {Bibliotheksvariante::Projektverwaltung, 2, "1,5", "1.5"},
+        {Bibliotheksvariante::Projektverwaltung, 3, "12a", "12"},
+        {Bibliotheksvariante::Lasteditor, 7, "g1", ""},
     };
     for (const auto& k : klassen) {
         WaehleVariante(k.variante);
-        EXPECT_EQ(*BereinigeZellentext(k.getippt, k.klasse), k.gespeichert);
+        EXPECT_EQ(*BereinigeZellentext(k.getippt, k.klasse), k.gespeichert) << k.klasse << " " << k.getippt;
     }
+    WaehleVariante(Bibliotheksvariante::Lasteditor);
 
     // too long: refused, not cut
     EXPECT_TRUE(BereinigeZellentext(std::string(140, '7'), 3).has_value());

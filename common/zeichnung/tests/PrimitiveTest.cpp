@@ -528,3 +528,27 @@ TEST_F(Umrissdateien, FuellungDerUmrisseNurAufDemBildschirm)
 }
 
 } // namespace
+
+// Word-wrapped text: characters of 7 units, lines of 16 units.
+TEST(Umbruchtext, WoerterZeilenTabulatorenUndLangeWoerter)
+{
+    CAufzeichnendeZeichenflaeche dc;
+    const SRechteck r{10, 20, 10 + 7 * 10, 20};  // ten characters wide
+    // "aaaa bbbb" fits (9), "cccc" goes to the next line
+    EXPECT_EQ(dc.UmbruchtextZeilen(70, "aaaa bbbb cccc"), (std::vector<std::string>{"aaaa bbbb ", "cccc"}));
+    // a tab goes to column 8
+    EXPECT_EQ(dc.UmbruchtextZeilen(700, "a\tb"), std::vector<std::string>{"a       b"});
+    // line ends start new lines; the last line end adds none
+    EXPECT_EQ(dc.UmbruchtextZeilen(700, "x\r\ny\n"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(dc.UmbruchtextZeilen(700, "x\n\ny"), (std::vector<std::string>{"x", "", "y"}));
+    // a word of 25 characters in a width of 10: 10, 10, 5
+    EXPECT_EQ(dc.UmbruchtextZeilen(70, std::string(25, 'w')),
+              (std::vector<std::string>{std::string(10, 'w'), std::string(10, 'w'), std::string(5, 'w')}));
+    EXPECT_EQ(dc.UmbruchtextHoehe(r, "aaaa bbbb cccc"), 32);
+    EXPECT_EQ(dc.UmbruchtextHoehe(r, ""), 0);
+    // drawn line by line, below the rectangle as well (no clipping)
+    EXPECT_EQ(dc.UmbruchtextAusgabe(r, "aaaa bbbb cccc"), 32);
+    ASSERT_EQ(dc.befehle.size(), 2U);
+    EXPECT_EQ(dc.befehle[1].text, "cccc");
+    EXPECT_EQ(dc.befehle[1].logisch[0], (SPunkt{10, 36}));
+}

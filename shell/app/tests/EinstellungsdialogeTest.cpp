@@ -1,0 +1,294 @@
+// The settings dialogs reached from the "&Einstellungen" commands, driven
+// through the dialog hook: what each writes on OK, what it shows, the
+// refused sequence, Enter in dialogs 106 and 130.
+
+#include "Shelltest.h"
+
+#include "Dialoghaken.h"
+#include "Einstellungen.h"
+#include "Einstellungsdialoge.h"
+#include "MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstring>
+
+using namespace zel;
+
+namespace {
+
+class EinstellungsdialogeTest : public CShellTest {
+protected:
+    void SetUp() override
+    {
+        CShellTest::SetUp();
+        EinstellungenZuruecksetzen();
+        LesePosition();
+        LesePositionsdaten();
+        rahmen = std::make_unique<CMainFrame>();
+    }
+    void TearDown() override
+    {
+        rahmen.reset();
+        EinstellungenZuruecksetzen();
+        CShellTest::TearDown();
+    }
+    static QLineEdit* Feld(QDialog& d, int id)
+    {
+        auto* f = d.findChild<QLineEdit*>(QString::number(id));
+        EXPECT_NE(f, nullptr) << id;
+        return f;
+    }
+    static void Tippe(QDialog& d, int id, const QString& text)
+    {
+        auto* f = Feld(d, id);
+        f->selectAll();
+        f->del();
+        QTest::keyClicks(f, text);
+    }
+    static void Klicke(QDialog& d, int id)
+    {
+        auto* k = d.findChild<QAbstractButton*>(QString::number(id));
+        ASSERT_NE(k, nullptr) << id;
+        QTest::mouseClick(k, Qt::LeftButton);
+    }
+    // Runs the command; each dialog it opens is given to the next script.
+    void Befehl(int id, std::vector<std::function<int(QDialog&)>> skripte)
+    {
+        std::size_t n = 0;
+        CDialogskriptFuerTest s([&](QDialog& d) {
+            EXPECT_LT(n, skripte.size()) << d.objectName().toStdString();
+            if (n >= skripte.size())
+                return 0;
+            return skripte[n++](d);
+        });
+        rahmen->Befehl(id)->trigger();
+        EXPECT_EQ(n, skripte.size());
+    }
+    Bytes Datei(const char* name) const
+    {
+        Bytes b;
+        LeseDatei(prog.Pfad() + name, b);
+        return b;
+    }
+    bool Vorhanden(const char* name) const { return DateiVorhanden(prog.Pfad() + name); }
+    // Presses the dialog's OK and reports how it ended.
+    static int Ok(QDialog& d, int knopf = 1)
+    {
+        Klicke(d, knopf);
+        return d.result();
+    }
+    std::unique_ptr<CMainFrame> rahmen;
+};
+
+TEST_F(EinstellungsdialogeTest, PloterzeugungOhnePscalaSchreibtDieVorgabe)
+{
+    Befehl(32772, {[&](QDialog& d) {
+               EXPECT_EQ(d.objectName(), "131");
+               EXPECT_EQ(Feld(d, 1000)->text(), "4");
+               EXPECT_EQ(Feld(d, 1008)->text(), "1");
+               EXPECT_EQ(Feld(d, 1005)->text(), "0.10");
+               EXPECT_EQ(Feld(d, 1001)->text(), "1.00");
+               Tippe(d, 1009, "0,5");
+               return Ok(d);
+           }});
+    const Bytes b = Datei("PSCALA");
+    ASSERT_EQ(b.size(), 100U);
+    float f;
+    std::memcpy(&f, b.data() + 92, 4);
+    EXPECT_EQ(f, 0.5F);
+    double d;
+    std::memcpy(&d, b.data() + 56, 8);
+    EXPECT_EQ(d, 0.1);
+    EXPECT_EQ(b[0], 4);
+    EXPECT_EQ(b[88], 1);
+    EXPECT_EQ(b[96], 0);
+}
+
+TEST_F(EinstellungsdialogeTest, AbbrechenSchreibtNichts)
+{
+    Befehl(32772, {[&](QDialog& d) {
+               Klicke(d, 2);
+               return d.result();
+           }});
+    EXPECT_FALSE(Vorhanden("PSCALA"));
+}
+
+TEST_F(EinstellungsdialogeTest, PmediumNullWaehltPlotter)
+{
+    Schreibe(prog.Pfad() + "PMEDIUM", std::string(2, '\0'));
+    Befehl(32773, {[&](QDialog& d) {
+               EXPECT_EQ(d.objectName(), "156");
+               EXPECT_TRUE(d.findChild<QRadioButton*>("1004")->isChecked());
+               EXPECT_FALSE(d.findChild<QPushButton*>("1010")->isEnabled());
+               EXPECT_TRUE(d.findChild<QPushButton*>("1011")->isEnabled());
+               return Ok(d);
+           }});
+    EXPECT_EQ(Text(prog.Pfad() + "PMEDIUM1"), std::string("\x02\x00", 2));
+}
+
+TEST_F(EinstellungsdialogeTest, HpLaserJetHardwaremaessig)
+{
+    Befehl(32773, {[&](QDialog& d) {
+                       Klicke(d, 1003);
+                       Klicke(d, 1010);
+                       return d.result();
+                   },
+                   [&](QDialog& d) {
+                       EXPECT_EQ(d.objectName(), "157");
+                       Klicke(d, 1004);
+                       Klicke(d, 1006);
+                       return Ok(d);
+                   }});
+    const Bytes l = Datei("LASINFO");
+    ASSERT_EQ(l.size(), 328U);
+    EXPECT_EQ(l[0], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.data() + 4)), "\x1b%0B;");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.data() + 85)), "\x1b%0A;\x1b%E\x0c");
+    EXPECT_EQ(Datei("PGLINFO").size(), 250U);
+    EXPECT_EQ(Datei("PGLINFO")[0], 0);
+    // OK there confirmed the output dialog as well
+    EXPECT_EQ(Text(prog.Pfad() + "PMEDIUM1"), std::string("\x01\x00", 2));
+
+    // opened again, the stored sequences show as the presets
+    CDruckeransteuerungDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1001)->text(), "#27 + % + 0 + B + ;");
+    EXPECT_EQ(Feld(d, 1002)->text(), "#27 + % + 0 + A + ; + #27 + % + E + #12");
+    EXPECT_TRUE(d.findChild<QRadioButton*>("1004")->isChecked());
+}
+
+TEST_F(EinstellungsdialogeTest, SonderzeichenWerdenAlsCodeGezeigt)
+{
+    Druckersteuerung r;
+    SetzeFeldtext(r.Start, "A +#");
+    ASSERT_TRUE(SchreibeLasinfo(r));
+    CDruckeransteuerungDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1001)->text(), "A + #32 + #43 + #35");
+}
+
+TEST_F(EinstellungsdialogeTest, SequenzUeber80ZeichenWirdAbgelehnt)
+{
+    Druckersteuerung r;
+    SetzeFeldtext(r.Start, "ALT");
+    ASSERT_TRUE(SchreibeLasinfo(r));
+    const Bytes vorher = Datei("LASINFO");
+    {
+        CDruckeransteuerungDlg d(rahmen.get());
+        Klicke(d, 1004);
+        Feld(d, 1001)->setText(QString(81, 'B'));
+        Klicke(d, 1);
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(plattform.meldungen.size(), 1U);
+        EXPECT_EQ(plattform.meldungen[0].text, "Die Steuersequenz ist zu lang (höchstens 80 Zeichen).");
+        EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+        EXPECT_EQ(Datei("LASINFO"), vorher);
+        EXPECT_FALSE(Vorhanden("PGLINFO"));
+    }
+    CDruckeransteuerungDlg d(rahmen.get());
+    Klicke(d, 1004);
+    Feld(d, 1001)->setText(QString(80, 'B'));
+    Klicke(d, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const Bytes l = Datei("LASINFO");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(l.data() + 4)), std::string(80, 'B'));
+}
+
+TEST_F(EinstellungsdialogeTest, DurchProgrammSchreibtOptionenUndVerzeichnis)
+{
+    CDruckeransteuerungDlg d(rahmen.get());
+    EXPECT_TRUE(d.findChild<QRadioButton*>("1003")->isChecked());
+    EXPECT_EQ(Feld(d, 1000)->text(), "/FL /M0.9 /D+W");
+    EXPECT_FALSE(Feld(d, 1001)->isEnabled());
+    Tippe(d, 1000, "/FA /M0.9 /D+W");
+    Klicke(d, 1);
+    const Bytes b = Datei("PGLINFO");
+    ASSERT_EQ(b.size(), 250U);
+    EXPECT_EQ(b[0], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 6)), prog.Pfad());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 87)), "/FA /M0.9 /D+W");
+    EXPECT_EQ(Datei("LASINFO")[0], 0);
+}
+
+TEST_F(EinstellungsdialogeTest, ParallelOhneLptRadioGibtLpt2)
+{
+    Befehl(32773, {[&](QDialog& d) {
+                       Klicke(d, 1004);
+                       Klicke(d, 1011);
+                       return d.result();
+                   },
+                   [&](QDialog& d) {
+                       EXPECT_EQ(d.objectName(), "111");
+                       EXPECT_TRUE(d.findChild<QRadioButton*>("1004")->isChecked());
+                       EXPECT_FALSE(d.findChild<QRadioButton*>("1006")->isChecked());
+                       EXPECT_FALSE(d.findChild<QRadioButton*>("1007")->isChecked());
+                       Klicke(d, 1003);
+                       EXPECT_FALSE(Feld(d, 1000)->isEnabled());
+                       return Ok(d);
+                   }});
+    const Bytes p = Datei("PLOTINFO");
+    ASSERT_EQ(p.size(), 14U);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p.data() + 7)), "LPT2");
+    EXPECT_EQ(p[12], 1);
+    EXPECT_EQ(Text(prog.Pfad() + "PMEDIUM1"), std::string("\x02\x00", 2));
+}
+
+TEST_F(EinstellungsdialogeTest, TextdruckNurMitKnopf1010)
+{
+    Befehl(32775, {[&](QDialog& d) {
+               EXPECT_EQ(d.objectName(), "106");
+               d.show();
+               Feld(d, 1000)->setFocus();
+               QTest::keyClick(Feld(d, 1000), Qt::Key_Return);
+               EXPECT_TRUE(d.isVisible());
+               EXPECT_FALSE(Vorhanden("DRUCKER1.INI"));
+               return Ok(d, 1010);
+           }});
+    EXPECT_EQ(Text(prog.Pfad() + "DRUCKER1.INI"), "Courier New\n10\n20\n10\n");
+}
+
+TEST_F(EinstellungsdialogeTest, KopfzeilenGanz)
+{
+    const QString lang = QString::fromUtf8("Kopf ä ") + QString(200, 'k');
+    Befehl(32774, {[&](QDialog& d) {
+               EXPECT_EQ(d.objectName(), "105");
+               EXPECT_EQ(Feld(d, 1002)->text(), "0");
+               Tippe(d, 1002, "3");
+               Feld(d, 1000)->setText(lang);
+               return Ok(d);
+           }});
+    EXPECT_EQ(Text(prog.Pfad() + "IDZ"), std::string("\x03\x00", 2));
+    EXPECT_EQ(Text(prog.Pfad() + "INC1"), "Kopf \xe4 " + std::string(200, 'k'));
+    CKopfzeilenDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1000)->text(), lang);
+}
+
+TEST_F(EinstellungsdialogeTest, BildschirmgroesseEnterWandert)
+{
+    Befehl(32771, {[&](QDialog& d) {
+               EXPECT_EQ(d.objectName(), "130");
+               EXPECT_EQ(Feld(d, 1000)->text(), "640");
+               EXPECT_EQ(Feld(d, 1001)->text(), "480");
+               d.show();
+               QApplication::setActiveWindow(&d);
+               EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+               Feld(d, 1000)->setFocus();
+               QTest::keyClick(Feld(d, 1000), Qt::Key_Return);
+               EXPECT_EQ(d.focusWidget(), Feld(d, 1001));
+               EXPECT_TRUE(d.isVisible());
+               QTest::keyClick(Feld(d, 1001), Qt::Key_Return);
+               EXPECT_EQ(d.focusWidget()->objectName(), "1");
+               EXPECT_TRUE(d.isVisible());
+               EXPECT_FALSE(Vorhanden("WDEV"));
+               QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+               EXPECT_FALSE(d.isVisible());
+               return d.result();
+           }});
+    EXPECT_EQ(Text(prog.Pfad() + "WDEV"), "640\n480\n");
+}
+
+} // namespace

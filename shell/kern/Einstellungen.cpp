@@ -1,0 +1,295 @@
+#include "Einstellungen.h"
+
+#include "Kodierung.h"
+#include "Zustand.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace zel {
+
+Plotskalierung PSCALA;
+Plotumwandlung PGLINFO;
+Druckersteuerung LASINFO;
+Plotterschnittstelle PLOTINFO;
+
+void EinstellungenZuruecksetzen()
+{
+    PSCALA = Plotskalierung{};
+    PGLINFO = Plotumwandlung{};
+    LASINFO = Druckersteuerung{};
+    PLOTINFO = Plotterschnittstelle{};
+}
+
+namespace {
+
+std::string Datei(const char* name)
+{
+    return Programmverzeichnis + name;
+}
+
+template <typename Satz>
+bool LeseRecord(const char* name, Satz& r)
+{
+    Bytes b;
+    if (!LeseDatei(Datei(name), b) || b.size() < Satz::Groesse)
+        return false;
+    CBinaerLeser l(b);
+    LeseSatz(l, r);
+    return true;
+}
+
+template <typename Satz>
+bool SchreibeRecord(const char* name, const Satz& r)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, r);
+    return b.size() == Satz::Groesse && SchreibeDateiAtomar(Datei(name), b);
+}
+
+// The lines of a text file without their line ends (LF or CR LF).
+bool LeseZeilen(const char* name, std::vector<std::string>& zeilen)
+{
+    Bytes b;
+    if (!LeseDatei(Datei(name), b))
+        return false;
+    std::string z;
+    for (std::uint8_t c : b) {
+        if (c == '\n') {
+            if (!z.empty() && z.back() == '\r')
+                z.pop_back();
+            zeilen.push_back(z);
+            z.clear();
+        } else {
+            z.push_back(static_cast<char>(c));
+        }
+    }
+    if (!z.empty())
+        zeilen.push_back(z);
+    return true;
+}
+
+std::string ErstesWort(const std::string& zeile)
+{
+    std::size_t a = 0;
+    while (a < zeile.size() && std::isspace(static_cast<unsigned char>(zeile[a])))
+        ++a;
+    std::size_t e = a;
+    while (e < zeile.size() && !std::isspace(static_cast<unsigned char>(zeile[e])))
+        ++e;
+    return zeile.substr(a, e - a);
+}
+
+std::string OhneEndleerzeichen(std::string s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+bool LesePscala(Plotskalierung& r) { return LeseRecord("PSCALA", r); }
+bool LesePglinfo(Plotumwandlung& r) { return LeseRecord("PGLINFO", r); }
+bool LeseLasinfo(Druckersteuerung& r) { return LeseRecord("LASINFO", r); }
+bool LesePlotinfo(Plotterschnittstelle& r) { return LeseRecord("PLOTINFO", r); }
+bool SchreibePscala(const Plotskalierung& r) { return SchreibeRecord("PSCALA", r); }
+bool SchreibePglinfo(const Plotumwandlung& r) { return SchreibeRecord("PGLINFO", r); }
+bool SchreibeLasinfo(const Druckersteuerung& r) { return SchreibeRecord("LASINFO", r); }
+bool SchreibePlotinfo(const Plotterschnittstelle& r) { return SchreibeRecord("PLOTINFO", r); }
+
+void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen)
+{
+    r.DurchProgramm = 1;
+    r.Wert1 = 1;
+    r.Wert2 = 1;
+    // a folder longer than the field is not stored cut: the field stays empty
+    if (!SetzeFeldtext(r.Verzeichnis, Programmverzeichnis))
+        SetzeFeldtext(r.Verzeichnis, "");
+    if (!SetzeFeldtext(r.Optionen, optionen))
+        SetzeFeldtext(r.Optionen, optionen.substr(0, sizeof r.Optionen - 1));
+    SetzeFeldtext(r.Weitere, "/FV");
+}
+
+std::int16_t LesePlotmedium()
+{
+    Bytes b;
+    if (LeseDatei(Datei("PMEDIUM1"), b) && b.size() >= 2) {
+        CBinaerLeser l(b);
+        return l.I16();
+    }
+    if (LeseDatei(Datei("PMEDIUM"), b) && b.size() >= 2) {
+        CBinaerLeser l(b);
+        const std::int16_t m = l.I16();
+        return m == 0 ? 2 : m;
+    }
+    return 1;
+}
+
+bool SchreibePlotmedium(std::int16_t medium)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.I16(medium);
+    return SchreibeDateiAtomar(Datei("PMEDIUM1"), b);
+}
+
+std::optional<std::string> ParseSteuersequenz(const std::string& text)
+{
+    std::string aus;
+    bool inCode = false;
+    bool ziffern = true;  // still within the code's leading digits
+    unsigned wert = 0;
+    bool ende = false;
+    auto beendeCode = [&] {
+        inCode = false;
+        if (wert == 0)
+            ende = true;  // the NUL ends the stored string
+        else
+            aus.push_back(static_cast<char>(wert));
+    };
+    for (char z : text) {
+        const auto c = static_cast<unsigned char>(z);
+        if (inCode) {
+            if (c >= 33 && c <= 123) {
+                if (ziffern && c >= '0' && c <= '9')
+                    wert = (wert * 10 + (c - '0')) & 0xFFu;
+                else
+                    ziffern = false;
+                continue;
+            }
+            beendeCode();
+        } else if (c == '+' || c == ' ') {
+            continue;
+        } else if (c == '#') {
+            inCode = true;
+            ziffern = true;
+            wert = 0;
+            continue;
+        } else if (c >= 32 && c <= 123) {
+            aus.push_back(z);
+        }
+        if (ende || aus.size() > MaxSteuersequenz)
+            break;
+    }
+    if (inCode && !ende)
+        beendeCode();
+    if (aus.size() > MaxSteuersequenz)
+        return std::nullopt;
+    return aus;
+}
+
+std::string ZeigeSteuersequenz(const std::string& bytes)
+{
+    std::string s;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (i > 0)
+            s += " + ";
+        if (c >= 33 && c <= 123 && c != '#' && c != '+')
+            s.push_back(static_cast<char>(c));
+        else
+            s += "#" + std::to_string(c);
+    }
+    return s;
+}
+
+int Atoi(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negativ = text[i++] == '-';
+    long long w = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        w = w * 10 + (text[i] - '0');
+        if (w > 0x7FFFFFFFLL)
+            w = 0x7FFFFFFFLL;  // beyond the range: held at its end, as strtol does
+    }
+    return static_cast<int>(negativ ? -w : w);
+}
+
+std::int16_t Atoi16(const std::string& text)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(Atoi(text)) & 0xFFFFu));
+}
+
+Textdruckeinstellung LeseDrucker1Ini()
+{
+    Textdruckeinstellung e;
+    std::vector<std::string> z;
+    if (!LeseZeilen("DRUCKER1.INI", z))
+        return e;
+    z.resize(4);
+    e.Schrift = Cp1252ZuUtf8(OhneEndleerzeichen(z[0]));
+    e.Groesse = Cp1252ZuUtf8(ErstesWort(z[1]));
+    e.LinkerRand = Cp1252ZuUtf8(ErstesWort(z[2]));
+    e.ObererRand = Cp1252ZuUtf8(ErstesWort(z[3]));
+    return e;
+}
+
+bool SchreibeDrucker1Ini(const Textdruckeinstellung& e)
+{
+    std::string t;
+    for (const std::string* s : {&e.Schrift, &e.Groesse, &e.LinkerRand, &e.ObererRand})
+        t += Utf8ZuCp1252(*s) + "\n";
+    return SchreibeDateiAtomar(Datei("DRUCKER1.INI"), t);
+}
+
+Kopfzeilen LeseKopfzeilen()
+{
+    Kopfzeilen k;
+    Bytes b;
+    if (LeseDatei(Datei("IDZ"), b) && b.size() >= 2) {
+        CBinaerLeser l(b);
+        k.Anzahl = l.I16();
+    }
+    std::vector<std::string> z;
+    if (LeseZeilen("INC1", z) && !z.empty())
+        k.Zeile1 = Cp1252ZuUtf8(z[0]);
+    z.clear();
+    if (LeseZeilen("INC2", z) && !z.empty())
+        k.Zeile2 = Cp1252ZuUtf8(z[0]);
+    return k;
+}
+
+bool SchreibeKopfzeilen(const Kopfzeilen& k)
+{
+    Bytes idz;
+    CBinaerSchreiber s(idz);
+    s.I16(k.Anzahl);
+    bool ok = SchreibeDateiAtomar(Datei("INC1"), Utf8ZuCp1252(k.Zeile1));
+    ok = SchreibeDateiAtomar(Datei("INC2"), Utf8ZuCp1252(k.Zeile2)) && ok;
+    return SchreibeDateiAtomar(Datei("IDZ"), idz) && ok;
+}
+
+Grafikgroesse LeseWdev()
+{
+    Grafikgroesse g;
+    std::vector<std::string> z;
+    if (!LeseZeilen("WDEV", z))
+        return g;
+    // "%i": decimal, or octal and hexadecimal by their prefixes
+    auto zahl = [&](std::size_t i, int& ziel) {
+        if (i >= z.size())
+            return;
+        const char* a = z[i].c_str();
+        char* e = nullptr;
+        const long w = std::strtol(a, &e, 0);
+        if (e != a)
+            ziel = static_cast<int>(w);
+    };
+    zahl(0, g.Breite);
+    zahl(1, g.Hoehe);
+    return g;
+}
+
+bool SchreibeWdev(const Grafikgroesse& g)
+{
+    return SchreibeDateiAtomar(Datei("WDEV"), std::to_string(g.Breite) + "\n" + std::to_string(g.Hoehe) + "\n");
+}
+
+} // namespace zel

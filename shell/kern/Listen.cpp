@@ -1,0 +1,381 @@
+#include "Listen.h"
+
+#include "Archiv.h"
+#include "BinaerIO.h"
+#include "Dateinamen.h"
+#include "Einstellungen.h"
+#include "Kodierung.h"
+#include "Plattform.h"
+#include "Spannungspunktsaetze.h"
+#include "Starts.h"
+#include "Zuruecksetzen.h"
+#include "Zustand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace zel {
+
+namespace {
+
+// The lines of a file without line ends (LF or CR LF).
+std::vector<std::string> Zeilen(const Bytes& b)
+{
+    std::vector<std::string> z;
+    std::string zeile;
+    for (std::uint8_t c : b) {
+        if (c == '\n') {
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.pop_back();
+            z.push_back(zeile);
+            zeile.clear();
+        } else {
+            zeile.push_back(static_cast<char>(c));
+        }
+    }
+    if (!zeile.empty())
+        z.push_back(zeile);
+    return z;
+}
+
+std::string OhneEndleerzeichen(std::string s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.pop_back();
+    return s;
+}
+
+std::string OhneAnfangsleerzeichen(const std::string& s)
+{
+    std::size_t a = 0;
+    while (a < s.size() && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    return s.substr(a);
+}
+
+Bytes Int16Bytes(std::int16_t w)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.I16(w);
+    return b;
+}
+
+// Removes the chosen entries whose removal worked, from the highest index
+// down; returns the new indices of the chosen ones that stayed.
+std::vector<int> EntferneEintraege(std::vector<std::string>& eintraege, std::vector<int> auswahl,
+                                   const std::vector<bool>& weg)
+{
+    std::vector<int> reihenfolge(auswahl.size());
+    for (std::size_t i = 0; i < auswahl.size(); ++i)
+        reihenfolge[i] = static_cast<int>(i);
+    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) { return auswahl[a] > auswahl[b]; });
+    for (int i : reihenfolge)
+        if (weg[i])
+            eintraege.erase(eintraege.begin() + auswahl[i]);
+    std::vector<int> geblieben;
+    for (std::size_t i = 0; i < auswahl.size(); ++i) {
+        if (weg[i])
+            continue;
+        int neu = auswahl[i];
+        for (std::size_t j = 0; j < auswahl.size(); ++j)
+            if (weg[j] && auswahl[j] < auswahl[i])
+                --neu;
+        geblieben.push_back(neu);
+    }
+    std::sort(geblieben.begin(), geblieben.end());
+    return geblieben;
+}
+
+std::string Plotordner()
+{
+    return "PLOTS/" + PositionName + "/";
+}
+
+} // namespace
+
+bool EntferneVorhandeneDatei(const std::string& pfad)
+{
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return EntferneDatei(pfad);
+}
+
+// --- run protocol
+
+std::vector<std::string> Protokollzeilen()
+{
+    std::vector<std::string> zeilen;
+    if (Positionsverzeichnis.empty())
+        return zeilen;
+    for (const Protokollsatz& s : LeseProtokoll(Positionsverzeichnis)) {
+        const std::time_t t = static_cast<std::time_t>(s.zeit);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char zeit[32];
+        std::strftime(zeit, sizeof zeit, "%d.%m. %H:%M:%S  ", &tm);
+        zeilen.push_back(zeit + s.text);
+    }
+    return zeilen;
+}
+
+std::optional<SStartbefehl> StartAusProtokollzeile(const std::string& zeile)
+{
+    // the shell's own launches; a number goes behind them as "@" + number
+    static const struct {
+        const char* wort;
+        SStartbefehl (*befehl)();
+        bool nummer;
+    } zeilen[] = {
+        {"Eingabe Abmessungen", &BefehlGeometrie, false}, {"Eingabe LF", &BefehlLasteditor, true},
+        {"Eingabe Satz", &BefehlSpannungspunkte, true},    {"Berechnung LF", &BefehlGrafik, true},
+        {"Bemessung", &BefehlGrafik, false},               {"Überlagerung", &BefehlGrafik, false},
+    };
+    for (const auto& z : zeilen) {
+        const std::size_t p = zeile.find(z.wort);
+        if (p == std::string::npos)
+            continue;
+        SStartbefehl b = z.befehl();
+        if (z.nummer) {
+            const std::size_t nach = p + std::string(z.wort).size() + 1;
+            const int n = nach <= zeile.size() ? Atoi(zeile.substr(nach)) : 0;
+            if (n <= 0)
+                return std::nullopt;
+            b.argumente.push_back("@" + std::to_string(n));
+        }
+        return b;
+    }
+    return std::nullopt;
+}
+
+// --- result text listings
+
+std::vector<std::string> LeseTexteliste()
+{
+    std::vector<std::string> eintraege;
+    Bytes b;
+    if (Positionsverzeichnis.empty() || !LeseDatei(Positionsverzeichnis + Dateiname(Datei::Dateien), b))
+        return eintraege;
+    for (const std::string& z : Zeilen(b)) {
+        const std::string t = OhneEndleerzeichen(z);
+        eintraege.push_back(t.size() > 12 ? t.substr(12) : t);
+    }
+    return eintraege;
+}
+
+std::string Eintragsname(const std::string& eintrag)
+{
+    const std::string t = OhneAnfangsleerzeichen(eintrag);
+    const std::size_t e = t.find_first_not_of("D0123456789");
+    return t.substr(0, e);
+}
+
+std::string Listendatei(const std::string& eintrag)
+{
+    const std::string p = Positionsverzeichnis + Eintragsname(eintrag);
+    return DateiVorhanden(p + ".TXT") ? p + ".TXT" : p;
+}
+
+int Listennummer(const std::string& eintrag)
+{
+    std::string n = Eintragsname(eintrag);
+    n.erase(std::remove(n.begin(), n.end(), 'D'), n.end());
+    return Atoi(n);
+}
+
+SStartbefehl BefehlTextanzeige(const std::string& datei)
+{
+    return {"vardo", {datei}};
+}
+
+SStartbefehl BefehlFormulardruck(const std::string& datei)
+{
+    return {"pensal", {datei, "/p"}};
+}
+
+std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
+{
+    std::vector<int> gueltig;
+    for (int i : auswahl)
+        if (i >= 1 && i < static_cast<int>(eintraege.size()))
+            gueltig.push_back(i);
+    std::vector<bool> weg(gueltig.size(), false);
+    for (std::size_t k = 0; k < gueltig.size(); ++k) {
+        const std::string name = Eintragsname(eintraege[gueltig[k]]);
+        if (name.empty())
+            continue;
+        const std::string p = Positionsverzeichnis + name;
+        weg[k] = EntferneVorhandeneDatei(p + ".TXT") || EntferneVorhandeneDatei(p);
+    }
+    const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
+    std::string dateien;
+    int hoechste = 0;
+    for (std::size_t i = 1; i < eintraege.size(); ++i) {
+        dateien += "            " + eintraege[i] + "\n";
+        hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(eintraege[i]))));
+    }
+    const std::string dateienpfad = Positionsverzeichnis + Dateiname(Datei::Dateien);
+    if (!SchreibeDateiAtomar(dateienpfad, dateien)) {
+        BeendeWegenFehlenderDatei(dateienpfad);
+        return geblieben;
+    }
+    SchreibeDateiAtomar(Positionsverzeichnis + Dateiname(Datei::Lastd), Int16Bytes(static_cast<std::int16_t>(hoechste)));
+    return geblieben;
+}
+
+// --- plots
+
+std::vector<std::string> LesePlotliste(const std::string& listendatei)
+{
+    std::vector<std::string> eintraege;
+    Bytes b;
+    if (listendatei.empty() || !LeseDatei(listendatei, b))
+        return eintraege;
+    for (const std::string& z : Zeilen(b)) {
+        const std::string t = OhneEndleerzeichen(z);
+        if (t.size() >= 2)
+            eintraege.push_back(t);
+    }
+    return eintraege;
+}
+
+std::string Plotname(const std::string& eintrag)
+{
+    const std::string t = OhneAnfangsleerzeichen(eintrag);
+    const std::size_t a = t.find('P');
+    if (a == std::string::npos)
+        return {};
+    const std::size_t e = t.find_first_of(" :", a);
+    return t.substr(a, e == std::string::npos ? std::string::npos : e - a);
+}
+
+int Plotnummer(const std::string& eintrag)
+{
+    const std::string t = OhneAnfangsleerzeichen(eintrag);
+    const std::size_t a = t.find('P');
+    if (a == std::string::npos)
+        return 0;
+    std::size_t e = a + 1;
+    long long w = 0;
+    for (; e < t.size() && t[e] >= '0' && t[e] <= '9'; ++e)
+        w = std::min(w * 10 + (t[e] - '0'), 0x7FFFFFFFLL);
+    return static_cast<int>(w);
+}
+
+std::string Plotdatei(const std::string& name)
+{
+    return Plotordner() + name + ".PLT";
+}
+
+namespace {
+
+bool LesePlotumwandlung(Plotumwandlung& r)
+{
+    if (LesePglinfo(r))
+        return true;
+    Meldung("Die Datei PGLINFO (Steuerbefehle zur Plotdarstellung) existiert noch nicht.",
+            "Rufen Sie INST -> Plotausgabe auf! ");
+    return false;
+}
+
+// The words of a text separated by blanks.
+std::vector<std::string> Woerter(const std::string& text)
+{
+    std::vector<std::string> w;
+    std::string z;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\t') {
+            if (!z.empty())
+                w.push_back(z);
+            z.clear();
+        } else {
+            z.push_back(c);
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+void BetrachtePlot(const std::string& eintrag)
+{
+    Plotumwandlung r;
+    if (!LesePlotumwandlung(r))
+        return;
+    StarteProgramm({"zophiral", {Plotdatei(Plotname(eintrag))}});
+}
+
+void PlottePlots(const std::vector<std::string>& eintraege)
+{
+    const std::string pmedium = Programmverzeichnis + "PMEDIUM";
+    Bytes b;
+    if (!LeseDatei(pmedium, b)) {
+        BeendeWegenFehlenderDatei(pmedium);
+        return;
+    }
+    CBinaerLeser l(b);
+    const std::int16_t medium = b.size() >= 2 ? l.I16() : 0;
+    if (medium == 3) {
+        Plotumwandlung r;
+        if (!LesePlotumwandlung(r))
+            return;
+        // the options are several words: each its own argument
+        const std::vector<std::string> optionen = Woerter(Cp1252ZuUtf8(Feldtext(r.Optionen)));
+        for (const std::string& e : eintraege) {
+            SStartbefehl s{"zophiral", {Plotdatei(Plotname(e))}};
+            s.argumente.insert(s.argumente.end(), optionen.begin(), optionen.end());
+            StarteProgramm(s);
+        }
+    } else if (medium == 4) {
+        std::string cola = "REM PLOTTERDATEIEN AN LASERDRUCKER *.PLT --> DRUCKER (IM GL-MODUS)\n"
+                           "REM DIE STEUERZEICHEN ZUM UMSCHALTEN IN DEN GL-MODUS STEHEN IN DEN DATEIEN\n";
+        for (const std::string& e : eintraege)
+            cola += "TYPE " + Plotdatei(Plotname(e)) + " >PRN\n";
+        // written for the user; a batch file is never run
+        SchreibeDateiAtomar(Programmverzeichnis + "COLA.BAT", cola);
+    }
+}
+
+std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
+{
+    std::vector<int> gueltig;
+    for (int i : auswahl)
+        if (i >= 0 && i < static_cast<int>(eintraege.size()))
+            gueltig.push_back(i);
+    // the plot folder: the first word of PLOTDIR, else the position's name
+    std::string ordner = PositionName;
+    Bytes pd;
+    if (LeseDatei(Positionsverzeichnis + "PLOTDIR", pd)) {
+        const auto w = Woerter(std::string(pd.begin(), pd.end()));
+        ordner = w.empty() ? std::string() : w[0];
+        while (!ordner.empty() && (ordner.back() == '\r' || ordner.back() == '\n'))
+            ordner.pop_back();
+    }
+    const bool ordnerGut = EntfernbarerName(ordner);
+    std::vector<bool> weg(gueltig.size(), false);
+    for (std::size_t k = 0; k < gueltig.size(); ++k) {
+        const std::string name = Plotname(eintraege[gueltig[k]]);
+        if (ordnerGut && EntfernbarerName(name))
+            weg[k] = EntferneVorhandeneDatei(Programmverzeichnis + "PLOTS/" + ordner + "/" + name + ".PLT");
+    }
+    const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
+    std::string liste;
+    int hoechste = 0;
+    for (const std::string& e : eintraege) {
+        liste += e + "\n";
+        hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Plotnummer(e))));
+    }
+    const std::string listenpfad = Positionsverzeichnis + "PLOTS" + Positionsendung();
+    if (!SchreibeDateiAtomar(listenpfad, liste)) {
+        BeendeWegenFehlenderDatei(listenpfad);
+        return geblieben;
+    }
+    SchreibeDateiAtomar(Positionsverzeichnis + "NEXTPLOT" + Positionsendung(),
+                        Int16Bytes(static_cast<std::int16_t>(hoechste + 1)));
+    return geblieben;
+}
+
+} // namespace zel

@@ -1,0 +1,32 @@
+#pragma once
+// Resetting a position: the result and intermediate files that computations
+// left in the position directory are removed (the model and load-case files
+// of the editors stay), every listed load case and every stress-point set of
+// the load-case directory DIARY is marked as not computed, and the reset is
+// recorded in the protocol TTABLE.
+//
+// The files are known by name only; the names carry the position's suffix,
+// the code "0" + list position of a load case, stress-point set numbers and
+// boundary numbers at their full length. Only files are removed, never a
+// folder; a listing or plot named in DATEIEN or PLOTS whose name holds "/"
+// or is "." or ".." is left alone (such a name could reach outside the
+// position directory). Missing files are no error; the reset shows no
+// message.
+
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// Resets the current position. mitListen: also the listings named in
+// DATEIEN (all but D1 and D2) and the plots named in PLOTS.
+void SetzePositionZurueck(bool mitListen);
+
+// The token of a DATEIEN or PLOTS line: from the first buchstabe behind the
+// leading blanks to the next blank; empty when there is none.
+std::string Listentoken(const std::string& zeile, char buchstabe);
+// A name read from a file that may be removed in the position directory:
+// not empty, no "/", not "." or "..".
+bool EntfernbarerName(const std::string& name);
+
+} // namespace zel

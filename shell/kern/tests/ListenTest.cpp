@@ -1,0 +1,218 @@
+// Run protocol, result text listings and plots: the started programs, the
+// lines shown and written back, the files removed and the ones kept.
+
+#include "Shelltest.h"
+
+#include "Archiv.h"
+#include "Einstellungen.h"
+#include "FesteUhr.h"
+#include "Listen.h"
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace zel;
+
+namespace {
+
+class ListenTest : public CShellTest {
+protected:
+    void SetUp() override
+    {
+        CShellTest::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        v = daten + "ZOZEVAVWAND/";
+        std::filesystem::create_directories(v);
+        Aktuell("WAND", daten);
+    }
+    static std::string Satz(std::uint32_t zeit, const std::string& text)
+    {
+        Protokollsatz s;
+        s.zeit = zeit;
+        s.text = text;
+        return Protokollbytes(s);
+    }
+    static std::string Int16(int w) { return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)}; }
+    std::string v;
+};
+
+TEST_F(ListenTest, ProtokollzeilenMitOrtszeit)
+{
+    // 2026-03-05 14:07:09 UTC; beyond 2038 the unsigned time still counts
+    Schreibe(v + "TTABLE", Satz(1772719629U, "Position zurückgesetzt.") + Satz(2200000000U, "x") +
+                               std::string(40, 'y'));
+    const auto z = Protokollzeilen();
+    ASSERT_EQ(z.size(), 2U);
+    EXPECT_EQ(z[0], "05.03. 14:07:09  Position zurückgesetzt.");
+    EXPECT_EQ(z[1], "18.09. 23:06:40  x");
+}
+
+TEST_F(ListenTest, ProtokollzeileStartetProgramme)
+{
+    const struct {
+        const char* zeile;
+        const char* programm;  // nullptr: nothing
+        const char* nummer;
+    } faelle[] = {
+        {"01.01. 10:00:00  Eingabe LF 3", "texpa", "@3"},
+        {"01.01. 10:00:00  Eingabe LF 2 nach Berechnung LF 5", "texpa", "@2"},
+        {"Berechnung LF 5", "quenta", "@5"},
+        {"Eingabe Satz 4", "sirpa", "@4"},
+        {"Eingabe Abmessungen", "moltu2", nullptr},
+        {"Bemessung", "quenta", nullptr},
+        {"Überlagerung", "quenta", nullptr},
+        {"Eingabe LF", nullptr, nullptr},
+        {"Eingabe LF 0", nullptr, nullptr},
+        {"Position zurückgesetzt.", nullptr, nullptr},
+    };
+    for (const auto& f : faelle) {
+        const auto b = StartAusProtokollzeile(f.zeile);
+        if (!f.programm) {
+            EXPECT_FALSE(b.has_value()) << f.zeile;
+            continue;
+        }
+        ASSERT_TRUE(b.has_value()) << f.zeile;
+        EXPECT_EQ(b->programm, f.programm);
+        std::vector<std::string> arg{".WAND", "@" + daten};
+        if (f.nummer)
+            arg.push_back(f.nummer);
+        EXPECT_EQ(b->argumente, arg) << f.zeile;
+    }
+}
+
+TEST_F(ListenTest, TexteZeilenGanzUndNamen)
+{
+    const std::string lang = "            D7          " + std::string(200, 'L');
+    Schreibe(v + "DATEIEN", "            D1          Netz   \r\nkurz\n" + lang + "\n");
+    const auto e = LeseTexteliste();
+    ASSERT_EQ(e.size(), 3U);
+    EXPECT_EQ(e[0], "D1          Netz");
+    EXPECT_EQ(e[1], "kurz");
+    EXPECT_EQ(e[2], lang.substr(12));
+    EXPECT_EQ(Eintragsname("  D12   x"), "D12");
+    EXPECT_EQ(Listennummer("  D12   x"), 12);
+    Schreibe(v + "D2.TXT", "a");
+    Schreibe(v + "D2", "b");
+    EXPECT_EQ(Listendatei("D2   Lastfälle"), v + "D2.TXT");
+    EXPECT_EQ(Listendatei("D3"), v + "D3");
+    EXPECT_EQ(BefehlTextanzeige(v + "D2.TXT").argumente, std::vector<std::string>{v + "D2.TXT"});
+    EXPECT_EQ(BefehlFormulardruck("/a b/D2").argumente, (std::vector<std::string>{"/a b/D2", "/p"}));
+}
+
+TEST_F(ListenTest, ListenLoeschen)
+{
+    Schreibe(v + "D2.TXT", "a");
+    Schreibe(v + "D2", "b");
+    Schreibe(v + "D4", "c");
+    std::vector<std::string> e{k_TexteKopf, "D1 Netz", "D2 Lastfälle", "D4 Ergebnisse", "D5 fehlt"};
+    const auto geblieben = LoescheListen(e, {2, 3, 4});
+    EXPECT_FALSE(DateiVorhanden(v + "D2.TXT"));
+    EXPECT_TRUE(DateiVorhanden(v + "D2"));  // ".TXT" first, only one of them
+    EXPECT_FALSE(DateiVorhanden(v + "D4"));
+    EXPECT_EQ(e, (std::vector<std::string>{k_TexteKopf, "D1 Netz", "D5 fehlt"}));
+    EXPECT_EQ(geblieben, std::vector<int>{2});
+    EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D5 fehlt\n");
+    EXPECT_EQ(Text(v + "LASTD"), Int16(5));
+    std::vector<std::string> leer{k_TexteKopf, "D7"};
+    Schreibe(v + "D7", "x");
+    LoescheListen(leer, {1, 0});  // the heading never goes
+    EXPECT_EQ(leer.size(), 1U);
+    EXPECT_EQ(Text(v + "LASTD"), Int16(0));
+}
+
+TEST_F(ListenTest, DateienNichtSchreibbarBeendet)
+{
+    std::filesystem::create_directory(v + "DATEIEN");
+    std::vector<std::string> e{k_TexteKopf, "D3"};
+    LoescheListen(e, {});
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + v + "DATEIEN fehlt");
+    EXPECT_EQ(plattform.prozessenden.size(), 1U);
+}
+
+TEST_F(ListenTest, PlotnamenUndNummern)
+{
+    for (const char* e : {"P12: Grundriss", "  P12 Grundriss"}) {
+        EXPECT_EQ(Plotname(e), "P12") << e;
+        EXPECT_EQ(Plotnummer(e), 12) << e;
+    }
+    EXPECT_EQ(Plotname("P7"), "P7");
+    Schreibe(v + "PLOTS.WAND", "P3 a\nx\n  P5: b  \n");
+    EXPECT_EQ(LesePlotliste(v + "PLOTS.WAND"), (std::vector<std::string>{"P3 a", "  P5: b"}));
+}
+
+TEST_F(ListenTest, ColaBatWirdGeschriebenNieGestartet)
+{
+    Schreibe(prog.Pfad() + "PMEDIUM", Int16(4));
+    PlottePlots({"P3 Grundriss", "P5: Schnitt"});
+    EXPECT_EQ(Text(prog.Pfad() + "COLA.BAT"),
+              "REM PLOTTERDATEIEN AN LASERDRUCKER *.PLT --> DRUCKER (IM GL-MODUS)\n"
+              "REM DIE STEUERZEICHEN ZUM UMSCHALTEN IN DEN GL-MODUS STEHEN IN DEN DATEIEN\n"
+              "TYPE PLOTS/WAND/P3.PLT >PRN\n"
+              "TYPE PLOTS/WAND/P5.PLT >PRN\n");
+    EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(ListenTest, PlottenUndBetrachtenMitPglinfo)
+{
+    Schreibe(prog.Pfad() + "PMEDIUM", Int16(3));
+    PlottePlots({"P3"});
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Rufen Sie INST -> Plotausgabe auf! ");
+    EXPECT_TRUE(starter.starts.empty());
+    Plotumwandlung r;
+    SetzeUmwandlungDurchProgramm(r, "/FL /M0.9");
+    ASSERT_TRUE(SchreibePglinfo(r));
+    PlottePlots({"P3"});
+    BetrachtePlot("P4: x");
+    ASSERT_EQ(starter.starts.size(), 2U);
+    EXPECT_EQ(starter.starts[0].befehl, (SStartbefehl{"zophiral", {"PLOTS/WAND/P3.PLT", "/FL", "/M0.9"}}));
+    EXPECT_EQ(starter.starts[1].befehl, (SStartbefehl{"zophiral", {"PLOTS/WAND/P4.PLT"}}));
+    EXPECT_EQ(starter.starts[1].ordner, prog.Pfad());
+}
+
+TEST_F(ListenTest, PmediumFehltBeendet)
+{
+    PlottePlots({"P3"});
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "PMEDIUM fehlt");
+    EXPECT_EQ(plattform.prozessenden.size(), 1U);
+}
+
+TEST_F(ListenTest, PlotsLoeschen)
+{
+    const std::string ordner = prog.Pfad() + "PLOTS/WAND/";
+    std::filesystem::create_directories(ordner);
+    for (const char* n : {"P3.PLT", "P5.PLT", "P9.PLT"})
+        Schreibe(ordner + n, "x");
+    std::vector<std::string> e{"P3 a", "P5 b", "P9 c"};
+    // no PLOTDIR: the position's name is the folder
+    EXPECT_TRUE(LoeschePlots(e, {2}).empty());
+    EXPECT_EQ(e, (std::vector<std::string>{"P3 a", "P5 b"}));
+    EXPECT_EQ(Text(v + "NEXTPLOT.WAND"), Int16(6));
+    EXPECT_EQ(Text(v + "PLOTS.WAND"), "P3 a\nP5 b\n");
+    LoeschePlots(e, {0, 1});
+    EXPECT_TRUE(e.empty());
+    EXPECT_EQ(Text(v + "NEXTPLOT.WAND"), Int16(1));
+    EXPECT_EQ(Text(v + "PLOTS.WAND"), "");
+}
+
+TEST_F(ListenTest, PlotdirUndNamenAusserhalbLoeschenNichts)
+{
+    Schreibe(daten + "OPFER.PLT", "x");
+    Schreibe(prog.Pfad() + "OPFER.PLT", "x");
+    std::filesystem::create_directories(prog.Pfad() + "PLOTS/WAND");
+    Schreibe(v + "PLOTDIR", "../..\n");
+    std::vector<std::string> e{"P3 a", "P/../../OPFER b"};
+    EXPECT_EQ(LoeschePlots(e, {0, 1}), (std::vector<int>{0, 1}));
+    EXPECT_EQ(e.size(), 2U);
+    Schreibe(v + "PLOTDIR", "WAND\n");
+    Schreibe(prog.Pfad() + "PLOTS/WAND/P3.PLT", "x");
+    EXPECT_EQ(LoeschePlots(e, {0, 1}), (std::vector<int>{0}));
+    EXPECT_EQ(e, std::vector<std::string>{"P/../../OPFER b"});
+    EXPECT_TRUE(DateiVorhanden(prog.Pfad() + "OPFER.PLT"));
+    EXPECT_TRUE(DateiVorhanden(daten + "OPFER.PLT"));
+}
+
+} // namespace
