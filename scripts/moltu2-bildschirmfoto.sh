@@ -10,9 +10,8 @@ set -euo pipefail
 
 aufnahme() {
   local programm=$1 daten=$2 arbeit=$3 ziel=$4
-  (cd "$arbeit" && exec "$programm" .P1 "@$daten") &
-  local pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local pid
+  starte_im_ordner pid "$programm" "$arbeit" .P1 "@$daten"
   local fenster
   warte_auf_fenster fenster "Position P1  Wandscheibe" "Das Hauptfenster ist nicht erschienen."
 
@@ -68,6 +67,4 @@ ziel=$(realpath "$2")
 wurzel=$(mktemp -d)
 trap 'rm -rf "$wurzel"' EXIT
 mkdir -p "$wurzel/daten" "$wurzel/arbeit"
-mkdir -m 700 "$wurzel/laufzeit"
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" HOME="$wurzel" \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$0" --unter-x "$programm" "$wurzel/daten/" "$wurzel/arbeit/" "$ziel"
+nochmal_unter_xvfb "$wurzel/laufzeit" "$wurzel" 1280x800x24 "$programm" "$wurzel/daten/" "$wurzel/arbeit/" "$ziel"

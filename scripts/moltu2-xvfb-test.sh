@@ -32,9 +32,8 @@ unter_x() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  (cd "$arbeit" && exec "$programm" .BEISPIEL "@$daten") &
-  local pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local pid
+  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
 
   local fenster
   warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
@@ -51,18 +50,11 @@ unter_x() {
   xdotool type --delay 20 "0"; xdotool key Return
   xdotool key Return
 
-  local frist=$((SECONDS + 10))
-  while xdotool search --name "$DIALOG" >/dev/null 2>&1; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Der Dialog \"$DIALOG\" hat sich nicht geschlossen." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_auf_schliessen "$DIALOG" 10 "Der Dialog"
 
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  frist=$((SECONDS + 10))
+  local frist=$((SECONDS + 10))
   until [ "$(stat -c %s "${position}KNOTEN1" 2>/dev/null)" = 480 ]; do
     if [ $SECONDS -ge $frist ]; then
       echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
@@ -145,9 +137,8 @@ unter_x_oeffnung() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  (cd "$arbeit" && exec "$programm" .BEISPIEL "@$daten") &
-  local pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local pid
+  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
 
   local fenster
   warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
@@ -196,21 +187,4 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ]; then
-  echo "Aufruf: $0 <moltu2> <beispielposition>" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
-
-wurzel=$(mktemp -d)
-[ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT
-daten="$wurzel/daten/"
-arbeit="$wurzel/arbeit/"
-mkdir -p "$arbeit"
-"$beispiel" "$daten" BEISPIEL >/dev/null
-mkdir -m 700 "$wurzel/laufzeit"
-
-# QT_QPA_PLATFORM may be set to offscreen for the other tests; this one needs X.
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" HOME="$wurzel" \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$0" --unter-x "$programm" "$daten" "$arbeit"
+editor_auf_beispiel_unter_xvfb moltu2 "$@"

@@ -47,25 +47,12 @@ bildschirmfoto() {
   import -window root "$1"
 }
 
-warte_auf_schliessen() {
-  local name=$1 frist=$((SECONDS + 10))
-  while xdotool search --name "$name" >/dev/null 2>&1; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Der Dialog \"$name\" hat sich nicht geschlossen." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-}
-
 unter_x() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
   local bild="${arbeit}bild.png"
 
-  (cd "$arbeit" && exec "$programm" .BEISPIEL "@$daten") &
-  pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
 
   local fenster
   warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
@@ -107,7 +94,7 @@ unter_x() {
   warte_auf_fenster dialog "$ELEMENTDIALOG" "Der Dialog \"$ELEMENTDIALOG\" ist nicht erschienen."
   xdotool type --delay 20 "1"
   xdotool key Return
-  warte_auf_schliessen "$ELEMENTDIALOG"
+  warte_auf_schliessen "$ELEMENTDIALOG" 10 "Der Dialog"
   xdotool mousemove 5 5
   sleep 1
   bildschirmfoto "$bild"
@@ -128,7 +115,7 @@ unter_x() {
   xdotool type --delay 20 "0"; xdotool key Return
   xdotool type --delay 20 -- "-2,5"; xdotool key Return
   xdotool key Return
-  warte_auf_schliessen "$FLAECHENDIALOG"
+  warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
   local frist=$((SECONDS + 10))
@@ -153,7 +140,7 @@ unter_x() {
   xdotool type --delay 20 "5"
   xdotool key Return
   xdotool key alt+o
-  warte_auf_schliessen "$LINIENTABELLE"
+  warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
   frist=$((SECONDS + 10))
   # kantenlast[2][1] is value 10 of each record (field 11)
   until od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |
@@ -190,20 +177,4 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ]; then
-  echo "Aufruf: $0 <texpa> <beispielposition>" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
-
-wurzel=$(mktemp -d)
-[ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT
-daten="$wurzel/daten/"
-arbeit="$wurzel/arbeit/"
-mkdir -p "$arbeit"
-"$beispiel" "$daten" BEISPIEL >/dev/null
-mkdir -m 700 "$wurzel/laufzeit"
-
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" HOME="$wurzel" \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$0" --unter-x "$programm" "$daten" "$arbeit"
+editor_auf_beispiel_unter_xvfb texpa "$@"

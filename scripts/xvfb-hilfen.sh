@@ -36,3 +36,70 @@ warte_auf_ende() {
     return 1
   fi
 }
+
+# Waits up to $2 s until no window whose title matches $1 is left; fails
+# with "<$3> "<$1>" hat sich nicht geschlossen." (for $3 "Der Dialog" or
+# "Das Fenster") when one is still there.
+warte_auf_schliessen() {
+  local name=$1 frist=$((SECONDS + $2)) was=$3
+  while xdotool search --name "$name" >/dev/null 2>&1; do
+    if [ $SECONDS -ge $frist ]; then
+      echo "$was \"$name\" hat sich nicht geschlossen." >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# Starts the program $2 in the folder $3 with the arguments from $4 on, in
+# the background, stores its process id in the variable named $1 and sets
+# the EXIT trap that ends it when anything after fails.
+starte_im_ordner() {
+  local -n _programm_pid=$1
+  local programm=$2 ordner=$3
+  shift 3
+  (cd "$ordner" && exec "$programm" "$@") &
+  _programm_pid=$!
+  trap "kill $_programm_pid 2>/dev/null || true" EXIT
+}
+
+# Runs this script again with --unter-x and the arguments from $4 on under
+# a virtual X server with the screen $3 (e.g. 1280x800x24); the runtime
+# folder $1 is made for it (mode 700), HOME is $2 unless $2 is empty.
+# QT_QPA_PLATFORM may be set to offscreen for the other tests; this run
+# needs X.
+nochmal_unter_xvfb() {
+  local laufzeit=$1 heim=$2 bildschirm=$3
+  shift 3
+  mkdir -p -m 700 "$laufzeit"
+  local umgebung=(XDG_RUNTIME_DIR="$laufzeit")
+  [ -z "$heim" ] || umgebung+=(HOME="$heim")
+  env -u QT_QPA_PLATFORM "${umgebung[@]}" \
+    xvfb-run -a -s "-screen 0 $bildschirm" "$0" --unter-x "$@"
+}
+
+# The run of an editor on the example position: checks the call
+# (<programm> <beispielposition>; $1 names the program in the usage line),
+# writes the example position BEISPIEL into the data path of a new temporary
+# folder (removed at the end unless BEHALTEN is set), makes a working folder
+# beside it and runs this script again under a virtual X server of 1280 x
+# 800 with --unter-x <programm> <daten/> <arbeit/>.
+editor_auf_beispiel_unter_xvfb() {
+  local name=$1
+  shift
+  if [ $# -ne 2 ]; then
+    echo "Aufruf: $0 <$name> <beispielposition>" >&2
+    exit 2
+  fi
+  local programm beispiel daten arbeit
+  programm=$(realpath "$1")
+  beispiel=$(realpath "$2")
+  # not local: the EXIT trap removes it
+  wurzel=$(mktemp -d)
+  [ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT
+  daten="$wurzel/daten/"
+  arbeit="$wurzel/arbeit/"
+  mkdir -p "$arbeit"
+  "$beispiel" "$daten" BEISPIEL >/dev/null
+  nochmal_unter_xvfb "$wurzel/laufzeit" "$wurzel" 1280x800x24 "$programm" "$daten" "$arbeit"
+}

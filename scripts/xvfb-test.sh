@@ -136,11 +136,7 @@ else
   daten="$wurzel/daten/"
 fi
 "$beispiel" "$daten" BEISPIEL >/dev/null
-mkdir -m 700 "$wurzel/laufzeit"
-
-# QT_QPA_PLATFORM may be set to offscreen for the other tests; this one needs X.
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wurzel/laufzeit" \
-  xvfb-run -a -s "-screen 0 1024x768x24" "$0" --unter-x "$programm" "$daten" "$wurzel/ausgabe"
+nochmal_unter_xvfb "$wurzel/laufzeit" "" 1024x768x24 "$programm" "$daten" "$wurzel/ausgabe"
 
 if [ $# -eq 3 ]; then
   position="${daten}ZOZEVAVBEISPIEL/"

@@ -26,18 +26,6 @@ groesse() {
   if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
 }
 
-# Waits until no window with the title $1 is left.
-warte_bis_zu() {
-  local frist=$((SECONDS + 20))
-  while xdotool search --name "$1" >/dev/null 2>&1; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Das Fenster \"$1\" hat sich nicht geschlossen." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
-}
-
 pruefe_groesse() {
   if [ "$(groesse "$1")" -ne "$2" ]; then
     echo "$1: $(groesse "$1") Bytes statt $2." >&2
@@ -74,9 +62,8 @@ unter_x() {
   local daten="${ordner}daten/" prog="${ordner}zelpar/" ausgabe="${ordner}ausgabe"
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  (cd "$prog" && exec "$programm") >"$ausgabe" 2>&1 &
-  local pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local pid
+  starte_im_ordner pid "$programm" "$prog" >"$ausgabe" 2>&1
 
   local fenster
   warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
@@ -95,7 +82,7 @@ unter_x() {
     sleep 0.2
   done
   xdotool key Escape
-  warte_bis_zu "$LOESER"
+  warte_auf_schliessen "$LOESER" 20 "Das Fenster"
   grep -q '^Status: Berechnung wurde erfolgreich beendet.' "$ausgabe" ||
     { echo "Die Berechnung war nicht erfolgreich." >&2; return 1; }
   pruefe_groesse "${position}Knoten3LF1" 40392
@@ -126,7 +113,7 @@ unter_x() {
   xdotool key Return
   xdotool key Return
   xdotool key Return
-  warte_bis_zu "Eingabe der Geometrie"
+  warte_auf_schliessen "Eingabe der Geometrie" 20 "Das Fenster"
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+s
   local neu="${daten}ZOZEVAVWAND1/" frist=$((SECONDS + 10))
@@ -138,7 +125,7 @@ unter_x() {
     sleep 0.1
   done
   xdotool key x
-  warte_bis_zu "Position WAND1  Wandscheibe"
+  warte_auf_schliessen "Position WAND1  Wandscheibe" 20 "Das Fenster"
   pruefe_groesse "${neu}KNOTEN1" 672
   pruefe_groesse "${neu}ELEMENTE1" 8448
   [ "$(head -c 6 "${prog}EXT")" = ".WAND1" ] || { echo "EXT nennt nicht WAND1." >&2; return 1; }
@@ -170,7 +157,7 @@ unter_x() {
   xdotool key Tab Tab ctrl+a
   xdotool type --delay 20 "0,5"
   xdotool key Return
-  warte_bis_zu "Parameter der Ploterzeugung"
+  warte_auf_schliessen "Parameter der Ploterzeugung" 20 "Das Fenster"
   local verkleinerung
   verkleinerung=$(python3 -c 'import struct, sys
 d = open(sys.argv[1], "rb").read()
@@ -255,11 +242,7 @@ mkdir -p "$prog"
 printf '%s' ".BEISPIEL" >"${prog}EXT"; truncate -s 81 "${prog}EXT"
 printf '%s' "$daten" >"${prog}DPFAD"; truncate -s 81 "${prog}DPFAD"
 printf 'OKAY' >"${prog}IO"
-mkdir -p -m 700 "${ordner}laufzeit"
-
-# QT_QPA_PLATFORM may be set to offscreen for the other tests; this one needs X.
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="${ordner}laufzeit" HOME="$ordner" \
-  xvfb-run -a -s "-screen 0 1024x768x24" "$0" --unter-x "$programm" "$ordner"
+nochmal_unter_xvfb "${ordner}laufzeit" "$ordner" 1024x768x24 "$programm" "$ordner"
 
 if [ $# -eq 3 ]; then
   echo "Die Ergebnisse liegen in ${daten}ZOZEVAVBEISPIEL/ (Bericht OUTPUTFEM.txt), das Bild in ${ordner}bildschirm.png."

@@ -5,6 +5,7 @@
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
+#include "Hauptfenster.h"
 #include "Nachrichten.h"
 #include "QtPlattform.h"
 #include "Symbole.h"
@@ -106,10 +107,7 @@ QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
 {
     auto* a = Nummer(new QAction(T(text), this), id);
     // "prompt\ntool tip", as the program's strings carry them
-    const QString h = T(hinweis);
-    const int trenner = h.indexOf(QLatin1Char('\n'));
-    a->setStatusTip(trenner < 0 ? h : h.left(trenner));
-    a->setToolTip(trenner < 0 ? h : h.mid(trenner + 1));
+    SetzeBefehlshinweis(*a, T(hinweis));
     const QIcon symbol = Befehlssymbol(id);
     if (!symbol.isNull())
         a->setIcon(symbol);

@@ -1,5 +1,6 @@
 #include "Zeichenansicht.h"
 
+#include "Ansichtshilfen.h"
 #include "Dialoghaken.h"
 #include "EingabeGridCtrl.h"
 #include "Editorzustand.h"
@@ -45,24 +46,6 @@ int Schalterzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten)
     return f;
 }
 
-SPunkt Punkt(const QPoint& p)
-{
-    return {p.x(), p.y()};
-}
-
-QPoint Punkt(SPunkt p)
-{
-    return {p.x, p.y};
-}
-
-// The rectangle between two corners as the drawing code gives them: from the
-// smaller to the larger coordinate, the larger one left out.
-QRect Rechteck(const QPoint& a, const QPoint& b)
-{
-    const int l = std::min(a.x(), b.x()), r = std::max(a.x(), b.x());
-    const int o = std::min(a.y(), b.y()), u = std::max(a.y(), b.y());
-    return QRect(QPoint(l, o), QPoint(r - 1, u - 1));
-}
 
 } // namespace
 
@@ -97,9 +80,7 @@ QPrinter& CZeichenansicht::Drucker()
 void CZeichenansicht::Rendere()
 {
     if (m_Bild.size() != size()) {
-        m_Bild = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        m_Bild.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        m_Bild.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        m_Bild = Ansichtsbild(*this);
     }
     m_Bild.fill(Qt::white);
     QPainter maler(&m_Bild);

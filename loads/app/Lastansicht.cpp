@@ -1,5 +1,6 @@
 #include "Lastansicht.h"
 
+#include "Ansichtshilfen.h"
 #include "Dialoghaken.h"
 #include "Dialogfenster.h"
 #include "Einflussfenster.h"
@@ -34,16 +35,6 @@ int Schalterzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten)
     if (tasten & Qt::ControlModifier)
         f |= last::MK_CONTROL;
     return f;
-}
-
-SPunkt Punkt(const QPoint& p)
-{
-    return {p.x(), p.y()};
-}
-
-QPoint Punkt(SPunkt p)
-{
-    return {p.x, p.y};
 }
 
 // The mode cursor: a small cross with a hollow square in its middle.
@@ -94,9 +85,7 @@ void CLastansicht::Rendere()
 {
     if (m_Bild.size() != size()) {
         m_Flaeche.reset();
-        m_Bild = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        m_Bild.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        m_Bild.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        m_Bild = Ansichtsbild(*this);
     }
     if (!m_Flaeche)
         m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
@@ -133,10 +122,8 @@ void CLastansicht::MaleFigur(QPainter& maler, const SFigur& f) const
 {
     switch (f.art) {
     case Figurart::Rechteck: {
-        const int l = std::min(f.a.x(), f.b.x()), r = std::max(f.a.x(), f.b.x());
-        const int o = std::min(f.a.y(), f.b.y()), u = std::max(f.a.y(), f.b.y());
-        if (l != r && o != u)
-            maler.drawRect(QRect(QPoint(l, o), QPoint(r - 1, u - 1)));
+        if (f.a.x() != f.b.x() && f.a.y() != f.b.y())
+            maler.drawRect(Rechteck(f.a, f.b));
         break;
     }
     case Figurart::Kreuz:
@@ -195,9 +182,7 @@ std::unique_ptr<CZeichenflaeche> CLastansicht::Clientflaeche()
 {
     if (m_Bild.size() != size()) {
         m_Flaeche.reset();
-        m_Bild = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        m_Bild.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        m_Bild.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        m_Bild = Ansichtsbild(*this);
         m_BildVeraltet = true;
     }
     return std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Ansicht.h"
 #include "Eingabehilfen.h"
+#include "Hauptfenster.h"
 #include "Lastansicht.h"
 #include "Weltzustand.h"
 
@@ -77,10 +78,7 @@ QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
 {
     auto* a = new QAction(T(text), this);
     a->setObjectName(QString::number(id));
-    const QString h = T(hinweis);
-    const int trenner = h.indexOf(QLatin1Char('\n'));
-    a->setStatusTip(trenner < 0 ? h : h.left(trenner));
-    a->setToolTip(trenner < 0 ? h : h.mid(trenner + 1));
+    SetzeBefehlshinweis(*a, T(hinweis));
     return a;
 }
 

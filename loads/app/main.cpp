@@ -1,18 +1,11 @@
 // The load editor TEXPA.
 
+#include "Hauptfenster.h"
 #include "Kommandozeile.h"
-#include "QtPlattform.h"
 #include "Texpaprogramm.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    SetzeZahlenformatC();
-    QApplication::setApplicationName(QStringLiteral("texpa"));
-    SetzeAnwendungstitel("ZELPAR");
-    CQtPlattform plattform;
-    SetzePlattform(&plattform);
-    return StarteTexpa(VerbindeArgumente(argc, argv));
+    return FuehreFensterprogrammAus(argc, argv, "texpa", "ZELPAR",
+                                    [&] { return StarteTexpa(VerbindeArgumente(argc, argv)); });
 }

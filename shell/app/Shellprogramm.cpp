@@ -1,14 +1,13 @@
 #include "Shellprogramm.h"
 
 #include "Ansicht.h"
+#include "Hauptfenster.h"
 #include "MainFrame.h"
 #include "QtProgrammstarter.h"
 #include "Zustand.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 
 int StarteZelpar(const std::string& programmordner)
 {
@@ -21,10 +20,7 @@ int StarteZelpar(const std::string& programmordner)
     int ergebnis = 0;
     {
         CMainFrame rahmen;
-        if (const QScreen* schirm = QGuiApplication::primaryScreen())
-            rahmen.setGeometry(schirm->availableGeometry());
-        rahmen.showMaximized();
-        QApplication::exec();
+        ZeigeMaximiertUndLaufe(rahmen);
     }
     SetzeProgrammstarter(nullptr);
     return ergebnis;

@@ -1,18 +1,14 @@
 // The project shell ZELPAR.
 
-#include "QtPlattform.h"
+#include "Hauptfenster.h"
 #include "Shellprogramm.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    SetzeZahlenformatC();
-    QApplication::setApplicationName(QStringLiteral("zelpar"));
-    SetzeAnwendungstitel("Q");
-    CQtPlattform plattform;
-    SetzePlattform(&plattform);
-    return StarteZelpar(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    return FuehreFensterprogrammAus(argc, argv, "zelpar", "Q", [] {
+        return StarteZelpar(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    });
 }

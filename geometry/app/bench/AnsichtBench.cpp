@@ -9,15 +9,12 @@
 
 #include "Ansicht.h"
 #include "Editorzustand.h"
+#include "Fensterbench.h"
 #include "Geometrietabellen.h"
 #include "Regelnetz.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +38,7 @@ struct SUmgebung {
         geo::ErzeugeRegelnetz();
         ansicht = std::make_unique<CZeichenansicht>();
         ansicht->SetzeBeenden([] {});
-        ansicht->resize(1600, 1000);
-        ansicht->show();
-        while (!ansicht->windowHandle() || !ansicht->windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ZeigeUndWarte(*ansicht, 1600, 1000);
         ansicht->Ansicht().OnGrundrissAnpassen();
         ansicht->repaint();
         // the whole outline fixed, as "Ganzer Rand" gives it
@@ -93,14 +87,8 @@ void BM_Zeigerbewegung(benchmark::State& state)
     u.ansicht->Invalidiere();
     u.ansicht->repaint();
     int i = 0;
-    for (auto _ : state) {
-        const QPointF p(300 + (i % 400), 200 + (i % 300));
-        ++i;
-        QMouseEvent bewegung(QEvent::MouseMove, p, u.ansicht->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-        QCoreApplication::sendEvent(u.ansicht.get(), &bewegung);
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        Zeigerschritt(*u.ansicht, i++);
 }
 
 BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,12 @@
 #include "Fenstertest.h"
 
 #include "Editorprogramm.h"
+#include "Fenstertesthilfen.h"
 #include "Editorzustand.h"
 #include "GeometrieDlg.h"
 #include "Geometrietabellen.h"
 #include "Weltzustand.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,15 +26,7 @@ FensterTest::~FensterTest()
 CMainFrame& FensterTest::Starte(const std::string& name)
 {
     int ende = -1;
-    auto r = ErzeugeEditor("." + name + " @" + daten, ende);
-    EXPECT_TRUE(r.has_value());
-    rahmen = std::move(*r);
-    rahmen->Ansicht()->SetzeBeenden([this] { ++beendet; });
-    rahmen->resize(1000, 700);
-    rahmen->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(rahmen.get()));
-    Leere();
-    return *rahmen;
+    return UebernimmHauptfenster(rahmen, ErzeugeEditor("." + name + " @" + daten, ende), beendet);
 }
 
 CMainFrame& FensterTest::Neustart(const std::string& name)
@@ -48,19 +40,12 @@ CMainFrame& FensterTest::Neustart(const std::string& name)
 
 void FensterTest::Leere()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    LeereEreignisse();
 }
 
 void FensterTest::Befehl(int id)
 {
-    QAction* a = rahmen->Befehl(id);
-    ASSERT_NE(a, nullptr) << id;
-    ASSERT_TRUE(a->isEnabled()) << id;
-    a->trigger();
-    Leere();
+    LoeseBefehlAus(*rahmen, id);
 }
 
 QPoint FensterTest::Geraet(float x, float y)
@@ -71,8 +56,7 @@ QPoint FensterTest::Geraet(float x, float y)
 
 void FensterTest::Klick(float x, float y)
 {
-    QTest::mouseClick(&Ansicht(), Qt::LeftButton, Qt::NoModifier, Geraet(x, y));
-    Leere();
+    KlickeLinks(Ansicht(), Geraet(x, y));
 }
 
 void FensterTest::Netz(const SNetzwerte& w)

@@ -11,16 +11,13 @@
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Fensterbench.h"
 #include "Lasteditorstart.h"
 #include "Lastansicht.h"
 #include "Lasttabellen.h"
 #include "Lastzeichnung.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
-
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -53,10 +50,7 @@ struct SUmgebung {
         }
         ansicht = std::make_unique<CLastansicht>();
         ansicht->SetzeBeenden([] {});
-        ansicht->resize(1600, 1000);
-        ansicht->show();
-        while (!ansicht->windowHandle() || !ansicht->windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ZeigeUndWarte(*ansicht, 1600, 1000);
         ansicht->repaint();
     }
     CTempVerzeichnis temp;
@@ -120,14 +114,8 @@ void Zeigerbewegung(benchmark::State& state, bool modus)
     u.ansicht->Invalidiere();
     u.ansicht->repaint();
     int i = 0;
-    for (auto _ : state) {
-        const QPointF p(300 + (i % 400), 200 + (i % 300));
-        ++i;
-        QMouseEvent bewegung(QEvent::MouseMove, p, u.ansicht->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-        QCoreApplication::sendEvent(u.ansicht.get(), &bewegung);
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        Zeigerschritt(*u.ansicht, i++);
     if (modus)
         u.ansicht->Ansicht().Befehl(last::ID_MODUS_ELEMENTLASTEN);
 }

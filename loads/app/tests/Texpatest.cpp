@@ -1,11 +1,9 @@
 #include "Texpatest.h"
 
+#include "Fenstertesthilfen.h"
 #include "Texpaprogramm.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QPushButton>
-#include <QTest>
 
 TexpaTest::TexpaTest()
 {
@@ -28,32 +26,17 @@ CMainFrame& TexpaTest::Starte(const std::string& dritterTeil)
     last::AnsichtZuruecksetzen();
     last::Programmverzeichnis = arbeit;
     int ende = -1;
-    auto r = ErzeugeTexpa(".P @" + daten + dritterTeil, ende);
-    EXPECT_TRUE(r.has_value());
-    rahmen = std::move(*r);
-    rahmen->Ansicht()->SetzeBeenden([this] { ++beendet; });
-    rahmen->resize(1000, 700);
-    rahmen->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(rahmen.get()));
-    Leere();
-    return *rahmen;
+    return UebernimmHauptfenster(rahmen, ErzeugeTexpa(".P @" + daten + dritterTeil, ende), beendet);
 }
 
 void TexpaTest::Leere()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    LeereEreignisse();
 }
 
 void TexpaTest::Befehl(int id)
 {
-    QAction* a = rahmen->Befehl(id);
-    ASSERT_NE(a, nullptr) << id;
-    ASSERT_TRUE(a->isEnabled()) << id;
-    a->trigger();
-    Leere();
+    LoeseBefehlAus(*rahmen, id);
 }
 
 QPoint TexpaTest::Bildpunkt(float x, float y)
@@ -64,8 +47,7 @@ QPoint TexpaTest::Bildpunkt(float x, float y)
 
 void TexpaTest::Klick(float x, float y)
 {
-    QTest::mouseClick(&Ansicht(), Qt::LeftButton, Qt::NoModifier, Bildpunkt(x, y));
-    Leere();
+    KlickeLinks(Ansicht(), Bildpunkt(x, y));
 }
 
 void TexpaTest::Fuelle(QDialog& d, std::initializer_list<std::pair<int, const char*>> felder)
