@@ -93,6 +93,35 @@ void SchmaleSpalten(CEditorgitter& g, std::initializer_list<int> spalten)
         g.setColumnWidth(c - 1, static_cast<int>(0.8 * w));
 }
 
+// Ends a cell edit in progress (its text dropped).
+void BeendeZelleneditor(CEditorgitter& g)
+{
+    if (g.Zelleneditor())
+        g.Zelleneditor()->Beende(0);
+}
+
+// The grid's rows into the table; on a refusal its message with the cell
+// marked, and false.
+template <typename Daten>
+bool Uebernimm(CEditorgitter& g, Daten& d)
+{
+    BeendeZelleneditor(g);
+    geo::STabellenfehler fehler;
+    if (d.Uebernimm(Zeilen(g), fehler))
+        return true;
+    ZeigeFehler(g, fehler);
+    return false;
+}
+
+// The cells of the given columns in every row set to the text.
+void SetzeSpalten(CEditorgitter& g, std::initializer_list<int> spalten, const char* text)
+{
+    for (int r = 1; r < g.GetRowCount(); ++r)
+        for (int c : spalten)
+            g.SetItemText(r, c, text);
+    g.viewport()->update();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- element table
@@ -129,13 +158,8 @@ QPushButton* CElementeDlg::Knopf(int id) const
 
 void CElementeDlg::OnOK()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
-    geo::STabellenfehler fehler;
-    if (!m_Daten.Uebernimm(Zeilen(*m_Tabelle), fehler)) {
-        ZeigeFehler(*m_Tabelle, fehler);
+    if (!Uebernimm(*m_Tabelle, m_Daten))
         return;
-    }
     accept();
 }
 
@@ -198,37 +222,24 @@ void CKnotenDlg::OnInitDialog()
 
 void CKnotenDlg::OnLagerLoeschen()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
+    BeendeZelleneditor(*m_Tabelle);
     m_Daten.LoescheLager();
-    for (int r = 1; r < m_Tabelle->GetRowCount(); ++r)
-        for (int c : {3, 4})
-            m_Tabelle->SetItemText(r, c, "0");
-    m_Tabelle->viewport()->update();
+    SetzeSpalten(*m_Tabelle, {3, 4}, "0");
 }
 
 void CKnotenDlg::OnFedernLoeschen()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
+    BeendeZelleneditor(*m_Tabelle);
     m_Daten.LoescheFedern();
-    for (int r = 1; r < m_Tabelle->GetRowCount(); ++r)
-        for (int c : {5, 6})
-            m_Tabelle->SetItemText(r, c, "0.00");
-    m_Tabelle->viewport()->update();
+    SetzeSpalten(*m_Tabelle, {5, 6}, "0.00");
 }
 
 void CKnotenDlg::accept()
 {
     if (m_Daten.Geoeffnet != 1)
         return;
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
-    geo::STabellenfehler fehler;
-    if (!m_Daten.Uebernimm(Zeilen(*m_Tabelle), fehler)) {
-        ZeigeFehler(*m_Tabelle, fehler);
+    if (!Uebernimm(*m_Tabelle, m_Daten))
         return;
-    }
     m_Daten.Geoeffnet = 0;
     PosteNachricht(m_Ansicht, WM_KNOTEN_ENDE, 1);
 }
