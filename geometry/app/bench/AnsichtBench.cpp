@@ -8,11 +8,7 @@
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_repetitions=7
 
 #include "Ansicht.h"
-#include "Editorzustand.h"
-#include "Geometrietabellen.h"
-#include "Regelnetz.h"
-#include "Testposition.h"
-#include "Weltzustand.h"
+#include "Benchposition.h"
 #include "Zeichenansicht.h"
 
 #include <QCoreApplication>
@@ -28,17 +24,7 @@ namespace {
 struct SUmgebung {
     SUmgebung()
     {
-        geo::GeometrieZuruecksetzen();
-        geo::EditorZuruecksetzen();
-        ZeichnungZuruecksetzen();
-        WaehleVariante(Bibliotheksvariante::Geometrieeditor);
-        geo::Programmverzeichnis = temp.Pfad();
-        geo::Datenpfad = temp.Pfad();
-        geo::Positionsname = "BENCH";
-        geo::Positionsendung = ".BENCH";
-        geo::Positionsverzeichnis = temp.Pfad() + "ZOZEVAVBENCH/";
-        geo::MASTERELEMENT = {1.0, 1.0, 61, 47, 3.0e7, 0.2, 0.2};
-        geo::ErzeugeRegelnetz();
+        GrossesRegelnetz(temp, "BENCH");
         ansicht = std::make_unique<CZeichenansicht>();
         ansicht->SetzeBeenden([] {});
         ansicht->resize(1600, 1000);
