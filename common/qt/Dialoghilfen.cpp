@@ -35,6 +35,18 @@ void WaehleFeld(QLineEdit* feld)
     feld->selectAll();
 }
 
+void Grossbuchstaben(QLineEdit* feld)
+{
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& text) {
+        const QString gross = text.toUpper();
+        if (gross != text) {
+            const int stelle = feld->cursorPosition();
+            feld->setText(gross);
+            feld->setCursorPosition(stelle);
+        }
+    });
+}
+
 CZeichenfilter::CZeichenfilter(QString erlaubt, QObject* eltern)
     : QObject(eltern), m_Erlaubt(std::move(erlaubt))
 {

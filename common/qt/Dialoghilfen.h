@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the programs' dialogs share: a control or command named by its
 // number, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
-// a set, and the selection of a field's whole text.
+// a set, the selection of a field's whole text, and typing in capitals.
 
 #include <QObject>
 #include <QString>
@@ -26,6 +26,10 @@ bool LeseGanzeZahl(QLineEdit* feld, int& wert);
 
 // Focus into the field with its whole text selected.
 void WaehleFeld(QLineEdit* feld);
+
+// Letters typed into the field become capitals (the cursor stays where it
+// was).
+void Grossbuchstaben(QLineEdit* feld);
 
 // Installed on a widget: a typed character that is not in the set is not
 // typed. Backspace, the keys that move and the shortcuts pass.

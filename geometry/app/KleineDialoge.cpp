@@ -1,5 +1,6 @@
 #include "KleineDialoge.h"
 
+#include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "Positionsdateien.h"
@@ -20,14 +21,7 @@ CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog
     setFont(Dialogschrift("MS Sans Serif", 8));
     m_Name = new QLineEdit(QFile::decodeName(QByteArray::fromStdString(name)), this);
     m_Name->setObjectName(QStringLiteral("1000"));
-    connect(m_Name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString gross = text.toUpper();
-        if (gross != text) {
-            const int stelle = m_Name->cursorPosition();
-            m_Name->setText(gross);
-            m_Name->setCursorPosition(stelle);
-        }
-    });
+    Grossbuchstaben(m_Name);
     auto* ok = new QPushButton(QString::fromUtf8("&OK"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "FolderBrowser.h"
 #include "Laufwerksbaum.h"
 #include "Namenspruefung.h"
@@ -64,19 +65,6 @@ void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* ab
         box->addLayout(zeile);
     else if (auto* g = qobject_cast<QGridLayout*>(lay))
         g->addLayout(zeile, g->rowCount(), 0, 1, g->columnCount());
-}
-
-// Letters typed into the field become capitals.
-void Grossbuchstaben(QLineEdit* f)
-{
-    QObject::connect(f, &QLineEdit::textEdited, f, [f](const QString& t) {
-        const QString gross = t.toUpper();
-        if (gross != t) {
-            const int pos = f->cursorPosition();
-            f->setText(gross);
-            f->setCursorPosition(pos);
-        }
-    });
 }
 
 std::string OhneSchraegstrich(std::string p)
