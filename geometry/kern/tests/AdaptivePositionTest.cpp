@@ -7,7 +7,7 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
-#include "Beispiel.h"
+#include "Beispielecho.h"
 #include "Berechnungsstart.h"
 #include "Echo.h"
 #include "IrrKnoten.h"
@@ -52,21 +52,10 @@ protected:
     void SchreibeBeispiel()
     {
         Position("BEISPIEL");
-        const std::string echo = Pfad(Datei::EchoG, ".BEISPIEL");
+        const std::string verzeichnis = geo::Positionsverzeichnis;
         const CTestposition p = Beispielwandscheibe();
-        p.Schreibe(geo::Positionsverzeichnis);
-        geo::GeometrieZuruecksetzen();
-        geo::AnzKnoten = p.AnzKnoten();
-        geo::AnzElemente = p.AnzElemente();
-        for (int k = 1; k <= p.AnzKnoten(); ++k) {
-            geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
-            geo::Federtabelle[k] = p.federn[static_cast<std::size_t>(k)];
-        }
-        for (int e = 1; e <= p.AnzElemente(); ++e)
-            geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
-        const SBeispielnetz n = BeispielRegelnetz();
-        geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
-        Schreibe(echo, geo::EchoText());
+        p.Schreibe(verzeichnis);
+        ASSERT_TRUE(SchreibeBeispielecho(p, verzeichnis, "BEISPIEL"));
         geo::GeometrieZuruecksetzen();
         geo::Programmverzeichnis = arbeit;
         Position("BEISPIEL");
