@@ -1,6 +1,7 @@
 #include "Einstellungen.h"
 
 #include "Kodierung.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <cctype>
@@ -57,13 +58,6 @@ std::string ErstesWort(const std::string& zeile)
     while (e < zeile.size() && !std::isspace(static_cast<unsigned char>(zeile[e])))
         ++e;
     return zeile.substr(a, e - a);
-}
-
-std::string OhneEndleerzeichen(std::string s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.pop_back();
-    return s;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Plattform.h"
 #include "Spannungspunktsaetze.h"
 #include "Starts.h"
+#include "Textwoerter.h"
 #include "Zuruecksetzen.h"
 #include "Zustand.h"
 
@@ -19,13 +20,6 @@
 namespace zel {
 
 namespace {
-
-std::string OhneEndleerzeichen(std::string s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.pop_back();
-    return s;
-}
 
 std::string OhneAnfangsleerzeichen(const std::string& s)
 {
@@ -262,22 +256,6 @@ bool LesePlotumwandlung(Plotumwandlung& r)
 }
 
 // The words of a text separated by blanks.
-std::vector<std::string> Woerter(const std::string& text)
-{
-    std::vector<std::string> w;
-    std::string z;
-    for (char c : text + " ") {
-        if (c == ' ' || c == '\t') {
-            if (!z.empty())
-                w.push_back(z);
-            z.clear();
-        } else {
-            z.push_back(c);
-        }
-    }
-    return w;
-}
-
 } // namespace
 
 void BetrachtePlot(const std::string& eintrag)
