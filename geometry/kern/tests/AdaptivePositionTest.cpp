@@ -56,9 +56,7 @@ protected:
         const CTestposition p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
         ASSERT_TRUE(SchreibeBeispielecho(p, verzeichnis, "BEISPIEL"));
-        geo::GeometrieZuruecksetzen();
-        geo::Programmverzeichnis = arbeit;
-        Position("BEISPIEL");
+        WaehleBeispiel();
     }
 
     // One computation of the position; the last status text.
@@ -96,14 +94,24 @@ protected:
     // without an edit.
     void OeffneUndSpeichere()
     {
-        geo::GeometrieZuruecksetzen();
-        geo::Programmverzeichnis = arbeit;
-        Position("BEISPIEL");
-        geo::LadeZustand();
+        OeffneBeispiel();
         ASSERT_EQ(geo::SpeichereZeichnung(geo::AnzLinien, 1), 1);
+        WaehleBeispiel();
+    }
+
+    // The tables at their start, the example the current position.
+    void WaehleBeispiel()
+    {
         geo::GeometrieZuruecksetzen();
         geo::Programmverzeichnis = arbeit;
         Position("BEISPIEL");
+    }
+
+    // The example position loaded as the editor does at start-up.
+    void OeffneBeispiel()
+    {
+        WaehleBeispiel();
+        geo::LadeZustand();
     }
 
     CAufzeichnendeStatusanzeige status;
@@ -157,10 +165,7 @@ TEST_F(AdaptivePositionTest, VerfeinertesNetzZeigtLagerUndInnenseiten)
 {
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     int gehalten = 0, gestuetzteLinien = 0;
     for (int k = 1; k <= geo::AnzKnoten; ++k)
         gehalten += geo::Knotentabelle[k].rb[1] != 0 || geo::Knotentabelle[k].rb[2] != 0;
@@ -189,10 +194,7 @@ TEST_F(AdaptivePositionTest, GeaendertesVerfeinertesNetz)
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
     ASSERT_FALSE(Inhalt(Pfad(Datei::IrrKantenBin)).empty());
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     const int n = geo::AnzElemente;
     geo::LoescheElement(n / 2);
     ASSERT_EQ(geo::AnzElemente, n - 1);
@@ -215,10 +217,7 @@ TEST_F(AdaptivePositionTest, NeuesRegelnetzUeberVerfeinertemNetz)
 {
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     ASSERT_EQ(Netz(8, 4), 1);
     SetzeLager(LinieZwischen(0, 0, 1, 0), geo::CodeStarr);
     SetzeLager(LinieZwischen(7, 0, 8, 0), geo::CodeRolle);
