@@ -66,8 +66,11 @@ private:
     SSchrift m_Schrift;
 };
 
+// The print job named "Q" and its printer chosen in the print dialog; false
+// when the dialog is cancelled.
 bool Druckerwahl(QWidget* eltern, QPrinter& drucker)
 {
+    drucker.setDocName(QStringLiteral("Q"));
     QPrintDialog d(&drucker, eltern);
     d.setOption(QAbstractPrintDialog::PrintToFile, false);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -91,7 +94,6 @@ void DruckeTextdatei(QWidget* eltern, const std::string& pfad)
     if (!zel::LeseTextzeilen(pfad, zeilen))
         return;
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Q"));
     if (!Druckerwahl(eltern, drucker))
         return;
     const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
@@ -105,7 +107,6 @@ void DruckeTextdatei(QWidget* eltern, const std::string& pfad)
 void DruckeErgebnisdateien(QWidget* eltern, const std::vector<int>& nummern)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Q"));
     if (!Druckerwahl(eltern, drucker))
         return;
     const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
