@@ -4,10 +4,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+
+QPushButton* NeuerKnopf(QWidget* eltern, int nummer, const char* text)
+{
+    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
+    k->setObjectName(QString::number(nummer));
+    k->setAutoDefault(false);
+    return k;
+}
 
 bool LeseGanzeZahl(QLineEdit* feld, int& wert)
 {

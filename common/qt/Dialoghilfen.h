@@ -1,12 +1,14 @@
 #pragma once
 // Small pieces the programs' dialogs share: a control or command named by its
-// number, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
+// number, a push button, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
 // a set, the selection of a field's whole text, and typing in capitals.
 
 #include <QObject>
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 // The control or command, named by its number ("1067"), so that tests find it.
 template <typename T>
@@ -15,6 +17,10 @@ T* Nummer(T* objekt, int nummer)
     objekt->setObjectName(QString::number(nummer));
     return objekt;
 }
+
+// A push button named by its number, caption in UTF-8, that does not become
+// the default button when it has the focus.
+QPushButton* NeuerKnopf(QWidget* eltern, int nummer, const char* text);
 
 // The message of a field that must hold a whole number.
 inline constexpr const char* k_GanzeZahl = "Bitte geben Sie eine ganze Zahl ein.";

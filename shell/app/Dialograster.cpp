@@ -1,5 +1,7 @@
 #include "Dialograster.h"
 
+#include "Dialoghilfen.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,14 +17,6 @@ QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftu
     g->addWidget(new QLabel(QString::fromUtf8(beschriftung), d), zeile, 0);
     g->addWidget(f, zeile, 1);
     return f;
-}
-
-QPushButton* NeuerKnopf(QDialog* d, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), d);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
 }
 
 QPushButton* RasterOkAbbrechen(QDialog* d, QGridLayout* g)

@@ -11,9 +11,6 @@ class QPushButton;
 // A labelled edit (label text in UTF-8) in the next row of the grid.
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung);
 
-// A push button that is no auto-default button.
-QPushButton* NeuerKnopf(QDialog* d, int id, const char* text);
-
 // OK (1, default; accepts) and Abbrechen (2; rejects) right-aligned in the
 // next row of the grid; returns OK.
 QPushButton* RasterOkAbbrechen(QDialog* d, QGridLayout* g);

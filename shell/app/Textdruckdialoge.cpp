@@ -3,6 +3,7 @@
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
 #include "Dialograster.h"
+#include "Dialoghilfen.h"
 #include "Druckertreiber.h"
 #include "Einstellungen.h"
 #include "Kodierung.h"
