@@ -1,5 +1,6 @@
 #include "TabellenDlg.h"
 
+#include "Dialoghilfen.h"
 #include "Editorgitter.h"
 #include "Eingabehilfen.h"
 #include "Nachrichten.h"
@@ -16,14 +17,6 @@
 namespace {
 
 const QColor k_Zellfarbe(255, 255, 224);
-
-QPushButton* Knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
 
 // The table's size, headings, row numbers and the cells of the records;
 // the character classes of the columns before the cells are filled.
@@ -132,9 +125,9 @@ CElementeDlg::CElementeDlg(QWidget* eltern) : QDialog(eltern)
     setFont(Dialogschrift("MS Sans Serif", 8));
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));
-    auto* ok = ::Knopf(this, 1002, "OK");
+    auto* ok = NeuerKnopf(this, 1002, "OK");
     ok->setDefault(true);
-    auto* abbrechen = ::Knopf(this, 2, "Abbrechen");
+    auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
     connect(ok, &QPushButton::clicked, this, &CElementeDlg::OnOK);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QVBoxLayout;
@@ -172,11 +165,11 @@ CKnotenDlg::CKnotenDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::
     setModal(false);
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));
-    auto* ok = ::Knopf(this, 1002, "OK");
+    auto* ok = NeuerKnopf(this, 1002, "OK");
     ok->setDefault(true);
-    auto* abbrechen = ::Knopf(this, 2, "Abbrechen");
-    auto* lager = ::Knopf(this, 1075, "Lager löschen");
-    auto* federn = ::Knopf(this, 1076, "Federn löschen");
+    auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
+    auto* lager = NeuerKnopf(this, 1075, "Lager löschen");
+    auto* federn = NeuerKnopf(this, 1076, "Federn löschen");
     connect(ok, &QPushButton::clicked, this, &CKnotenDlg::accept);
     connect(abbrechen, &QPushButton::clicked, this, &CKnotenDlg::reject);
     connect(lager, &QPushButton::clicked, this, &CKnotenDlg::OnLagerLoeschen);
