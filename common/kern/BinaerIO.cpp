@@ -93,6 +93,35 @@ void CBinaerLeser::Ueberspringe(std::size_t anzahl)
     m_Pos = Reicht(anzahl) ? m_Pos + anzahl : m_Laenge;
 }
 
+std::vector<std::string> TeileInZeilen(const Bytes& text)
+{
+    std::vector<std::string> zeilen;
+    std::string z;
+    for (std::uint8_t c : text) {
+        if (c == '\n') {
+            if (!z.empty() && z.back() == '\r')
+                z.pop_back();
+            zeilen.push_back(z);
+            z.clear();
+        } else {
+            z.push_back(static_cast<char>(c));
+        }
+    }
+    if (!z.empty())
+        zeilen.push_back(z);
+    return zeilen;
+}
+
+bool LeseZeilendatei(const std::string& pfad, std::vector<std::string>& zeilen)
+{
+    Bytes b;
+    if (!LeseDatei(pfad, b))
+        return false;
+    const std::vector<std::string> neu = TeileInZeilen(b);
+    zeilen.insert(zeilen.end(), neu.begin(), neu.end());
+    return true;
+}
+
 bool LeseDatei(const std::string& pfad, Bytes& inhalt)
 {
     inhalt.clear();

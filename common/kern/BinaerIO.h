@@ -108,6 +108,12 @@ void LeseSatz(CBinaerLeser& l, Satz& r)
 
 // Whole file into memory; false when it cannot be opened or read.
 bool LeseDatei(const std::string& pfad, Bytes& inhalt);
+// The lines of a text: split at LF, a CR right before the LF dropped. An
+// unfinished last line counts when it is not empty and is kept as it is.
+std::vector<std::string> TeileInZeilen(const Bytes& text);
+// The lines of a text file (as TeileInZeilen) appended to zeilen; false when
+// the file cannot be read.
+bool LeseZeilendatei(const std::string& pfad, std::vector<std::string>& zeilen);
 bool DateiVorhanden(const std::string& pfad);
 // Removes an ordinary file or a link (never a folder); true when no file of
 // that name is left.

@@ -4,10 +4,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+
+QPushButton* NeuerKnopf(QWidget* eltern, int nummer, const char* text)
+{
+    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
+    k->setObjectName(QString::number(nummer));
+    k->setAutoDefault(false);
+    return k;
+}
 
 bool LeseGanzeZahl(QLineEdit* feld, int& wert)
 {
@@ -33,6 +42,18 @@ void WaehleFeld(QLineEdit* feld)
 {
     feld->setFocus(Qt::OtherFocusReason);
     feld->selectAll();
+}
+
+void Grossbuchstaben(QLineEdit* feld)
+{
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& text) {
+        const QString gross = text.toUpper();
+        if (gross != text) {
+            const int stelle = feld->cursorPosition();
+            feld->setText(gross);
+            feld->setCursorPosition(stelle);
+        }
+    });
 }
 
 CZeichenfilter::CZeichenfilter(QString erlaubt, QObject* eltern)

@@ -1,12 +1,14 @@
 #pragma once
 // Small pieces the programs' dialogs share: a control or command named by its
-// number, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
-// a set, and the selection of a field's whole text.
+// number, a push button, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
+// a set, the selection of a field's whole text, and typing in capitals.
 
 #include <QObject>
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 // The control or command, named by its number ("1067"), so that tests find it.
 template <typename T>
@@ -15,6 +17,10 @@ T* Nummer(T* objekt, int nummer)
     objekt->setObjectName(QString::number(nummer));
     return objekt;
 }
+
+// A push button named by its number, caption in UTF-8, that does not become
+// the default button when it has the focus.
+QPushButton* NeuerKnopf(QWidget* eltern, int nummer, const char* text);
 
 // The message of a field that must hold a whole number.
 inline constexpr const char* k_GanzeZahl = "Bitte geben Sie eine ganze Zahl ein.";
@@ -26,6 +32,10 @@ bool LeseGanzeZahl(QLineEdit* feld, int& wert);
 
 // Focus into the field with its whole text selected.
 void WaehleFeld(QLineEdit* feld);
+
+// Letters typed into the field become capitals (the cursor stays where it
+// was).
+void Grossbuchstaben(QLineEdit* feld);
 
 // Installed on a widget: a typed character that is not in the set is not
 // typed. Backspace, the keys that move and the shortcuts pass.

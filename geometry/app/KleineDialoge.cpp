@@ -1,5 +1,6 @@
 #include "KleineDialoge.h"
 
+#include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "Positionsdateien.h"
@@ -14,34 +15,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// OK (1, default; text is its caption) over Abbruch (2, rejects) in a column for
+// the right of a dialog; the caller connects the OK button.
+QVBoxLayout* OkAbbruchSpalte(QDialog* d, const char* text, QPushButton*& ok)
+{
+    ok = new QPushButton(QString::fromUtf8(text), d);
+    ok->setObjectName(QStringLiteral("1"));
+    ok->setDefault(true);
+    auto* abbruch = new QPushButton(QString::fromUtf8("&Abbruch"), d);
+    abbruch->setObjectName(QStringLiteral("2"));
+    QObject::connect(abbruch, &QPushButton::clicked, d, &QDialog::reject);
+    auto* spalte = new QVBoxLayout;
+    spalte->addWidget(ok);
+    spalte->addWidget(abbruch);
+    return spalte;
+}
+
+} // namespace
+
 CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Speichern"));
     setFont(Dialogschrift("MS Sans Serif", 8));
     m_Name = new QLineEdit(QFile::decodeName(QByteArray::fromStdString(name)), this);
     m_Name->setObjectName(QStringLiteral("1000"));
-    connect(m_Name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString gross = text.toUpper();
-        if (gross != text) {
-            const int stelle = m_Name->cursorPosition();
-            m_Name->setText(gross);
-            m_Name->setCursorPosition(stelle);
-        }
-    });
-    auto* ok = new QPushButton(QString::fromUtf8("&OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QString::fromUtf8("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("2"));
+    Grossbuchstaben(m_Name);
+    QPushButton* ok = nullptr;
+    auto* rechts = OkAbbruchSpalte(this, "&OK", ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(QString::fromUtf8("Position"), this));
     links->addWidget(m_Name);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(ok);
-    rechts->addWidget(abbruch);
     auto* zeile = new QHBoxLayout(this);
     zeile->addLayout(links);
     zeile->addLayout(rechts);
@@ -60,19 +67,12 @@ CFontDlg::CFontDlg(const std::string& text, QWidget* eltern) : QDialog(eltern)
     setFont(Dialogschrift("MS Sans Serif", 8));
     m_Text = new QLineEdit(QString::fromStdString(text), this);
     m_Text->setObjectName(QStringLiteral("1000"));
-    auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* abbruch = new QPushButton(QString::fromUtf8("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("2"));
+    QPushButton* ok = nullptr;
+    auto* rechts = OkAbbruchSpalte(this, "OK", ok);
     connect(ok, &QPushButton::clicked, this, &CFontDlg::OnOK);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     auto* links = new QHBoxLayout;
     links->addWidget(m_Text);
     links->addWidget(new QLabel(QString::fromUtf8("Größe"), this));
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(ok);
-    rechts->addWidget(abbruch);
     auto* zeile = new QHBoxLayout(this);
     zeile->addLayout(links);
     zeile->addLayout(rechts);

@@ -1,5 +1,6 @@
 #include "TabellenDlg.h"
 
+#include "Dialoghilfen.h"
 #include "Editorgitter.h"
 #include "Eingabehilfen.h"
 #include "Nachrichten.h"
@@ -16,14 +17,6 @@
 namespace {
 
 const QColor k_Zellfarbe(255, 255, 224);
-
-QPushButton* Knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
 
 // The table's size, headings, row numbers and the cells of the records;
 // the character classes of the columns before the cells are filled.
@@ -93,6 +86,35 @@ void SchmaleSpalten(CEditorgitter& g, std::initializer_list<int> spalten)
         g.setColumnWidth(c - 1, static_cast<int>(0.8 * w));
 }
 
+// Ends a cell edit in progress (its text dropped).
+void BeendeZelleneditor(CEditorgitter& g)
+{
+    if (g.Zelleneditor())
+        g.Zelleneditor()->Beende(0);
+}
+
+// The grid's rows into the table; on a refusal its message with the cell
+// marked, and false.
+template <typename Daten>
+bool Uebernimm(CEditorgitter& g, Daten& d)
+{
+    BeendeZelleneditor(g);
+    geo::STabellenfehler fehler;
+    if (d.Uebernimm(Zeilen(g), fehler))
+        return true;
+    ZeigeFehler(g, fehler);
+    return false;
+}
+
+// The cells of the given columns in every row set to the text.
+void SetzeSpalten(CEditorgitter& g, std::initializer_list<int> spalten, const char* text)
+{
+    for (int r = 1; r < g.GetRowCount(); ++r)
+        for (int c : spalten)
+            g.SetItemText(r, c, text);
+    g.viewport()->update();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- element table
@@ -103,9 +125,9 @@ CElementeDlg::CElementeDlg(QWidget* eltern) : QDialog(eltern)
     setFont(Dialogschrift("MS Sans Serif", 8));
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));
-    auto* ok = ::Knopf(this, 1002, "OK");
+    auto* ok = NeuerKnopf(this, 1002, "OK");
     ok->setDefault(true);
-    auto* abbrechen = ::Knopf(this, 2, "Abbrechen");
+    auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
     connect(ok, &QPushButton::clicked, this, &CElementeDlg::OnOK);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QVBoxLayout;
@@ -129,13 +151,8 @@ QPushButton* CElementeDlg::Knopf(int id) const
 
 void CElementeDlg::OnOK()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
-    geo::STabellenfehler fehler;
-    if (!m_Daten.Uebernimm(Zeilen(*m_Tabelle), fehler)) {
-        ZeigeFehler(*m_Tabelle, fehler);
+    if (!Uebernimm(*m_Tabelle, m_Daten))
         return;
-    }
     accept();
 }
 
@@ -148,11 +165,11 @@ CKnotenDlg::CKnotenDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::
     setModal(false);
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));
-    auto* ok = ::Knopf(this, 1002, "OK");
+    auto* ok = NeuerKnopf(this, 1002, "OK");
     ok->setDefault(true);
-    auto* abbrechen = ::Knopf(this, 2, "Abbrechen");
-    auto* lager = ::Knopf(this, 1075, "Lager löschen");
-    auto* federn = ::Knopf(this, 1076, "Federn löschen");
+    auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
+    auto* lager = NeuerKnopf(this, 1075, "Lager löschen");
+    auto* federn = NeuerKnopf(this, 1076, "Federn löschen");
     connect(ok, &QPushButton::clicked, this, &CKnotenDlg::accept);
     connect(abbrechen, &QPushButton::clicked, this, &CKnotenDlg::reject);
     connect(lager, &QPushButton::clicked, this, &CKnotenDlg::OnLagerLoeschen);
@@ -198,37 +215,24 @@ void CKnotenDlg::OnInitDialog()
 
 void CKnotenDlg::OnLagerLoeschen()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
+    BeendeZelleneditor(*m_Tabelle);
     m_Daten.LoescheLager();
-    for (int r = 1; r < m_Tabelle->GetRowCount(); ++r)
-        for (int c : {3, 4})
-            m_Tabelle->SetItemText(r, c, "0");
-    m_Tabelle->viewport()->update();
+    SetzeSpalten(*m_Tabelle, {3, 4}, "0");
 }
 
 void CKnotenDlg::OnFedernLoeschen()
 {
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
+    BeendeZelleneditor(*m_Tabelle);
     m_Daten.LoescheFedern();
-    for (int r = 1; r < m_Tabelle->GetRowCount(); ++r)
-        for (int c : {5, 6})
-            m_Tabelle->SetItemText(r, c, "0.00");
-    m_Tabelle->viewport()->update();
+    SetzeSpalten(*m_Tabelle, {5, 6}, "0.00");
 }
 
 void CKnotenDlg::accept()
 {
     if (m_Daten.Geoeffnet != 1)
         return;
-    if (m_Tabelle->Zelleneditor())
-        m_Tabelle->Zelleneditor()->Beende(0);
-    geo::STabellenfehler fehler;
-    if (!m_Daten.Uebernimm(Zeilen(*m_Tabelle), fehler)) {
-        ZeigeFehler(*m_Tabelle, fehler);
+    if (!Uebernimm(*m_Tabelle, m_Daten))
         return;
-    }
     m_Daten.Geoeffnet = 0;
     PosteNachricht(m_Ansicht, WM_KNOTEN_ENDE, 1);
 }

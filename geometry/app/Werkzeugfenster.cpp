@@ -28,14 +28,6 @@ QString T(const char* text)
     return QString::fromUtf8(text);
 }
 
-QPushButton* NeuerKnopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(T(text), eltern);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- polygon table

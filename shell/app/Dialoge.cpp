@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "FolderBrowser.h"
 #include "Laufwerksbaum.h"
 #include "Namenspruefung.h"
@@ -40,20 +41,12 @@ QLineEdit* Feld(QWidget* eltern, int id)
     return f;
 }
 
-QPushButton* Knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 // OK (1, default) and Abbrechen (2).
 void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* abbrechen = "Abbrechen")
 {
-    auto* okKnopf = Knopf(d, 1, ok);
+    auto* okKnopf = NeuerKnopf(d, 1, ok);
     okKnopf->setDefault(true);
-    auto* ab = Knopf(d, 2, abbrechen);
+    auto* ab = NeuerKnopf(d, 2, abbrechen);
     QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
     QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
     auto* zeile = new QHBoxLayout;
@@ -64,19 +57,6 @@ void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* ab
         box->addLayout(zeile);
     else if (auto* g = qobject_cast<QGridLayout*>(lay))
         g->addLayout(zeile, g->rowCount(), 0, 1, g->columnCount());
-}
-
-// Letters typed into the field become capitals.
-void Grossbuchstaben(QLineEdit* f)
-{
-    QObject::connect(f, &QLineEdit::textEdited, f, [f](const QString& t) {
-        const QString gross = t.toUpper();
-        if (gross != t) {
-            const int pos = f->cursorPosition();
-            f->setText(gross);
-            f->setCursorPosition(pos);
-        }
-    });
 }
 
 std::string OhneSchraegstrich(std::string p)
@@ -101,7 +81,7 @@ CNeuePositionDlg::CNeuePositionDlg(QWidget* eltern, const std::string& name) : Q
     g->addWidget(m_NameFeld, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Datenpfad"), this), 1, 0);
     g->addWidget(m_PfadFeld, 1, 1);
-    auto* waehlen = Knopf(this, 1010, "Pfad auswählen");
+    auto* waehlen = NeuerKnopf(this, 1010, "Pfad auswählen");
     g->addWidget(waehlen, 1, 2);
     connect(waehlen, &QPushButton::clicked, this, [this] { PfadAuswaehlen(); });
     OkAbbrechen(this, g);
@@ -318,7 +298,7 @@ CPositionDuplizierenDlg::CPositionDuplizierenDlg(QWidget* eltern, const std::str
     g->addWidget(m_AktuellFeld, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("duplizieren als Position"), this), 1, 0);
     g->addWidget(m_NeuFeld, 1, 1);
-    auto* andere = Knopf(this, 1010, "Eine andere, als die aktuelle Position, duplizieren.");
+    auto* andere = NeuerKnopf(this, 1010, "Eine andere, als die aktuelle Position, duplizieren.");
     g->addWidget(andere, 2, 0, 1, 2);
     connect(andere, &QPushButton::clicked, this, [this] { done(1010); });
     OkAbbrechen(this, g, "&OK", "&Abbrechen");
@@ -384,7 +364,7 @@ CAboutDlg::CAboutDlg(QWidget* eltern) : QDialog(eltern)
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(new QLabel(QStringLiteral("ZELPAR Version"), this));
     lay->addWidget(new QLabel(QString::fromUtf8("Projektverwaltung für Wandscheiben"), this));
-    auto* ok = Knopf(this, 1, "OK");
+    auto* ok = NeuerKnopf(this, 1, "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok);

@@ -1,6 +1,7 @@
 #include "Einstellungsdialoge.h"
 
 #include "Dialoghaken.h"
+#include "Dialograster.h"
 #include "Dialoghilfen.h"
 #include "Einstellungen.h"
 #include "Eingabehilfen.h"
@@ -59,17 +60,6 @@ QPushButton* Knopf(QWidget* d, int id)
     return Kind<QPushButton>(d, id);
 }
 
-// A labelled edit in the next row of the grid.
-QLineEdit* Feld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
-{
-    auto* f = new QLineEdit(d);
-    f->setObjectName(QString::number(id));
-    const int zeile = g->rowCount();
-    g->addWidget(new QLabel(T(beschriftung), d), zeile, 0);
-    g->addWidget(f, zeile, 1);
-    return f;
-}
-
 // Radio buttons of one group in the next row of the grid.
 QButtonGroup* Gruppe(QDialog* d, QGridLayout* g, std::initializer_list<std::pair<int, const char*>> knoepfe)
 {
@@ -84,30 +74,6 @@ QButtonGroup* Gruppe(QDialog* d, QGridLayout* g, std::initializer_list<std::pair
     zeile->addStretch();
     g->addLayout(zeile, g->rowCount(), 0, 1, 2);
     return gruppe;
-}
-
-QPushButton* NeuerKnopf(QDialog* d, int id, const char* text)
-{
-    auto* k = new QPushButton(T(text), d);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
-// OK (1, default) and Abbrechen (2) under the grid.
-QPushButton* OkAbbrechen(QDialog* d, QGridLayout* g)
-{
-    auto* ok = NeuerKnopf(d, 1, "OK");
-    ok->setDefault(true);
-    auto* ab = NeuerKnopf(d, 2, "Abbrechen");
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
-    return ok;
 }
 
 QString Zahl2(double w)
@@ -166,15 +132,15 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("131"));
     setWindowTitle(T("Parameter der Ploterzeugung"));
     auto* g = new QGridLayout(this);
-    Feld(this, g, 1000, "Papierformat DIN A");
-    Feld(this, g, 1008, "Maßstab 1 :");
-    Feld(this, g, 1009, "Verkleinerung (nur beim Maßstab 1:1)");
-    Feld(this, g, 1002, "Buchstabenbreite (PLT)");
-    Feld(this, g, 1001, "Buchstabenhöhe (PLT)");
-    Feld(this, g, 1005, "Buchstabenhöhe (DXF)");
+    RasterFeld(this, g, 1000, "Papierformat DIN A");
+    RasterFeld(this, g, 1008, "Maßstab 1 :");
+    RasterFeld(this, g, 1009, "Verkleinerung (nur beim Maßstab 1:1)");
+    RasterFeld(this, g, 1002, "Buchstabenbreite (PLT)");
+    RasterFeld(this, g, 1001, "Buchstabenhöhe (PLT)");
+    RasterFeld(this, g, 1005, "Buchstabenhöhe (DXF)");
     Gruppe(this, g, {{1003, "Nur Plotdateien erzeugen (*.PLT)"}, {1004, "Plot- und DXF-Files erzeugen (*.PLT + *.DXF)"}});
     Gruppe(this, g, {{1006, "um 90 ° drehen (vertikale Schrift)"}, {1007, "0 ° (horizontale Schrift)"}});
-    OkAbbrechen(this, g);
+    RasterOkAbbrechen(this, g);
 
     PSCALA = Plotskalierung{};
     LesePscala(PSCALA);
@@ -218,7 +184,7 @@ CPlotausgabeDlg::CPlotausgabeDlg(QWidget* eltern) : QDialog(eltern)
     auto* plotter = NeuerKnopf(this, 1011, "Einstellungen für &Plotter");
     g->addWidget(drucker, g->rowCount(), 0);
     g->addWidget(plotter, g->rowCount() - 1, 1);
-    OkAbbrechen(this, g);
+    RasterOkAbbrechen(this, g);
 
     m_Index = LesePlotmedium() - 1;
     KeineWahl(gruppe);
@@ -268,7 +234,7 @@ CDruckeransteuerungDlg::CDruckeransteuerungDlg(QWidget* eltern) : QDialog(eltern
     setWindowTitle(T("Druckeransteuerung"));
     auto* g = new QGridLayout(this);
     auto* art = Gruppe(this, g, {{1003, "Durch Programm (Standard)"}, {1004, "Hardwaremäßig  ('Intelligente Drucker')"}});
-    auto* optionen = Feld(this, g, 1000, "Optionen");
+    auto* optionen = RasterFeld(this, g, 1000, "Optionen");
     optionen->setMaxLength(static_cast<int>(sizeof PGLINFO.Optionen - 1));
     g->addWidget(new QLabel(T("HP-Laser Jet Classic:     /FL  /M0.9  /D+W\n"
                               "HP-Laserjet mit 600 dpi: /FI+ /M0.9  /D+W\n"
@@ -278,11 +244,11 @@ CDruckeransteuerungDlg::CDruckeransteuerungDlg(QWidget* eltern) : QDialog(eltern
                             this),
                  g->rowCount(), 0, 1, 2);
     auto* drucker = Gruppe(this, g, {{1006, "HP-LaserJet"}, {1025, "NEC"}, {1007, "Brother"}, {1026, "Anderer"}});
-    Feld(this, g, 1001, "Startsequenz");
-    Feld(this, g, 1002, "Endsequenz");
+    RasterFeld(this, g, 1001, "Startsequenz");
+    RasterFeld(this, g, 1002, "Endsequenz");
     g->addWidget(new QLabel(T("Sonderzeichen, wie ESCAPE, als  # + ASCII-Code eingeben:\n\nESC = #27"), this),
                  g->rowCount(), 0, 1, 2);
-    OkAbbrechen(this, g);
+    RasterOkAbbrechen(this, g);
 
     PGLINFO = Plotumwandlung{};
     if (LesePglinfo(PGLINFO)) {
@@ -363,11 +329,11 @@ CPlotterSchnittstelleDlg::CPlotterSchnittstelleDlg(QWidget* eltern) : QDialog(el
     auto* art = Gruppe(this, g, {{1003, "parallele Schnittstellte"}, {1004, "serielle Schnittstelle"}});
     auto* lpt = Gruppe(this, g, {{1006, "LPT1"}, {1007, "LPT2"}});
     Gruppe(this, g, {{1025, "COM 1"}, {1026, "COM 2"}});
-    Feld(this, g, 1000, "Baudrate (150, 300, 600, 1200, 2400, 4800, 9600)");
-    Feld(this, g, 1001, "Stopbits (1,2)");
-    Feld(this, g, 1002, "Parität (None, Even, Odd)");
-    Feld(this, g, 1005, "Datenbits (7,8)");
-    OkAbbrechen(this, g);
+    RasterFeld(this, g, 1000, "Baudrate (150, 300, 600, 1200, 2400, 4800, 9600)");
+    RasterFeld(this, g, 1001, "Stopbits (1,2)");
+    RasterFeld(this, g, 1002, "Parität (None, Even, Odd)");
+    RasterFeld(this, g, 1005, "Datenbits (7,8)");
+    RasterOkAbbrechen(this, g);
 
     PLOTINFO = Plotterschnittstelle{};
     LesePlotinfo(PLOTINFO);
@@ -423,10 +389,10 @@ CTextdruckDlg::CTextdruckDlg(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("106"));
     setWindowTitle(T("Textdruck (DRUCKER1.INI)"));
     auto* g = new QGridLayout(this);
-    Feld(this, g, 1005, "Font")->setReadOnly(true);
-    Feld(this, g, 1000, "Schriftgröße in Punkten");
-    Feld(this, g, 1002, "Linker Rand, Maß in mm");
-    Feld(this, g, 1001, "Oberer Rand, Maß in mm");
+    RasterFeld(this, g, 1005, "Font")->setReadOnly(true);
+    RasterFeld(this, g, 1000, "Schriftgröße in Punkten");
+    RasterFeld(this, g, 1002, "Linker Rand, Maß in mm");
+    RasterFeld(this, g, 1001, "Oberer Rand, Maß in mm");
     auto* ok = NeuerKnopf(this, 1010, "OK");
     auto* ab = NeuerKnopf(this, 2, "Abbrechen");
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -462,10 +428,10 @@ CKopfzeilenDlg::CKopfzeilenDlg(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("105"));
     setWindowTitle(T("Kopfzeilen"));
     auto* g = new QGridLayout(this);
-    Feld(this, g, 1002, "Zahl der Kopfzeilen (1 oder 2)");
-    Feld(this, g, 1000, "1. Kopfzeile");
-    Feld(this, g, 1001, "2. Kopfzeile");
-    OkAbbrechen(this, g);
+    RasterFeld(this, g, 1002, "Zahl der Kopfzeilen (1 oder 2)");
+    RasterFeld(this, g, 1000, "1. Kopfzeile");
+    RasterFeld(this, g, 1001, "2. Kopfzeile");
+    RasterOkAbbrechen(this, g);
     const auto k = LeseKopfzeilen();
     Text(this, 1002)->setText(QString::number(k.Anzahl));
     Text(this, 1000)->setText(U(k.Zeile1));
@@ -490,14 +456,14 @@ CBildschirmgroesseDlg::CBildschirmgroesseDlg(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(T("Bildschirmgröße für Grafik (default)"));
     auto* g = new QGridLayout(this);
     const QString ziffern = QStringLiteral("0123456789");
-    Feld(this, g, 1000, "Horizontal (Pixel)");
-    Feld(this, g, 1001, "Vertikal (Pixel)");
+    RasterFeld(this, g, 1000, "Horizontal (Pixel)");
+    RasterFeld(this, g, 1001, "Vertikal (Pixel)");
     for (int id : {1000, 1001})
         Text(this, id)->installEventFilter(new CZeichenfilter(ziffern, this));
-    Feld(this, g, 1002, "Aktuelle Bildschirmgröße (Ganzer Bildschirm)")->setReadOnly(true);
+    RasterFeld(this, g, 1002, "Aktuelle Bildschirmgröße (Ganzer Bildschirm)")->setReadOnly(true);
     g->addWidget(new QLabel(T("Es empfiehlt sich die Grafikgröße etwas kleiner zu wählen als die \nBildschirmgröße."), this),
                  g->rowCount(), 0, 1, 2);
-    OkAbbrechen(this, g);
+    RasterOkAbbrechen(this, g);
 
     const auto w = LeseWdev();
     Text(this, 1000)->setText(QString::number(w.Breite));

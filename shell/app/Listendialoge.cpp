@@ -1,6 +1,7 @@
 #include "Listendialoge.h"
 
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "Einstellungsdialoge.h"
 #include "Kodierung.h"
 #include "Listen.h"
@@ -27,9 +28,7 @@ QString T(const char* text)
 
 QPushButton* Knopf(QDialog* d, QVBoxLayout* lay, int id, const char* text)
 {
-    auto* k = new QPushButton(T(text), d);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
+    auto* k = NeuerKnopf(d, id, text);
     lay->addWidget(k);
     return k;
 }

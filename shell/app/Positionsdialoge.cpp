@@ -1,6 +1,7 @@
 #include "Positionsdialoge.h"
 
 #include "Berechnungsliste.h"
+#include "Dialoghilfen.h"
 #include "GridCtrl.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
@@ -27,20 +28,12 @@ QString T(const char* text)
     return QString::fromUtf8(text);
 }
 
-QPushButton* Knopf(QDialog* d, int id, const char* text)
-{
-    auto* k = new QPushButton(T(text), d);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 // OK (1, default) and Abbrechen (2) in a column.
 QVBoxLayout* Knoepfe(QDialog* d, const char* ok = "OK", const char* abbrechen = "Abbrechen")
 {
-    auto* okKnopf = Knopf(d, 1, ok);
+    auto* okKnopf = NeuerKnopf(d, 1, ok);
     okKnopf->setDefault(true);
-    auto* ab = Knopf(d, 2, abbrechen);
+    auto* ab = NeuerKnopf(d, 2, abbrechen);
     QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
     QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
     auto* spalte = new QVBoxLayout;

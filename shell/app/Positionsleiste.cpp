@@ -1,6 +1,7 @@
 #include "Positionsleiste.h"
 
 #include "Befehle.h"
+#include "Dialoghilfen.h"
 #include "Zustand.h"
 
 #include <QAbstractItemView>
@@ -23,18 +24,6 @@ QString Q(const std::string& s)
 std::string S(const QString& s)
 {
     return QFile::encodeName(s).toStdString();
-}
-
-void Grossbuchstaben(QLineEdit* f)
-{
-    QObject::connect(f, &QLineEdit::textEdited, f, [f](const QString& t) {
-        const QString gross = t.toUpper();
-        if (gross != t) {
-            const int pos = f->cursorPosition();
-            f->setText(gross);
-            f->setCursorPosition(pos);
-        }
-    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "Dialograster.h"
+#include "Dialoghilfen.h"
 #include "Druckertreiber.h"
 #include "Einstellungen.h"
 #include "Kodierung.h"
@@ -39,41 +41,9 @@ std::string S(const QString& s)
     return s.toStdString();
 }
 
-QLineEdit* Feld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
-{
-    auto* f = new QLineEdit(d);
-    f->setObjectName(QString::number(id));
-    const int zeile = g->rowCount();
-    g->addWidget(new QLabel(T(beschriftung), d), zeile, 0);
-    g->addWidget(f, zeile, 1);
-    return f;
-}
-
 QLineEdit* Text(QDialog* d, int id)
 {
     return d->findChild<QLineEdit*>(QString::number(id));
-}
-
-QPushButton* Knopf(QDialog* d, int id, const char* text)
-{
-    auto* k = new QPushButton(T(text), d);
-    k->setObjectName(QString::number(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
-void OkAbbrechen(QDialog* d, QGridLayout* g)
-{
-    auto* ok = Knopf(d, 1, "OK");
-    ok->setDefault(true);
-    auto* ab = Knopf(d, 2, "Abbrechen");
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
 }
 
 // The pages made before the job, printed by the one print driver.
@@ -97,8 +67,11 @@ private:
     SSchrift m_Schrift;
 };
 
+// The print job named "Q" and its printer chosen in the print dialog; false
+// when the dialog is cancelled.
 bool Druckerwahl(QWidget* eltern, QPrinter& drucker)
 {
+    drucker.setDocName(QStringLiteral("Q"));
     QPrintDialog d(&drucker, eltern);
     d.setOption(QAbstractPrintDialog::PrintToFile, false);
     d.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -122,7 +95,6 @@ void DruckeTextdatei(QWidget* eltern, const std::string& pfad)
     if (!zel::LeseTextzeilen(pfad, zeilen))
         return;
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Q"));
     if (!Druckerwahl(eltern, drucker))
         return;
     const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
@@ -136,7 +108,6 @@ void DruckeTextdatei(QWidget* eltern, const std::string& pfad)
 void DruckeErgebnisdateien(QWidget* eltern, const std::vector<int>& nummern)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Q"));
     if (!Druckerwahl(eltern, drucker))
         return;
     const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
@@ -157,8 +128,8 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("115"));
     setWindowTitle(T("Numerierung der Seiten im Ausdruck"));
     auto* g = new QGridLayout(this);
-    Feld(this, g, 1000, "Nummer erste Seite");
-    Feld(this, g, 1001, "Nummer erstes Blatt");
+    RasterFeld(this, g, 1000, "Nummer erste Seite");
+    RasterFeld(this, g, 1001, "Nummer erstes Blatt");
     auto* gruppe = new QButtonGroup(this);
     const std::pair<int, const char*> stile[] = {{1003, "Seite ___"},
                                                  {1004, "Blatt ___"},
@@ -175,11 +146,11 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     auto* datum = new QCheckBox(T("Datum mit ausdrucken"), this);
     datum->setObjectName(QStringLiteral("1023"));
     g->addWidget(datum, g->rowCount(), 0, 1, 2);
-    Feld(this, g, 1002, "Schriftgröße");
-    Feld(this, g, 1005, "Schrift")->setReadOnly(true);
-    Feld(this, g, 1008, "Linker Rand in mm");
-    Feld(this, g, 1009, "Oberer Rand in mm");
-    OkAbbrechen(this, g);
+    RasterFeld(this, g, 1002, "Schriftgröße");
+    RasterFeld(this, g, 1005, "Schrift")->setReadOnly(true);
+    RasterFeld(this, g, 1008, "Linker Rand in mm");
+    RasterFeld(this, g, 1009, "Oberer Rand in mm");
+    RasterOkAbbrechen(this, g);
 
     zel::Seitennumerierung n = zel::LesePagenr();
     if (n.Seite > 0)
@@ -228,8 +199,8 @@ CInDateiDruckenDlg::CInDateiDruckenDlg(QWidget* eltern) : QDialog(eltern)
     setObjectName(QStringLiteral("109"));
     setWindowTitle(T("In eine Datei drucken"));
     auto* g = new QGridLayout(this);
-    auto* f = Feld(this, g, 1000, "Name der Datei");
-    OkAbbrechen(this, g);
+    auto* f = RasterFeld(this, g, 1000, "Name der Datei");
+    RasterOkAbbrechen(this, g);
     f->setFocus();
     f->selectAll();
 }
@@ -298,9 +269,9 @@ CFormulardruckDlg::CFormulardruckDlg(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(T("Formulardruck"));
     auto* g = new QGridLayout(this);
     for (const auto& [id, text] : k_Formularfelder)
-        Feld(this, g, id, text);
-    auto* ok = Knopf(this, 1010, "OK");
-    auto* ab = Knopf(this, 2, "Abbrechen");
+        RasterFeld(this, g, id, text);
+    auto* ok = NeuerKnopf(this, 1010, "OK");
+    auto* ab = NeuerKnopf(this, 2, "Abbrechen");
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(ab, &QPushButton::clicked, this, &QDialog::reject);
     auto* zeile = new QHBoxLayout;

@@ -61,14 +61,7 @@ bool MeshVorhandenSonstMeldung()
 // equal entry and writes every entry.
 void ListeVorneGanz()
 {
-    for (int k = std::min(ListeAnzahl, MaxListe - 1); k >= 1; --k) {
-        ListePosition[k + 1] = ListePosition[k];
-        ListePfad[k + 1] = ListePfad[k];
-    }
-    ListeAnzahl = std::min(ListeAnzahl + 1, MaxListe);
-    ListePosition[1] = PositionName;
-    ListePfad[1] = DatenpfadOhne;
-    ListeGeaendert = 1;
+    SetzePositionVorne();
     SchreibeListeGanz();
 }
 

@@ -5,6 +5,7 @@
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "Starts.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <algorithm>
@@ -19,25 +20,6 @@ std::string Liste(const std::vector<int>& zahlen)
     for (std::size_t i = 0; i < zahlen.size(); ++i)
         t += (i ? ", " : "") + std::to_string(zahlen[i]);
     return t;
-}
-
-// The words of a text separated by blanks.
-std::vector<std::string> Woerter(const std::string& text)
-{
-    std::vector<std::string> w;
-    std::string z;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!z.empty())
-                w.push_back(z);
-            z.clear();
-        } else {
-            z.push_back(c);
-        }
-    }
-    if (!z.empty())
-        w.push_back(z);
-    return w;
 }
 
 void MeldeAnlegefehler(const std::string& pfad)

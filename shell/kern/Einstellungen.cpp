@@ -1,6 +1,7 @@
 #include "Einstellungen.h"
 
 #include "Kodierung.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <cctype>
@@ -48,28 +49,6 @@ bool SchreibeRecord(const char* name, const Satz& r)
     return b.size() == Satz::Groesse && SchreibeDateiAtomar(Datei(name), b);
 }
 
-// The lines of a text file without their line ends (LF or CR LF).
-bool LeseZeilen(const char* name, std::vector<std::string>& zeilen)
-{
-    Bytes b;
-    if (!LeseDatei(Datei(name), b))
-        return false;
-    std::string z;
-    for (std::uint8_t c : b) {
-        if (c == '\n') {
-            if (!z.empty() && z.back() == '\r')
-                z.pop_back();
-            zeilen.push_back(z);
-            z.clear();
-        } else {
-            z.push_back(static_cast<char>(c));
-        }
-    }
-    if (!z.empty())
-        zeilen.push_back(z);
-    return true;
-}
-
 std::string ErstesWort(const std::string& zeile)
 {
     std::size_t a = 0;
@@ -79,13 +58,6 @@ std::string ErstesWort(const std::string& zeile)
     while (e < zeile.size() && !std::isspace(static_cast<unsigned char>(zeile[e])))
         ++e;
     return zeile.substr(a, e - a);
-}
-
-std::string OhneEndleerzeichen(std::string s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.pop_back();
-    return s;
 }
 
 } // namespace
@@ -221,7 +193,7 @@ Textdruckeinstellung LeseDrucker1Ini()
 {
     Textdruckeinstellung e;
     std::vector<std::string> z;
-    if (!LeseZeilen("DRUCKER1.INI", z))
+    if (!LeseZeilendatei(Datei("DRUCKER1.INI"), z))
         return e;
     z.resize(4);
     e.Schrift = Cp1252ZuUtf8(OhneEndleerzeichen(z[0]));
@@ -248,10 +220,10 @@ Kopfzeilen LeseKopfzeilen()
         k.Anzahl = l.I16();
     }
     std::vector<std::string> z;
-    if (LeseZeilen("INC1", z) && !z.empty())
+    if (LeseZeilendatei(Datei("INC1"), z) && !z.empty())
         k.Zeile1 = Cp1252ZuUtf8(z[0]);
     z.clear();
-    if (LeseZeilen("INC2", z) && !z.empty())
+    if (LeseZeilendatei(Datei("INC2"), z) && !z.empty())
         k.Zeile2 = Cp1252ZuUtf8(z[0]);
     return k;
 }
@@ -270,7 +242,7 @@ Grafikgroesse LeseWdev()
 {
     Grafikgroesse g;
     std::vector<std::string> z;
-    if (!LeseZeilen("WDEV", z))
+    if (!LeseZeilendatei(Datei("WDEV"), z))
         return g;
     // "%i": decimal, or octal and hexadecimal by their prefixes
     auto zahl = [&](std::size_t i, int& ziel) {

@@ -8,6 +8,7 @@
 #include "Plattform.h"
 #include "Spannungspunktsaetze.h"
 #include "Starts.h"
+#include "Textwoerter.h"
 #include "Zuruecksetzen.h"
 #include "Zustand.h"
 
@@ -19,33 +20,6 @@
 namespace zel {
 
 namespace {
-
-// The lines of a file without line ends (LF or CR LF).
-std::vector<std::string> Zeilen(const Bytes& b)
-{
-    std::vector<std::string> z;
-    std::string zeile;
-    for (std::uint8_t c : b) {
-        if (c == '\n') {
-            if (!zeile.empty() && zeile.back() == '\r')
-                zeile.pop_back();
-            z.push_back(zeile);
-            zeile.clear();
-        } else {
-            zeile.push_back(static_cast<char>(c));
-        }
-    }
-    if (!zeile.empty())
-        z.push_back(zeile);
-    return z;
-}
-
-std::string OhneEndleerzeichen(std::string s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.pop_back();
-    return s;
-}
 
 std::string OhneAnfangsleerzeichen(const std::string& s)
 {
@@ -159,7 +133,7 @@ std::vector<std::string> LeseTexteliste()
     Bytes b;
     if (Positionsverzeichnis.empty() || !LeseDatei(Positionsverzeichnis + Dateiname(Datei::Dateien), b))
         return eintraege;
-    for (const std::string& z : Zeilen(b)) {
+    for (const std::string& z : TeileInZeilen(b)) {
         const std::string t = OhneEndleerzeichen(z);
         eintraege.push_back(t.size() > 12 ? t.substr(12) : t);
     }
@@ -234,7 +208,7 @@ std::vector<std::string> LesePlotliste(const std::string& listendatei)
     Bytes b;
     if (listendatei.empty() || !LeseDatei(listendatei, b))
         return eintraege;
-    for (const std::string& z : Zeilen(b)) {
+    for (const std::string& z : TeileInZeilen(b)) {
         const std::string t = OhneEndleerzeichen(z);
         if (t.size() >= 2)
             eintraege.push_back(t);
@@ -282,22 +256,6 @@ bool LesePlotumwandlung(Plotumwandlung& r)
 }
 
 // The words of a text separated by blanks.
-std::vector<std::string> Woerter(const std::string& text)
-{
-    std::vector<std::string> w;
-    std::string z;
-    for (char c : text + " ") {
-        if (c == ' ' || c == '\t') {
-            if (!z.empty())
-                w.push_back(z);
-            z.clear();
-        } else {
-            z.push_back(c);
-        }
-    }
-    return w;
-}
-
 } // namespace
 
 void BetrachtePlot(const std::string& eintrag)

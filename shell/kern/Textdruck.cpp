@@ -144,23 +144,7 @@ void ZeichneDruckseite(CZeichenflaeche& dc, const SDruckflaeche& f, const SDruck
 
 bool LeseTextzeilen(const std::string& pfad, std::vector<std::string>& zeilen)
 {
-    Bytes b;
-    if (pfad.empty() || !LeseDatei(pfad, b))
-        return false;
-    std::string z;
-    for (std::uint8_t c : b) {
-        if (c == '\n') {
-            if (!z.empty() && z.back() == '\r')
-                z.pop_back();
-            zeilen.push_back(z);
-            z.clear();
-        } else {
-            z.push_back(static_cast<char>(c));
-        }
-    }
-    if (!z.empty())
-        zeilen.push_back(z);
-    return true;
+    return !pfad.empty() && LeseZeilendatei(pfad, zeilen);
 }
 
 SErgebnisdruck BaueErgebnisdruck(const CZeichenflaeche& dc, const SDruckflaeche& f,

@@ -38,22 +38,10 @@ std::string OhneLetztesZeichen(const std::string& text)
 // The lines of a text file, each without trailing white space; CR LF and LF.
 std::vector<std::string> Zeilen(const Bytes& b)
 {
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    auto fertig = [&] {
+    std::vector<std::string> zeilen = TeileInZeilen(b);
+    for (std::string& zeile : zeilen)
         while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t' || zeile.back() == '\r'))
             zeile.pop_back();
-        zeilen.push_back(zeile);
-        zeile.clear();
-    };
-    for (std::uint8_t c : b) {
-        if (c == '\n')
-            fertig();
-        else
-            zeile.push_back(static_cast<char>(c));
-    }
-    if (!zeile.empty())
-        fertig();
     return zeilen;
 }
 
@@ -190,7 +178,7 @@ int LesePositionsdaten()
     return 1;
 }
 
-void SchreibeListep()
+void SetzePositionVorne()
 {
     for (int k = std::min(ListeAnzahl, MaxListe - 1); k >= 1; --k) {
         ListePosition[k + 1] = ListePosition[k];
@@ -200,6 +188,11 @@ void SchreibeListep()
     ListePosition[1] = PositionName;
     ListePfad[1] = DatenpfadOhne;
     ListeGeaendert = 1;
+}
+
+void SchreibeListep()
+{
+    SetzePositionVorne();
     SchreibeListe(true);
 }
 

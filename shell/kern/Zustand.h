@@ -69,6 +69,9 @@ void LesePosition();
 // Reads PSCALA, the preview's model, LISTEP and the flag file IO (removed
 // when present); 1 when IO was there.
 int LesePositionsdaten();
+// Puts the current position at the head of the list in memory (at most
+// MaxListe entries; the last one drops out of a full list).
+void SetzePositionVorne();
 // Puts the current position at the head of the list and rewrites LISTEP,
 // leaving out later entries equal to the first one (they stay in memory).
 void SchreibeListep();

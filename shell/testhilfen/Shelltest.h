@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,33 @@ protected:
         SchreibeDateiAtomar(prog.Pfad() + "DPFAD", Zustandsbild(datenpfad));
         zel::LesePosition();
         zel::LesePositionsdaten();
+    }
+    // The position written into its folder ZOZEVAV<name>/ below the data
+    // path and made current; returns the folder.
+    std::string Position(const CTestposition& p, const std::string& name)
+    {
+        const std::string v = daten + "ZOZEVAV" + name + "/";
+        p.Schreibe(v);
+        Aktuell(name, daten);
+        return v;
+    }
+    // An empty folder ZOZEVAV<name>/ below the data path made the current
+    // position; returns the folder.
+    std::string LeerePosition(const std::string& name)
+    {
+        const std::string v = daten + "ZOZEVAV" + name + "/";
+        std::filesystem::create_directories(v);
+        Aktuell(name, daten);
+        return v;
+    }
+    // A 16-bit word as the two bytes of a file, low byte first.
+    static std::string Int16(int w) { return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)}; }
+    static std::string Int16s(std::initializer_list<int> w)
+    {
+        std::string s;
+        for (int x : w)
+            s += Int16(x);
+        return s;
     }
 
     CTempVerzeichnis prog;

@@ -6,7 +6,7 @@
 //
 //   beispielposition <Datenpfad/> <NAME>   writes <Datenpfad/>ZOZEVAV<NAME>/
 
-#include "Beispiel.h"
+#include "Beispielecho.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Echo.h"
@@ -15,28 +15,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-
-namespace {
-
-// The geometry echo of the position, written by the geometry editor's own
-// writer from the mesh and its regular-mesh parameters.
-bool SchreibeEcho(const CTestposition& p, const std::string& verzeichnis, const std::string& name)
-{
-    geo::GeometrieZuruecksetzen();
-    geo::AnzKnoten = p.AnzKnoten();
-    geo::AnzElemente = p.AnzElemente();
-    for (int k = 1; k <= p.AnzKnoten(); ++k) {
-        geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
-        geo::Federtabelle[k] = p.federn[static_cast<std::size_t>(k)];
-    }
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
-    const SBeispielnetz n = BeispielRegelnetz();
-    geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
-    return SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::EchoG, "." + name), geo::EchoText());
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -53,7 +31,7 @@ int main(int argc, char** argv)
         LoescheBaum(verzeichnis);
         const CTestposition p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
-        if (!SchreibeEcho(p, verzeichnis, argv[2])) {
+        if (!SchreibeBeispielecho(p, verzeichnis, argv[2])) {
             std::fprintf(stderr, "Die Echodatei kann nicht geschrieben werden.\n");
             return 1;
         }

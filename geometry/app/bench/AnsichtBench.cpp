@@ -8,12 +8,8 @@
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_repetitions=7
 
 #include "Ansicht.h"
-#include "Editorzustand.h"
+#include "Benchposition.h"
 #include "Fensterbench.h"
-#include "Geometrietabellen.h"
-#include "Regelnetz.h"
-#include "Testposition.h"
-#include "Weltzustand.h"
 #include "Zeichenansicht.h"
 
 #include <benchmark/benchmark.h>
@@ -25,17 +21,7 @@ namespace {
 struct SUmgebung {
     SUmgebung()
     {
-        geo::GeometrieZuruecksetzen();
-        geo::EditorZuruecksetzen();
-        ZeichnungZuruecksetzen();
-        WaehleVariante(Bibliotheksvariante::Geometrieeditor);
-        geo::Programmverzeichnis = temp.Pfad();
-        geo::Datenpfad = temp.Pfad();
-        geo::Positionsname = "BENCH";
-        geo::Positionsendung = ".BENCH";
-        geo::Positionsverzeichnis = temp.Pfad() + "ZOZEVAVBENCH/";
-        geo::MASTERELEMENT = {1.0, 1.0, 61, 47, 3.0e7, 0.2, 0.2};
-        geo::ErzeugeRegelnetz();
+        GrossesRegelnetz(temp, "BENCH");
         ansicht = std::make_unique<CZeichenansicht>();
         ansicht->SetzeBeenden([] {});
         ZeigeUndWarte(*ansicht, 1600, 1000);

@@ -5,12 +5,8 @@
 //
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_filter=Knotentabelle
 
-#include "Editorzustand.h"
-#include "Geometrietabellen.h"
-#include "Regelnetz.h"
+#include "Benchposition.h"
 #include "TabellenDlg.h"
-#include "Testposition.h"
-#include "Weltzustand.h"
 
 #include <QCoreApplication>
 
@@ -21,17 +17,7 @@ namespace {
 struct STabellenumgebung {
     STabellenumgebung()
     {
-        geo::GeometrieZuruecksetzen();
-        geo::EditorZuruecksetzen();
-        ZeichnungZuruecksetzen();
-        WaehleVariante(Bibliotheksvariante::Geometrieeditor);
-        geo::Programmverzeichnis = temp.Pfad();
-        geo::Datenpfad = temp.Pfad();
-        geo::Positionsname = "TABELLE";
-        geo::Positionsendung = ".TABELLE";
-        geo::Positionsverzeichnis = temp.Pfad() + "ZOZEVAVTABELLE/";
-        geo::MASTERELEMENT = {1.0, 1.0, 61, 47, 3.0e7, 0.2, 0.2};
-        geo::ErzeugeRegelnetz();
+        GrossesRegelnetz(temp, "TABELLE");
     }
     CTempVerzeichnis temp;
     QObject empfaenger;  // takes the end messages

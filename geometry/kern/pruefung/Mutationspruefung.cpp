@@ -366,25 +366,12 @@ private:
 
 // ---- checks
 
+// The lines of a text; an unfinished last line loses a CR at its end too.
 std::vector<std::string> Zeilen(const Bytes& b)
 {
-    std::vector<std::string> z;
-    std::string s;
-    for (std::uint8_t c : b) {
-        if (c == '\n') {
-            if (!s.empty() && s.back() == '\r')
-                s.pop_back();
-            z.push_back(s);
-            s.clear();
-        } else {
-            s.push_back(static_cast<char>(c));
-        }
-    }
-    if (!s.empty()) {
-        if (s.back() == '\r')
-            s.pop_back();
-        z.push_back(s);
-    }
+    std::vector<std::string> z = TeileInZeilen(b);
+    if (!b.empty() && b.back() != '\n' && z.back().back() == '\r')
+        z.back().pop_back();
     return z;
 }
 

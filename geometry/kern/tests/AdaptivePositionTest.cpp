@@ -7,7 +7,7 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
-#include "Beispiel.h"
+#include "Beispielecho.h"
 #include "Berechnungsstart.h"
 #include "Echo.h"
 #include "IrrKnoten.h"
@@ -52,24 +52,11 @@ protected:
     void SchreibeBeispiel()
     {
         Position("BEISPIEL");
-        const std::string echo = Pfad(Datei::EchoG, ".BEISPIEL");
+        const std::string verzeichnis = geo::Positionsverzeichnis;
         const CTestposition p = Beispielwandscheibe();
-        p.Schreibe(geo::Positionsverzeichnis);
-        geo::GeometrieZuruecksetzen();
-        geo::AnzKnoten = p.AnzKnoten();
-        geo::AnzElemente = p.AnzElemente();
-        for (int k = 1; k <= p.AnzKnoten(); ++k) {
-            geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
-            geo::Federtabelle[k] = p.federn[static_cast<std::size_t>(k)];
-        }
-        for (int e = 1; e <= p.AnzElemente(); ++e)
-            geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
-        const SBeispielnetz n = BeispielRegelnetz();
-        geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
-        Schreibe(echo, geo::EchoText());
-        geo::GeometrieZuruecksetzen();
-        geo::Programmverzeichnis = arbeit;
-        Position("BEISPIEL");
+        p.Schreibe(verzeichnis);
+        ASSERT_TRUE(SchreibeBeispielecho(p, verzeichnis, "BEISPIEL"));
+        WaehleBeispiel();
     }
 
     // One computation of the position; the last status text.
@@ -107,14 +94,24 @@ protected:
     // without an edit.
     void OeffneUndSpeichere()
     {
-        geo::GeometrieZuruecksetzen();
-        geo::Programmverzeichnis = arbeit;
-        Position("BEISPIEL");
-        geo::LadeZustand();
+        OeffneBeispiel();
         ASSERT_EQ(geo::SpeichereZeichnung(geo::AnzLinien, 1), 1);
+        WaehleBeispiel();
+    }
+
+    // The tables at their start, the example the current position.
+    void WaehleBeispiel()
+    {
         geo::GeometrieZuruecksetzen();
         geo::Programmverzeichnis = arbeit;
         Position("BEISPIEL");
+    }
+
+    // The example position loaded as the editor does at start-up.
+    void OeffneBeispiel()
+    {
+        WaehleBeispiel();
+        geo::LadeZustand();
     }
 
     CAufzeichnendeStatusanzeige status;
@@ -168,10 +165,7 @@ TEST_F(AdaptivePositionTest, VerfeinertesNetzZeigtLagerUndInnenseiten)
 {
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     int gehalten = 0, gestuetzteLinien = 0;
     for (int k = 1; k <= geo::AnzKnoten; ++k)
         gehalten += geo::Knotentabelle[k].rb[1] != 0 || geo::Knotentabelle[k].rb[2] != 0;
@@ -200,10 +194,7 @@ TEST_F(AdaptivePositionTest, GeaendertesVerfeinertesNetz)
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
     ASSERT_FALSE(Inhalt(Pfad(Datei::IrrKantenBin)).empty());
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     const int n = geo::AnzElemente;
     geo::LoescheElement(n / 2);
     ASSERT_EQ(geo::AnzElemente, n - 1);
@@ -226,10 +217,7 @@ TEST_F(AdaptivePositionTest, NeuesRegelnetzUeberVerfeinertemNetz)
 {
     SchreibeBeispiel();
     ASSERT_EQ(Rechne(true), k_Erfolg);
-    geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = arbeit;
-    Position("BEISPIEL");
-    geo::LadeZustand();
+    OeffneBeispiel();
     ASSERT_EQ(Netz(8, 4), 1);
     SetzeLager(LinieZwischen(0, 0, 1, 0), geo::CodeStarr);
     SetzeLager(LinieZwischen(7, 0, 8, 0), geo::CodeRolle);

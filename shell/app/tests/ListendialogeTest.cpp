@@ -20,11 +20,8 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = daten + "ZOZEVAVWAND/";
-        std::filesystem::create_directories(v);
-        Aktuell("WAND", daten);
+        v = LeerePosition("WAND");
     }
-    static std::string Int16(int w) { return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)}; }
     std::string v;
 };
 

@@ -28,9 +28,7 @@ protected:
     {
         CShellTest::SetUp();
         GitterdialogeZuruecksetzen();
-        v = daten + "ZOZEVAVWAND/";
-        CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(v);
-        Aktuell("WAND", daten);
+        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     void TearDown() override
     {

@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = daten + "ZOZEVAVWAND/";
-        std::filesystem::create_directories(v);
-        Aktuell("WAND", daten);
+        v = LeerePosition("WAND");
     }
     std::string v;
 };

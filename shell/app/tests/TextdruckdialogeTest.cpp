@@ -30,16 +30,7 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = daten + "ZOZEVAVWAND1/";
-        std::filesystem::create_directories(v);
-        Aktuell("WAND1", daten);
-    }
-    static std::string Int16s(std::initializer_list<int> w)
-    {
-        std::string s;
-        for (int x : w)
-            s += std::string{static_cast<char>(x & 0xFF), static_cast<char>((x >> 8) & 0xFF)};
-        return s;
+        v = LeerePosition("WAND1");
     }
     // Answers the print dialog with a PDF file.
     int DruckNachPdf(QDialog& d)

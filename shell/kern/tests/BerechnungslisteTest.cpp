@@ -14,9 +14,7 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = daten + "ZOZEVAVWAND/";
-        CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(v);
-        Aktuell("WAND", daten);
+        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     static std::string Feld(const std::string& last, int i)
     {

@@ -22,9 +22,7 @@ protected:
         CShellTest::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        v = daten + "ZOZEVAVWAND/";
-        std::filesystem::create_directories(v);
-        Aktuell("WAND", daten);
+        v = LeerePosition("WAND");
     }
     static std::string Satz(std::uint32_t zeit, const std::string& text)
     {
@@ -33,7 +31,6 @@ protected:
         s.text = text;
         return Protokollbytes(s);
     }
-    static std::string Int16(int w) { return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)}; }
     std::string v;
 };
 

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = daten + "ZOZEVAVWAND1/";
-        std::filesystem::create_directories(v);
-        Aktuell("WAND1", daten);
+        v = LeerePosition("WAND1");
         // 640 x 480 pixels on 169 x 127 mm: 4 pixels per mm both ways
         flaeche = Druckflaeche(dc, Textdruckeinstellung{});
     }
@@ -30,13 +28,6 @@ protected:
         for (int i = 1; i <= n; ++i)
             t += std::string(wort) + " " + std::to_string(i) + "\r\n";
         return t;
-    }
-    static std::string Int16s(std::initializer_list<int> w)
-    {
-        std::string s;
-        for (int x : w)
-            s += std::string{static_cast<char>(x & 0xFF), static_cast<char>((x >> 8) & 0xFF)};
-        return s;
     }
     CAufzeichnendeZeichenflaeche dc;
     SDruckflaeche flaeche;

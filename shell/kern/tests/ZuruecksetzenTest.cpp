@@ -23,13 +23,7 @@ protected:
         CShellTest::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        v = daten + "ZOZEVAVWAND/";
-        CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(v);
-        Aktuell("WAND", daten);
-    }
-    static std::string Int16(int w)
-    {
-        return std::string{static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)};
+        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     static std::string Satz(std::uint32_t zeit, std::int32_t wort, const std::string& text)
     {

@@ -160,19 +160,11 @@ TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
 // --- the preview's model
 
 class ModellTest : public CShellTest {
-protected:
-    std::string Position(const CTestposition& p, const std::string& name = "W")
-    {
-        const std::string v = daten + "ZOZEVAV" + name + "/";
-        p.Schreibe(v);
-        Aktuell(name, daten);
-        return v;
-    }
 };
 
 TEST_F(ModellTest, EinNetzGibtBoxUndMassstab)
 {
-    Position(CTestposition::Rechtecknetz(4, 2, 8.0, 4.0, 3e7, 0.2, 0.25));
+    Position(CTestposition::Rechtecknetz(4, 2, 8.0, 4.0, 3e7, 0.2, 0.25), "W");
     EXPECT_EQ(AnzKnoten, 15);
     EXPECT_EQ(AnzElemente, 8);
     EXPECT_FLOAT_EQ(Box.xmax, 8.0F);
@@ -184,7 +176,7 @@ TEST_F(ModellTest, UnvollstaendigeDateienGebenKeinModell)
 {
     auto ohneKnoten = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
     ohneKnoten.schreibeKnoten = false;
-    Position(ohneKnoten);
+    Position(ohneKnoten, "W");
     EXPECT_EQ(AnzKnoten, 0);
     EXPECT_EQ(AnzElemente, 0);
 
@@ -200,7 +192,7 @@ TEST_F(ModellTest, UnvollstaendigeDateienGebenKeinModell)
 
 TEST_F(ModellTest, ZahlenAusserhalbDerTabellenWerdenEinmalGemeldet)
 {
-    const std::string v = Position(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25));
+    const std::string v = Position(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25), "W");
     Bytes p;
     CBinaerSchreiber s(p);
     s.I32(3001);
@@ -217,7 +209,7 @@ TEST_F(ModellTest, EineFalscheElementeckeWirdGemeldet)
 {
     auto netz = CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25);
     netz.elemente[1].knoten[3] = 9;
-    Position(netz);
+    Position(netz, "W");
     EXPECT_EQ(AnzElemente, 0);
     ASSERT_EQ(plattform.meldungen.size(), 1U);
     EXPECT_NE(plattform.meldungen[0].text.find("Knoten 9"), std::string::npos);
