@@ -1000,36 +1000,7 @@ void CTEXPA2View::OhneModusLoslassen(SPunkt p)
         AktuellePunktlast = 0;
         Ziehen = 0;
         m_Fenster.SetzeCursor(Cursorart::Pfeil);
-        Linienlastsatz& l = Linienlasten[i];
-        SFreieLinienlastDlg d;
-        d.Linienlastindex = i;
-        d.x_von = Zahl2(l.x_von);
-        d.y_von = Zahl2(l.y_von);
-        d.x_nach = Zahl2(l.x_nach);
-        d.y_nach = Zahl2(l.y_nach);
-        d.px_links = Zahl2(l.px_links);
-        d.px_rechts = Zahl2(l.px_rechts);
-        d.py_links = Zahl2(l.py_links);
-        d.py_rechts = Zahl2(l.py_rechts);
-        const SFreieLinienlastDlg gezeigt = d;
-        if (m_Fenster.Zeige(d) == DialogOk) {
-            if (d.LoeschenAngefordert) {
-                LoescheLinienlast(i);
-                EingabeGeaendert = 1;
-            } else if (!PruefeZahlentexte({&d.x_von, &d.y_von, &d.x_nach, &d.y_nach, &d.px_links, &d.px_rechts,
-                                           &d.py_links, &d.py_rechts})) {
-                bool geaendert = false;
-                Uebernimm(l.x_von, d.x_von, gezeigt.x_von, geaendert);
-                Uebernimm(l.y_von, d.y_von, gezeigt.y_von, geaendert);
-                Uebernimm(l.x_nach, d.x_nach, gezeigt.x_nach, geaendert);
-                Uebernimm(l.y_nach, d.y_nach, gezeigt.y_nach, geaendert);
-                Uebernimm(l.px_links, d.px_links, gezeigt.px_links, geaendert);
-                Uebernimm(l.px_rechts, d.px_rechts, gezeigt.px_rechts, geaendert);
-                Uebernimm(l.py_links, d.py_links, gezeigt.py_links, geaendert);
-                Uebernimm(l.py_rechts, d.py_rechts, gezeigt.py_rechts, geaendert);
-                if (geaendert)
-                    EingabeGeaendert = 1;
-            }
+        if (BearbeiteLinienlast(i)) {
             AktuelleLinienlast = 0;
             m_Fenster.Invalidiere();
         }
@@ -1261,6 +1232,11 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     const int i = Lastfallkopf.AnzLinienlasten;
     if (i < 1 || i > MaxLinienlasten)
         return;
+    BearbeiteLinienlast(i);
+}
+
+bool CTEXPA2View::BearbeiteLinienlast(int i)
+{
     Linienlastsatz& l = Linienlasten[i];
     SFreieLinienlastDlg d;
     d.Linienlastindex = static_cast<std::int16_t>(i);
@@ -1274,15 +1250,15 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     d.py_rechts = Zahl2(l.py_rechts);
     const SFreieLinienlastDlg gezeigt = d;
     if (m_Fenster.Zeige(d) != DialogOk)
-        return;
+        return false;
     if (d.LoeschenAngefordert) {
         LoescheLinienlast(static_cast<std::int16_t>(i));
         EingabeGeaendert = 1;
-        return;
+        return true;
     }
     if (PruefeZahlentexte({&d.x_von, &d.y_von, &d.x_nach, &d.y_nach, &d.px_links, &d.px_rechts, &d.py_links,
                            &d.py_rechts}))
-        return;
+        return true;
     bool geaendert = false;
     Uebernimm(l.x_von, d.x_von, gezeigt.x_von, geaendert);
     Uebernimm(l.y_von, d.y_von, gezeigt.y_von, geaendert);
@@ -1294,6 +1270,7 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     Uebernimm(l.py_rechts, d.py_rechts, gezeigt.py_rechts, geaendert);
     if (geaendert)
         EingabeGeaendert = 1;
+    return true;
 }
 
 void CTEXPA2View::SetzePunktlast(SPunkt p)

@@ -231,6 +231,9 @@ private:
     void Kantenlastpick(SPunkt p);
     void Einflusspick(SPunkt p);
     void OhneModusLoslassen(SPunkt p);
+    // The free line load i in its dialog, taken over or deleted; false when
+    // the dialog was cancelled.
+    bool BearbeiteLinienlast(int i);
     void SchreibeMeml();
     void WechsleLastfall(int taste);
     bool LastfallGespeichert(int n) const;
