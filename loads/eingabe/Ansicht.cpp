@@ -1101,16 +1101,7 @@ void CTEXPA2View::BearbeiteRandlast(int j)
                     : d.xLast && d.yLast ? TypKraefte
                     : d.yLast            ? TypUxRy
                                          : TypRxUy;
-            Randabschnittszustand& z = Randabschnittszustaende[s.Rand][s.Abschnitt];
-            z.Typ = s.Typ;
-            z.x_Anfang = s.x_Anfang;
-            z.y_Anfang = s.y_Anfang;
-            z.x_Ende = s.x_Ende;
-            z.y_Ende = s.y_Ende;
-            z.ux = s.ux;
-            z.rx = s.rx;
-            z.uy = s.uy;
-            z.ry = s.ry;
+            MerkeRandabschnittszustand(s);
             Lastfallkopf.RandlastenVorhanden = 1;
             if (geaendert || vorher.Rand != s.Rand || vorher.Abschnitt != s.Abschnitt || vorher.Typ != s.Typ)
                 EingabeGeaendert = 1;

@@ -125,16 +125,7 @@ void UebertrageListen(const SFalldaten& daten, int abPunkt, int abLinie, int abR
     for (std::size_t i = 0; i < daten.randlasten.size(); ++i) {
         const Randlastsatz& r = daten.randlasten[i];
         Randlasten[abRand + 1 + i] = r;
-        Randabschnittszustand& z = Randabschnittszustaende[r.Rand][r.Abschnitt];
-        z.Typ = r.Typ;
-        z.x_Anfang = r.x_Anfang;
-        z.y_Anfang = r.y_Anfang;
-        z.x_Ende = r.x_Ende;
-        z.y_Ende = r.y_Ende;
-        z.ux = r.ux;
-        z.rx = r.rx;
-        z.uy = r.uy;
-        z.ry = r.ry;
+        MerkeRandabschnittszustand(r);
         Randlastnamen[r.Rand][r.Abschnitt] = daten.randnamen[i];
     }
 }
