@@ -223,37 +223,37 @@ void CTEXPA2View::OnPrepareDC(CZeichenflaeche& dc, CDruckinfo* druckinfo)
 
 void CTEXPA2View::BildschirmZuWelt(SPunkt p, float& x, float& y)
 {
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    auto dc = Weltflaeche(false);
     const SPunkt l = dc->GeraetZuLogisch(p);
     x = static_cast<float>(l.x) / static_cast<float>(ZoomFactor);
     y = static_cast<float>(l.y) / static_cast<float>(ZoomFactor);
 }
 
-SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y)
+std::unique_ptr<CZeichenflaeche> CTEXPA2View::Weltflaeche(bool ganzesNetz)
 {
     auto dc = m_Fenster.Clientflaeche();
     dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectExtentsWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    if (ganzesNetz)
+        SelectExtentsWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    else
+        SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    return dc;
+}
+
+SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y, bool ganzesNetz)
+{
+    auto dc = Weltflaeche(ganzesNetz);
     return dc->LogischZuGeraet({CAbbildung::Abschneiden(static_cast<double>(x) * ZoomFactor),
                                 CAbbildung::Abschneiden(static_cast<double>(y) * ZoomFactor)});
 }
 
-SPunkt CTEXPA2View::WeltZuBildschirmImFenster(float x, float y)
-{
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
-    return dc->LogischZuGeraet({CAbbildung::Abschneiden(static_cast<double>(x) * ZoomFactor),
-                                CAbbildung::Abschneiden(static_cast<double>(y) * ZoomFactor)});
-}
+SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y) { return WeltZuBildschirm(x, y, true); }
+
+SPunkt CTEXPA2View::WeltZuBildschirmImFenster(float x, float y) { return WeltZuBildschirm(x, y, false); }
 
 void CTEXPA2View::ZeichneKnotenlastenDirekt()
 {
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    auto dc = Weltflaeche(false);
     float x1 = xmin, y1 = ymin, x2 = xmax, y2 = ymax;
     ZeichneKnotenlasten(*dc, 0, 0.025 * Massstaebe[MassstabEinzelkraefte], 0, x1, y1, x2, y2,
                         ZeigeKnotenlastnummern);
@@ -874,9 +874,7 @@ void CTEXPA2View::OnMouseMove(int flags, SPunkt p)
         }
     }
     if (WorldDefined == 1) {
-        auto dc = m_Fenster.Clientflaeche();
-        dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-        SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+        auto dc = Weltflaeche(false);
         const SPunkt l = dc->GeraetZuLogisch(p);
         Cursorwerte[0] = l.x;
         Cursorwerte[1] = l.y;
