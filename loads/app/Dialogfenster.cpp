@@ -66,6 +66,14 @@ QPushButton* CLastdialog::AbbruchKnopf(const char* text)
     return k;
 }
 
+void CLastdialog::Spiegle(int von, int nach, const int& konstant)
+{
+    connect(Kind(von), &QLineEdit::textChanged, this, [this, nach, &konstant](const QString& t) {
+        if (konstant == 1)
+            Kind(nach)->setText(t);
+    });
+}
+
 QCheckBox* CLastdialog::Kasten(int id, const char* text, bool an)
 {
     auto* k = new QCheckBox(T(text), this);
@@ -323,14 +331,8 @@ CLinienlastDlg::CLinienlastDlg(last::SLinienlastDlg& daten, QWidget* eltern)
             {"Vertikale Komponente: Anfangswert", Feld(1016, Q(daten.tyAnfang))},
             {"Endwert", Feld(1017, Q(daten.tyEnde))}},
            {ok, abbruch});
-    connect(Kind(1014), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1015)->setText(t);
-    });
-    connect(Kind(1016), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1017)->setText(t);
-    });
+    Spiegle(1014, 1015, m_Daten.Konstant);
+    Spiegle(1016, 1017, m_Daten.Konstant);
     connect(m_Konstant, &QCheckBox::clicked, this, [this](bool an) {
         if (!an) {
             Meldung("Linienlasten können in dieser Version\nnur konstant eingegeben werden!");
@@ -395,10 +397,7 @@ CFreieLinienlastDlg::CFreieLinienlastDlg(last::SFreieLinienlastDlg& daten, QWidg
             {"Kommentar", Feld(1030, Q(daten.kommentar))},
             {nullptr, m_Konstant}},
            {ok, loeschen});
-    connect(Kind(1016), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1017)->setText(t);
-    });
+    Spiegle(1016, 1017, m_Daten.Konstant);
     connect(m_Konstant, &QCheckBox::clicked, this, [this](bool an) {
         m_Daten.Konstant = an ? 1 : 0;
         Uebernimm();
