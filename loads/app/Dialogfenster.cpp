@@ -52,6 +52,36 @@ QPushButton* CLastdialog::Knopf(int id, const char* text, bool vorgabe)
     return k;
 }
 
+QPushButton* CLastdialog::OkKnopf(int id, const char* text)
+{
+    auto* k = Knopf(id, text, true);
+    connect(k, &QPushButton::clicked, this, &QDialog::accept);
+    return k;
+}
+
+QPushButton* CLastdialog::AbbruchKnopf(const char* text)
+{
+    auto* k = Knopf(2, text);
+    connect(k, &QPushButton::clicked, this, &QDialog::reject);
+    return k;
+}
+
+void CLastdialog::Spiegle(int von, int nach, const int& konstant)
+{
+    connect(Kind(von), &QLineEdit::textChanged, this, [this, nach, &konstant](const QString& t) {
+        if (konstant == 1)
+            Kind(nach)->setText(t);
+    });
+}
+
+QCheckBox* CLastdialog::Kasten(int id, const char* text, bool an)
+{
+    auto* k = new QCheckBox(T(text), this);
+    k->setObjectName(QString::number(id));
+    k->setChecked(an);
+    return k;
+}
+
 QLineEdit* CLastdialog::Kind(int id) const
 {
     return findChild<QLineEdit*>(QString::number(id));
@@ -146,10 +176,8 @@ CFlaechenlastDlg::CFlaechenlastDlg(last::SFlaechenlastDlg& daten, QWidget* elter
     : CLastdialog("Flächenlast über die ganze Scheibe [kN/m²] ", eltern), m_Daten(daten)
 {
     m_Daten.LoeschenAngefordert = 0;
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     Zeilen(*this, {{"horizontal (nach rechts)", Feld(1000, Q(daten.px))}, {"vertikal (nach oben)", Feld(1001, Q(daten.py))}},
            {ok, abbruch});
     Zeichenfilter({1000, 1001});
@@ -181,11 +209,9 @@ void CFlaechenlastDlg::accept()
 CElementlastDlg::CElementlastDlg(last::SElementlastDlg& daten, QWidget* eltern)
     : CLastdialog("Elementlast [kN/m²]", eltern), m_Daten(daten)
 {
-    auto* ok = Knopf(1027, "OK", true);
-    auto* abbrechen = Knopf(2, "Abbrechen");
+    auto* ok = OkKnopf(1027, "OK");
+    auto* abbrechen = AbbruchKnopf("Abbrechen");
     auto* loeschen = Knopf(1006, "Löschen");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(loeschen, &QPushButton::clicked, this, [this] {
         m_Daten.LoeschenAngefordert = 1;
         Kind(1000)->setText(QStringLiteral("0.00"));
@@ -210,10 +236,8 @@ void CElementlastDlg::accept()
 CKnotenlastDlg::CKnotenlastDlg(last::SKnotenlastDlg& daten, QWidget* eltern)
     : CLastdialog("Knotenlasten", eltern), m_Daten(daten)
 {
-    auto* ok = Knopf(1, "OK", true);
-    auto* abbrechen = Knopf(2, "Abbrechen");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = OkKnopf(1, "OK");
+    auto* abbrechen = AbbruchKnopf("Abbrechen");
     Zeilen(*this,
            {{"Knoten-Nr.", Feld(1000, QString::number(daten.knoten))},
             {"x-Koordinate", Feld(1001, Q(daten.x))},
@@ -249,11 +273,9 @@ CPunktlastenDlg::CPunktlastenDlg(last::SPunktlastDlg& daten, QWidget* eltern)
     : CLastdialog("Punktlasten", eltern), m_Daten(daten)
 {
     m_Daten.LoeschenAngefordert = 0;
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     auto* loeschen = Knopf(1006, "&Löschen");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(loeschen, &QPushButton::clicked, this, [this] {
         m_Daten.LoeschenAngefordert = 1;
         Uebernimm();
@@ -297,13 +319,9 @@ CLinienlastDlg::CLinienlastDlg(last::SLinienlastDlg& daten, QWidget* eltern)
 {
     m_Daten.LoeschenAngefordert = 0;
     m_Daten.Konstant = daten.txAnfang == daten.txEnde && daten.tyAnfang == daten.tyEnde ? 1 : 0;
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    m_Konstant = new QCheckBox(T("Linienlasten &konstant"), this);
-    m_Konstant->setObjectName(QStringLiteral("1025"));
-    m_Konstant->setChecked(m_Daten.Konstant == 1);
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
+    m_Konstant = Kasten(1025, "Linienlasten &konstant", m_Daten.Konstant == 1);
     Zeilen(*this,
            {{"Element", Feld(1000, Q(daten.element))},
             {"Kante", Feld(1001, Q(daten.kante))},
@@ -313,14 +331,8 @@ CLinienlastDlg::CLinienlastDlg(last::SLinienlastDlg& daten, QWidget* eltern)
             {"Vertikale Komponente: Anfangswert", Feld(1016, Q(daten.tyAnfang))},
             {"Endwert", Feld(1017, Q(daten.tyEnde))}},
            {ok, abbruch});
-    connect(Kind(1014), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1015)->setText(t);
-    });
-    connect(Kind(1016), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1017)->setText(t);
-    });
+    Spiegle(1014, 1015, m_Daten.Konstant);
+    Spiegle(1016, 1017, m_Daten.Konstant);
     connect(m_Konstant, &QCheckBox::clicked, this, [this](bool an) {
         if (!an) {
             Meldung("Linienlasten können in dieser Version\nnur konstant eingegeben werden!");
@@ -365,17 +377,14 @@ CFreieLinienlastDlg::CFreieLinienlastDlg(last::SFreieLinienlastDlg& daten, QWidg
     : CLastdialog("Freie Linienlast", eltern), m_Daten(daten)
 {
     m_Daten.Konstant = daten.px_links == daten.px_rechts ? 1 : 0;
-    auto* ok = Knopf(1, "&OK", true);
+    auto* ok = OkKnopf(1, "&OK");
     auto* loeschen = Knopf(1006, "&Löschen");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(loeschen, &QPushButton::clicked, this, [this] {
         m_Daten.LoeschenAngefordert = 1;
         Uebernimm();
         QDialog::accept();
     });
-    m_Konstant = new QCheckBox(T("Linienlasten &konstant"), this);
-    m_Konstant->setObjectName(QStringLiteral("1025"));
-    m_Konstant->setChecked(m_Daten.Konstant == 1);
+    m_Konstant = Kasten(1025, "Linienlasten &konstant", m_Daten.Konstant == 1);
     Zeilen(*this,
            {{"x von", Feld(1000, Q(daten.x_von))},
             {"y von", Feld(1001, Q(daten.y_von))},
@@ -388,10 +397,7 @@ CFreieLinienlastDlg::CFreieLinienlastDlg(last::SFreieLinienlastDlg& daten, QWidg
             {"Kommentar", Feld(1030, Q(daten.kommentar))},
             {nullptr, m_Konstant}},
            {ok, loeschen});
-    connect(Kind(1016), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_Daten.Konstant == 1)
-            Kind(1017)->setText(t);
-    });
+    Spiegle(1016, 1017, m_Daten.Konstant);
     connect(m_Konstant, &QCheckBox::clicked, this, [this](bool an) {
         m_Daten.Konstant = an ? 1 : 0;
         Uebernimm();
@@ -441,10 +447,8 @@ CLFNummerDlg::CLFNummerDlg(last::SLFNummerDlg& daten, QWidget* eltern)
     for (int n : daten.nummern)
         m_Liste->addItem(QString::number(n));
     m_Liste->setEditText(Q(daten.text));
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     auto* hinweis = new QLabel(T("Einfacher: Cusor-Tasten\nUp + Down"), this);
     Zeilen(*this, {{"Nummer", m_Liste}, {nullptr, hinweis}}, {ok, abbruch});
     m_Liste->setFocus();
@@ -466,13 +470,9 @@ void CLFNummerDlg::accept()
 CLastfallUebernahmeDlg::CLastfallUebernahmeDlg(last::SUebernahmeDlg& daten, QWidget* eltern)
     : CLastdialog("Übernahme eines LF", eltern), m_Daten(daten)
 {
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    m_Addieren = new QCheckBox(T("Lasten addieren (zur momentanen Eingabe)"), this);
-    m_Addieren->setObjectName(QStringLiteral("1025"));
-    m_Addieren->setChecked(daten.addieren != 0);
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
+    m_Addieren = Kasten(1025, "Lasten addieren (zur momentanen Eingabe)", daten.addieren != 0);
     Zeilen(*this,
            {{"Position", Feld(1000, QFile::decodeName(QByteArray::fromStdString(daten.position)))},
             {"LF", Feld(1001, Q(daten.nummer))},
@@ -510,10 +510,8 @@ CLastfaelleDlg::CLastfaelleDlg(last::SLastfaelleDlg& daten, QWidget* eltern)
     for (const std::string& e : daten.eintraege)
         m_Liste->addItem(Q(e));
     m_Liste->sortItems();
-    auto* loeschen = Knopf(1, "&Löschen", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(loeschen, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* loeschen = OkKnopf(1, "&Löschen");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     Zeilen(*this, {{nullptr, m_Liste}}, {loeschen, abbruch});
     FestePosition();
 }
@@ -531,10 +529,8 @@ void CLastfaelleDlg::accept()
 CTitelDlg::CTitelDlg(last::STitelDlg& daten, QWidget* eltern)
     : CLastdialog("Titel des Lastfalls", eltern), m_Daten(daten)
 {
-    auto* ok = Knopf(1, "OK", true);
-    auto* abbrechen = Knopf(2, "Abbrechen");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = OkKnopf(1, "OK");
+    auto* abbrechen = AbbruchKnopf("Abbrechen");
     Zeilen(*this, {{nullptr, Feld(1000, Q(daten.titel))}}, {ok, abbrechen});
     Kind(1000)->setMinimumWidth(400);
     Startfeld(1000);
@@ -554,10 +550,8 @@ void CTitelDlg::accept()
 CSkalierungDlg::CSkalierungDlg(last::SSkalierungDlg& daten, QWidget* eltern)
     : CLastdialog("Skalierung der Zeichnung", eltern), m_Daten(daten)
 {
-    auto* ok = Knopf(1, "&OK", true);
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = OkKnopf(1, "&OK");
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     Zeilen(*this,
            {{"Linienlasten", Feld(1000, Q(daten.a))},
             {"Einzelkräfte", Feld(1014, Q(daten.c))},
@@ -587,11 +581,9 @@ CLFSpeichernDlg::CLFSpeichernDlg(last::SLFSpeichernDlg& daten, QWidget* eltern)
 {
     if (daten.titel.empty())
         daten.titel = FormatiereC("Lastfall %i", daten.nummer);
-    auto* ok = Knopf(1, "&OK", true);
+    auto* ok = OkKnopf(1, "&OK");
     auto* ende = Knopf(1006, "OK + Ende");
-    auto* abbruch = Knopf(2, "&Abbruch");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    auto* abbruch = AbbruchKnopf("&Abbruch");
     connect(ende, &QPushButton::clicked, this, [this] {
         if (Uebernimm())
             done(last::DialogOkUndEnde);

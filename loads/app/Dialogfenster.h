@@ -26,6 +26,12 @@ public:
 protected:
     QLineEdit* Feld(int id, const QString& text);
     QPushButton* Knopf(int id, const char* text, bool vorgabe = false);
+    // The default button that accepts, the button (id 2) that rejects.
+    QPushButton* OkKnopf(int id, const char* text);
+    QPushButton* AbbruchKnopf(const char* text);
+    QCheckBox* Kasten(int id, const char* text, bool an);
+    // While konstant is 1, what is typed into field von shows in field nach.
+    void Spiegle(int von, int nach, const int& konstant);
     QLineEdit* Kind(int id) const;
     void Zeichenfilter(std::initializer_list<int> ids);
     void Enterkette(std::initializer_list<int> ids, int okKnopf = 1);

@@ -111,6 +111,22 @@ void CEinflussdialog::Zeile(const char* text, QWidget* feld)
     g->addWidget(feld, m_Zeile++, 1);
 }
 
+void CEinflussdialog::Spannungskomponenten(int& komponente)
+{
+    Radio(1019, "Sigma xx", komponente, 0, {});
+    Radio(1020, "Sigma yy", komponente, 1, {});
+    Radio(1021, "Sigma xy", komponente, 2, {});
+}
+
+void CEinflussdialog::OkUndAbbrechen(std::function<bool()> ok)
+{
+    Knopf(1053, "OK", [this, ok] {
+        if (ok())
+            accept();
+    });
+    Knopf(1007, "Abbrechen", [this] { accept(); });
+}
+
 // ---------------------------------------------------------------- 207
 
 CEinflussPunktwertDlg::CEinflussPunktwertDlg(last::SEinflussPunktwertDlg& daten, QWidget* eltern)
@@ -121,20 +137,9 @@ CEinflussPunktwertDlg::CEinflussPunktwertDlg(last::SEinflussPunktwertDlg& daten,
     Anzeige(1054, "Elementlänge (a) =", d.a);
     Anzeige(1055, "Elementhöhe  (b) =", d.b);
     Zeile("Elementnummer:", Feld(1056, d.element, [&d] { d.ElementGeaendert(); }));
-    Zeile("Schnittkoordinate x:", Feld(1057, d.lokalX, [&d] { d.LokalXGeaendert(); }));
-    Knopf(1051, "Set x = a/2", [&d] { d.SetzeXHalbe(); });
-    Zeile("Schnittkoordinate y:", Feld(1058, d.lokalY, [&d] { d.LokalYGeaendert(); }));
-    Knopf(1052, "Set y = b/2", [&d] { d.SetzeYHalbe(); });
-    Zeile("x:", Feld(1061, d.globalX, [&d] { d.GlobalXGeaendert(); }));
-    Zeile("y:", Feld(1062, d.globalY, [&d] { d.GlobalYGeaendert(); }));
-    Radio(1019, "Sigma xx", d.komponente, 0, {});
-    Radio(1020, "Sigma yy", d.komponente, 1, {});
-    Radio(1021, "Sigma xy", d.komponente, 2, {});
-    Knopf(1053, "OK", [this, &d] {
-        if (d.Ok())
-            accept();
-    });
-    Knopf(1007, "Abbrechen", [this] { accept(); });
+    Koordinatenzeilen(d);
+    Spannungskomponenten(d.komponente);
+    OkUndAbbrechen([&d] { return d.Ok(); });
     Aktualisiere();
 }
 
@@ -148,14 +153,8 @@ CEinflussKnotenpunktDlg::CEinflussKnotenpunktDlg(last::SEinflussKnotenpunktDlg& 
     Zeile("Knotennummer:", Feld(1069, d.knoten, [&d] { d.KnotenGeaendert(); }));
     Anzeige(1070, "x =", d.x);
     Anzeige(1071, "y =", d.y);
-    Radio(1019, "Sigma xx", d.komponente, 0, {});
-    Radio(1020, "Sigma yy", d.komponente, 1, {});
-    Radio(1021, "Sigma xy", d.komponente, 2, {});
-    Knopf(1053, "OK", [this, &d] {
-        if (d.Ok())
-            accept();
-    });
-    Knopf(1007, "Abbrechen", [this] { accept(); });
+    Spannungskomponenten(d.komponente);
+    OkUndAbbrechen([&d] { return d.Ok(); });
     Aktualisiere();
 }
 
@@ -175,21 +174,12 @@ CEinflussIntegraleGroesseDlg::CEinflussIntegraleGroesseDlg(last::SEinflussIntegr
     Zeile("bis:", Feld(1064, d.bis, [&d] { d.BisGeaendert(); }));
     Anzeige(1054, "Elementlänge (a) =", d.a);
     Anzeige(1055, "Elementhöhe  (b) =", d.b);
-    Zeile("Schnittkoordinate x:", Feld(1057, d.lokalX, [&d] { d.LokalXGeaendert(); }));
-    Knopf(1051, "Set x = a/2", [&d] { d.SetzeXHalbe(); });
-    Zeile("Schnittkoordinate y:", Feld(1058, d.lokalY, [&d] { d.LokalYGeaendert(); }));
-    Knopf(1052, "Set y = b/2", [&d] { d.SetzeYHalbe(); });
-    Zeile("x:", Feld(1061, d.globalX, [&d] { d.GlobalXGeaendert(); }));
-    Zeile("y:", Feld(1062, d.globalY, [&d] { d.GlobalYGeaendert(); }));
+    Koordinatenzeilen(d);
     Radio(1023, "Sigma xx", d.komponente, 0, {});
     Radio(1040, "Sigma xy", d.komponente, 1, {});
     Radio(1067, "Sigma yy", d.komponente, 2, {});
     Radio(1068, "Sigma yx", d.komponente, 3, {});
-    Knopf(1053, "OK", [this, &d] {
-        if (d.Ok())
-            accept();
-    });
-    Knopf(1007, "Abbrechen", [this] { accept(); });
+    OkUndAbbrechen([&d] { return d.Ok(); });
     Aktualisiere();
 }
 

@@ -27,6 +27,21 @@ protected:
     QRadioButton* Radio(int id, const char* text, int& gruppe, int wert, std::function<void()> handler);
     void Knopf(int id, const char* text, std::function<void()> handler);
     void Zeile(const char* text, QWidget* feld);
+    // The rows of the section coordinates, local (with the a/2, b/2 buttons)
+    // and global, of a dialog that has them.
+    template <class Daten> void Koordinatenzeilen(Daten& d)
+    {
+        Zeile("Schnittkoordinate x:", Feld(1057, d.lokalX, [&d] { d.LokalXGeaendert(); }));
+        Knopf(1051, "Set x = a/2", [&d] { d.SetzeXHalbe(); });
+        Zeile("Schnittkoordinate y:", Feld(1058, d.lokalY, [&d] { d.LokalYGeaendert(); }));
+        Knopf(1052, "Set y = b/2", [&d] { d.SetzeYHalbe(); });
+        Zeile("x:", Feld(1061, d.globalX, [&d] { d.GlobalXGeaendert(); }));
+        Zeile("y:", Feld(1062, d.globalY, [&d] { d.GlobalYGeaendert(); }));
+    }
+    // Sigma xx, yy, xy (1019..1021).
+    void Spannungskomponenten(int& komponente);
+    // OK (1053) ends the dialog when ok() says so; Abbrechen (1007) always.
+    void OkUndAbbrechen(std::function<bool()> ok);
     // The record's texts and choices into the controls, signals blocked.
     virtual void Aktualisiere();
     void keyPressEvent(QKeyEvent* taste) override;

@@ -223,37 +223,37 @@ void CTEXPA2View::OnPrepareDC(CZeichenflaeche& dc, CDruckinfo* druckinfo)
 
 void CTEXPA2View::BildschirmZuWelt(SPunkt p, float& x, float& y)
 {
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    auto dc = Weltflaeche(false);
     const SPunkt l = dc->GeraetZuLogisch(p);
     x = static_cast<float>(l.x) / static_cast<float>(ZoomFactor);
     y = static_cast<float>(l.y) / static_cast<float>(ZoomFactor);
 }
 
-SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y)
+std::unique_ptr<CZeichenflaeche> CTEXPA2View::Weltflaeche(bool ganzesNetz)
 {
     auto dc = m_Fenster.Clientflaeche();
     dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectExtentsWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    if (ganzesNetz)
+        SelectExtentsWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    else
+        SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    return dc;
+}
+
+SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y, bool ganzesNetz)
+{
+    auto dc = Weltflaeche(ganzesNetz);
     return dc->LogischZuGeraet({CAbbildung::Abschneiden(static_cast<double>(x) * ZoomFactor),
                                 CAbbildung::Abschneiden(static_cast<double>(y) * ZoomFactor)});
 }
 
-SPunkt CTEXPA2View::WeltZuBildschirmImFenster(float x, float y)
-{
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
-    return dc->LogischZuGeraet({CAbbildung::Abschneiden(static_cast<double>(x) * ZoomFactor),
-                                CAbbildung::Abschneiden(static_cast<double>(y) * ZoomFactor)});
-}
+SPunkt CTEXPA2View::WeltZuBildschirm(float x, float y) { return WeltZuBildschirm(x, y, true); }
+
+SPunkt CTEXPA2View::WeltZuBildschirmImFenster(float x, float y) { return WeltZuBildschirm(x, y, false); }
 
 void CTEXPA2View::ZeichneKnotenlastenDirekt()
 {
-    auto dc = m_Fenster.Clientflaeche();
-    dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-    SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+    auto dc = Weltflaeche(false);
     float x1 = xmin, y1 = ymin, x2 = xmax, y2 = ymax;
     ZeichneKnotenlasten(*dc, 0, 0.025 * Massstaebe[MassstabEinzelkraefte], 0, x1, y1, x2, y2,
                         ZeigeKnotenlastnummern);
@@ -874,9 +874,7 @@ void CTEXPA2View::OnMouseMove(int flags, SPunkt p)
         }
     }
     if (WorldDefined == 1) {
-        auto dc = m_Fenster.Clientflaeche();
-        dc->SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
-        SelectWorld(2, *dc, 0, m_Fenster.Clientrechteck(), Zeichenbreite, Zeichenhoehe, 80);
+        auto dc = Weltflaeche(false);
         const SPunkt l = dc->GeraetZuLogisch(p);
         Cursorwerte[0] = l.x;
         Cursorwerte[1] = l.y;
@@ -1000,36 +998,7 @@ void CTEXPA2View::OhneModusLoslassen(SPunkt p)
         AktuellePunktlast = 0;
         Ziehen = 0;
         m_Fenster.SetzeCursor(Cursorart::Pfeil);
-        Linienlastsatz& l = Linienlasten[i];
-        SFreieLinienlastDlg d;
-        d.Linienlastindex = i;
-        d.x_von = Zahl2(l.x_von);
-        d.y_von = Zahl2(l.y_von);
-        d.x_nach = Zahl2(l.x_nach);
-        d.y_nach = Zahl2(l.y_nach);
-        d.px_links = Zahl2(l.px_links);
-        d.px_rechts = Zahl2(l.px_rechts);
-        d.py_links = Zahl2(l.py_links);
-        d.py_rechts = Zahl2(l.py_rechts);
-        const SFreieLinienlastDlg gezeigt = d;
-        if (m_Fenster.Zeige(d) == DialogOk) {
-            if (d.LoeschenAngefordert) {
-                LoescheLinienlast(i);
-                EingabeGeaendert = 1;
-            } else if (!PruefeZahlentexte({&d.x_von, &d.y_von, &d.x_nach, &d.y_nach, &d.px_links, &d.px_rechts,
-                                           &d.py_links, &d.py_rechts})) {
-                bool geaendert = false;
-                Uebernimm(l.x_von, d.x_von, gezeigt.x_von, geaendert);
-                Uebernimm(l.y_von, d.y_von, gezeigt.y_von, geaendert);
-                Uebernimm(l.x_nach, d.x_nach, gezeigt.x_nach, geaendert);
-                Uebernimm(l.y_nach, d.y_nach, gezeigt.y_nach, geaendert);
-                Uebernimm(l.px_links, d.px_links, gezeigt.px_links, geaendert);
-                Uebernimm(l.px_rechts, d.px_rechts, gezeigt.px_rechts, geaendert);
-                Uebernimm(l.py_links, d.py_links, gezeigt.py_links, geaendert);
-                Uebernimm(l.py_rechts, d.py_rechts, gezeigt.py_rechts, geaendert);
-                if (geaendert)
-                    EingabeGeaendert = 1;
-            }
+        if (BearbeiteLinienlast(i)) {
             AktuelleLinienlast = 0;
             m_Fenster.Invalidiere();
         }
@@ -1130,16 +1099,7 @@ void CTEXPA2View::BearbeiteRandlast(int j)
                     : d.xLast && d.yLast ? TypKraefte
                     : d.yLast            ? TypUxRy
                                          : TypRxUy;
-            Randabschnittszustand& z = Randabschnittszustaende[s.Rand][s.Abschnitt];
-            z.Typ = s.Typ;
-            z.x_Anfang = s.x_Anfang;
-            z.y_Anfang = s.y_Anfang;
-            z.x_Ende = s.x_Ende;
-            z.y_Ende = s.y_Ende;
-            z.ux = s.ux;
-            z.rx = s.rx;
-            z.uy = s.uy;
-            z.ry = s.ry;
+            MerkeRandabschnittszustand(s);
             Lastfallkopf.RandlastenVorhanden = 1;
             if (geaendert || vorher.Rand != s.Rand || vorher.Abschnitt != s.Abschnitt || vorher.Typ != s.Typ)
                 EingabeGeaendert = 1;
@@ -1261,6 +1221,11 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     const int i = Lastfallkopf.AnzLinienlasten;
     if (i < 1 || i > MaxLinienlasten)
         return;
+    BearbeiteLinienlast(i);
+}
+
+bool CTEXPA2View::BearbeiteLinienlast(int i)
+{
     Linienlastsatz& l = Linienlasten[i];
     SFreieLinienlastDlg d;
     d.Linienlastindex = static_cast<std::int16_t>(i);
@@ -1274,15 +1239,15 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     d.py_rechts = Zahl2(l.py_rechts);
     const SFreieLinienlastDlg gezeigt = d;
     if (m_Fenster.Zeige(d) != DialogOk)
-        return;
+        return false;
     if (d.LoeschenAngefordert) {
         LoescheLinienlast(static_cast<std::int16_t>(i));
         EingabeGeaendert = 1;
-        return;
+        return true;
     }
     if (PruefeZahlentexte({&d.x_von, &d.y_von, &d.x_nach, &d.y_nach, &d.px_links, &d.px_rechts, &d.py_links,
                            &d.py_rechts}))
-        return;
+        return true;
     bool geaendert = false;
     Uebernimm(l.x_von, d.x_von, gezeigt.x_von, geaendert);
     Uebernimm(l.y_von, d.y_von, gezeigt.y_von, geaendert);
@@ -1294,6 +1259,7 @@ void CTEXPA2View::BearbeiteLetzteLinienlast()
     Uebernimm(l.py_rechts, d.py_rechts, gezeigt.py_rechts, geaendert);
     if (geaendert)
         EingabeGeaendert = 1;
+    return true;
 }
 
 void CTEXPA2View::SetzePunktlast(SPunkt p)

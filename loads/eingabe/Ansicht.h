@@ -231,6 +231,13 @@ private:
     void Kantenlastpick(SPunkt p);
     void Einflusspick(SPunkt p);
     void OhneModusLoslassen(SPunkt p);
+    // The free line load i in its dialog, taken over or deleted; false when
+    // the dialog was cancelled.
+    bool BearbeiteLinienlast(int i);
+    // The client area mapped to the world: the drawing's window, or the
+    // extents of the whole mesh.
+    std::unique_ptr<CZeichenflaeche> Weltflaeche(bool ganzesNetz);
+    SPunkt WeltZuBildschirm(float x, float y, bool ganzesNetz);
     void SchreibeMeml();
     void WechsleLastfall(int taste);
     bool LastfallGespeichert(int n) const;

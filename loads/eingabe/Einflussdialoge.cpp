@@ -55,6 +55,23 @@ bool Bestaetigt()
     return Meldung(k_Warnung, Anwendungstitel(), Knoepfe::OkAbbrechen, Symbol::Warnung) == Antwort::Ok;
 }
 
+// The coordinates of the click, local and global, into the dialog's fields.
+template <class Dialog> void Klickkoordinaten(Dialog& d)
+{
+    d.globalX = Z3(EinflussX);
+    d.globalY = Z3(EinflussY);
+    d.lokalX = Z3(LokalX);
+    d.lokalY = Z3(LokalY);
+}
+
+// The element's size and the click's coordinates.
+template <class Dialog> void FuelleElementfelder(Dialog& d)
+{
+    d.a = Z3(ElementA);
+    d.b = Z3(ElementB);
+    Klickkoordinaten(d);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- 207
@@ -62,13 +79,8 @@ bool Bestaetigt()
 SEinflussPunktwertDlg FuellePunktwertDlg()
 {
     SEinflussPunktwertDlg d;
-    d.a = Z3(ElementA);
-    d.b = Z3(ElementB);
+    FuelleElementfelder(d);
     d.element = Z0(EinflussElement);
-    d.lokalX = Z3(LokalX);
-    d.lokalY = Z3(LokalY);
-    d.globalX = Z3(EinflussX);
-    d.globalY = Z3(EinflussY);
     return d;
 }
 
@@ -122,39 +134,25 @@ void SEinflussPunktwertDlg::SetzeYHalbe()
         globalY = Z3(ElementB / 2 + Ecke1(e).y);
 }
 
-void SEinflussPunktwertDlg::GlobalXGeaendert()
+void SEinflussPunktwertDlg::GlobalGeaendert(bool x)
 {
     std::int16_t e = 0;
     SucheElement(e, static_cast<float>(LeseZahl(globalX)), static_cast<float>(LeseZahl(globalY)));
     if (e > 0) {
-        lokalX = Z3(LeseZahl(globalX) - Ecke1(e).x);
+        if (x)
+            lokalX = Z3(LeseZahl(globalX) - Ecke1(e).x);
+        else
+            lokalY = Z3(LeseZahl(globalY) - Ecke1(e).y);
         element = Z0(e);
         return;
     }
     Meldung(k_NichtImElement);
-    globalX = Z3(EinflussX);
-    globalY = Z3(EinflussY);
-    lokalX = Z3(LokalX);
-    lokalY = Z3(LokalY);
+    Klickkoordinaten(*this);
     element = Z0(EinflussElement);
 }
 
-void SEinflussPunktwertDlg::GlobalYGeaendert()
-{
-    std::int16_t e = 0;
-    SucheElement(e, static_cast<float>(LeseZahl(globalX)), static_cast<float>(LeseZahl(globalY)));
-    if (e > 0) {
-        lokalY = Z3(LeseZahl(globalY) - Ecke1(e).y);
-        element = Z0(e);
-        return;
-    }
-    Meldung(k_NichtImElement);
-    globalX = Z3(EinflussX);
-    globalY = Z3(EinflussY);
-    lokalX = Z3(LokalX);
-    lokalY = Z3(LokalY);
-    element = Z0(EinflussElement);
-}
+void SEinflussPunktwertDlg::GlobalXGeaendert() { GlobalGeaendert(true); }
+void SEinflussPunktwertDlg::GlobalYGeaendert() { GlobalGeaendert(false); }
 
 bool SEinflussPunktwertDlg::Ok()
 {
@@ -226,12 +224,7 @@ SEinflussIntegralDlg FuelleIntegralDlg(int richtung)
     d.richtung = richtung;
     d.art = 0;
     d.komponente = richtung == 0 ? 2 : 0;
-    d.a = Z3(ElementA);
-    d.b = Z3(ElementB);
-    d.lokalX = Z3(LokalX);
-    d.lokalY = Z3(LokalY);
-    d.globalX = Z3(EinflussX);
-    d.globalY = Z3(EinflussY);
+    FuelleElementfelder(d);
     const int n = std::clamp<int>(SchnittElemente[0], 0, MaxSchnittelemente);
     if (n > 0) {
         d.von = Z0(SchnittElemente[1]);
@@ -256,10 +249,7 @@ void KompletterSchnitt(SEinflussIntegralDlg& d, int e)
 
 void SEinflussIntegralDlg::Wiederherstellen()
 {
-    globalX = Z3(EinflussX);
-    globalY = Z3(EinflussY);
-    lokalX = Z3(LokalX);
-    lokalY = Z3(LokalY);
+    Klickkoordinaten(*this);
     KompletterSchnitt(*this, EinflussElement);
 }
 
@@ -268,11 +258,7 @@ void SEinflussIntegralDlg::RichtungGewaehlt(int r)
     if (r != 0 && r != 1)
         return;
     richtung = r;
-    globalX = Z3(EinflussX);
-    globalY = Z3(EinflussY);
-    lokalX = Z3(LokalX);
-    lokalY = Z3(LokalY);
-    KompletterSchnitt(*this, EinflussElement);
+    Wiederherstellen();
     komponente = r == 0 ? 2 : 0;
 }
 

@@ -36,6 +36,9 @@ struct SEinflussPunktwertDlg {
     // OK (1053): false while the dialog stays open (a refused number);
     // true when it ends (also after "Abbrechen" on the warning).
     bool Ok();
+
+private:
+    void GlobalGeaendert(bool x);
 };
 // The dialog as the view fills it after a click into element e (ElementA,
 // ElementB, EinflussX, EinflussY, LokalX, LokalY, EinflussElement set).

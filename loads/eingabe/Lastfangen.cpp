@@ -32,6 +32,22 @@ bool Ueberlappt(double x1, double y1, double x2, double y2, double xa, double ya
     return true;
 }
 
+// f(r, s, seg) for each boundary segment whose ranges meet the rectangle
+// (x1 <= x2, y1 <= y2, widened by 0.01) until f says true; true then.
+template <class F> bool DurchsucheRandabschnitte(float x1, float y1, float x2, float y2, F f)
+{
+    const int anzR = std::clamp<int>(AnzRaender, 0, MaxRaender);
+    for (int r = 1; r <= anzR; ++r) {
+        const int anzA = std::clamp<int>(AnzAbschnitte[r], 0, MaxAbschnitte);
+        for (int s = 1; s <= anzA; ++s) {
+            const Randabschnittssatz& seg = Randabschnitte[r][s];
+            if (Ueberlappt(x1, y1, x2, y2, seg.x1, seg.y1, seg.x2, seg.y2, 0.01) && f(r, s, seg))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void BerechneFangtoleranz(int breite, int hoehe, int zoom, float zx1, float zy1, float zx2, float zy2)
@@ -170,20 +186,13 @@ void SucheRandabschnitt(float x1, float y1, float x2, float y2, std::int16_t& ra
     if (y1 > y2)
         std::swap(y1, y2);
     rand = abschnitt = a = b = 0;
-    const int anzR = std::clamp<int>(AnzRaender, 0, MaxRaender);
-    for (int r = 1; r <= anzR; ++r) {
-        const int anzA = std::clamp<int>(AnzAbschnitte[r], 0, MaxAbschnitte);
-        for (int s = 1; s <= anzA; ++s) {
-            const Randabschnittssatz& seg = Randabschnitte[r][s];
-            if (!Ueberlappt(x1, y1, x2, y2, seg.x1, seg.y1, seg.x2, seg.y2, 0.01))
-                continue;
-            if (SchneidetRechteck(x1, y1, x2, y2, seg.x1, seg.y1, seg.x2, seg.y2) == 1) {
-                rand = static_cast<std::int16_t>(r);
-                abschnitt = static_cast<std::int16_t>(s);
-                return;
-            }
-        }
-    }
+    DurchsucheRandabschnitte(x1, y1, x2, y2, [&](int r, int s, const Randabschnittssatz& seg) {
+        if (SchneidetRechteck(x1, y1, x2, y2, seg.x1, seg.y1, seg.x2, seg.y2) != 1)
+            return false;
+        rand = static_cast<std::int16_t>(r);
+        abschnitt = static_cast<std::int16_t>(s);
+        return true;
+    });
 }
 
 void FangeRandpunkt(float x1, float y1, float x2, float y2, float& x, float& y)
@@ -192,24 +201,20 @@ void FangeRandpunkt(float x1, float y1, float x2, float y2, float& x, float& y)
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    const int anzR = std::clamp<int>(AnzRaender, 0, MaxRaender);
-    for (int r = 1; r <= anzR; ++r) {
-        const int anzA = std::clamp<int>(AnzAbschnitte[r], 0, MaxAbschnitte);
-        for (int s = 1; s <= anzA; ++s) {
-            const Randabschnittssatz& seg = Randabschnitte[r][s];
-            if (!Ueberlappt(x1, y1, x2, y2, seg.x1, seg.y1, seg.x2, seg.y2, 0.01))
-                continue;
-            const float px[2] = {seg.x1, seg.x2};
-            const float py[2] = {seg.y1, seg.y2};
-            for (int j = 0; j < 2; ++j) {
-                if (x1 <= px[j] && px[j] <= x2 && y1 <= py[j] && py[j] <= y2) {
-                    x = px[j];
-                    y = py[j];
-                    return;
-                }
+    const bool gefangen = DurchsucheRandabschnitte(x1, y1, x2, y2, [&](int, int, const Randabschnittssatz& seg) {
+        const float px[2] = {seg.x1, seg.x2};
+        const float py[2] = {seg.y1, seg.y2};
+        for (int j = 0; j < 2; ++j) {
+            if (x1 <= px[j] && px[j] <= x2 && y1 <= py[j] && py[j] <= y2) {
+                x = px[j];
+                y = py[j];
+                return true;
             }
         }
-    }
+        return false;
+    });
+    if (gefangen)
+        return;
     std::int16_t rand = 0, abschnitt = 0, a = 0, b = 0;
     SucheRandabschnitt(x1, y1, x2, y2, rand, abschnitt, a, b);
     if (abschnitt <= 0)

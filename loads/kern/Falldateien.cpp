@@ -52,12 +52,17 @@ bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, c
 {
     daten = SFalldaten{};
     auto pfad = [&](Datei d) { return Falldateipfad(verzeichnis, d, kennung, endung); };
-    const std::string pl = pfad(Datei::Pl);
     Bytes b;
-    if (!LeseDatei(pl, b)) {
-        fehler = {Fehlt(pl), "Dateifehler"};
+    // A file of the case into b; false with the message when it is missing.
+    auto lies = [&](const std::string& p) {
+        if (LeseDatei(p, b))
+            return true;
+        fehler = {Fehlt(p), "Dateifehler"};
         return false;
-    }
+    };
+    const std::string pl = pfad(Datei::Pl);
+    if (!lies(pl))
+        return false;
     Lastfallkopfsatz& k = daten.kopf;
     if (!LeseKopf(b, k) || k.AnzPunktlasten < 0 || k.AnzPunktlasten > MaxPunktlasten ||
         k.AnzLinienlasten < 0 || k.AnzLinienlasten > MaxLinienlasten || k.AnzRandlasten < 0 ||
@@ -70,20 +75,16 @@ bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, c
 
     if (k.AnzPunktlasten > 0) {
         const std::string p = pfad(Datei::Source);
-        if (!LeseDatei(p, b)) {
-            fehler = {Fehlt(p), "Dateifehler"};
+        if (!lies(p))
             return false;
-        }
         daten.punkte = LeseListe<Punktlastsatz>(b, k.AnzPunktlasten);
         k.AnzPunktlasten = static_cast<std::int16_t>(daten.punkte.size());
         daten.punktnamen = LeseNamen(pfad(Datei::Soutxt), daten.punkte.size());
     }
     if (k.AnzLinienlasten > 0) {
         const std::string p = pfad(Datei::Lload);
-        if (!LeseDatei(p, b)) {
-            fehler = {Fehlt(p), "Dateifehler"};
+        if (!lies(p))
             return false;
-        }
         daten.linien = LeseListe<Linienlastsatz>(b, k.AnzLinienlasten);
         for (const Linienlastsatz& l : daten.linien)
             if (l.AnzTeile < 0 || l.AnzTeile > MaxTeile) {
@@ -95,10 +96,8 @@ bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, c
     }
     if (k.AnzRandlasten > 0) {
         const std::string p = pfad(Datei::Eload);
-        if (!LeseDatei(p, b)) {
-            fehler = {Fehlt(p), "Dateifehler"};
+        if (!lies(p))
             return false;
-        }
         daten.randlasten = LeseListe<Randlastsatz>(b, k.AnzRandlasten);
         for (const Randlastsatz& r : daten.randlasten)
             if (r.Rand < 1 || r.Rand > MaxRaender || r.Abschnitt < 1 || r.Abschnitt > MaxAbschnitte) {
@@ -125,16 +124,7 @@ void UebertrageListen(const SFalldaten& daten, int abPunkt, int abLinie, int abR
     for (std::size_t i = 0; i < daten.randlasten.size(); ++i) {
         const Randlastsatz& r = daten.randlasten[i];
         Randlasten[abRand + 1 + i] = r;
-        Randabschnittszustand& z = Randabschnittszustaende[r.Rand][r.Abschnitt];
-        z.Typ = r.Typ;
-        z.x_Anfang = r.x_Anfang;
-        z.y_Anfang = r.y_Anfang;
-        z.x_Ende = r.x_Ende;
-        z.y_Ende = r.y_Ende;
-        z.ux = r.ux;
-        z.rx = r.rx;
-        z.uy = r.uy;
-        z.ry = r.ry;
+        MerkeRandabschnittszustand(r);
         Randlastnamen[r.Rand][r.Abschnitt] = daten.randnamen[i];
     }
 }

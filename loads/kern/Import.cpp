@@ -421,16 +421,7 @@ bool LeseLastfallblock(int b)
                 r.Rand = gefundenerRand;
                 r.Abschnitt = gefundenerAbschnitt;
             }
-            Randabschnittszustand& z = Randabschnittszustaende[r.Rand][r.Abschnitt];
-            z.Typ = r.Typ;
-            z.x_Anfang = r.x_Anfang;
-            z.y_Anfang = r.y_Anfang;
-            z.x_Ende = r.x_Ende;
-            z.y_Ende = r.y_Ende;
-            z.ux = r.ux;
-            z.rx = r.rx;
-            z.uy = r.uy;
-            z.ry = r.ry;
+            MerkeRandabschnittszustand(r);
         }
         Lastfallkopf.AnzRandlasten = static_cast<std::int16_t>(c);
         Lastfallkopf.RandlastenVorhanden = 1;

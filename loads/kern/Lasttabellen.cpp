@@ -119,25 +119,24 @@ void LasttabellenZuruecksetzen()
     Import = SImport{};
 }
 
-void LoescheLinienlast(std::int16_t i)
+namespace {
+
+// Removes record i (1..anzahl) of a list: later records move down.
+template <class Satz> void EntferneSatz(Satz* liste, std::int16_t& anzahl, int i)
 {
-    const int n = Lastfallkopf.AnzLinienlasten;
+    const int n = anzahl;
     if (i < 1 || i > n)
         return;
     for (int k = i; k < n; ++k)
-        Linienlasten[k] = Linienlasten[k + 1];
-    --Lastfallkopf.AnzLinienlasten;
+        liste[k] = liste[k + 1];
+    --anzahl;
 }
 
-void LoeschePunktlast(std::int16_t i)
-{
-    const int n = Lastfallkopf.AnzPunktlasten;
-    if (i < 1 || i > n)
-        return;
-    for (int k = i; k < n; ++k)
-        Punktlasten[k] = Punktlasten[k + 1];
-    --Lastfallkopf.AnzPunktlasten;
-}
+} // namespace
+
+void LoescheLinienlast(std::int16_t i) { EntferneSatz(Linienlasten, Lastfallkopf.AnzLinienlasten, i); }
+
+void LoeschePunktlast(std::int16_t i) { EntferneSatz(Punktlasten, Lastfallkopf.AnzPunktlasten, i); }
 
 std::int16_t SucheRandlast(std::int16_t rand, std::int16_t abschnitt)
 {
@@ -153,12 +152,23 @@ void LoescheRandlast(std::int16_t rand, std::int16_t abschnitt)
     const int i = SucheRandlast(rand, abschnitt);
     if (i == 0)
         return;
-    const int n = Lastfallkopf.AnzRandlasten;
-    for (int k = i; k < n; ++k)
-        Randlasten[k] = Randlasten[k + 1];
-    --Lastfallkopf.AnzRandlasten;
+    EntferneSatz(Randlasten, Lastfallkopf.AnzRandlasten, i);
     if (Lastfallkopf.AnzRandlasten == 0)
         Lastfallkopf.RandlastenVorhanden = 0;
+}
+
+void MerkeRandabschnittszustand(const Randlastsatz& r)
+{
+    Randabschnittszustand& z = Randabschnittszustaende[r.Rand][r.Abschnitt];
+    z.Typ = r.Typ;
+    z.x_Anfang = r.x_Anfang;
+    z.y_Anfang = r.y_Anfang;
+    z.x_Ende = r.x_Ende;
+    z.y_Ende = r.y_Ende;
+    z.ux = r.ux;
+    z.rx = r.rx;
+    z.uy = r.uy;
+    z.ry = r.ry;
 }
 
 float BildeLastsumme()

@@ -301,6 +301,8 @@ void LoeschePunktlast(std::int16_t i);
 void LoescheRandlast(std::int16_t rand, std::int16_t abschnitt);
 // Index of the first boundary load on (rand, abschnitt), 0 when none.
 std::int16_t SucheRandlast(std::int16_t rand, std::int16_t abschnitt);
+// The kind and values of boundary load r into the state of its segment.
+void MerkeRandabschnittszustand(const Randlastsatz& r);
 // The change sum.
 float BildeLastsumme();
 // 1 when the byte sums of the first n bytes of a and b differ.

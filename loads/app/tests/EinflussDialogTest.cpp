@@ -6,6 +6,8 @@
 // section change no load.
 #include "Texpatest.h"
 
+#include "Einflusstesthilfen.h"
+
 #include "Einfluss.h"
 #include "Einflussfenster.h"
 
@@ -51,28 +53,12 @@ protected:
         ASSERT_NE(r, nullptr) << id;
         r->click();
     }
-    static std::pair<double, double> Kraft(int n)
-    {
-        return {last::Knotenlasten[n].knotenlast[1], last::Knotenlasten[n].knotenlast[2]};
-    }
+    static std::pair<double, double> Kraft(int n) { return Knotenkraft(n); }
     static void ErwarteKraefte(const std::map<int, std::pair<double, double>>& soll)
     {
-        for (int n = 1; n <= 15; ++n) {
-            const auto it = soll.find(n);
-            const auto s = it == soll.end() ? std::pair<double, double>{0, 0} : it->second;
-            EXPECT_NEAR(Kraft(n).first, s.first, 1e-9) << n;
-            EXPECT_NEAR(Kraft(n).second, s.second, 1e-9) << n;
-        }
+        ErwarteKnotenkraefte(soll, 1e-9);
     }
-    Einflussparameter Definition()
-    {
-        const Bytes b = Inhalt(Pos() + "EINFLUSSPARAMETER");
-        EXPECT_EQ(b.size(), 56u);
-        Einflussparameter p;
-        CBinaerLeser l(b);
-        LeseSatz(l, p);
-        return p;
-    }
+    Einflussparameter Definition() { return GespeicherteDefinition(Pos()); }
     std::vector<std::string> Meldungen() const
     {
         std::vector<std::string> m;

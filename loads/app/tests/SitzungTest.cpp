@@ -4,9 +4,10 @@
 // are exact: the applied load sums and the reactions balance them.
 #include "Texpatest.h"
 
+#include "Loeserlauf.h"
+
 #include "Dialogfenster.h"
 #include "Laufzustand.h"
-#include "Rechenlauf.h"
 #include "Tabellen.h"
 
 #include <QTest>
@@ -14,8 +15,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
 
 class SitzungTest : public TexpaTest {
 protected:
@@ -38,19 +37,10 @@ protected:
     {
         TabellenZuruecksetzen();
         LaufzustandZuruecksetzen();
-        SBerechnungsoptionen o;
-        o.verzeichnis = Pos();
-        o.lastfall = 1;
-        o.elementart = 1;
-        CAufzeichnendeStatusanzeige status;
-        RechneLinear(o, status, nullptr);
-        ASSERT_FALSE(status.status.empty());
-        EXPECT_EQ(status.status.back(), k_Erfolg);
-        const Bytes summe = Inhalt(Pos() + "SummeLF1.bin");
-        EXPECT_NEAR(DoubleBei(summe, 8), lastX, 1e-9);
-        EXPECT_NEAR(DoubleBei(summe, 16), lastY, 1e-9);
-        EXPECT_NEAR(DoubleBei(summe, 32), lagerX, 1e-9);
-        EXPECT_NEAR(DoubleBei(summe, 40), lagerY, 1e-9);
+        const std::vector<std::string> status = RechneLastfall1(Pos());
+        ASSERT_FALSE(status.empty());
+        EXPECT_EQ(status.back(), k_Rechenerfolg);
+        PruefeSummenLF1(Pos(), lastX, lastY, lagerX, lagerY);
     }
 };
 

@@ -5,6 +5,7 @@
 // the work of the dual load on u_P is the goal value of u_P (t x 50 per metre
 // of section), and the work of P's loads on G is the same number.
 #include "Lasttesthilfen.h"
+#include "Loeserlauf.h"
 
 #include "Einfluss.h"
 #include "Einflussfunktionen.h"
@@ -12,7 +13,6 @@
 
 #include "Elementbaum.h"
 #include "Laufzustand.h"
-#include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
 #include "Zielgroesse.h"
@@ -22,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
 
 struct SDefinition {
     const char* name;
@@ -52,15 +50,10 @@ protected:
     {
         TabellenZuruecksetzen();
         LaufzustandZuruecksetzen();
-        SBerechnungsoptionen o;
-        o.verzeichnis = Pos();
-        o.lastfall = 1;
-        o.elementart = 1;
-        CAufzeichnendeStatusanzeige status;
-        RechneLinear(o, status, nullptr);
-        EXPECT_FALSE(status.status.empty());
-        if (!status.status.empty()) {
-            EXPECT_EQ(status.status.back(), k_Erfolg);
+        const std::vector<std::string> status = RechneLastfall1(Pos());
+        EXPECT_FALSE(status.empty());
+        if (!status.empty()) {
+            EXPECT_EQ(status.back(), k_Rechenerfolg);
         }
         std::vector<std::pair<double, double>> u(16);
         for (int k = 1; k <= 15; ++k)

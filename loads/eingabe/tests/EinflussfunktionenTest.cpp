@@ -3,6 +3,7 @@
 // the section searches and the node incidence on P, the three definitions
 // with their node forces (hand values: t times the coefficients) and
 // equilibrium, the force scale and the definition file.
+#include "Einflusstesthilfen.h"
 #include "Lasttesthilfen.h"
 
 #include "Einfluss.h"
@@ -107,19 +108,11 @@ protected:
         last::ElementA = last::ElementB = 1.0;
     }
     // Force of node n (Px, Py).
-    static std::pair<double, double> F(int n)
-    {
-        return {last::Knotenlasten[n].knotenlast[1], last::Knotenlasten[n].knotenlast[2]};
-    }
+    static std::pair<double, double> F(int n) { return Knotenkraft(n); }
     // Checks the forces: given nodes as listed, every other node 0.
     static void ErwarteKraefte(const std::map<int, std::pair<double, double>>& soll, double tol)
     {
-        for (int n = 1; n <= 15; ++n) {
-            const auto it = soll.find(n);
-            const auto s = it == soll.end() ? std::pair<double, double>{0, 0} : it->second;
-            EXPECT_NEAR(F(n).first, s.first, tol) << "Knoten " << n;
-            EXPECT_NEAR(F(n).second, s.second, tol) << "Knoten " << n;
-        }
+        ErwarteKnotenkraefte(soll, tol);
     }
     // Sums of the forces and their moment about the origin.
     static void ErwarteGleichgewicht(const char* fall)
@@ -135,15 +128,7 @@ protected:
         EXPECT_NEAR(fy, 0, 1e-10) << fall;
         EXPECT_NEAR(m, 0, 1e-10) << fall;
     }
-    Einflussparameter Definition() const
-    {
-        const Bytes b = Inhalt(Pos() + "EINFLUSSPARAMETER");
-        EXPECT_EQ(b.size(), 56u);
-        Einflussparameter p;
-        CBinaerLeser l(b);
-        LeseSatz(l, p);
-        return p;
-    }
+    Einflussparameter Definition() const { return GespeicherteDefinition(Pos()); }
 };
 
 TEST_F(EinflussTest, PunktwertInDerElementmitte)

@@ -37,6 +37,15 @@ protected:
         SchreibeDateiAtomar(Pos() + "LFDEL.P", b);
     }
 
+    // The position a case is taken over from: its directory, suffix and
+    // case text.
+    static void Quelle(const std::string& verzeichnis, const char* endung, const char* kennung)
+    {
+        QuellVerzeichnis = verzeichnis;
+        QuellEndung = endung;
+        QuellKennung = kennung;
+    }
+
     // A case with the given point loads, stored under n.
     void FallMitPunktlasten(int n, int anzahl, const std::string& titel)
     {
@@ -163,9 +172,7 @@ TEST_F(LastfaelleTest, AngehaengtePunktlastenFolgenDenEigenen)
 {
     FallMitPunktlasten(2, 2, "Quelle");
     FallMitPunktlasten(1, 3, "Ziel");
-    QuellVerzeichnis = Pos();
-    QuellEndung = ".P";
-    QuellKennung = "02";
+    Quelle(Pos(), ".P", "02");
     ASSERT_EQ(UebernimmLastfall(1), 1);
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 5);
     EXPECT_EQ(Lastfallkopf.Titel, "Ziel");
@@ -187,9 +194,7 @@ TEST_F(LastfaelleTest, ErsetzenAusDerselbenPositionUebernimmtTitelUndGleichlast)
     Lastfallkopf.gy = -2.5;
     ASSERT_EQ(Speichere(2, "Wind"), 1);
     FallMitPunktlasten(1, 3, "Ziel");
-    QuellVerzeichnis = Pos();
-    QuellEndung = ".P";
-    QuellKennung = "02";
+    Quelle(Pos(), ".P", "02");
     ASSERT_EQ(UebernimmLastfall(0), 1);
     EXPECT_EQ(Lastfallkopf.Titel, "Wind");
     EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 1);
@@ -207,9 +212,7 @@ TEST_F(LastfaelleTest, ErsetzenAusAndererPosition)
     ASSERT_TRUE(Starte("Q"));
     FallMitPunktlasten(3, 2, "Fremd");
     ASSERT_TRUE(Starte("P"));
-    QuellVerzeichnis = Pos("Q");
-    QuellEndung = ".Q";
-    QuellKennung = "03";
+    Quelle(Pos("Q"), ".Q", "03");
     FallMitPunktlasten(3, 4, "Eigen");
     FallMitPunktlasten(1, 1, "Ziel");
     const Bytes eigeneNamen = Inhalt(Pos() + "SOUTXT03.P");
@@ -231,9 +234,7 @@ TEST_F(LastfaelleTest, NichtGeschriebeneNamenWerdenGemeldet)
     LoescheLastfall();
     SetzeNummer(1);
     ASSERT_EQ(mkdir((Pos() + "SOUTXT01.P").c_str(), 0755), 0);
-    QuellVerzeichnis = Pos();
-    QuellEndung = ".P";
-    QuellKennung = "02";
+    Quelle(Pos(), ".P", "02");
     ASSERT_EQ(UebernimmLastfall(1), 1);
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 2);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
@@ -261,9 +262,7 @@ TEST_P(UebernahmeAbgewiesenTest, NichtsAendertSich)
     if (*f.fehlt)
         EntferneDatei(Pos() + f.fehlt);
     const std::string vorher = Punktlastnamen[1];
-    QuellVerzeichnis = Pos();
-    QuellEndung = ".P";
-    QuellKennung = "02";
+    Quelle(Pos(), ".P", "02");
     EXPECT_EQ(UebernimmLastfall(1), 0);
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, f.eigene);
     EXPECT_EQ(Lastfallkopf.Titel, "Ziel");
@@ -303,9 +302,7 @@ TEST_F(LastfaelleTest, RandlastenAusserhalbDerTabelleWerdenAbgewiesen)
     eload[23] = 1;
     SchreibeDateiAtomar(Pos() + "ELOAD02.P", eload);
     LoescheLastfall();
-    QuellVerzeichnis = Pos();
-    QuellEndung = ".P";
-    QuellKennung = "02";
+    Quelle(Pos(), ".P", "02");
     EXPECT_EQ(UebernimmLastfall(0), 0);
     EXPECT_EQ(Lastfallkopf.AnzRandlasten, 0);
     ASSERT_EQ(plattform.meldungen.size(), 1u);

@@ -3,11 +3,11 @@
 // tension of a plate held on its left side, equilibrium of the load sums,
 // and a rigid translation.
 #include "Lasttesthilfen.h"
+#include "Loeserlauf.h"
 
 #include <ostream>
 
 #include "Laufzustand.h"
-#include "Rechenlauf.h"
 #include "Speichern.h"
 #include "Tabellen.h"
 
@@ -15,8 +15,6 @@
 #include <functional>
 
 namespace {
-
-constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
 
 struct SFall {
     const char* name;
@@ -52,20 +50,11 @@ TEST_P(SpeicherungTest, RechnerRechnetDenGespeichertenLastfall)
     ASSERT_EQ(e2.size(), 8u * 216u);
     f.dateien(k2, e2);
 
-    SBerechnungsoptionen o;
-    o.verzeichnis = Pos();
-    o.lastfall = 1;
-    o.elementart = 1;
-    CAufzeichnendeStatusanzeige status;
-    RechneLinear(o, status, nullptr);
-    ASSERT_FALSE(status.status.empty());
-    ASSERT_EQ(status.status.back(), k_Erfolg);
+    const std::vector<std::string> status = RechneLastfall1(Pos());
+    ASSERT_FALSE(status.empty());
+    ASSERT_EQ(status.back(), k_Rechenerfolg);
 
-    const Bytes summe = Inhalt(Pos() + "SummeLF1.bin");
-    EXPECT_NEAR(DoubleBei(summe, 8), f.summeLastX, 1e-9);
-    EXPECT_NEAR(DoubleBei(summe, 16), f.summeLastY, 1e-9);
-    EXPECT_NEAR(DoubleBei(summe, 32), f.summeLagerX, 1e-9);
-    EXPECT_NEAR(DoubleBei(summe, 40), f.summeLagerY, 1e-9);
+    PruefeSummenLF1(Pos(), f.summeLastX, f.summeLastY, f.summeLagerX, f.summeLagerY);
     f.ergebnis();
 
     // Start-up load and store again: the solver's reactions and work values
