@@ -11,6 +11,8 @@
 // dimension drawing moves logical points by device pixels (17 below and left
 // of the box, arrowheads of 6 by 3 pixels, origin arrows of 35 and 25
 // pixels). After all elements were drawn the flag file IO receives "OKAY".
+// The plate outline of the outline files is drawn on the same window with
+// the library's typed polylines (points truncated to logical units).
 
 #include "Zeichenflaeche.h"
 
