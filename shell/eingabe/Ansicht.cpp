@@ -6,6 +6,7 @@
 #include "Grundriss.h"
 #include "Primitive.h"
 #include "Schrift.h"
+#include "Umrissdateien.h"
 #include "Welt.h"
 #include "Weltzustand.h"
 #include "Zustand.h"
@@ -190,6 +191,65 @@ void ZeichneBemassung(CZeichenflaeche& dc)
     Linie(dc, obenAnfang, oben);
     Pfeilspitze(dc, oben, -3, 6, 3, 6, 0, 1);
     Linie(dc, Versetzt(dc, oben, -3, 0), Versetzt(dc, oben, 6, 0));
+}
+
+namespace {
+
+// The point lists of one outline file of the position; false when the file
+// is missing or was refused.
+bool Umrisslisten(const std::string& name, bool nurEine, std::vector<std::vector<Punktpaar>>& listen)
+{
+    listen.clear();
+    // without a position directory the name would point into the program folder
+    if (Positionsverzeichnis.empty())
+        return false;
+    return LeseUmrisslisten(Positionsverzeichnis + name + Positionsendung(), nurEine, listen) ==
+           Umrisslesung::Gelesen;
+}
+
+void FuelleUmrisspolygon(CZeichenflaeche& dc, int k)
+{
+    const auto& p = Umrisstabelle.polygone[static_cast<std::size_t>(k)];
+    std::vector<SPunkt> ecken;
+    ecken.reserve(p.size());
+    for (std::size_t i = 1; i < p.size(); ++i)
+        ecken.push_back({Logisch(p[i].x), Logisch(p[i].y)});
+    ecken.push_back(ecken.front());
+    dc.Polygon(ecken.data(), static_cast<int>(ecken.size()));
+}
+
+} // namespace
+
+int DrawPlateOutline(CZeichenflaeche& dc, SRechteck rechteck, int breite, int hoehe, int schriftgroesse)
+{
+    DefineWorld(2, Box.xmin, Box.ymin, Box.xmax, Box.ymax);
+    SelectWorld(2, dc, 0, rechteck, breite, hoehe, schriftgroesse);
+
+    std::vector<std::vector<Punktpaar>> umriss, stuecke;
+    const bool umrissGelesen = Umrisslisten("PGRAND", true, umriss);
+    const bool stueckeGelesen = Umrisslisten("POLYGON", false, stuecke);
+    if (!umrissGelesen || !stueckeGelesen)
+        GrundrissAn = 0;
+
+    for (const auto& p : umriss)
+        DrawTypedPolyline(dc, p.data(), static_cast<std::int16_t>(p.size() - 1), 0, 0, ZoomFactor);
+    SelectLinePen(dc, 1);
+    for (const auto& p : stuecke)
+        DrawTypedPolyline(dc, p.data(), static_cast<std::int16_t>(p.size() - 1), 1, 0, ZoomFactor);
+
+    const SPinsel grau{Pinselart::Voll, Rgb(192, 192, 192)};
+    const SPinsel weiss{Pinselart::Voll, Rgb(255, 255, 255)};
+    const SPinsel vorher = dc.Pinsel();
+    dc.SetzeFuellmodus(Fuellmodus::Alternierend);
+    for (int k = 1; k <= Umrisstabelle.Anzahl(); ++k) {
+        const int n = Umrisstabelle.Punktzahl(k);
+        if (n < 1 || n > MaxUmrisspunkte)
+            continue;
+        dc.WaehlePinsel(k == 1 ? grau : weiss);
+        FuelleUmrisspolygon(dc, k);
+    }
+    dc.WaehlePinsel(vorher);
+    return umrissGelesen && stueckeGelesen ? 1 : 0;
 }
 
 } // namespace zel

@@ -232,6 +232,23 @@ void PruefeDatei(const std::string& pfad)
     Plattform().ProzessBeenden(-1);
 }
 
+int OeffneDatei(std::FILE*& datei, const char* modus, int erforderlich, const std::string& p1,
+                const std::string& p2, const std::string& p3, const std::string& p4)
+{
+    std::string name = p1 + p2 + p3 + p4;
+    // a plain name belongs to the program folder, never to the working folder
+    if (!name.empty() && name.front() != '/')
+        name = Programmverzeichnis + name;
+    datei = name.empty() ? nullptr : std::fopen(name.c_str(), modus);
+    if (datei != nullptr)
+        return 1;
+    if (erforderlich) {
+        Meldung("Der File " + name + " fehlt");
+        Plattform().ProzessBeenden(0);
+    }
+    return 0;
+}
+
 bool SchreibeExtDatei()
 {
     return SchreibeExt(Programmverzeichnis, Positionsendung());

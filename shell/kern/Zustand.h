@@ -16,6 +16,7 @@
 #include "Pfade.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace zel {
@@ -87,6 +88,16 @@ void EntferneListeneintrag(int k);
 // program's title as caption) and the program ends with -1. No command of
 // the shell calls it.
 void PruefeDatei(const std::string& pfad);
+
+// Opens the file named by p1 + p2 + p3 + p4 (empty parts add nothing; a
+// name without a leading "/" lies in Programmverzeichnis) in the C library's
+// mode ("rb", "r", "ab", ...); the handle is null when that failed. A file
+// that is required and cannot be opened ends the program: "Der File %s
+// fehlt" with the whole name (the program's title as caption), then the
+// process ends with 0. Result 1 when the file is open, else 0. Whole files
+// are written through SchreibeDateiAtomar, not through this routine.
+int OeffneDatei(std::FILE*& datei, const char* modus, int erforderlich, const std::string& p1,
+                const std::string& p2 = {}, const std::string& p3 = {}, const std::string& p4 = {});
 
 // EXT and DPFAD of the current state (false when the write failed).
 bool SchreibeExtDatei();

@@ -5,6 +5,7 @@
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Grundriss.h"
 #include "Primitive.h"
+#include "Umrissdateien.h"
 #include "Welt.h"
 
 #include <algorithm>
@@ -174,6 +175,171 @@ TEST_F(AnsichtTest, DreitausendeinsKnotenWerdenEinmalGemeldet)
     ZeichneAnsicht(dc, client);
     LesePositionsdaten();
     EXPECT_EQ(plattform.meldungen.size(), 1U);
+}
+
+// --- the plate outline from PGRAND and POLYGON
+
+class UmrissTest : public AnsichtTest {
+protected:
+    void SetUp() override
+    {
+        AnsichtTest::SetUp();
+        // 8 x 4 m: box (0, 0)..(8, 4), ZoomFactor 100
+        Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+        ASSERT_EQ(ZoomFactor, 100);
+        v = Positionsverzeichnis;
+    }
+    static void Liste(CBinaerSchreiber& s, const std::vector<Punktpaar>& p)
+    {
+        s.I16(static_cast<std::int16_t>(p.size()));
+        for (const auto& q : p) {
+            s.F32(q.x);
+            s.F32(q.y);
+        }
+    }
+    void Pgrand() const
+    {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        Liste(s, {{0, 0}, {8, 0}, {8, 4}, {0, 4}, {0, 0}});
+        ASSERT_TRUE(SchreibeDateiAtomar(v + "PGRAND.BEISPIEL", b));
+    }
+    void Polygon(std::int16_t ersteZahl = 2) const
+    {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        s.I16(ersteZahl);
+        for (const Punktpaar& q : {Punktpaar{1.239F, 1.0F}, Punktpaar{2.567F, 1.0F}}) {
+            s.F32(q.x);
+            s.F32(q.y);
+        }
+        Liste(s, {{5, 1}, {6, 1}, {6, 3}});
+        ASSERT_TRUE(SchreibeDateiAtomar(v + "POLYGON.BEISPIEL", b));
+    }
+    // On the surface as the view's painting prepares it (isotropic mapping).
+    int Zeichne()
+    {
+        dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+        return DrawPlateOutline(dc, client, 900, 540, 80);
+    }
+    std::vector<std::vector<SPunkt>> Linien() const
+    {
+        std::vector<std::vector<SPunkt>> l;
+        for (const auto& b : dc.Befehle(Befehlsart::Linie))
+            l.push_back(b.logisch);
+        return l;
+    }
+    std::string v;
+};
+
+TEST_F(UmrissTest, UmrissUndStueckeAufDemGrundrissfenster)
+{
+    Pgrand();
+    Polygon();
+    EXPECT_EQ(Zeichne(), 1);
+    EXPECT_EQ(GrundrissAn, 1);
+    // logical = trunc(100 * metres): 1.239 -> 123, 2.567 -> 256
+    EXPECT_EQ(Linien(), (std::vector<std::vector<SPunkt>>{{{0, 0}, {800, 0}},
+                                                            {{800, 0}, {800, 400}},
+                                                            {{800, 400}, {0, 400}},
+                                                            {{0, 400}, {0, 0}},
+                                                            {{123, 100}, {256, 100}},
+                                                            {{500, 100}, {600, 100}},
+                                                            {{600, 100}, {600, 300}}}));
+    const auto linien = dc.Befehle(Befehlsart::Linie);
+    for (const auto& l : linien)
+        EXPECT_EQ(l.stift, SchwarzerStift());
+    // window 2 = the box, 900 x 540 centred in 1000 x 600, y up: 1.125 pixels
+    // per unit, lower left corner at (50, 525)
+    EXPECT_EQ(linien[0].geraet, (std::vector<SPunkt>{{50, 525}, {950, 525}}));
+    EXPECT_EQ(linien[2].geraet, (std::vector<SPunkt>{{950, 75}, {50, 75}}));
+    // (123, 100): 50 + 138.375 -> 188, 525 - 112.5 -> 413 (rounded)
+    EXPECT_EQ(linien[4].geraet, (std::vector<SPunkt>{{188, 413}, {338, 413}}));
+    // the outline table is empty: nothing filled
+    EXPECT_TRUE(dc.Befehle(Befehlsart::Polygon).empty());
+    EXPECT_EQ(dc.Stift(), SchwarzerStift());
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+TEST_F(UmrissTest, DieUmrisstabelleWirdGrauUndWeissGefuellt)
+{
+    Pgrand();
+    Polygon();
+    const Punktpaar platte[5] = {{}, {0, 0}, {8, 0}, {8, 4}, {0, 4}};
+    const Punktpaar oeffnung[5] = {{}, {1, 1}, {3.009F, 1}, {3.009F, 2}, {1, 2}};
+    std::vector<Punktpaar> zuLang(1002, Punktpaar{2, 2});
+    Umrisstabelle.Neu(platte, 4);
+    Umrisstabelle.Neu(oeffnung, 4);
+    Umrisstabelle.Neu(zuLang.data(), 1001);  // more than 1000 points: left out
+    Umrisstabelle.Neu(oeffnung, 0);          // no points
+    EXPECT_EQ(Zeichne(), 1);
+    const auto p = dc.Befehle(Befehlsart::Polygon);
+    ASSERT_EQ(p.size(), 2U);
+    EXPECT_EQ(p[0].logisch, (std::vector<SPunkt>{{0, 0}, {800, 0}, {800, 400}, {0, 400}, {0, 0}}));
+    EXPECT_EQ(p[0].pinsel, (SPinsel{Pinselart::Voll, Rgb(192, 192, 192)}));
+    // 3.009 m -> 300 (truncated)
+    EXPECT_EQ(p[1].logisch, (std::vector<SPunkt>{{100, 100}, {300, 100}, {300, 200}, {100, 200}, {100, 100}}));
+    EXPECT_EQ(p[1].pinsel, (SPinsel{Pinselart::Voll, Rgb(255, 255, 255)}));
+    for (const auto& b : p) {
+        EXPECT_EQ(b.fuellmodus, Fuellmodus::Alternierend);
+        EXPECT_EQ(b.stift, SchwarzerStift());
+    }
+    // the brush of before comes back
+    EXPECT_EQ(dc.Pinsel(), WeisserPinsel());
+}
+
+TEST_F(UmrissTest, EineFehlendeDateiSchaltetDenGrundrissAus)
+{
+    Pgrand();
+    EXPECT_EQ(Zeichne(), 0);
+    EXPECT_EQ(GrundrissAn, 0);
+    EXPECT_EQ(Linien().size(), 4U);  // the outline is drawn all the same
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_TRUE(plattform.prozessenden.empty());
+
+    dc.Leeren();
+    GrundrissAn = 1;
+    std::filesystem::remove(v + "PGRAND.BEISPIEL");
+    Polygon();
+    EXPECT_EQ(Zeichne(), 0);
+    EXPECT_EQ(GrundrissAn, 0);
+    EXPECT_EQ(Linien().size(), 3U);
+}
+
+TEST_F(UmrissTest, EineBeschaedigteDateiWirdGemeldetUndNichtGezeichnet)
+{
+    Pgrand();
+    for (std::int16_t zahl : {std::int16_t{3}, std::int16_t{-2}, std::int16_t{1001}}) {
+        // 3: the first piece runs into the second, whose bytes then give a
+        // count far beyond the table; -2, 1001: outside the table
+        Polygon(zahl);
+        dc.Leeren();
+        plattform.meldungen.clear();
+        GrundrissAn = 1;
+        EXPECT_EQ(Zeichne(), 0) << zahl;
+        EXPECT_EQ(GrundrissAn, 0) << zahl;
+        // only the outline of PGRAND; nothing of the refused file
+        EXPECT_EQ(Linien().size(), 4U) << zahl;
+        ASSERT_EQ(plattform.meldungen.size(), 1U) << zahl;
+        EXPECT_EQ(plattform.meldungen[0].titel, "Dateifehler");
+    }
+    EXPECT_EQ(plattform.meldungen[0].text,
+              "Die Datei " + v + "POLYGON.BEISPIEL enthält eine Punktzahl von 1001; erlaubt sind 0 bis 1000.");
+}
+
+TEST_F(UmrissTest, OhnePositionsverzeichnisWirdNichtsGelesen)
+{
+    // files of the same names in the program folder are not taken
+    Bytes b;
+    CBinaerSchreiber s(b);
+    Liste(s, {{0, 0}, {8, 0}});
+    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PGRAND.BEISPIEL", b));
+    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "POLYGON.BEISPIEL", b));
+    Positionsverzeichnis.clear();
+    EXPECT_EQ(Zeichne(), 0);
+    EXPECT_EQ(GrundrissAn, 0);
+    EXPECT_TRUE(Linien().empty());
+    EXPECT_TRUE(plattform.meldungen.empty());
 }
 
 } // namespace

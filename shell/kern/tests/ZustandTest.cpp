@@ -7,6 +7,7 @@
 #include "Namenspruefung.h"
 
 #include <cmath>
+#include <cstdio>
 
 using namespace zel;
 
@@ -155,6 +156,70 @@ TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
     EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "FEHLT fehlt");
     EXPECT_EQ(plattform.meldungen[0].titel, "Q");
     EXPECT_EQ(plattform.prozessenden, std::vector<int>{-1});
+}
+
+TEST_F(ZustandTest, OeffneDateiSetztDenNamenAusVierTeilenZusammen)
+{
+    const std::string v = daten + "ZOZEVAVWAND/";
+    std::filesystem::create_directories(v);
+    Schreibe(v + "DIARY.WAND", "d");
+    Schreibe(prog.Pfad() + "PMEDIUM", "p");
+    struct SFall {
+        std::string p1, p2, p3, p4;
+        int ergebnis;
+    };
+    const std::vector<SFall> faelle = {
+        {v, "DIARY", ".WAND", "", 1},
+        {v + "DI", "", "ARY", ".WAND", 1},  // empty parts add nothing
+        {v, "DIARY", ".ANDERE", "", 0},
+        {"PMEDIUM", "", "", "", 1},         // a plain name: the program folder
+        {"", "", "", "", 0},
+    };
+    for (const auto& f : faelle) {
+        std::FILE* datei = stdin;  // overwritten by every call
+        EXPECT_EQ(OeffneDatei(datei, "rb", 0, f.p1, f.p2, f.p3, f.p4), f.ergebnis) << f.p1 << f.p2 << f.p3;
+        EXPECT_EQ(datei != nullptr, f.ergebnis == 1) << f.p1 << f.p2 << f.p3;
+        if (datei != nullptr) {
+            EXPECT_NE(std::fgetc(datei), EOF);
+            std::fclose(datei);
+        }
+    }
+    // a file that may be missing: no message, the program goes on
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_TRUE(plattform.prozessenden.empty());
+}
+
+TEST_F(ZustandTest, OeffneDateiSchreibtUndHaengtAn)
+{
+    std::FILE* f = nullptr;
+    ASSERT_EQ(OeffneDatei(f, "wb", 1, "LASTD"), 1);
+    std::fputs("AB", f);
+    std::fclose(f);
+    ASSERT_EQ(OeffneDatei(f, "ab", 1, prog.Pfad(), "LASTD"), 1);
+    std::fputs("C", f);
+    std::fclose(f);
+    EXPECT_EQ(Text(prog.Pfad() + "LASTD"), "ABC");
+    EXPECT_TRUE(plattform.prozessenden.empty());
+}
+
+TEST_F(ZustandTest, EineFehlendeErforderlicheDateiBeendetMitNull)
+{
+    std::FILE* f = nullptr;
+    EXPECT_EQ(OeffneDatei(f, "rb", 1, prog.Pfad(), "PMEDIUM"), 0);
+    EXPECT_EQ(f, nullptr);
+    ASSERT_EQ(plattform.meldungen.size(), 1U);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "PMEDIUM fehlt");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Q");
+    EXPECT_EQ(plattform.meldungen[0].knoepfe, Knoepfe::Ok);
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
+
+    // a file that cannot be created (a folder in its place) ends the same way
+    const std::string v = daten + "ZOZEVAVWAND/";
+    std::filesystem::create_directories(v + "DATEIEN");
+    EXPECT_EQ(OeffneDatei(f, "w", 1, v, "DATEIEN"), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 2U);
+    EXPECT_EQ(plattform.meldungen[1].text, "Der File " + v + "DATEIEN fehlt");
+    EXPECT_EQ(plattform.prozessenden, (std::vector<int>{0, 0}));
 }
 
 // --- the preview's model
