@@ -2,7 +2,9 @@
 # Builds the programs and runs them or the tests.
 #   ./build.sh run    build everything and start the solver on the example position
 #                     (without a display: compute it under Xvfb and show the results)
-#   ./build.sh test   build everything and run all tests (also under the sanitizers)
+#   ./build.sh test   build everything and run all tests, then build everything
+#                     but the benchmarks with the sanitizers and run all tests
+#                     again, the windows and the Xvfb tests included
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,11 +20,18 @@ baue() {
 }
 
 baue_sanitizer() {
-  # The computing libraries without windows, with address and undefined
-  # behaviour checks.
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVO_QT=OFF \
+  # Programs and tests with address and undefined behaviour checks, the
+  # windows included; the benchmarks are left out (they measure the normal
+  # build).
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVO_QT=ON \
         -DDRAVO_SANITIZE=ON -DDRAVO_BENCHMARK=OFF >/dev/null
   cmake --build build-san -j"$JOBS"
+}
+
+# Each test program is one CTest test that runs its tests in a random order;
+# on a failure its output names the failing tests and the seed of the order.
+teste() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$JOBS"
 }
 
 case "${1:-build}" in
@@ -31,10 +40,13 @@ case "${1:-build}" in
     ;;
   test)
     baue
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$JOBS"
+    teste build
     baue_sanitizer
+    # Leaks inside the system's libraries that no program can free are listed
+    # in the suppression file (each entry says why).
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-san --output-on-failure -j"$JOBS"
+      LSAN_OPTIONS="suppressions=$WURZEL/scripts/lsan-unterdrueckungen.txt:print_suppressions=0" \
+      teste build-san
     ;;
   run)
     baue
