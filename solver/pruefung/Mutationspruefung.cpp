@@ -321,8 +321,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    LaufzustandZuruecksetzen();
-    RecoveryZuruecksetzen();
+    SolverkernZuruecksetzen(Ruecksetzung::Alles);
     std::printf("%ld Fälle: %ld berechnet, %ld abgebrochen, %ld Fehler\n", faelle, erfolgreich, abgebrochen,
                 fehler);
     return fehler == 0 ? 0 : 1;
