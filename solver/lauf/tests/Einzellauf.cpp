@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     const int art = std::atoi(argv[1]);
     if (art < 0 || art > 5)
         return 2;
-    CFesteUhr uhr(Laufdatum());
+    CFesteUhr uhr(k_Laufdatum);
     CPlattformFuerTest plattform;
     MeldeNichtlineareFormelnAn();
     CAufzeichnendeStatusanzeige status;

@@ -128,7 +128,7 @@ protected:
 
 TEST_P(FolgelaufTest, ZweiPositionenWieJedeAllein)
 {
-    CFesteUhr uhr(Laufdatum());
+    CFesteUhr uhr(k_Laufdatum);
     SchreibeEingaben(A());
     SchreibeEingaben(B());
     ASSERT_TRUE(RechneHier(A())) << (plattform.meldungen.empty() ? "" : plattform.meldungen[0].text);

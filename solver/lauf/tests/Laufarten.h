@@ -37,17 +37,9 @@ inline const char* Name(Laufart art)
     return "";
 }
 
-// The date every dated file of these runs carries.
-inline SOrtszeit Laufdatum()
-{
-    SOrtszeit z;
-    z.jahr = 2024;
-    z.monat = 3;
-    z.tag = 14;
-    z.stunde = 9;
-    z.minute = 30;
-    return z;
-}
+// The date every dated file of these runs carries: Thursday, 14 March 2024,
+// 9:30.
+inline constexpr SOrtszeit k_Laufdatum{2024, 3, 14, 9, 30, 0, 4};
 
 // The settings of the dialog for the kind (all others at their start
 // values, which the caller has set), and the options of its start.
