@@ -2,9 +2,9 @@
 # Builds the programs and runs them or the tests.
 #   ./build.sh run    build everything and start the solver on the example position
 #                     (without a display: compute it under Xvfb and show the results)
-#   ./build.sh test   build everything and run all tests, then build everything
-#                     but the benchmarks with the sanitizers and run all tests
-#                     again, the windows and the Xvfb tests included
+#   ./build.sh test   build the programs and benchmarks (not run), then build
+#                     everything but the benchmarks with the sanitizers and run
+#                     all tests there, the windows and the Xvfb tests included
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,9 +14,20 @@ WURZEL=$(pwd)
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-baue() {
+konfiguriere() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+}
+
+baue() {
+  konfiguriere
   cmake --build build -j"$JOBS"
+}
+
+# The programs, tools and benchmarks of the normal build, without the test
+# programs (they are built and run with the sanitizers).
+baue_programme() {
+  konfiguriere
+  cmake --build build -j"$JOBS" --target programme
 }
 
 baue_sanitizer() {
@@ -28,25 +39,20 @@ baue_sanitizer() {
   cmake --build build-san -j"$JOBS"
 }
 
-# Each test program is one CTest test that runs its tests in a random order;
-# on a failure its output names the failing tests and the seed of the order.
-teste() {
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$JOBS"
-}
-
 case "${1:-build}" in
   build)
     baue
     ;;
   test)
-    baue
-    teste build
+    baue_programme
     baue_sanitizer
-    # Leaks inside the system's libraries that no program can free are listed
-    # in the suppression file (each entry says why).
+    # Each test program is one CTest test that runs its tests in a random
+    # order; on a failure its output names the failing tests and the seed of
+    # the order. Leaks inside the system's libraries that no program can free
+    # are listed in the suppression file (each entry says why).
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$WURZEL/scripts/lsan-unterdrueckungen.txt:print_suppressions=0" \
-      teste build-san
+      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j"$JOBS"
     ;;
   run)
     baue
