@@ -3,7 +3,9 @@
 #   ./build.sh run    build everything and start the shell on the example position
 #                     (without a display: under Xvfb compute it, make a new position
 #                     and take a screenshot, and show the results)
-#   ./build.sh test   build everything and run all tests (also under the sanitizers)
+#   ./build.sh test   build the programs and benchmarks (not run), then build
+#                     everything but the benchmarks with the sanitizers and run
+#                     all tests there, the windows and the Xvfb tests included
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,16 +15,30 @@ WURZEL=$(pwd)
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-baue() {
+konfiguriere() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+}
+
+baue() {
+  konfiguriere
   cmake --build build -j"$JOBS"
 }
 
+# The programs, tools and benchmarks of the normal build, without the test
+# programs (they are built and run with the sanitizers).
+baue_programme() {
+  konfiguriere
+  cmake --build build -j"$JOBS" --target programme
+}
+
 baue_sanitizer() {
-  # The computing libraries without windows, with address and undefined
-  # behaviour checks.
-  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAVO_QT=OFF \
-        -DDRAVO_SANITIZE=ON -DDRAVO_BENCHMARK=OFF >/dev/null
+  # Programs and tests with address and undefined behaviour checks, the
+  # windows included; the benchmarks are left out (they measure the normal
+  # build). Debug information of line tables only (-g1): enough for the
+  # sanitizers' stack traces with file and line, and a quarter less
+  # compile time than full information.
+  cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+        -DDRAVO_QT=ON -DDRAVO_SANITIZE=ON -DDRAVO_BENCHMARK=OFF >/dev/null
   cmake --build build-san -j"$JOBS"
 }
 
@@ -31,11 +47,15 @@ case "${1:-build}" in
     baue
     ;;
   test)
-    baue
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$JOBS"
+    baue_programme
     baue_sanitizer
+    # Each test program is one CTest test that runs its tests in a random
+    # order; on a failure its output names the failing tests and the seed of
+    # the order. Leaks inside the system's libraries that no program can free
+    # are listed in the suppression file (each entry says why).
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-san --output-on-failure -j"$JOBS"
+      LSAN_OPTIONS="suppressions=$WURZEL/scripts/lsan-unterdrueckungen.txt:print_suppressions=0" \
+      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j"$JOBS"
     ;;
   run)
     baue

@@ -9,6 +9,8 @@
 #include "Tabellen.h"
 #include "Topologie.h"
 
+#include <limits>
+
 namespace {
 
 constexpr double k_NormaleX[5] = {0.0, 0.0, 1.0, 0.0, -1.0};
@@ -70,9 +72,12 @@ void SetzeKantennormalen()
 
 double BerechneElementresiduumX(int e)
 {
-    if (DeformierterZustand())
+    if (DeformierterZustand()) {
+        if (!g_NichtlineareFormeln.Vollstaendig())
+            return std::numeric_limits<double>::quiet_NaN();
         return DualesProblem ? g_NichtlineareFormeln.ElementresiduumXDual(e)
                              : g_NichtlineareFormeln.ElementresiduumXNl(e);
+    }
     const Elementsatz& el = g_Elemente[e];
     const double a = BerechneKantenlaenge(1, e);
     const double b = BerechneKantenlaenge(2, e);
@@ -83,9 +88,12 @@ double BerechneElementresiduumX(int e)
 
 double BerechneElementresiduumY(int e)
 {
-    if (DeformierterZustand())
+    if (DeformierterZustand()) {
+        if (!g_NichtlineareFormeln.Vollstaendig())
+            return std::numeric_limits<double>::quiet_NaN();
         return DualesProblem ? g_NichtlineareFormeln.ElementresiduumYDual(e)
                              : g_NichtlineareFormeln.ElementresiduumYNl(e);
+    }
     const Elementsatz& el = g_Elemente[e];
     const double a = BerechneKantenlaenge(1, e);
     const double b = BerechneKantenlaenge(2, e);
@@ -103,6 +111,10 @@ void Randkraft(int e, double nx, double ny, double x, double y, double& fx, doub
 {
     if (DeformierterZustand()) {
         const auto& nl = g_NichtlineareFormeln;
+        if (!nl.Vollstaendig()) {
+            fx = fy = std::numeric_limits<double>::quiet_NaN();
+            return;
+        }
         fx = DualesProblem ? nl.RandkraftXDual(e, nx, ny, x, y) : nl.RandkraftXNl(e, nx, ny, x, y);
         fy = DualesProblem ? nl.RandkraftYDual(e, nx, ny, x, y) : nl.RandkraftYNl(e, nx, ny, x, y);
         return;

@@ -1,11 +1,18 @@
 #include "Laufzustand.h"
 
+#include "Auswertung.h"
+#include "IrrKnoten.h"
+#include "Linear.h"
+#include "NichtlineareFormeln.h"
+#include "Tabellen.h"
+
 Kommandozeilenfelder g_Kommandozeilenfelder;
 std::string g_Position;
 std::string g_Datenpfad;
 std::string g_Positionsverzeichnis = "H:/";
 int AktuelleStufe = 0;
 int g_NetzVerfeinert = 0;
+std::string g_VerfeinertesVerzeichnis;
 unsigned char GeometrischNichtlinear = 0;
 
 int AnzLastschritte = 1;
@@ -61,10 +68,28 @@ void LaufzustandZuruecksetzen()
     g_Positionsverzeichnis = "H:/";
     AktuelleStufe = 0;
     g_NetzVerfeinert = 0;
+    g_VerfeinertesVerzeichnis.clear();
     GeometrischNichtlinear = 0;
     AnzLastschritte = 1;
     MaxIterationen = 15;
     Konvergenztoleranz = 1e-4;
     Materialgesetz = 0;
     RechenlaufzustandZuruecksetzen();
+}
+
+void SolverkernZuruecksetzen(Ruecksetzung art)
+{
+    if (art == Ruecksetzung::Alles) {
+        LaufzustandZuruecksetzen();
+        g_NichtlineareFormeln = {};
+    } else {
+        RechenlaufzustandZuruecksetzen();
+    }
+    TabellenZuruecksetzen();
+    g_IrrKno.Leere();
+    RecoveryZuruecksetzen();
+    Punktknoten = 0;
+    Punktelement = 0;
+    PunktUx = PunktUy = PunktSxx = PunktSyy = PunktSxy = 0.0;
+    AktuelleStufe = 0;
 }

@@ -17,6 +17,9 @@ extern std::string g_Positionsverzeichnis;  // data path + "ZOZEVAV" + position 
 extern int AktuelleStufe;
 // 1 once a run has found the refinement marker ASTUFEN.
 extern int g_NetzVerfeinert;
+// The directory in which the refinement marker was found last; a run in
+// another directory clears g_NetzVerfeinert.
+extern std::string g_VerfeinertesVerzeichnis;
 // Set while "Geometrisch nichtlinear" is checked.
 extern unsigned char GeometrischNichtlinear;
 
@@ -83,3 +86,21 @@ void RechenlaufzustandZuruecksetzen();
 // Puts the run state back to its start values, the nonlinear settings
 // included.
 void LaufzustandZuruecksetzen();
+
+// What a reset of a library of the solver brings back.
+enum class Ruecksetzung {
+    // All that a run computes, reads or leaves behind; the settings, what the
+    // command line and the dialog named, the refinement marker and the
+    // nonlinear formulas stay. The start of every run.
+    Lauf,
+    // Everything the library holds, as at program load (tests).
+    Alles,
+};
+
+// The one reset of the solver's computing core, the state of every library
+// file in one place: the tables, the hanging nodes, RECOVERY, the point
+// values, the level number and the run state above (estimation, nonlinear
+// flags and vectors). With Alles also the settings, the position and paths of
+// the command line and the dialog, the refinement marker and its directory,
+// and the nonlinear formulas (a program enters them again at start-up).
+void SolverkernZuruecksetzen(Ruecksetzung art);

@@ -8,8 +8,11 @@
 // solution on the deformed configuration.
 //
 // The formulas belong to the nonlinear analysis, a library above this one; it
-// enters them here (MeldeNichtlineareFormelnAn in Nichtlinear.h). Until they
-// are entered the evaluation knows no deformed state and stays linear.
+// enters them here (MeldeNichtlineareFormelnAn in Nichtlinear.h). A deformed
+// state is never evaluated in the linear way: without the formulas the
+// evaluation of a run is refused with a message (PruefeNichtlineareFormeln),
+// and a value asked for all the same is not a number, which no result file
+// takes.
 
 #include <string_view>
 
@@ -38,5 +41,14 @@ struct SNichtlineareFormeln {
 extern SNichtlineareFormeln g_NichtlineareFormeln;
 
 // True while the evaluation works on the deformed state: GeometrischNichtlinear
-// is set and the formulas are entered.
+// is set.
 bool DeformierterZustand();
+
+// Message of an evaluation of the deformed state without its formulas.
+inline constexpr const char* k_NichtlineareFormelnFehlen =
+    "Die Formeln des verformten Zustands fehlen:\n"
+    "das geometrisch nichtlineare Ergebnis kann nicht ausgewertet werden.";
+
+// False after the message above when the deformed state is to be evaluated
+// and the formulas are not all entered; true otherwise.
+bool PruefeNichtlineareFormeln();

@@ -8,6 +8,8 @@
 #include "Tabellen.h"
 #include "Topologie.h"
 
+#include <limits>
+
 std::int32_t Punktknoten = 0;
 std::int32_t Punktelement = 0;
 double PunktUx = 0.0, PunktUy = 0.0, PunktSxx = 0.0, PunktSyy = 0.0, PunktSxy = 0.0;
@@ -70,6 +72,10 @@ SSpannung BerechneSpannungen(int e, double x, double y)
 {
     if (DeformierterZustand()) {
         const auto& nl = g_NichtlineareFormeln;
+        if (!nl.Vollstaendig()) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            return {nan, nan, nan};
+        }
         return {nl.SpannungNl("Sxx", e, x, y), nl.SpannungNl("Syy", e, x, y), nl.SpannungNl("Sxy", e, x, y)};
     }
     const Elementsatz& el = g_Elemente[e];

@@ -9,15 +9,8 @@
 #include "Linear.h"
 #include "Modell.h"
 #include "Namenspruefung.h"
+#include "NichtlineareFormeln.h"
 #include "Tabellen.h"
-
-namespace {
-
-
-// The directory in which the refinement marker was found last.
-std::string s_VerfeinertesVerzeichnis;
-
-} // namespace
 
 bool PruefeVerzeichnislaenge(const std::string& verzeichnis)
 {
@@ -31,23 +24,16 @@ void PruefeVerfeinerungsmarke(const std::string& verzeichnis)
 {
     if (DateiVorhanden(Dateipfad(verzeichnis, Datei::Astufen))) {
         g_NetzVerfeinert = 1;
-        s_VerfeinertesVerzeichnis = verzeichnis;
+        g_VerfeinertesVerzeichnis = verzeichnis;
     }
 }
 
 void BeginneLauf(const std::string& verzeichnis)
 {
-    RechenlaufzustandZuruecksetzen();
-    TabellenZuruecksetzen();
-    g_IrrKno.Leere();
-    RecoveryZuruecksetzen();
-    Punktknoten = 0;
-    Punktelement = 0;
-    PunktUx = PunktUy = PunktSxx = PunktSyy = PunktSxy = 0.0;
-    AktuelleStufe = 0;
+    SolverkernZuruecksetzen(Ruecksetzung::Lauf);
     g_Positionsverzeichnis = verzeichnis;
     EntferneDualeRanddateien(verzeichnis);
-    if (verzeichnis != s_VerfeinertesVerzeichnis)
+    if (verzeichnis != g_VerfeinertesVerzeichnis)
         g_NetzVerfeinert = 0;
 }
 
@@ -65,6 +51,8 @@ std::string Laufzeittext(double sekunden)
 
 bool WerteAus(const std::string& verzeichnis, std::int16_t lastfall, CStatusanzeige& status)
 {
+    if (!PruefeNichtlineareFormeln())
+        return false;
     status.SetzeStatus("Berechne Schnittgrößen ...");
     BerechneSchnittgroessen();
     MittleKnotenspannungen();

@@ -26,7 +26,8 @@ struct SBerechnungsoptionen {
 // nodes, level 0, no RECOVERY read yet (each run reads that of its own
 // position), the run's directory as g_Positionsverzeichnis, and the marker
 // of a refined mesh only while the directory is that in which it was found.
-// Run-wide state that later parts of the solver add is reset here as well.
+// The core's state is cleared by its one reset (SolverkernZuruecksetzen with
+// Ruecksetzung::Lauf); the libraries above add theirs in the run drivers.
 void BeginneLauf(const std::string& verzeichnis);
 
 // Sets g_NetzVerfeinert when the directory holds the refinement marker
@@ -45,8 +46,9 @@ bool RechneLinear(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
 
 // Stresses, finite-element load case, report and result files of a solved
 // load case. Returns false, with no file written, when the mesh did not fit
-// the tables or a result is not a finite number, and false when a result
-// could not be written.
+// the tables or a result is not a finite number, or after a message when the
+// deformed state is to be evaluated without its formulas; and false when a
+// result could not be written.
 bool WerteAus(const std::string& verzeichnis, std::int16_t lastfall, CStatusanzeige& status);
 
 // Text of the right status line after a run of the given duration: below

@@ -3,6 +3,7 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionssteuerung.h"
+#include "Adaptivzustand.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Modell.h"
@@ -16,8 +17,7 @@ bool RechneLinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzeige& s
                          CFortschritt* fortschritt)
 {
     const std::string& verzeichnis = optionen.verzeichnis;
-    AdaptionszustandZuruecksetzen();
-    AktuelleStufe = 0;
+    AdaptivZuruecksetzen(Ruecksetzung::Lauf);
     if (!PruefeVerzeichnislaenge(verzeichnis) || LeseGeprueftesModell(verzeichnis, optionen.lastfall) == 0) {
         status.SetzeStatus(k_Abgebrochen);
         return false;

@@ -2,15 +2,11 @@
 #include "Berechnungsstart.h"
 
 #include "AdaptiverLauf.h"
+#include "Adaptivzustand.h"
 #include "Laufzustand.h"
 #include "NichtlinearerLauf.h"
 
 #include <chrono>
-
-namespace {
-
-
-} // namespace
 
 bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                       CFortschritt* fortschritt)
@@ -24,6 +20,7 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
         status.SetzeStatus(k_Abgebrochen);
     } else {
         BeginneLauf(optionen.verzeichnis);
+        AdaptivZuruecksetzen(Ruecksetzung::Lauf);
         PruefeVerfeinerungsmarke(optionen.verzeichnis);
         // The evaluation follows the kind of run chosen.
         GeometrischNichtlinear = optionen.nichtlinear ? 1 : 0;

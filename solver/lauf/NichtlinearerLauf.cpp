@@ -4,6 +4,7 @@
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
 #include "Adaptionssteuerung.h"
+#include "Adaptivzustand.h"
 #include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
@@ -219,8 +220,7 @@ bool RechneNichtlinearAdaptiv(const SBerechnungsoptionen& optionen, CStatusanzei
 {
     const std::string& verzeichnis = optionen.verzeichnis;
     BereiteNichtlinearenLaufVor();
-    AdaptionszustandZuruecksetzen();
-    AktuelleStufe = 0;
+    AdaptivZuruecksetzen(Ruecksetzung::Lauf);
     if (!PruefeNichtlineareEinstellungen() || !PruefeVerzeichnislaenge(verzeichnis) || !LeseNetz(optionen) ||
         !PruefeMaterialgesetz()) {
         status.SetzeStatus(k_Abgebrochen);

@@ -14,6 +14,7 @@
 //   dravolinek_mutation [cases [seed]]     exit code 0 when every case held
 #include "Adaptionseinstellungen.h"
 #include "Adaptionssteuerung.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "Auswertung.h"
 #include "Berechnungsstart.h"
@@ -291,12 +292,8 @@ void SchreibePlatte(const std::string& v, bool ziel)
 // The settings of a run of the kind, partly drawn by the case.
 void Einstellen(const SLaufart& art, CMutator& zufall)
 {
-    LaufzustandZuruecksetzen();
-    RecoveryZuruecksetzen();
-    AdaptionszustandZuruecksetzen();
-    AdaptionseinstellungenZuruecksetzen();
-    ZieleinstellungenZuruecksetzen();
-    ZielgroesseZuruecksetzen();
+    SolverkernZuruecksetzen(Ruecksetzung::Alles);
+    AdaptivZuruecksetzen(Ruecksetzung::Alles);
     // Two levels and, one time in four, two load steps: enough for a level
     // that is refined and one that is read back after a refinement.
     g_MaxAdaptionsstufen = 2.0;
@@ -415,10 +412,8 @@ int main(int argc, char** argv)
                            (plattform.meldungen.empty() ? std::string() : plattform.meldungen[0].text));
         }
     }
-    LaufzustandZuruecksetzen();
-    RecoveryZuruecksetzen();
-    AdaptionseinstellungenZuruecksetzen();
-    ZieleinstellungenZuruecksetzen();
+    SolverkernZuruecksetzen(Ruecksetzung::Alles);
+    AdaptivZuruecksetzen(Ruecksetzung::Alles);
     long summe = 0;
     for (std::size_t a = 0; a < n; ++a) {
         const SZaehler& z = zaehler[a];

@@ -10,10 +10,13 @@
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Netze.h"
+#include "NichtlineareFormeln.h"
+#include "Nichtlinear.h"
 #include "Profilloeser.h"
 #include "Rechenlauf.h"
 #include "Testumgebung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <dirent.h>
@@ -55,11 +58,6 @@ std::vector<std::string> Namen(const Dateistand& stand)
 
 class RechenlaufTest : public SolverTest {
 protected:
-    ~RechenlaufTest() override
-    {
-        LaufzustandZuruecksetzen();
-        RecoveryZuruecksetzen();
-    }
 
     bool Starte(const std::string& verzeichnis, int art = KonformesElement)
     {
@@ -438,6 +436,41 @@ TEST_F(RechenlaufTest, PlatteNurAufWeichenFedernWirdBerechnet)
         EXPECT_NEAR(g_Lastsummen.vektor[1][2], -8.0, 1e-6);
         EXPECT_GT(KleinsterPivotquotient(), 100 * PivotSchwelle);
     }
+}
+
+
+// A deformed state is never evaluated in the linear way: without the formulas
+// of the nonlinear analysis the evaluation is refused with its message, the
+// run ends "abgebrochen" and no result file is written; a stress asked for all
+// the same is not a number. With the formulas the same run is evaluated.
+TEST_F(RechenlaufTest, VerformterZustandOhneFormelnVerweigert)
+{
+    const std::string v = Position();
+    Wand().Schreibe(v);
+    const std::vector<std::string> eingabe = Namen(Stand(v));
+    SBerechnungsoptionen o;
+    o.verzeichnis = v;
+    BeginneLauf(v);
+    GeometrischNichtlinear = 1;  // the fixture left the formulas out
+    EXPECT_FALSE(RechneLinear(o, status, nullptr));
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_NichtlineareFormelnFehlen);
+    EXPECT_EQ(status.status.back(), k_TextAbgebrochen);
+    for (const std::string& name : Namen(Stand(v)))
+        EXPECT_TRUE(std::find(eingabe.begin(), eingabe.end(), name) != eingabe.end() ||
+                    name == "RECOVERY")
+            << name << " geschrieben";
+    EXPECT_TRUE(std::isnan(BerechneSpannungen(1, 0.0, 0.0).Sxx));
+    EXPECT_TRUE(std::isnan(BerechneElementresiduumX(1)));
+    EXPECT_TRUE(std::isnan(BerechneRandkraftY(1, 0.0, 1.0, 0.0, 1.0)));
+
+    plattform.meldungen.clear();
+    MeldeNichtlineareFormelnAn();
+    BeginneLauf(v);
+    GeometrischNichtlinear = 1;
+    EXPECT_TRUE(RechneLinear(o, status, nullptr));
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(status.status.back(), k_TextErfolgreich);
 }
 
 } // namespace

@@ -20,15 +20,11 @@ inline const std::string k_TextAbgebrochen = "Die Berechnung wurde abgebrochen!"
 
 class SolverTest : public ::testing::Test {
 protected:
-    // Every test starts as a new run would: empty tables and the run state
-    // (RECOVERY, estimation and nonlinear flags) at its start values.
-    SolverTest()
-    {
-        TabellenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-        RecoveryZuruecksetzen();
-        g_IrrKno.Leere();
-    }
+    // Every test starts and ends with the solver core as at program load:
+    // empty tables, the run state (RECOVERY, estimation and nonlinear flags)
+    // and the settings at their start values, no nonlinear formulas.
+    SolverTest() { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
+    ~SolverTest() override { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
     std::string Position(const std::string& name = "POS") const
     {
         return temp.Pfad() + "ZOZEVAV" + name + "/";

@@ -36,12 +36,8 @@ constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
 
 class Sitzung : public FensterTest {
 protected:
-    Sitzung()
-    {
-        TabellenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-    }
-    ~Sitzung() override { TabellenZuruecksetzen(); }
+    Sitzung() { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
+    ~Sitzung() override { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
 
     void LagerBeiKlicks(std::initializer_list<std::pair<float, float>> punkte)
     {

@@ -19,12 +19,8 @@ constexpr const char* k_Erfolg = "Berechnung wurde erfolgreich beendet.";
 
 class EndeZuEndeTest : public GeometrieTest {
 protected:
-    EndeZuEndeTest()
-    {
-        TabellenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-    }
-    ~EndeZuEndeTest() override { TabellenZuruecksetzen(); }
+    EndeZuEndeTest() { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
+    ~EndeZuEndeTest() override { SolverkernZuruecksetzen(Ruecksetzung::Alles); }
 
     // The element whose centre lies at (x, y) in the geometry tables.
     static int ElementBei(double x, double y)

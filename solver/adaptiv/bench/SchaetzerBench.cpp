@@ -4,6 +4,7 @@
 // nodes, the new nodes numbered after all others).
 // Run: build/bin/dravolinek_adaptiv_bench
 #include "AdaptivTestlauf.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
@@ -46,10 +47,8 @@ std::unique_ptr<SLevel> BaueStufe(std::int32_t art, bool verfeinert)
 {
     auto s = std::make_unique<SLevel>();
     SetzePlattform(&s->plattform);  // the caller puts it back
-    TabellenZuruecksetzen();
-    LaufzustandZuruecksetzen();
-    g_IrrKno.Leere();
-    AdaptionszustandZuruecksetzen();
+    SolverkernZuruecksetzen(Ruecksetzung::Alles);
+    AdaptivZuruecksetzen(Ruecksetzung::Alles);
     const int n = verfeinert ? 40 : 53;
     s->lauf = std::make_unique<CAdaptivTestlauf>(Wand(n, n), s->temp.Pfad() + "ZOZEVAVWAND/", art);
     if (!s->lauf->Starte())

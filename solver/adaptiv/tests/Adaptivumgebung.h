@@ -5,6 +5,7 @@
 
 #include "Adaptionseinstellungen.h"
 #include "Adaptionsstufe.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
@@ -23,12 +24,8 @@ protected:
     ~AdaptivTest() override { Zuruecksetzen(); }
     static void Zuruecksetzen()
     {
-        TabellenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-        g_IrrKno.Leere();
-        AdaptionszustandZuruecksetzen();
-        AdaptionseinstellungenZuruecksetzen();
-        ZielgroesseZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
     }
     std::string Position(const std::string& name = "POS") const
     {

@@ -4,6 +4,7 @@
 #include "FehlerschaetzerDlg.h"
 
 #include "Adaptionseinstellungen.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dialogteile.h"
@@ -30,9 +31,8 @@ class Zieldialog : public ::testing::Test {
 protected:
     Zieldialog()
     {
-        AdaptionseinstellungenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-        TabellenZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
         // a plate 4 m x 4 m of 4 x 4 elements
         CTestposition p = CTestposition::Rechtecknetz(4, 4, 4.0, 4.0, 3e7, 0.2, 0.25);
         p.Lastfall(1);
@@ -41,9 +41,8 @@ protected:
     }
     ~Zieldialog() override
     {
-        AdaptionseinstellungenZuruecksetzen();
-        LaufzustandZuruecksetzen();
-        TabellenZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
     }
 
     CFehlerschaetzerDlg& Oeffne()

@@ -4,6 +4,7 @@
 #include "NetzverfeinerungDlg.h"
 
 #include "Adaptionseinstellungen.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dialogteile.h"
@@ -30,14 +31,14 @@ class Netzverfeinerungsdialog : public ::testing::Test {
 protected:
     Netzverfeinerungsdialog()
     {
-        AdaptionseinstellungenZuruecksetzen();
-        LaufzustandZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
         g_Positionsverzeichnis = temp.Pfad();
     }
     ~Netzverfeinerungsdialog() override
     {
-        AdaptionseinstellungenZuruecksetzen();
-        LaufzustandZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
     }
 
     CNetzverfeinerungDlg& Oeffne()

@@ -16,17 +16,8 @@
 
 class NlTest : public SolverTest {
 protected:
-    NlTest()
-    {
-        LaufzustandZuruecksetzen();
-        g_IrrKno.Leere();
-        MeldeNichtlineareFormelnAn();
-    }
-    ~NlTest() override
-    {
-        LaufzustandZuruecksetzen();
-        g_IrrKno.Leere();
-    }
+    // The solver core is reset by SolverTest before and after each test.
+    NlTest() { MeldeNichtlineareFormelnAn(); }
 
     // Node displacements from a field of the reference coordinates.
     static void SetzeZustand(const std::function<void(double x, double y, double& u, double& v)>& feld)
