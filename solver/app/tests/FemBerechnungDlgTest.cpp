@@ -1,6 +1,7 @@
 #include "FemBerechnungDlg.h"
 
 #include "Adaptionseinstellungen.h"
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "Beispiel.h"
 #include "BinaerIO.h"
@@ -86,10 +87,14 @@ class Berechnungsdialog : public ::testing::Test {
 protected:
     Berechnungsdialog()
     {
-        LaufzustandZuruecksetzen();
-        TabellenZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
     }
-    ~Berechnungsdialog() override { LaufzustandZuruecksetzen(); }
+    ~Berechnungsdialog() override
+    {
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
+    }
 
     // Opens the dialog as the command line ".<position> @<datenpfad>" would.
     CFemBerechnungDlg& Oeffne(const std::string& position, const std::string& datenpfad)

@@ -2,6 +2,7 @@
 // refuse while the user edits, and what OK and Abbrechen store.
 #include "NichtlinearDlg.h"
 
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "Dialogteile.h"
 #include "Laufzustand.h"
@@ -24,11 +25,16 @@ class Nichtlineardialog : public ::testing::Test {
 protected:
     Nichtlineardialog()
     {
-        LaufzustandZuruecksetzen();
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
         dialog = std::make_unique<CNichtlinearDlg>();
         dialog->show();
     }
-    ~Nichtlineardialog() override { LaufzustandZuruecksetzen(); }
+    ~Nichtlineardialog() override
+    {
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
+    }
 
     template <typename T>
     T& Teil(const char* name)

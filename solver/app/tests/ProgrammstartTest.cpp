@@ -1,5 +1,6 @@
 #include "Programmstart.h"
 
+#include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
 #include "FemBerechnungDlg.h"
 #include "Laufzustand.h"
@@ -13,8 +14,16 @@ namespace {
 
 class Programmstart : public ::testing::Test {
 protected:
-    Programmstart() { LaufzustandZuruecksetzen(); }
-    ~Programmstart() override { LaufzustandZuruecksetzen(); }
+    Programmstart()
+    {
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
+    }
+    ~Programmstart() override
+    {
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        AdaptivZuruecksetzen(Ruecksetzung::Alles);
+    }
     CPlattformFuerTest plattform;
 };
 
