@@ -4,7 +4,9 @@
 // temporary name and renamed over the old one only when every byte is out, so
 // that a failure never leaves a half-written file.
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -17,15 +19,30 @@ public:
     explicit CBinaerSchreiber(Bytes& ziel) : m_Ziel(ziel) {}
     void U8(std::uint8_t w) { m_Ziel.push_back(w); }
     void I16(std::int16_t w) { U16(static_cast<std::uint16_t>(w)); }
-    void U16(std::uint16_t w);
+    void U16(std::uint16_t w) { Haenge<2>(w); }
     void I32(std::int32_t w) { U32(static_cast<std::uint32_t>(w)); }
-    void U32(std::uint32_t w);
-    void F32(float w);
-    void F64(double w);
+    void U32(std::uint32_t w) { Haenge<4>(w); }
+    void F32(float w) { U32(std::bit_cast<std::uint32_t>(w)); }
+    void F64(double w) { Haenge<8>(std::bit_cast<std::uint64_t>(w)); }
     void Null(std::size_t anzahl) { m_Ziel.insert(m_Ziel.end(), anzahl, 0); }
 
 private:
-    void U64(std::uint64_t w);
+    // Appends the n lowest bytes of w, least significant first. Inline and
+    // without zero-filling: the records of a level are millions of fields.
+    template <int n>
+    void Haenge(std::uint64_t w)
+    {
+        std::uint8_t b[n];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(b, &w, n);
+        } else {
+            for (int i = 0; i < n; ++i)
+                b[i] = static_cast<std::uint8_t>(w >> (8 * i));
+        }
+        if (m_Ziel.capacity() - m_Ziel.size() < static_cast<std::size_t>(n))
+            m_Ziel.reserve(m_Ziel.size() < 64 ? 128 : 2 * m_Ziel.size());
+        m_Ziel.insert(m_Ziel.end(), b, b + n);
+    }
     Bytes& m_Ziel;
 };
 
