@@ -296,8 +296,17 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
             if (c <= r)
                 zeile.emplace_back(c, q - basis);
         }
-        if (!o.neu.empty() || !geordnet)
-            std::sort(zeile.begin(), zeile.end());
+        if (!o.neu.empty() || !geordnet) {
+            // A row holds a few dozen entries at most: sorted by insertion
+            // (the same order std::sort gives; the columns of a row differ).
+            for (std::size_t a = 1; a < zeile.size(); ++a) {
+                const auto w = zeile[a];
+                std::size_t b = a;
+                for (; b > 0 && w < zeile[b - 1]; --b)
+                    zeile[b] = zeile[b - 1];
+                zeile[b] = w;
+            }
+        }
         for (const auto& [c, q] : zeile) {
             o.zSpalte.push_back(c);
             o.zQuelle.push_back(q);
