@@ -91,6 +91,10 @@ bool LeseDatei(const std::string& pfad, Bytes& inhalt)
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     if (!f)
         return false;
+    // The size the file has now in one read; what a writer adds meanwhile
+    // is read on in pieces as before.
+    inhalt.resize(static_cast<std::size_t>(st.st_size));
+    inhalt.resize(inhalt.empty() ? 0 : std::fread(inhalt.data(), 1, inhalt.size(), f));
     std::uint8_t puffer[65536];
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)

@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -32,16 +31,10 @@ private:
     template <int n>
     void Haenge(std::uint64_t w)
     {
-        std::uint8_t b[n];
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(b, &w, n);
-        } else {
-            for (int i = 0; i < n; ++i)
-                b[i] = static_cast<std::uint8_t>(w >> (8 * i));
-        }
         if (m_Ziel.capacity() - m_Ziel.size() < static_cast<std::size_t>(n))
             m_Ziel.reserve(m_Ziel.size() < 64 ? 128 : 2 * m_Ziel.size());
-        m_Ziel.insert(m_Ziel.end(), b, b + n);
+        for (int i = 0; i < n; ++i)
+            m_Ziel.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
     }
     Bytes& m_Ziel;
 };
