@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,6 +25,18 @@ public:
     void F32(float w) { U32(std::bit_cast<std::uint32_t>(w)); }
     void F64(double w) { Haenge<8>(std::bit_cast<std::uint64_t>(w)); }
     void Null(std::size_t anzahl) { m_Ziel.insert(m_Ziel.end(), anzahl, 0); }
+    // n doubles in a row, as n calls of F64 would write them.
+    void F64Feld(const double* w, std::size_t n)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t alt = m_Ziel.size();
+            m_Ziel.resize(alt + 8 * n);
+            std::memcpy(m_Ziel.data() + alt, w, 8 * n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                F64(w[i]);
+        }
+    }
 
 private:
     // Appends the n lowest bytes of w, least significant first. Inline and
@@ -56,6 +69,17 @@ public:
     float F32();
     double F64();
     void Ueberspringe(std::size_t anzahl);
+    // n doubles in a row, as n calls of F64 would read them.
+    void F64Feld(double* w, std::size_t n)
+    {
+        if (std::endian::native == std::endian::little && Reicht(8 * n)) {
+            std::memcpy(w, m_Daten + m_Pos, 8 * n);
+            m_Pos += 8 * n;
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                w[i] = F64();
+        }
+    }
 
 private:
     std::uint64_t Lese(int bytes);
@@ -76,6 +100,7 @@ struct CFeldSchreiber {
     void operator()(std::uint8_t w) { s.U8(w); }
     void operator()(float w) { s.F32(w); }
     void operator()(double w) { s.F64(w); }
+    void Feld(const double* w, std::size_t n) { s.F64Feld(w, n); }
     void Luecke(std::size_t n) { s.Null(n); }
 };
 
@@ -87,13 +112,20 @@ struct CFeldLeser {
     void operator()(std::uint8_t& w) { w = l.U8(); }
     void operator()(float& w) { w = l.F32(); }
     void operator()(double& w) { w = l.F64(); }
+    void Feld(double* w, std::size_t n) { l.F64Feld(w, n); }
     void Luecke(std::size_t n) { l.Ueberspringe(n); }
 };
 
 // Calls f for every element of an array of any rank.
+// A row of doubles goes in one piece to a writer or reader that takes rows
+// (same bytes, same values as element by element).
 template <typename F, typename T, std::size_t N>
 void FelderVon(F& f, T (&feld)[N])
 {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, double> && requires { f.Feld(feld, N); }) {
+        f.Feld(feld, N);
+        return;
+    }
     for (auto& w : feld) {
         if constexpr (std::is_array_v<std::remove_cvref_t<decltype(w)>>)
             FelderVon(f, w);
