@@ -6,46 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Appends the n lowest bytes of w, least significant first.
-template <int n>
-void Haenge(Bytes& ziel, std::uint64_t w)
-{
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + n);
-    std::uint8_t* b = ziel.data() + alt;
-    for (int i = 0; i < n; ++i)
-        b[i] = static_cast<std::uint8_t>(w >> (8 * i));
-}
-
-} // namespace
-
-void CBinaerSchreiber::U16(std::uint16_t w)
-{
-    Haenge<2>(m_Ziel, w);
-}
-
-void CBinaerSchreiber::U32(std::uint32_t w)
-{
-    Haenge<4>(m_Ziel, w);
-}
-
-void CBinaerSchreiber::U64(std::uint64_t w)
-{
-    Haenge<8>(m_Ziel, w);
-}
-
-void CBinaerSchreiber::F32(float w)
-{
-    U32(std::bit_cast<std::uint32_t>(w));
-}
-
-void CBinaerSchreiber::F64(double w)
-{
-    U64(std::bit_cast<std::uint64_t>(w));
-}
-
 std::uint64_t CBinaerLeser::Lese(int bytes)
 {
     if (!Reicht(static_cast<std::size_t>(bytes))) {
@@ -131,6 +91,10 @@ bool LeseDatei(const std::string& pfad, Bytes& inhalt)
     std::FILE* f = std::fopen(pfad.c_str(), "rb");
     if (!f)
         return false;
+    // The size the file has now in one read; what a writer adds meanwhile
+    // is read on in pieces as before.
+    inhalt.resize(static_cast<std::size_t>(st.st_size));
+    inhalt.resize(inhalt.empty() ? 0 : std::fread(inhalt.data(), 1, inhalt.size(), f));
     std::uint8_t puffer[65536];
     std::size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)

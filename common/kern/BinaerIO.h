@@ -4,8 +4,10 @@
 // temporary name and renamed over the old one only when every byte is out, so
 // that a failure never leaves a half-written file.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,15 +19,36 @@ public:
     explicit CBinaerSchreiber(Bytes& ziel) : m_Ziel(ziel) {}
     void U8(std::uint8_t w) { m_Ziel.push_back(w); }
     void I16(std::int16_t w) { U16(static_cast<std::uint16_t>(w)); }
-    void U16(std::uint16_t w);
+    void U16(std::uint16_t w) { Haenge<2>(w); }
     void I32(std::int32_t w) { U32(static_cast<std::uint32_t>(w)); }
-    void U32(std::uint32_t w);
-    void F32(float w);
-    void F64(double w);
+    void U32(std::uint32_t w) { Haenge<4>(w); }
+    void F32(float w) { U32(std::bit_cast<std::uint32_t>(w)); }
+    void F64(double w) { Haenge<8>(std::bit_cast<std::uint64_t>(w)); }
     void Null(std::size_t anzahl) { m_Ziel.insert(m_Ziel.end(), anzahl, 0); }
+    // n doubles in a row, as n calls of F64 would write them.
+    void F64Feld(const double* w, std::size_t n)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            const std::size_t alt = m_Ziel.size();
+            m_Ziel.resize(alt + 8 * n);
+            std::memcpy(m_Ziel.data() + alt, w, 8 * n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                F64(w[i]);
+        }
+    }
 
 private:
-    void U64(std::uint64_t w);
+    // Appends the n lowest bytes of w, least significant first. Inline and
+    // without zero-filling: the records of a level are millions of fields.
+    template <int n>
+    void Haenge(std::uint64_t w)
+    {
+        if (m_Ziel.capacity() - m_Ziel.size() < static_cast<std::size_t>(n))
+            m_Ziel.reserve(m_Ziel.size() < 64 ? 128 : 2 * m_Ziel.size());
+        for (int i = 0; i < n; ++i)
+            m_Ziel.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
+    }
     Bytes& m_Ziel;
 };
 
@@ -46,6 +69,17 @@ public:
     float F32();
     double F64();
     void Ueberspringe(std::size_t anzahl);
+    // n doubles in a row, as n calls of F64 would read them.
+    void F64Feld(double* w, std::size_t n)
+    {
+        if (std::endian::native == std::endian::little && Reicht(8 * n)) {
+            std::memcpy(w, m_Daten + m_Pos, 8 * n);
+            m_Pos += 8 * n;
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                w[i] = F64();
+        }
+    }
 
 private:
     std::uint64_t Lese(int bytes);
@@ -66,6 +100,7 @@ struct CFeldSchreiber {
     void operator()(std::uint8_t w) { s.U8(w); }
     void operator()(float w) { s.F32(w); }
     void operator()(double w) { s.F64(w); }
+    void Feld(const double* w, std::size_t n) { s.F64Feld(w, n); }
     void Luecke(std::size_t n) { s.Null(n); }
 };
 
@@ -77,13 +112,20 @@ struct CFeldLeser {
     void operator()(std::uint8_t& w) { w = l.U8(); }
     void operator()(float& w) { w = l.F32(); }
     void operator()(double& w) { w = l.F64(); }
+    void Feld(double* w, std::size_t n) { l.F64Feld(w, n); }
     void Luecke(std::size_t n) { l.Ueberspringe(n); }
 };
 
 // Calls f for every element of an array of any rank.
+// A row of doubles goes in one piece to a writer or reader that takes rows
+// (same bytes, same values as element by element).
 template <typename F, typename T, std::size_t N>
 void FelderVon(F& f, T (&feld)[N])
 {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, double> && requires { f.Feld(feld, N); }) {
+        f.Feld(feld, N);
+        return;
+    }
     for (auto& w : feld) {
         if constexpr (std::is_array_v<std::remove_cvref_t<decltype(w)>>)
             FelderVon(f, w);

@@ -226,8 +226,14 @@ bool GleichesMuster(const SOrdnung& o, const CDuenneMatrix& K, int N)
 // The order and the lower pattern of K in that order.
 void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
 {
-    o = SOrdnung{};
+    // Cleared field by field: the storage of the previous pattern is reused.
     o.N = N;
+    o.anfang.clear();
+    o.spalten.clear();
+    o.neu.clear();
+    o.zStart.clear();
+    o.zSpalte.clear();
+    o.zQuelle.clear();
     const int basis = K.Anfang(1);
     o.anfang.resize(static_cast<std::size_t>(N) + 1);
     for (int i = 1; i <= N + 1; ++i)
@@ -290,8 +296,17 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
             if (c <= r)
                 zeile.emplace_back(c, q - basis);
         }
-        if (!o.neu.empty() || !geordnet)
-            std::sort(zeile.begin(), zeile.end());
+        if (!o.neu.empty() || !geordnet) {
+            // A row holds a few dozen entries at most: sorted by insertion
+            // (the same order std::sort gives; the columns of a row differ).
+            for (std::size_t a = 1; a < zeile.size(); ++a) {
+                const auto w = zeile[a];
+                std::size_t b = a;
+                for (; b > 0 && w < zeile[b - 1]; --b)
+                    zeile[b] = zeile[b - 1];
+                zeile[b] = w;
+            }
+        }
         for (const auto& [c, q] : zeile) {
             o.zSpalte.push_back(c);
             o.zQuelle.push_back(q);
@@ -303,14 +318,15 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
 // The profile of K in the order o: the first column of each row is the
 // first of its stored entries on or left of the diagonal that reaches
 // ProfilEpsilon (row 1 and a row without one: the diagonal).
-SProfil ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K)
+// The profile is built into profil, whose storage is reused from one solve to
+// the next (every entry is set anew; only the allocation is kept).
+void ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K, SProfil& profil, std::vector<int>& erster)
 {
     const int N = o.N;
     const int basis = K.Anfang(1);
-    SProfil profil;
     std::vector<int>& p = profil.p;
     p.assign(static_cast<std::size_t>(N) + 2, 0);
-    std::vector<int> erster(static_cast<std::size_t>(N) + 1, 0);  // place in zSpalte of column j0
+    erster.assign(static_cast<std::size_t>(N) + 1, 0);  // place in zSpalte of column j0
     p[1] = 1;
     for (int r = 1; r <= N; ++r) {
         int j0 = r;
@@ -334,8 +350,17 @@ SProfil ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K)
         for (int z = erster[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
             profil.A[static_cast<std::size_t>(p[r] + (r - o.zSpalte[static_cast<std::size_t>(z)]))] =
                 K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)]);
-    return profil;
 }
+
+// Working storage of the solve, kept between solves so that a system of the
+// same or a smaller size needs no new memory: the profile, the first stored
+// place of each row, the right-hand side in solve order.
+struct SArbeitsspeicher {
+    SProfil profil;
+    std::vector<int> erster;
+    std::vector<double> v;
+};
+SArbeitsspeicher s_Arbeit;
 
 } // namespace
 
@@ -355,7 +380,8 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
     if (!GleichesMuster(s_Ordnung, K, N))
         BildeOrdnung(s_Ordnung, K, N);
     const SOrdnung& o = s_Ordnung;
-    SProfil profil = ProfilInOrdnung(o, K);
+    SProfil& profil = s_Arbeit.profil;
+    ProfilInOrdnung(o, K, profil, s_Arbeit.erster);
     s_LetzteProfilgroesse = profil.S();
 
     if (o.neu.empty()) {
@@ -366,7 +392,8 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
         LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
         return 1;
     }
-    std::vector<double> v(static_cast<std::size_t>(N) + 1, 0.0);
+    std::vector<double>& v = s_Arbeit.v;
+    v.assign(static_cast<std::size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i)
         v[static_cast<std::size_t>(o.neu[i])] = F[i];
     if (LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 1, fortschritt) == 0)
