@@ -4,6 +4,7 @@
 #include "IrrKnoten.h"
 #include "Linear.h"
 #include "NichtlineareFormeln.h"
+#include "Profilloeser.h"
 #include "Tabellen.h"
 
 Kommandozeilenfelder g_Kommandozeilenfelder;
@@ -92,4 +93,5 @@ void SolverkernZuruecksetzen(Ruecksetzung art)
     Punktelement = 0;
     PunktUx = PunktUy = PunktSxx = PunktSyy = PunktSxy = 0.0;
     AktuelleStufe = 0;
+    ProfilloeserZuruecksetzen();
 }

@@ -99,8 +99,8 @@ enum class Ruecksetzung {
 
 // The one reset of the solver's computing core, the state of every library
 // file in one place: the tables, the hanging nodes, RECOVERY, the point
-// values, the level number and the run state above (estimation, nonlinear
-// flags and vectors). With Alles also the settings, the position and paths of
+// values, the level number, the profile solver's kept order and the run state
+// above (estimation, nonlinear flags and vectors). With Alles also the settings, the position and paths of
 // the command line and the dialog, the refinement marker and its directory,
 // and the nonlinear formulas (a program enters them again at start-up).
 void SolverkernZuruecksetzen(Ruecksetzung art);
