@@ -7,7 +7,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
 #include <QPrinter>
 
 #include <algorithm>
@@ -327,10 +326,11 @@ void CQtZeichenflaeche::GibPolygonAus(const SPunkt*, const SPunkt* geraet, int a
     if (!m_Maler)
         return;
     SetzeStiftUndPinsel();
-    QPolygon p(anzahl);
+    m_Punkte.resize(anzahl);
     for (int i = 0; i < anzahl; ++i)
-        p.setPoint(i, geraet[i].x, geraet[i].y);
-    m_Maler->drawPolygon(p, FuellmodusAktuell() == Fuellmodus::Umlauf ? Qt::WindingFill : Qt::OddEvenFill);
+        m_Punkte[i] = QPoint(geraet[i].x, geraet[i].y);
+    m_Maler->drawPolygon(m_Punkte.constData(), anzahl,
+                         FuellmodusAktuell() == Fuellmodus::Umlauf ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
 void CQtZeichenflaeche::GibTextAus(SPunkt, SPunkt g, const std::string& text)

@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPen>
+#include <QPoint>
 #include <QStaticText>
 #include <QLine>
 #include <QSize>
@@ -106,6 +107,7 @@ private:
     bool m_Drucken = false;
     QSize m_Flaeche;
     QVector<QLine> m_Linien;  // collected, all with the selected pen
+    QVector<QPoint> m_Punkte;  // work buffer of a polygon
     // The font realised last; held, so that it outlives its place in the
     // program's store of fonts while this surface uses it.
     mutable std::shared_ptr<SQtSchrift> m_Letzte;

@@ -124,8 +124,16 @@ public:
     Abbildungsmodus SetzeAbbildungsmodus(Abbildungsmodus modus);
     Abbildungsmodus Modus() const { return m_Abbildung.Modus(); }
     // A zero extent is refused (false), the mapping stays as it was.
-    bool SetzeFensterausdehnung(int cx, int cy) { return m_Abbildung.SetzeFensterausdehnung(cx, cy); }
-    bool SetzeViewportausdehnung(int cx, int cy) { return m_Abbildung.SetzeViewportausdehnung(cx, cy); }
+    bool SetzeFensterausdehnung(int cx, int cy)
+    {
+        m_EndeGueltig = false;
+        return m_Abbildung.SetzeFensterausdehnung(cx, cy);
+    }
+    bool SetzeViewportausdehnung(int cx, int cy)
+    {
+        m_EndeGueltig = false;
+        return m_Abbildung.SetzeViewportausdehnung(cx, cy);
+    }
     SGroesse Fensterausdehnung() const { return m_Abbildung.Fensterausdehnung(); }
     SGroesse Viewportausdehnung() const { return m_Abbildung.Viewportausdehnung(); }
     // Both return the former origin.
@@ -206,6 +214,12 @@ private:
     Hintergrundmodus m_Hintergrundmodus = Hintergrundmodus::Deckend;
     Fuellmodus m_Fuellmodus = Fuellmodus::Alternierend;
     SPunkt m_Position;
+    // The end of the last line and its device point: a polyline starts each
+    // line where the last one ended, so that point is mapped once. Valid
+    // while the mapping stays.
+    SPunkt m_EndeLogisch;
+    SPunkt m_EndeGeraet;
+    bool m_EndeGueltig = false;
     std::vector<SPunkt> m_Geraetepunkte;  // work buffer of Polygon
 };
 
