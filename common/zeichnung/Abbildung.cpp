@@ -13,17 +13,6 @@ long long Betrag(int v)
 
 } // namespace
 
-int CAbbildung::Abschneiden(double wert)
-{
-    return abbildung_detail::Halte(std::trunc(wert));
-}
-
-std::int16_t CAbbildung::Abschneiden16(double wert)
-{
-    const int v = Abschneiden(wert);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(v) & 0xFFFFu));
-}
-
 void CAbbildung::SetzeModus(Abbildungsmodus modus)
 {
     if (modus == m_Modus)

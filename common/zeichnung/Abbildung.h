@@ -126,6 +126,17 @@ inline SPunkt Uebertrage(SPunkt p, SPunkt vonUrsprung, SGroesse von, SPunkt nach
 
 } // namespace abbildung_detail
 
+inline int CAbbildung::Abschneiden(double wert)
+{
+    return abbildung_detail::Halte(std::trunc(wert));
+}
+
+inline std::int16_t CAbbildung::Abschneiden16(double wert)
+{
+    const int v = Abschneiden(wert);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(v) & 0xFFFFu));
+}
+
 inline int CAbbildung::Runden(double wert)
 {
     return abbildung_detail::Halte(std::floor(wert + 0.5));

@@ -128,10 +128,18 @@ SPunkt CZeichenflaeche::GeheZu(int x, int y)
 void CZeichenflaeche::LinieZu(int x, int y)
 {
     const SPunkt von = m_Position, bis{x, y};
-    const SPunkt geraetVon = m_EndeGueltig && m_EndeLogisch == von ? m_EndeGeraet : m_Abbildung.ZuGeraet(von);
+    SPunkt geraetVon;
+    if (m_EndeGueltig && m_EndeLogisch[1] == von)
+        geraetVon = m_EndeGeraet[1];
+    else if (m_EndeGueltig && m_EndeLogisch[0] == von)
+        geraetVon = m_EndeGeraet[0];
+    else
+        geraetVon = m_Abbildung.ZuGeraet(von);
     const SPunkt geraetBis = m_Abbildung.ZuGeraet(bis);
-    m_EndeLogisch = bis;
-    m_EndeGeraet = geraetBis;
+    m_EndeLogisch[0] = von;
+    m_EndeGeraet[0] = geraetVon;
+    m_EndeLogisch[1] = bis;
+    m_EndeGeraet[1] = geraetBis;
     m_EndeGueltig = true;
     GibLinieAus(von, bis, geraetVon, geraetBis);
     m_Position = bis;

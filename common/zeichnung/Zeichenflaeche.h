@@ -214,11 +214,12 @@ private:
     Hintergrundmodus m_Hintergrundmodus = Hintergrundmodus::Deckend;
     Fuellmodus m_Fuellmodus = Fuellmodus::Alternierend;
     SPunkt m_Position;
-    // The end of the last line and its device point: a polyline starts each
-    // line where the last one ended, so that point is mapped once. Valid
-    // while the mapping stays.
-    SPunkt m_EndeLogisch;
-    SPunkt m_EndeGeraet;
+    // Both ends of the last line and their device points: a polyline starts
+    // each line where the last one ended, an arrowhead at a line's end starts
+    // twice from the same tip, so such points are mapped once. Valid while
+    // the mapping stays.
+    SPunkt m_EndeLogisch[2];
+    SPunkt m_EndeGeraet[2];
     bool m_EndeGueltig = false;
     std::vector<SPunkt> m_Geraetepunkte;  // work buffer of Polygon
 };
