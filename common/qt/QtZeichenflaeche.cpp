@@ -7,7 +7,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
 #include <QPrinter>
 
 #include <algorithm>
@@ -83,6 +82,7 @@ void CQtZeichenflaeche::SetzeMaler(QPainter* maler)
 {
     Abschliessen();
     m_Maler = maler;
+    m_SchriftGesetzt.reset();
     if (m_Maler) {
         m_Maler->setRenderHint(QPainter::Antialiasing, false);
         m_Maler->setBackgroundMode(Qt::TransparentMode);
@@ -191,17 +191,18 @@ CQtZeichenflaeche::SQtSchrift& CQtZeichenflaeche::Realisiere(const SSchrift& sch
     return *m_Letzte;
 }
 
-CQtZeichenflaeche::SText& CQtZeichenflaeche::Text(SQtSchrift& s, const QString& text) const
+CQtZeichenflaeche::SText& CQtZeichenflaeche::Text(SQtSchrift& s, const std::string& text) const
 {
     auto it = s.texte.find(text);
     if (it == s.texte.end()) {
         if (s.texte.size() >= 8192)
             s.texte.clear();
         SText t;
-        t.breite = s.metrik->horizontalAdvance(text);
-        it = s.texte.insert(text, t);
+        t.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        t.breite = s.metrik->horizontalAdvance(t.text);
+        it = s.texte.emplace(text, std::move(t)).first;
     }
-    return *it;
+    return it->second;
 }
 
 STextmetrik CQtZeichenflaeche::Textmetrik(const SSchrift& schrift) const
@@ -225,7 +226,7 @@ STextmetrik CQtZeichenflaeche::Textmetrik(const SSchrift& schrift) const
 SGroesse CQtZeichenflaeche::Textausdehnung(const std::string& text) const
 {
     SQtSchrift& s = Realisiere(Schrift());
-    const double breite = Text(s, QString::fromUtf8(text.data(), static_cast<int>(text.size()))).breite;
+    const double breite = Text(s, text).breite;
     return {CAbbildung::Runden(breite / std::fabs(s.skalaX)),
             CAbbildung::Runden((s.metrik->ascent() + s.metrik->descent()) / std::fabs(s.skalaY))};
 }
@@ -235,12 +236,17 @@ void CQtZeichenflaeche::Abschliessen()
     if (m_Linien.isEmpty())
         return;
     if (m_Maler && m_Maler->isActive() && Stift().stil != Linienstil::Unsichtbar) {
-        m_Maler->setPen(Qstift(Stift(), Abbildung().SkalaX()));
-        const bool deckend = HintergrundmodusAktuell() == Hintergrundmodus::Deckend;
-        m_Maler->setBackgroundMode(deckend ? Qt::OpaqueMode : Qt::TransparentMode);
-        m_Maler->setBackground(QBrush(Qfarbe(Hintergrundfarbe())));
-        m_Maler->drawLines(m_Linien);
-        m_Maler->setBackgroundMode(Qt::TransparentMode);
+        m_Maler->setPen(QtStift());
+        // The background shows only in the gaps of a broken line drawn
+        // opaquely; transparent lines leave it as it is.
+        if (HintergrundmodusAktuell() == Hintergrundmodus::Deckend) {
+            m_Maler->setBackgroundMode(Qt::OpaqueMode);
+            m_Maler->setBackground(QBrush(Qfarbe(Hintergrundfarbe())));
+            m_Maler->drawLines(m_Linien);
+            m_Maler->setBackgroundMode(Qt::TransparentMode);
+        } else {
+            m_Maler->drawLines(m_Linien);
+        }
     }
     m_Linien.clear();
 }
@@ -255,10 +261,53 @@ void CQtZeichenflaeche::GibLinieAus(SPunkt, SPunkt, SPunkt von, SPunkt bis)
     m_Linien.append(QLine(von.x, von.y, bis.x, bis.y));
 }
 
+const QPen& CQtZeichenflaeche::QtStift()
+{
+    const double skala = Abbildung().SkalaX();
+    if (!m_StiftGueltig || !(m_StiftFuer == Stift()) || m_StiftSkala != skala) {
+        m_Stift = Qstift(Stift(), skala);
+        m_StiftFuer = Stift();
+        m_StiftSkala = skala;
+        m_StiftGueltig = true;
+    }
+    return m_Stift;
+}
+
+const QBrush& CQtZeichenflaeche::QtPinsel()
+{
+    if (!m_PinselGueltig || !(m_PinselFuer == Pinsel())) {
+        m_Pinsel = Qpinsel(Pinsel());
+        m_PinselFuer = Pinsel();
+        m_PinselGueltig = true;
+    }
+    return m_Pinsel;
+}
+
+const QPen& CQtZeichenflaeche::QtTextstift()
+{
+    if (!m_TextstiftGueltig || m_TextfarbeFuer != Textfarbe()) {
+        m_Textstift = QPen(Qfarbe(Textfarbe()));
+        m_TextfarbeFuer = Textfarbe();
+        m_TextstiftGueltig = true;
+    }
+    return m_Textstift;
+}
+
+void CQtZeichenflaeche::SetzeSchrift(const std::shared_ptr<SQtSchrift>& s)
+{
+    // QPainter::setFont resolves the font anew on every call; the painter
+    // keeps it, so a second call with the same font is left out.
+    if (m_SchriftGesetzt == s && m_Maler->font() == m_MalerSchrift)
+        return;
+    m_Maler->setFont(s->font);
+    m_SchriftGesetzt = s;
+    m_MalerSchrift = m_Maler->font();
+}
+
 void CQtZeichenflaeche::SetzeStiftUndPinsel()
 {
-    m_Maler->setPen(Qstift(Stift(), Abbildung().SkalaX()));
-    m_Maler->setBrush(Qpinsel(Pinsel()));
+    m_Maler->setPen(QtStift());
+    m_Maler->setBrush(QtPinsel());
 }
 
 void CQtZeichenflaeche::GibEllipseAus(const SRechteck&, const SRechteck& g)
@@ -277,10 +326,11 @@ void CQtZeichenflaeche::GibPolygonAus(const SPunkt*, const SPunkt* geraet, int a
     if (!m_Maler)
         return;
     SetzeStiftUndPinsel();
-    QPolygon p(anzahl);
+    m_Punkte.resize(anzahl);
     for (int i = 0; i < anzahl; ++i)
-        p.setPoint(i, geraet[i].x, geraet[i].y);
-    m_Maler->drawPolygon(p, FuellmodusAktuell() == Fuellmodus::Umlauf ? Qt::WindingFill : Qt::OddEvenFill);
+        m_Punkte[i] = QPoint(geraet[i].x, geraet[i].y);
+    m_Maler->drawPolygon(m_Punkte.constData(), anzahl,
+                         FuellmodusAktuell() == Fuellmodus::Umlauf ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
 void CQtZeichenflaeche::GibTextAus(SPunkt, SPunkt g, const std::string& text)
@@ -289,13 +339,13 @@ void CQtZeichenflaeche::GibTextAus(SPunkt, SPunkt g, const std::string& text)
     if (!m_Maler)
         return;
     SQtSchrift& s = Realisiere(Schrift());
-    const QString t = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     const QFontMetricsF& m = *s.metrik;
-    SText& eintrag = Text(s, t);
+    SText& eintrag = Text(s, text);
+    const QString& t = eintrag.text;
     const QRectF kasten(0, 0, eintrag.breite, m.ascent() + m.descent());
     const bool deckend = HintergrundmodusAktuell() == Hintergrundmodus::Deckend;
-    m_Maler->setFont(s.font);
-    m_Maler->setPen(Qfarbe(Textfarbe()));
+    SetzeSchrift(m_Letzte);
+    m_Maler->setPen(QtTextstift());
     const int escapement = Schrift().escapement;
     if (escapement == 0) {
         if (deckend)

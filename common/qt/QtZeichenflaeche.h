@@ -17,15 +17,19 @@
 
 #include "Zeichenflaeche.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
+#include <QPen>
+#include <QPoint>
 #include <QStaticText>
 #include <QLine>
 #include <QSize>
 #include <QVector>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class QPaintDevice;
@@ -68,6 +72,7 @@ protected:
 private:
     struct SText {
         double breite = 0;
+        QString text;
         QStaticText statisch;
         bool vorbereitet = false;
     };
@@ -83,11 +88,18 @@ private:
         bool drucker = false;
         QFont font;
         std::unique_ptr<QFontMetricsF> metrik;
-        QHash<QString, SText> texte;
+        std::unordered_map<std::string, SText> texte;
     };
     SQtSchrift& Realisiere(const SSchrift& schrift) const;
-    SText& Text(SQtSchrift& s, const QString& text) const;
+    SText& Text(SQtSchrift& s, const std::string& text) const;
     void SetzeStiftUndPinsel();
+    // Qt's pen, brush and text pen for the selected ones, made once and kept
+    // while they stay selected (a redraw changes them rarely but paints
+    // thousands of times).
+    const QPen& QtStift();
+    const QBrush& QtPinsel();
+    const QPen& QtTextstift();
+    void SetzeSchrift(const std::shared_ptr<SQtSchrift>& s);
 
     QPaintDevice& m_Geraet;
     QPrinter* m_Drucker;
@@ -95,7 +107,23 @@ private:
     bool m_Drucken = false;
     QSize m_Flaeche;
     QVector<QLine> m_Linien;  // collected, all with the selected pen
+    QVector<QPoint> m_Punkte;  // work buffer of a polygon
     // The font realised last; held, so that it outlives its place in the
     // program's store of fonts while this surface uses it.
     mutable std::shared_ptr<SQtSchrift> m_Letzte;
+
+    SStift m_StiftFuer;
+    double m_StiftSkala = 0;
+    QPen m_Stift;
+    bool m_StiftGueltig = false;
+    SPinsel m_PinselFuer;
+    QBrush m_Pinsel;
+    bool m_PinselGueltig = false;
+    Farbe m_TextfarbeFuer = 0;
+    QPen m_Textstift;
+    bool m_TextstiftGueltig = false;
+    // The font last given to the painter, and the painter's font right after:
+    // while the painter still has that font, giving it again is left out.
+    std::shared_ptr<SQtSchrift> m_SchriftGesetzt;
+    QFont m_MalerSchrift;
 };

@@ -6,55 +6,12 @@
 
 namespace {
 
-constexpr double k_Min = static_cast<double>(std::numeric_limits<int>::min());
-constexpr double k_Max = static_cast<double>(std::numeric_limits<int>::max());
-
-int Halte(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v <= k_Min)
-        return std::numeric_limits<int>::min();
-    if (v >= k_Max)
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
-
 long long Betrag(int v)
 {
     return std::llabs(static_cast<long long>(v));
 }
 
-// A point from one side of the mapping to the other (logical to device or
-// back): its offset from the origin of its side, scaled by the ratio of the
-// extents (only shifted in the text mode), plus the origin of the other side.
-SPunkt Uebertrage(SPunkt p, SPunkt vonUrsprung, SGroesse von, SPunkt nachUrsprung, SGroesse nach,
-                  bool nurVerschieben)
-{
-    if (nurVerschieben)
-        return {p.x - vonUrsprung.x + nachUrsprung.x, p.y - vonUrsprung.y + nachUrsprung.y};
-    const double x = (static_cast<double>(p.x) - vonUrsprung.x) * nach.cx / von.cx + nachUrsprung.x;
-    const double y = (static_cast<double>(p.y) - vonUrsprung.y) * nach.cy / von.cy + nachUrsprung.y;
-    return {CAbbildung::Runden(x), CAbbildung::Runden(y)};
-}
-
 } // namespace
-
-int CAbbildung::Abschneiden(double wert)
-{
-    return Halte(std::trunc(wert));
-}
-
-int CAbbildung::Runden(double wert)
-{
-    return Halte(std::floor(wert + 0.5));
-}
-
-std::int16_t CAbbildung::Abschneiden16(double wert)
-{
-    const int v = Abschneiden(wert);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(v) & 0xFFFFu));
-}
 
 void CAbbildung::SetzeModus(Abbildungsmodus modus)
 {
@@ -129,16 +86,10 @@ double CAbbildung::SkalaY() const
     return static_cast<double>(v.cy) / f.cy;
 }
 
-SPunkt CAbbildung::ZuGeraet(SPunkt l) const
-{
-    return Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
-                      m_Modus == Abbildungsmodus::Text);
-}
-
 SPunkt CAbbildung::ZuLogisch(SPunkt g) const
 {
-    return Uebertrage(g, m_ViewportUrsprung, m_Viewport, m_FensterUrsprung, m_Fenster,
-                      m_Modus == Abbildungsmodus::Text);
+    return abbildung_detail::Uebertrage(g, m_ViewportUrsprung, m_Viewport, m_FensterUrsprung, m_Fenster,
+                                        m_Modus == Abbildungsmodus::Text);
 }
 
 SGroesse CAbbildung::GroesseZuLogisch(SGroesse g) const

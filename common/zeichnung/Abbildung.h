@@ -19,7 +19,9 @@
 // of int32 are held at its ends and NaN becomes 0, so no conversion has
 // undefined behaviour.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 struct SPunkt {
     int x = 0;
@@ -72,6 +74,7 @@ public:
     SPunkt Fensterursprung() const { return m_FensterUrsprung; }
     SPunkt Viewportursprung() const { return m_ViewportUrsprung; }
 
+    // Inline: a redraw maps hundreds of thousands of points.
     SPunkt ZuGeraet(SPunkt logisch) const;
     SPunkt ZuLogisch(SPunkt geraet) const;
     // A size (a difference of points) without the origins.
@@ -91,3 +94,56 @@ private:
     SPunkt m_FensterUrsprung;
     SPunkt m_ViewportUrsprung;
 };
+
+namespace abbildung_detail {
+
+// A double held within int32 and truncated; NaN gives 0.
+inline int Halte(double v)
+{
+    constexpr double k_Min = static_cast<double>(std::numeric_limits<int>::min());
+    constexpr double k_Max = static_cast<double>(std::numeric_limits<int>::max());
+    if (std::isnan(v))
+        return 0;
+    if (v <= k_Min)
+        return std::numeric_limits<int>::min();
+    if (v >= k_Max)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+// A point from one side of the mapping to the other (logical to device or
+// back): its offset from the origin of its side, scaled by the ratio of the
+// extents (only shifted in the text mode), plus the origin of the other side.
+inline SPunkt Uebertrage(SPunkt p, SPunkt vonUrsprung, SGroesse von, SPunkt nachUrsprung, SGroesse nach,
+                         bool nurVerschieben)
+{
+    if (nurVerschieben)
+        return {p.x - vonUrsprung.x + nachUrsprung.x, p.y - vonUrsprung.y + nachUrsprung.y};
+    const double x = (static_cast<double>(p.x) - vonUrsprung.x) * nach.cx / von.cx + nachUrsprung.x;
+    const double y = (static_cast<double>(p.y) - vonUrsprung.y) * nach.cy / von.cy + nachUrsprung.y;
+    return {CAbbildung::Runden(x), CAbbildung::Runden(y)};
+}
+
+} // namespace abbildung_detail
+
+inline int CAbbildung::Abschneiden(double wert)
+{
+    return abbildung_detail::Halte(std::trunc(wert));
+}
+
+inline std::int16_t CAbbildung::Abschneiden16(double wert)
+{
+    const int v = Abschneiden(wert);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(v) & 0xFFFFu));
+}
+
+inline int CAbbildung::Runden(double wert)
+{
+    return abbildung_detail::Halte(std::floor(wert + 0.5));
+}
+
+inline SPunkt CAbbildung::ZuGeraet(SPunkt l) const
+{
+    return abbildung_detail::Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
+                                        m_Modus == Abbildungsmodus::Text);
+}

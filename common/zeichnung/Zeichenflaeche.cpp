@@ -31,6 +31,7 @@ Abbildungsmodus CZeichenflaeche::SetzeAbbildungsmodus(Abbildungsmodus modus)
 {
     const Abbildungsmodus alt = m_Abbildung.Modus();
     m_Abbildung.SetzeModus(modus);
+    m_EndeGueltig = false;
     AbbildungGeaendert();
     return alt;
 }
@@ -39,6 +40,7 @@ SPunkt CZeichenflaeche::SetzeFensterursprung(int x, int y)
 {
     const SPunkt alt = m_Abbildung.Fensterursprung();
     m_Abbildung.SetzeFensterursprung({x, y});
+    m_EndeGueltig = false;
     AbbildungGeaendert();
     return alt;
 }
@@ -47,6 +49,7 @@ SPunkt CZeichenflaeche::SetzeViewportursprung(int x, int y)
 {
     const SPunkt alt = m_Abbildung.Viewportursprung();
     m_Abbildung.SetzeViewportursprung({x, y});
+    m_EndeGueltig = false;
     AbbildungGeaendert();
     return alt;
 }
@@ -125,7 +128,20 @@ SPunkt CZeichenflaeche::GeheZu(int x, int y)
 void CZeichenflaeche::LinieZu(int x, int y)
 {
     const SPunkt von = m_Position, bis{x, y};
-    GibLinieAus(von, bis, m_Abbildung.ZuGeraet(von), m_Abbildung.ZuGeraet(bis));
+    SPunkt geraetVon;
+    if (m_EndeGueltig && m_EndeLogisch[1] == von)
+        geraetVon = m_EndeGeraet[1];
+    else if (m_EndeGueltig && m_EndeLogisch[0] == von)
+        geraetVon = m_EndeGeraet[0];
+    else
+        geraetVon = m_Abbildung.ZuGeraet(von);
+    const SPunkt geraetBis = m_Abbildung.ZuGeraet(bis);
+    m_EndeLogisch[0] = von;
+    m_EndeGeraet[0] = geraetVon;
+    m_EndeLogisch[1] = bis;
+    m_EndeGeraet[1] = geraetBis;
+    m_EndeGueltig = true;
+    GibLinieAus(von, bis, geraetVon, geraetBis);
     m_Position = bis;
 }
 
@@ -272,6 +288,7 @@ void CZeichenflaeche::Zuruecksetzen()
 {
     ZustandGeaendert();
     m_Abbildung = CAbbildung();
+    m_EndeGueltig = false;
     m_Stift = SchwarzerStift();
     m_Pinsel = WeisserPinsel();
     m_Schrift = Systemschrift();

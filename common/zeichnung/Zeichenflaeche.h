@@ -124,8 +124,16 @@ public:
     Abbildungsmodus SetzeAbbildungsmodus(Abbildungsmodus modus);
     Abbildungsmodus Modus() const { return m_Abbildung.Modus(); }
     // A zero extent is refused (false), the mapping stays as it was.
-    bool SetzeFensterausdehnung(int cx, int cy) { return m_Abbildung.SetzeFensterausdehnung(cx, cy); }
-    bool SetzeViewportausdehnung(int cx, int cy) { return m_Abbildung.SetzeViewportausdehnung(cx, cy); }
+    bool SetzeFensterausdehnung(int cx, int cy)
+    {
+        m_EndeGueltig = false;
+        return m_Abbildung.SetzeFensterausdehnung(cx, cy);
+    }
+    bool SetzeViewportausdehnung(int cx, int cy)
+    {
+        m_EndeGueltig = false;
+        return m_Abbildung.SetzeViewportausdehnung(cx, cy);
+    }
     SGroesse Fensterausdehnung() const { return m_Abbildung.Fensterausdehnung(); }
     SGroesse Viewportausdehnung() const { return m_Abbildung.Viewportausdehnung(); }
     // Both return the former origin.
@@ -206,6 +214,13 @@ private:
     Hintergrundmodus m_Hintergrundmodus = Hintergrundmodus::Deckend;
     Fuellmodus m_Fuellmodus = Fuellmodus::Alternierend;
     SPunkt m_Position;
+    // Both ends of the last line and their device points: a polyline starts
+    // each line where the last one ended, an arrowhead at a line's end starts
+    // twice from the same tip, so such points are mapped once. Valid while
+    // the mapping stays.
+    SPunkt m_EndeLogisch[2];
+    SPunkt m_EndeGeraet[2];
+    bool m_EndeGueltig = false;
     std::vector<SPunkt> m_Geraetepunkte;  // work buffer of Polygon
 };
 

@@ -527,6 +527,50 @@ TEST_F(Umrissdateien, FuellungDerUmrisseNurAufDemBildschirm)
     EXPECT_TRUE(dc.Befehle(Befehlsart::Polygon).empty());
 }
 
+// A line drawn on from a point of the line before takes that point's device
+// position anew whenever the mapping changed in between (the surface keeps
+// the device points of the last line's ends only while the mapping stays).
+TEST_F(Primitive, LinieNachGeaenderterAbbildungNeuAbgebildet)
+{
+    struct SFall {
+        const char* name;
+        void (*aendere)(CZeichenflaeche&);
+        SPunkt vonEnde, bisEnde;    // going on from the end (5, 5) to (5, 0)
+        SPunkt vonStart, bisStart;  // going on from the start (1, 1) to (5, 0)
+    };
+    const SFall faelle[] = {
+        {"Viewportursprung", [](CZeichenflaeche& d) { d.SetzeViewportursprung(100, 0); }, {110, 10}, {110, 0},
+         {102, 2}, {110, 0}},
+        {"Fensterursprung", [](CZeichenflaeche& d) { d.SetzeFensterursprung(5, 5); }, {0, 0}, {0, -10}, {-8, -8},
+         {0, -10}},
+        {"Viewportausdehnung", [](CZeichenflaeche& d) { d.SetzeViewportausdehnung(40, 40); }, {20, 20}, {20, 0},
+         {4, 4}, {20, 0}},
+        {"Fensterausdehnung", [](CZeichenflaeche& d) { d.SetzeFensterausdehnung(5, 5); }, {20, 20}, {20, 0},
+         {4, 4}, {20, 0}},
+        {"Textmodus", [](CZeichenflaeche& d) { d.SetzeAbbildungsmodus(Abbildungsmodus::Text); }, {5, 5}, {5, 0},
+         {1, 1}, {5, 0}},
+    };
+    for (const SFall& f : faelle) {
+        for (const bool vomStart : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (vomStart ? " vom Anfang" : " vom Ende"));
+            CAufzeichnendeZeichenflaeche d;
+            d.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+            d.SetzeFensterausdehnung(10, 10);
+            d.SetzeViewportausdehnung(20, 20);
+            d.GeheZu(1, 1);
+            d.LinieZu(5, 5);
+            f.aendere(d);
+            if (vomStart)
+                d.GeheZu(1, 1);
+            d.LinieZu(5, 0);
+            const auto linien = d.Befehle(Befehlsart::Linie);
+            ASSERT_EQ(linien.size(), 2u);
+            EXPECT_EQ(linien[0].geraet, Punkte({{2, 2}, {10, 10}}));
+            EXPECT_EQ(linien[1].geraet, vomStart ? Punkte({f.vonStart, f.bisStart}) : Punkte({f.vonEnde, f.bisEnde}));
+        }
+    }
+}
+
 } // namespace
 
 // Word-wrapped text: characters of 7 units, lines of 16 units.
