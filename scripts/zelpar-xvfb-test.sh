@@ -57,6 +57,30 @@ print((xs[-1] - xs[0] + 2) if xs else 0, (ys[-1] - ys[0] + 2) if ys else 0)
 '
 }
 
+# Takes pictures of the screen until the grey plan is three times as wide as
+# high within 2 pixels ("drittel") or gone ("aus"); false after 20 seconds.
+warte_auf_grundriss() {
+  local bild=$1 soll=$2 b h frist=$((SECONDS + 20))
+  while :; do
+    sleep 0.5
+    import -window root "$bild"
+    read -r b h < <(graue_flaeche "$bild")
+    case $soll in
+      drittel) [ "$h" -gt 0 ] && [ $((b - 3 * h)) -le 2 ] && [ $((3 * h - b)) -le 2 ] && return 0 ;;
+      aus) [ "$h" -eq 0 ] && return 0 ;;
+    esac
+    if [ $SECONDS -ge $frist ]; then
+      echo "Grundriss von WAND1 auf dem Bildschirm: $b x $h Pixel." >&2
+      if [ "$soll" = aus ]; then
+        echo "Der Grundriss ist nach Alt+A nicht verschwunden." >&2
+      else
+        echo "Der graue Grundriss ist nicht dreimal so breit wie hoch." >&2
+      fi
+      return 1
+    fi
+  done
+}
+
 unter_x() {
   local programm=$1 ordner=$2
   local daten="${ordner}daten/" prog="${ordner}zelpar/" ausgabe="${ordner}ausgabe"
@@ -131,20 +155,19 @@ unter_x() {
   [ "$(head -c 6 "${prog}EXT")" = ".WAND1" ] || { echo "EXT nennt nicht WAND1." >&2; return 1; }
   [ "$(head -n 1 "${prog}LISTEP")" = "WAND1" ] || { echo "LISTEP beginnt nicht mit WAND1." >&2; return 1; }
 
-  # the ground plan off and on again, then the picture
+  # The shell reads the position again once the editor has ended and draws
+  # WAND1's plan; until then (a slow machine, the sanitizers) it takes no
+  # command. So the picture is taken until the plan is WAND1's, then the plan
+  # is switched off and on again with Alt+A, each state waited for.
   xdotool windowfocus --sync "$fenster"
+  warte_auf_grundriss "${ordner}bildschirm.png" drittel || return 1
   xdotool key alt+a
-  sleep 0.3
+  warte_auf_grundriss "${ordner}bildschirm.png" aus || return 1
   xdotool key alt+a
-  sleep 1
-  import -window root "${ordner}bildschirm.png"
+  warte_auf_grundriss "${ordner}bildschirm.png" drittel || return 1
   local b h
   read -r b h < <(graue_flaeche "${ordner}bildschirm.png")
   echo "Grundriss von WAND1 auf dem Bildschirm: $b x $h Pixel."
-  if [ "$h" -le 0 ] || [ $((b - 3 * h)) -gt 2 ] || [ $((3 * h - b)) -gt 2 ]; then
-    echo "Der graue Grundriss ist nicht dreimal so breit wie hoch." >&2
-    return 1
-  fi
 
   # the plot settings from the settings menu: a reduction of 0,5
   xdotool windowfocus --sync "$fenster"

@@ -47,6 +47,9 @@ void SetzeGrundrissNachLesen()
 {
     LesePosition();
     GrundrissAn = LesePositionsdaten() == 1 ? 1 : 0;
+    // The window was painted while the editor ran (with the old model): the
+    // position read again is drawn now.
+    ZeichneNeu();
 }
 
 bool MeshVorhandenSonstMeldung()

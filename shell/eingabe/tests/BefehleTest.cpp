@@ -110,11 +110,23 @@ TEST_F(BefehleTest, NeuePositionMitLeerzeichen)
     EXPECT_EQ(name, "Neu_A");
     EXPECT_EQ(Dpfad(), Zustandsbild(daten));
     EXPECT_EQ(Text(prog.Pfad() + "LISTEP"), "Neu_A\n" + pfad + "\n");
+    // the view is drawn again after the editor's end, with the new position
+    struct : CRahmendienste {
+        int neu = 0;
+        void ZeichneNeu() override { ++neu; }
+        void LeisteSetzen() override {}
+    } dienste;
+    SetzeRahmendienste(&dienste);
+    int waehrend = -1;
+    starter.aktion = [&](const SStartbefehl&) { waehrend = dienste.neu; };
     NeuePositionStarten(name);
+    SetzeRahmendienste(nullptr);
     EXPECT_EQ(Ext(), Zustandsbild(".Neu_A"));
     ASSERT_EQ(starter.starts.size(), 1U);
     EXPECT_EQ(starter.starts[0].befehl, (SStartbefehl{"moltu2", {".Neu_A", "@" + daten}}));
     EXPECT_TRUE(starter.starts[0].warten);
+    EXPECT_EQ(waehrend, 0);
+    EXPECT_EQ(dienste.neu, 1);
 }
 
 TEST_F(BefehleTest, NeuePositionLegtDieOrdnerEbeneFuerEbeneAn)
