@@ -36,12 +36,6 @@ bool SatzImBereich(int v)
 
 } // namespace
 
-void BeendeWegenFehlenderDatei(const std::string& pfad)
-{
-    Meldung(FormatiereC("Der File %s fehlt", pfad.c_str()));
-    Plattform().ProzessBeenden(0);
-}
-
 std::vector<SProtokollzeile> Satzprotokoll(const Lastfallverzeichnis& diary)
 {
     std::vector<SProtokollzeile> zeilen;

@@ -16,6 +16,7 @@
 
 #include "BinaerIO.h"
 #include "Modellsaetze.h"
+#include "Zustand.h"
 
 #include <array>
 #include <optional>
@@ -23,10 +24,6 @@
 #include <vector>
 
 namespace zel {
-
-// "Der File %s fehlt" (the program's title as caption), then the program
-// ends: the shell's required files.
-void BeendeWegenFehlenderDatei(const std::string& pfad);
 
 struct SProtokollzeile {
     std::string lastfall;

@@ -242,11 +242,15 @@ int OeffneDatei(std::FILE*& datei, const char* modus, int erforderlich, const st
     datei = name.empty() ? nullptr : std::fopen(name.c_str(), modus);
     if (datei != nullptr)
         return 1;
-    if (erforderlich) {
-        Meldung("Der File " + name + " fehlt");
-        Plattform().ProzessBeenden(0);
-    }
+    if (erforderlich)
+        BeendeWegenFehlenderDatei(name);
     return 0;
+}
+
+void BeendeWegenFehlenderDatei(const std::string& pfad)
+{
+    Meldung("Der File " + pfad + " fehlt");
+    Plattform().ProzessBeenden(0);
 }
 
 bool SchreibeExtDatei()

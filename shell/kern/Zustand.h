@@ -96,6 +96,10 @@ void PruefeDatei(const std::string& pfad);
 // fehlt" with the whole name (the program's title as caption), then the
 // process ends with 0. Result 1 when the file is open, else 0. Whole files
 // are written through SchreibeDateiAtomar, not through this routine.
+// "Der File %s fehlt" (the program's title as caption), then the program
+// ends with 0: the shell's required files.
+void BeendeWegenFehlenderDatei(const std::string& pfad);
+
 int OeffneDatei(std::FILE*& datei, const char* modus, int erforderlich, const std::string& p1,
                 const std::string& p2 = {}, const std::string& p3 = {}, const std::string& p4 = {});
 
