@@ -166,22 +166,6 @@ SProfil BildeProfil(const CDuenneMatrix& K, int N)
 
 namespace {
 
-// Entries of the profile of rows 1..N of K in their own order, and in the
-// order neu (row i becomes row neu[i]), by the stored columns.
-std::size_t Profilgroesse(const CDuenneMatrix& K, int N, const std::vector<int>* neu)
-{
-    std::size_t summe = 0;
-    for (int i = 1; i <= N; ++i) {
-        const int zeile = neu ? (*neu)[i] : i;
-        int erste = zeile;
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (K.Spalte(q) <= N)
-                erste = std::min(erste, neu ? (*neu)[K.Spalte(q)] : K.Spalte(q));
-        summe += static_cast<std::size_t>(zeile - erste + 1);
-    }
-    return summe;
-}
-
 // What depends only on the pattern of a system: the order its rows are
 // solved in and, for every row of that order, the stored places of K that
 // fall on or left of the diagonal, by ascending column. The systems of one
@@ -224,6 +208,14 @@ bool GleichesMuster(const SOrdnung& o, const CDuenneMatrix& K, int N)
 }
 
 // The order and the lower pattern of K in that order.
+//
+// A finite-element system couples whole nodes: the rows of a node's degrees
+// of freedom store the same columns. Such rows (adjacent rows with equal
+// column lists that couple each other) are taken together as one vertex of
+// the graph that is ordered, so that reverse Cuthill-McKee walks the nodes,
+// not their degrees of freedom, and the rows of a vertex keep their own order
+// side by side. Their lower patterns in the new order share one sorted column
+// list.
 void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
 {
     // Cleared field by field: the storage of the previous pattern is reused.
@@ -242,76 +234,179 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
     for (std::size_t q = 0; q < o.spalten.size(); ++q)
         o.spalten[q] = K.Spalte(basis + static_cast<int>(q));
 
-    // A numbering that couples distant rows (the nodes a refinement adds are
-    // numbered after all others) makes the profile nearly full. The same
-    // system is then solved with its rows and columns in reverse
-    // Cuthill-McKee order, when that at least halves the profile; a banded
-    // numbering such as a regular mesh's is kept as it is.
-    // The graph of the rows: row i is joined to the columns it stores.
-    std::vector<std::uint32_t> start{0}, nachbar;
-    start.reserve(static_cast<std::size_t>(N) + 1);
-    nachbar.reserve(o.spalten.size());
     bool geordnet = true;
-    for (int i = 1; i <= N; ++i) {
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
-            if (const int j = K.Spalte(q); j != i && j >= 1 && j <= N)
-                nachbar.push_back(static_cast<std::uint32_t>(j - 1));
+    for (int i = 1; i <= N && geordnet; ++i)
         for (int q = K.Anfang(i) + 1; q < K.Ende(i); ++q)
             geordnet = geordnet && K.Spalte(q - 1) < K.Spalte(q);
+
+    // Vertices: runs of adjacent rows with the same columns; row i belongs
+    // to vertex gruppe[i], whose rows are erste[g] .. erste[g+1]-1.
+    std::vector<int> gruppe(static_cast<std::size_t>(N) + 1, 0);
+    std::vector<int> erste{1};
+    erste.reserve(static_cast<std::size_t>(N) + 1);
+    auto gleicheZeilen = [&](int i, int k) {
+        if (K.Ende(i) - K.Anfang(i) != K.Ende(k) - K.Anfang(k))
+            return false;
+        bool koppelt = false;
+        for (int q = K.Anfang(i), r = K.Anfang(k); q < K.Ende(i); ++q, ++r) {
+            if (K.Spalte(q) != K.Spalte(r))
+                return false;
+            koppelt = koppelt || K.Spalte(q) == k;
+        }
+        return koppelt;
+    };
+    for (int i = 1; i <= N; ++i) {
+        if (i > 1 && !gleicheZeilen(erste.back(), i))
+            erste.push_back(i);
+        gruppe[static_cast<std::size_t>(i)] = static_cast<int>(erste.size()) - 1;
+    }
+    const int G = static_cast<int>(erste.size());
+    erste.push_back(N + 1);
+
+    // The graph of the vertices: vertex g is joined to the vertices of the
+    // columns its rows store (ascending, without itself and duplicates).
+    std::vector<std::uint32_t> start{0}, nachbar;
+    start.reserve(static_cast<std::size_t>(G) + 1);
+    nachbar.reserve(o.spalten.size() / 2);
+    for (int g = 0; g < G; ++g) {
+        const int i = erste[static_cast<std::size_t>(g)];
+        const std::size_t anfang = nachbar.size();
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+            const int j = K.Spalte(q);
+            if (j < 1 || j > N)
+                continue;
+            const auto h = static_cast<std::uint32_t>(gruppe[static_cast<std::size_t>(j)]);
+            if (h == static_cast<std::uint32_t>(g) || (nachbar.size() > anfang && nachbar.back() == h))
+                continue;
+            nachbar.push_back(h);
+        }
+        if (!geordnet) {
+            std::sort(nachbar.begin() + static_cast<std::ptrdiff_t>(anfang), nachbar.end());
+            nachbar.erase(std::unique(nachbar.begin() + static_cast<std::ptrdiff_t>(anfang), nachbar.end()),
+                          nachbar.end());
+        }
         start.push_back(static_cast<std::uint32_t>(nachbar.size()));
     }
-    std::vector<std::uint32_t> rcm;
-    if (geordnet) {
-        rcm = UmgekehrteCuthillMcKee(start, nachbar);
-    } else {
-        std::vector<std::vector<std::uint32_t>> nachbarn(static_cast<std::size_t>(N));
-        for (int i = 1; i <= N; ++i)
-            nachbarn[static_cast<std::size_t>(i) - 1].assign(nachbar.begin() + start[static_cast<std::size_t>(i) - 1],
-                                                            nachbar.begin() + start[static_cast<std::size_t>(i)]);
-        rcm = UmgekehrteCuthillMcKee(nachbarn);
+    const std::vector<std::uint32_t> rcm = UmgekehrteCuthillMcKee(start, nachbar);
+
+    // The rows of vertex g become rows vorne[g] .. vorne[g] + size - 1 of
+    // the solve, in their own order.
+    std::vector<int> folge(static_cast<std::size_t>(G), 0);
+    for (int g = 0; g < G; ++g)
+        folge[rcm[static_cast<std::size_t>(g)]] = g;
+    std::vector<int> vorne(static_cast<std::size_t>(G), 0);
+    {
+        int r = 1;
+        for (int g : folge) {
+            vorne[static_cast<std::size_t>(g)] = r;
+            r += erste[static_cast<std::size_t>(g) + 1] - erste[static_cast<std::size_t>(g)];
+        }
     }
     std::vector<int> neu(static_cast<std::size_t>(N) + 1, 0);
-    for (int i = 1; i <= N; ++i)
-        neu[i] = static_cast<int>(rcm[static_cast<std::size_t>(i) - 1]) + 1;
-    if (2 * Profilgroesse(K, N, &neu) <= Profilgroesse(K, N, nullptr))
+    for (int i = 1; i <= N; ++i) {
+        const int g = gruppe[static_cast<std::size_t>(i)];
+        neu[static_cast<std::size_t>(i)] = vorne[static_cast<std::size_t>(g)] + (i - erste[static_cast<std::size_t>(g)]);
+    }
+
+    // Profiles of both orders from the stored columns (the rows of a vertex
+    // share their columns, so the leftmost column of a vertex is found once).
+    std::size_t eigene = 0, umgeordnet = 0;
+    for (int g = 0; g < G; ++g) {
+        const int i = erste[static_cast<std::size_t>(g)];
+        const int groesse = erste[static_cast<std::size_t>(g) + 1] - i;
+        int links = i, linksNeu = neu[static_cast<std::size_t>(i)];
+        for (int q = K.Anfang(i); q < K.Ende(i); ++q)
+            if (const int j = K.Spalte(q); j >= 1 && j <= N) {
+                links = std::min(links, j);
+                linksNeu = std::min(linksNeu, neu[static_cast<std::size_t>(j)]);
+            }
+        for (int k = 0; k < groesse; ++k) {
+            eigene += static_cast<std::size_t>(i + k - links + 1);
+            umgeordnet += static_cast<std::size_t>(neu[static_cast<std::size_t>(i)] + k - linksNeu + 1);
+        }
+    }
+    // A numbering that couples distant rows (the nodes a refinement adds are
+    // numbered after all others) makes the profile nearly full. The same
+    // system is then solved in the new order, when that at least halves the
+    // profile; a banded numbering such as a regular mesh's is kept as it is.
+    const bool umordnen = 2 * umgeordnet <= eigene;
+    if (umordnen)
         o.neu = std::move(neu);
 
-    std::vector<int> alt(static_cast<std::size_t>(N) + 1, 0);
-    for (int i = 1; i <= N; ++i)
-        alt[static_cast<std::size_t>(o.neu.empty() ? i : o.neu[i])] = i;
     o.zStart.assign(1, 0);
     o.zStart.reserve(static_cast<std::size_t>(N) + 2);
     o.zSpalte.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
     o.zQuelle.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
     o.zStart.push_back(0);
-    std::vector<std::pair<int, int>> zeile;
-    for (int r = 1; r <= N; ++r) {
-        const int i = alt[static_cast<std::size_t>(r)];
-        zeile.clear();
+    if (!umordnen && geordnet) {
+        // Own order, ascending columns: each row's lower pattern is the
+        // beginning of its stored row.
+        for (int r = 1; r <= N; ++r) {
+            for (int q = K.Anfang(r); q < K.Ende(r) && K.Spalte(q) <= r; ++q) {
+                o.zSpalte.push_back(K.Spalte(q));
+                o.zQuelle.push_back(q - basis);
+            }
+            o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
+        }
+        return;
+    }
+    // Vertex by vertex in the solve order: the columns of its first row in
+    // the solve order, sorted once, then for each of its rows the part on or
+    // left of the diagonal, taken from that row's own places. The entries of
+    // a row fall into runs of adjacent places whose columns stay adjacent in
+    // the solve order (the columns of one neighbouring vertex); the runs
+    // cover disjoint column ranges, so sorting the runs by their first column
+    // sorts the row. A row holds a few dozen entries at most: the runs are
+    // sorted by insertion.
+    struct SLauf {
+        std::uint64_t schluessel;  // first column in solve order * 2^32 + its offset in the row
+        int laenge;
+    };
+    std::vector<SLauf> laeufe;
+    for (std::size_t t = 0; t < static_cast<std::size_t>(G); ++t) {
+        const int g = umordnen ? folge[t] : static_cast<int>(t);
+        const int i = erste[static_cast<std::size_t>(g)];
+        const int groesse = erste[static_cast<std::size_t>(g) + 1] - i;
+        laeufe.clear();
+        int letzteSpalte = -2, letzteNeu = -2, letzterPlatz = -2;
         for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
             const int j = K.Spalte(q);
-            if (j > N)
+            if (j < 1 || j > N)
                 continue;
-            const int c = o.neu.empty() ? j : o.neu[j];
-            if (c <= r)
-                zeile.emplace_back(c, q - basis);
-        }
-        if (!o.neu.empty() || !geordnet) {
-            // A row holds a few dozen entries at most: sorted by insertion
-            // (the same order std::sort gives; the columns of a row differ).
-            for (std::size_t a = 1; a < zeile.size(); ++a) {
-                const auto w = zeile[a];
-                std::size_t b = a;
-                for (; b > 0 && w < zeile[b - 1]; --b)
-                    zeile[b] = zeile[b - 1];
-                zeile[b] = w;
+            const int c = umordnen ? o.neu[static_cast<std::size_t>(j)] : j;
+            if (j == letzteSpalte + 1 && c == letzteNeu + 1 && q == letzterPlatz + 1) {
+                ++laeufe.back().laenge;
+            } else {
+                laeufe.push_back({static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint64_t>(q - K.Anfang(i)), 1});
             }
+            letzteSpalte = j;
+            letzteNeu = c;
+            letzterPlatz = q;
         }
-        for (const auto& [c, q] : zeile) {
-            o.zSpalte.push_back(c);
-            o.zQuelle.push_back(q);
+        for (std::size_t a = 1; a < laeufe.size(); ++a) {
+            const SLauf w = laeufe[a];
+            std::size_t b = a;
+            for (; b > 0 && w.schluessel < laeufe[b - 1].schluessel; --b)
+                laeufe[b] = laeufe[b - 1];
+            laeufe[b] = w;
         }
-        o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
+        const int r0 = umordnen ? o.neu[static_cast<std::size_t>(i)] : i;
+        for (int k = 0; k < groesse; ++k) {
+            const int versatz = K.Anfang(i + k) - basis;
+            const int r = r0 + k;
+            for (const SLauf& lauf : laeufe) {
+                const auto c0 = static_cast<int>(lauf.schluessel >> 32);
+                if (c0 > r)
+                    break;
+                const int q0 = versatz + static_cast<int>(lauf.schluessel & 0xffffffffu);
+                const int bis = std::min(lauf.laenge, r - c0 + 1);
+                for (int z = 0; z < bis; ++z) {
+                    o.zSpalte.push_back(c0 + z);
+                    o.zQuelle.push_back(q0 + z);
+                }
+            }
+            o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
+        }
     }
 }
 
@@ -551,6 +646,48 @@ __attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int*
     return 1;
 }
 
+// y[i] -= a x[i], i = 0..n-1, four at a time; each entry by the same two
+// operations as one at a time.
+__attribute__((always_inline)) inline void ZieheAb(double* y, const double* x, double a, int n)
+{
+    const Vier av = {a, a, a, a};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Vier x0, x1, y0, y1;
+        std::memcpy(&x0, x + i, sizeof x0);
+        std::memcpy(&x1, x + i + 4, sizeof x1);
+        std::memcpy(&y0, y + i, sizeof y0);
+        std::memcpy(&y1, y + i + 4, sizeof y1);
+        y0 -= av * x0;
+        y1 -= av * x1;
+        std::memcpy(y + i, &y0, sizeof y0);
+        std::memcpy(y + i + 4, &y1, sizeof y1);
+    }
+    for (; i < n; ++i)
+        y[i] -= a * x[i];
+}
+
+// Phase 2 of LoeseCholesky on the right-hand side in reverse order
+// (w[N - n] belongs to row n): forward reduction with L, division by the
+// pivots, back substitution with L^T.
+__attribute__((always_inline)) inline void Loese(const double* A, const int* p, int N, double* w,
+                                                 CFortschritt* fortschritt)
+{
+    for (int n = 1; n <= N; ++n) {
+        const int h = p[n + 1] - p[n] - 1;
+        w[N - n] -= Skalarprodukt(A + p[n] + 1, w + N - n + 1, h);
+    }
+    for (int n = 1; n <= N; ++n)
+        w[N - n] /= A[p[n]];
+    for (int schritt = 2; schritt <= N; ++schritt) {
+        const int n = N - schritt + 2;
+        const int h = p[n + 1] - p[n] - 1;
+        ZieheAb(w + N - n + 1, A + p[n] + 1, w[N - n], h);
+        if (fortschritt)
+            fortschritt->SetzePosition(schritt);
+    }
+}
+
 // The same code for every x86-64 processor, and once more for those with
 // AVX2, chosen when the program runs.
 std::int16_t ZerlegeAllgemein(double* A, const int* p, int N, double* pivot)
@@ -562,6 +699,20 @@ __attribute__((target("avx2"))) std::int16_t ZerlegeAvx2(double* A, const int* p
 {
     return Zerlege(A, p, N, pivot);
 }
+
+void LoeseAllgemein(const double* A, const int* p, int N, double* w, CFortschritt* fortschritt)
+{
+    Loese(A, p, N, w, fortschritt);
+}
+
+__attribute__((target("avx2"))) void LoeseAvx2(const double* A, const int* p, int N, double* w,
+                                               CFortschritt* fortschritt)
+{
+    Loese(A, p, N, w, fortschritt);
+}
+
+// The right-hand side in reverse order, kept between solves.
+std::vector<double> s_Rueckwaerts;
 
 } // namespace
 
@@ -582,35 +733,19 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
 
     if (fortschritt)
         fortschritt->SetzeBereich(1, N);
-    // Forward reduction.
-    for (int n = 1; n <= N; ++n) {
-        const double* zeile = A + p[n];
-        const int h = p[n + 1] - p[n] - 1;
-        double s0 = 0.0, s1 = 0.0;
-        int c = 1;
-        for (; c + 1 <= h; c += 2) {
-            s0 += zeile[c] * V[n - c];
-            s1 += zeile[c + 1] * V[n - c - 1];
-        }
-        if (c <= h)
-            s0 += zeile[c] * V[n - c];
-        V[n] -= s0 + s1;
-    }
+    // Phase 2 works on the right-hand side in reverse order, w[N - n] = V[n],
+    // so that the entries of V a row reaches (columns n-1, n-2, ...) lie
+    // ascending in one run beside its own.
+    std::vector<double>& w = s_Rueckwaerts;
+    w.resize(static_cast<std::size_t>(N));
     for (int n = 1; n <= N; ++n)
-        V[n] /= A[p[n]];
-    // Back substitution.
-    if (N != 1) {
-        for (int schritt = 2; schritt <= N; ++schritt) {
-            const int n = N - schritt + 2;
-            const double vn = V[n];
-            const double* zeile = A + p[n];
-            double* v = V + n;  // v[-c] belongs to column n - c
-            const int h = p[n + 1] - p[n] - 1;
-            for (int c = 1; c <= h; ++c)
-                v[-c] -= zeile[c] * vn;
-            if (fortschritt)
-                fortschritt->SetzePosition(schritt);
-        }
-    }
+        w[static_cast<std::size_t>(N - n)] = V[n];
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        LoeseAvx2(A, p, N, w.data(), fortschritt);
+    else
+        LoeseAllgemein(A, p, N, w.data(), fortschritt);
+    for (int n = 1; n <= N; ++n)
+        V[n] = w[static_cast<std::size_t>(N - n)];
     return 1;
 }

@@ -329,6 +329,69 @@ TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
     }
 }
 
+// A chain of nodes with two degrees of freedom each (the two rows of a node
+// store the same columns), the nodes numbered far apart. The solver orders
+// the nodes and keeps the two rows of a node side by side: then row x of
+// node k reaches back to the x column of node k-1 (3 entries), row y one
+// further (4), and the first node holds 1 + 2, so the profile is 7 n - 4.
+// The same with the columns of each row stored in descending order, and with
+// one node that keeps only one degree of freedom (a supported direction):
+// always the solution of a dense elimination.
+TEST_F(ProfilTest, KnotenpaareBleibenBeisammen)
+{
+    const int knoten = 60;
+    std::vector<int> platz(static_cast<std::size_t>(knoten) + 1);
+    std::iota(platz.begin(), platz.end(), 0);
+    std::mt19937 zufall(5);
+    std::shuffle(platz.begin() + 1, platz.end(), zufall);
+    for (const int fall : {0, 1, 2}) {
+        SCOPED_TRACE(fall);
+        // Rows of the degrees of freedom of chain member m (1-based); in
+        // case 2 member 30 has its x row only.
+        std::vector<std::vector<int>> zeilen(static_cast<std::size_t>(knoten) + 1);
+        int n = 0;
+        for (int k = 1; k <= knoten; ++k) {
+            const int m = platz[static_cast<std::size_t>(k)];
+            zeilen[static_cast<std::size_t>(m)].push_back(++n);
+            if (!(fall == 2 && m == 30))
+                zeilen[static_cast<std::size_t>(m)].push_back(++n);
+        }
+        Dicht k = Leer(n);
+        for (int m = 1; m <= knoten; ++m) {
+            for (const int a : zeilen[static_cast<std::size_t>(m)]) {
+                for (const int b : zeilen[static_cast<std::size_t>(m)])
+                    k[a][b] = a == b ? 6.0 : 1.0;
+                if (m > 1)
+                    for (const int b : zeilen[static_cast<std::size_t>(m) - 1])
+                        k[a][b] = k[b][a] = a % 2 == b % 2 ? -1.0 : -0.5;
+            }
+        }
+        CDuenneMatrix K(n);
+        for (int i = 1; i <= n; ++i) {
+            for (int j = n; j >= 1; --j)
+                if (k[i][j] != 0.0 && (fall == 1 || fall == 2))
+                    K.Eintrag(j, k[i][j]);
+            if (fall == 0)
+                for (int j = 1; j <= n; ++j)
+                    if (k[i][j] != 0.0)
+                        K.Eintrag(j, k[i][j]);
+            K.NeueZeile();
+        }
+        std::vector<double> F(static_cast<std::size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i)
+            F[static_cast<std::size_t>(i)] = 1.0 + i % 7;
+        std::vector<double> u(static_cast<std::size_t>(n) + 1, 0.0);
+        ProfilloeserZuruecksetzen();
+        ASSERT_EQ(LoeseGleichungssystem(n + 1, K, F.data(), u.data(), nullptr), 1);
+        if (fall != 2) {
+            EXPECT_EQ(LetzteProfilgroesse(), static_cast<std::size_t>(7 * knoten - 4));
+        }
+        const std::vector<double> x = Gauss(k, F);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(u[i], x[i], 1e-13 * std::fabs(x[i])) << i;
+    }
+}
+
 // The order kept from one system serves the next of the same pattern, but
 // the profile follows the values: a leading entry that falls below eps in
 // the second system leaves its profile.
