@@ -151,7 +151,7 @@ SProfil BildeProfil(const CDuenneMatrix& K, int N)
         j0[i] = erste;
         p[i + 1] = p[i] + (i - erste + 1);
     }
-    profil.A.assign(static_cast<std::size_t>(p[N + 1]), 0.0);
+    profil.A.assign(static_cast<std::size_t>(p[N + 1]) + ProfilReserve, 0.0);
     for (int i = 1; i <= N; ++i) {
         for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
             const int j = K.Spalte(q);
@@ -440,7 +440,7 @@ void ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K, SProfil& profil,
         erster[static_cast<std::size_t>(r)] = erste;
         p[r + 1] = p[r] + (r - j0 + 1);
     }
-    profil.A.assign(static_cast<std::size_t>(p[N + 1]), 0.0);
+    profil.A.assign(static_cast<std::size_t>(p[N + 1]) + ProfilReserve, 0.0);
     for (int r = 1; r <= N; ++r)
         for (int z = erster[static_cast<std::size_t>(r)]; z < o.zStart[static_cast<std::size_t>(r) + 1]; ++z)
             profil.A[static_cast<std::size_t>(p[r] + (r - o.zSpalte[static_cast<std::size_t>(z)]))] =
@@ -505,8 +505,43 @@ namespace {
 // compiler splits each operation in two.
 using Vier = double __attribute__((vector_size(32)));
 
+// Adds the lanes k < rest of a product of four to s (rest 0..3). The four
+// places are read in any case; the lanes past rest may hold anything, even
+// infinities, and are dropped after the multiplication.
+__attribute__((always_inline)) inline void AddiereAnfang(Vier& s, const double* a, const double* b, int rest)
+{
+    using Maske = long long __attribute__((vector_size(32)));
+    Vier a0, b0;
+    std::memcpy(&a0, a, sizeof a0);
+    std::memcpy(&b0, b, sizeof b0);
+    const Maske spur = {0, 1, 2, 3};
+    const Vier null = {0.0, 0.0, 0.0, 0.0};
+    s += spur < static_cast<long long>(rest) ? a0 * b0 : null;
+}
+
+__attribute__((always_inline)) inline double Summe(const Vier& s)
+{
+    return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
+// Adds a[i] b[i] for i = 0..n-1 to s, four at a time; the last one to three
+// by AddiereAnfang (reading up to three places past both runs).
+__attribute__((always_inline)) inline void AddiereRest(Vier& s, const double* a, const double* b, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Vier a0, b0;
+        std::memcpy(&a0, a + i, sizeof a0);
+        std::memcpy(&b0, b + i, sizeof b0);
+        s += a0 * b0;
+    }
+    if (i < n)
+        AddiereAnfang(s, a + i, b + i, n - i);
+}
+
 // Sum of a[i] b[i], i = 0..n-1, in eight independent partial sums, so that
-// consecutive multiply-adds do not wait for each other.
+// consecutive multiply-adds do not wait for each other. Reads up to three
+// places past both runs.
 __attribute__((always_inline)) inline double Skalarprodukt(const double* a, const double* b, int n)
 {
     Vier s0 = {0.0, 0.0, 0.0, 0.0};
@@ -521,22 +556,14 @@ __attribute__((always_inline)) inline double Skalarprodukt(const double* a, cons
         s0 += a0 * b0;
         s1 += a1 * b1;
     }
-    if (i + 4 <= n) {
-        Vier a0, b0;
-        std::memcpy(&a0, a + i, sizeof a0);
-        std::memcpy(&b0, b + i, sizeof b0);
-        s0 += a0 * b0;
-        i += 4;
-    }
+    AddiereRest(s1, a + i, b + i, n - i);
     s0 += s1;
-    double summe = (s0[0] + s0[1]) + (s0[2] + s0[3]);
-    for (; i < n; ++i)
-        summe += a[i] * b[i];
-    return summe;
+    return Summe(s0);
 }
 
 // The inner products of one run a with two runs b and c: r = sum a[i] b[i]
 // over i < nb and t = sum a[i] c[i] over i < nc; a is read once for both.
+// Reads up to three places past the runs.
 __attribute__((always_inline)) inline void Skalarprodukte(const double* a, const double* b, int nb,
                                                           const double* c, int nc, double& r, double& t)
 {
@@ -557,27 +584,41 @@ __attribute__((always_inline)) inline void Skalarprodukte(const double* a, const
         u0 += a0 * c0;
         u1 += a1 * c1;
     }
+    AddiereRest(s1, a + i, b + i, nb - i);
+    AddiereRest(u1, a + i, c + i, nc - i);
     s0 += s1;
     u0 += u1;
-    r = ((s0[0] + s0[1]) + (s0[2] + s0[3])) + Skalarprodukt(a + i, b + i, nb - i);
-    t = ((u0[0] + u0[1]) + (u0[2] + u0[3])) + Skalarprodukt(a + i, c + i, nc - i);
+    r = Summe(s0);
+    t = Summe(u0);
 }
 
 // Divides the h off-diagonal entries of a reduced row by their pivots
-// (pivot[-c] belongs to zeile[c]) and returns its diagonal less their
-// contributions.
+// (pivot[c] belongs to zeile[c]: the pivots are kept in reverse order, so
+// that those of a row's columns lie ascending beside each other) and returns
+// its diagonal less their contributions sum r_c zeile[c]. Four entries at a
+// time; each quotient is the same division as one at a time.
 __attribute__((always_inline)) inline double TeileDurchPivots(double* zeile, int h, const double* pivot)
 {
-    double s = 0.0;
-    for (int c = 1; c <= h; ++c) {
-        const double r = zeile[c] / pivot[-c];
-        s += r * zeile[c];
+    Vier s = {0.0, 0.0, 0.0, 0.0};
+    int c = 1;
+    for (; c + 3 <= h; c += 4) {
+        Vier z, d;
+        std::memcpy(&z, zeile + c, sizeof z);
+        std::memcpy(&d, pivot + c, sizeof d);
+        const Vier r = z / d;
+        s += r * z;
+        std::memcpy(zeile + c, &r, sizeof r);
+    }
+    double rest = 0.0;
+    for (; c <= h; ++c) {
+        const double r = zeile[c] / pivot[c];
+        rest += r * zeile[c];
         zeile[c] = r;
     }
-    return zeile[0] - s;
+    return zeile[0] - (Summe(s) + rest);
 }
 
-// Phase 1 of LoeseCholesky; pivot[1..N] receives the pivots. Rows are
+// Phase 1 of LoeseCholesky; pivot[N - n] receives the pivot of row n. Rows are
 // reduced in pairs: the entries of rows n and n+1 in the same column j are
 // both reduced by row j, which is then read once for the two. Row n+1's entry
 // in column n follows when row n is done.
@@ -586,7 +627,7 @@ __attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int*
     // Takes the finished pivot of row n; false when it is not accepted.
     auto Pruefe = [&](int n, double diagonale) {
         const double d = A[p[n]];
-        pivot[n] = d;
+        pivot[N - n] = d;
         // Only a finite pivot well above the rounding left of its row's
         // diagonal continues; NaN and infinity stop too.
         const double quotient = diagonale > 0.0 ? d / diagonale : 0.0;
@@ -618,18 +659,22 @@ __attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int*
             const int c0 = n - j, c1 = n + 1 - j;
             const int laenge0 = j >= von0 ? std::min(h0 - c0, hj) : 0;
             const int laenge1 = j >= von1 ? std::min(h1 - c1, hj) : 0;
+            // The first term of each product (column j-1, written by the
+            // step before) is taken on its own: a wide read of a place just
+            // written would have to wait until the write has reached the
+            // cache.
             if (laenge0 > 0 && laenge1 > 0) {
                 double r, t;
-                Skalarprodukte(lj, z0 + c0 + 1, laenge0, z1 + c1 + 1, laenge1, r, t);
-                z0[c0] -= r;
-                z1[c1] -= t;
+                Skalarprodukte(lj + 1, z0 + c0 + 2, laenge0 - 1, z1 + c1 + 2, laenge1 - 1, r, t);
+                z0[c0] -= lj[0] * z0[c0 + 1] + r;
+                z1[c1] -= lj[0] * z1[c1 + 1] + t;
             } else if (laenge0 > 0) {
-                z0[c0] -= Skalarprodukt(lj, z0 + c0 + 1, laenge0);
+                z0[c0] -= lj[0] * z0[c0 + 1] + Skalarprodukt(lj + 1, z0 + c0 + 2, laenge0 - 1);
             } else if (laenge1 > 0) {
-                z1[c1] -= Skalarprodukt(lj, z1 + c1 + 1, laenge1);
+                z1[c1] -= lj[0] * z1[c1 + 1] + Skalarprodukt(lj + 1, z1 + c1 + 2, laenge1 - 1);
             }
         }
-        z0[0] = TeileDurchPivots(z0, h0, pivot + n);
+        z0[0] = TeileDurchPivots(z0, h0, pivot + (N - n));
         if (!Pruefe(n, diagonale0))
             return 0;
         if (!paar)
@@ -639,7 +684,7 @@ __attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int*
             if (laenge > 0)
                 z1[1] -= Skalarprodukt(z0 + 1, z1 + 2, laenge);
         }
-        z1[0] = TeileDurchPivots(z1, h1, pivot + n + 1);
+        z1[0] = TeileDurchPivots(z1, h1, pivot + (N - n - 1));
         if (!Pruefe(n + 1, diagonale1))
             return 0;
     }
@@ -721,8 +766,8 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
 {
     if (phase == 1) {
         s_KleinsterPivotquotient = 1.0;
-        // The pivots side by side, so that dividing a row by them reads them
-        // in one run.
+        // The pivots side by side in reverse order, so that dividing a row by
+        // them reads them in one run, ascending.
         std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
         static const bool avx2 = __builtin_cpu_supports("avx2");
         const std::int16_t ok = avx2 ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
@@ -737,7 +782,7 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
     // so that the entries of V a row reaches (columns n-1, n-2, ...) lie
     // ascending in one run beside its own.
     std::vector<double>& w = s_Rueckwaerts;
-    w.resize(static_cast<std::size_t>(N));
+    w.resize(static_cast<std::size_t>(N) + ProfilReserve);
     for (int n = 1; n <= N; ++n)
         w[static_cast<std::size_t>(N - n)] = V[n];
     static const bool avx2 = __builtin_cpu_supports("avx2");

@@ -95,11 +95,13 @@ constexpr double ProfilEpsilon = 1.1920929e-7;
 
 // Profile storage of the lower triangle of K (order N): A[1..S] and the
 // diagonal places p[1..N+1], row i stored from its diagonal leftwards to its
-// first column with |K[i][j]| >= eps.
+// first column with |K[i][j]| >= eps. A holds ProfilReserve zeros after
+// A[S], so that the solver may read a few places past the end of a run.
+constexpr int ProfilReserve = 4;
 struct SProfil {
     std::vector<int> p;
     std::vector<double> A;
-    std::size_t S() const { return A.empty() ? 0 : A.size() - 1; }
+    std::size_t S() const { return p.size() < 2 ? 0 : static_cast<std::size_t>(p.back() - 1); }
 };
 SProfil BildeProfil(const CDuenneMatrix& K, int N);
 
@@ -134,7 +136,8 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
                                    CFortschritt* fortschritt);
 
 // The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
-// (row i from its diagonal leftwards). Phase 1 factorises A in place (0 after
+// (row i from its diagonal leftwards), followed by ProfilReserve places that
+// are read but never used. Phase 1 factorises A in place (0 after
 // the message when a pivot is not accepted), phase 2 solves for V in place.
 // Each entry of a row is reduced by one inner product over two runs of
 // adjacent places (the earlier row and the same row further left), summed in
