@@ -3,6 +3,7 @@
 #include "Adaptionsstufe.h"
 
 #include "Interpolation.h"
+#include "Knotenraster.h"
 #include "Plattform.h"
 
 #include <cassert>
@@ -168,6 +169,13 @@ std::uint32_t Adaptionsstufe::ErzeugeKnoten()
         "Es können nicht mehr als " + std::to_string(MaxKnotenobjekte) + " Knoten angelegt werden!";
     std::uint32_t naechster = AnzKnoten;
 
+    // Existing nodes by position; a node whose position cannot be filed
+    // (never in a checked model) makes every search walk all nodes.
+    CKnotenraster raster(MaxKnotenobjekte);
+    bool alleImRaster = true;
+    for (std::uint32_t j = 0; j < naechster; ++j)
+        alleImRaster = raster.Lege(j, Kno[j].Geo.x, Kno[j].Geo.y) && alleImRaster;
+
     for (std::uint32_t i = 0; i < AnzElemente; ++i) {
         Element* e = Elem[i];
         if (e->GibAnzVerf() != 1)
@@ -186,8 +194,16 @@ std::uint32_t Adaptionsstufe::ErzeugeKnoten()
 
         std::uint32_t nr[5] = {};
         for (int p = 0; p < 5; ++p) {
+            auto passt = [&](std::uint32_t j) {
+                return std::fabs(Kno[j].Geo.x - px[p]) < toleranz && std::fabs(Kno[j].Geo.y - py[p]) < toleranz;
+            };
+            if (alleImRaster) {
+                if (const std::uint32_t j = raster.Finde(px[p], py[p], passt); j != CKnotenraster::Kein)
+                    nr[p] = j + 1;
+                continue;
+            }
             for (std::uint32_t j = 0; j < naechster; ++j) {
-                if (std::fabs(Kno[j].Geo.x - px[p]) < toleranz && std::fabs(Kno[j].Geo.y - py[p]) < toleranz) {
+                if (passt(j)) {
                     nr[p] = j + 1;
                     break;
                 }
@@ -224,6 +240,7 @@ std::uint32_t Adaptionsstufe::ErzeugeKnoten()
             k.pp.verformung[1] = InterpoliereU(elementNr, px[p], py[p]);
             k.pp.verformung[2] = InterpoliereV(elementNr, px[p], py[p]);
             k.SetzeVStufeNr(e->GibVStufeNr() + 1);
+            alleImRaster = raster.Lege(naechster, k.Geo.x, k.Geo.y) && alleImRaster;
             nr[p] = ++naechster;
         }
 

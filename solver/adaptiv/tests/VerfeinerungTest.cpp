@@ -4,9 +4,13 @@
 #include "AdaptivTestlauf.h"
 #include "Adaptivumgebung.h"
 #include "Kodierung.h"
+#include "Knotenraster.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -327,3 +331,59 @@ TEST_F(Stabprobe, ZweiStufen)
 }
 
 } // namespace
+
+// The position index finds exactly the node a walk through all nodes in
+// order finds: the lowest number within the tolerance, also across cell
+// borders, for points beside, between and far from the nodes.
+TEST(Knotenraster, FindetWieDerDurchlaufDurchAlleKnoten)
+{
+    const double toleranz = 1e-5;
+    std::vector<double> x, y;
+    // Two nodes 6e-6 apart on either side of a cell border, the lower
+    // number on the left; a grid of 0.5 mm (two nodes per cell, nodes on the
+    // cell borders), nodes 4e-6 beside others (both within the tolerance of
+    // a point between them), and a stretch near -2 m.
+    x = {0.021 - 3e-6, 0.021 + 3e-6};
+    y = {0.5, 0.5};
+    for (int i = 0; i < 20; ++i)
+        for (int k = 0; k < 20; ++k) {
+            x.push_back(i * 0.5e-3);
+            y.push_back(k * 0.5e-3);
+        }
+    for (int i = 0; i < 20; ++i) {
+        x.push_back(i * 0.5e-3 + 4e-6);
+        y.push_back(3e-3 - 4e-6);
+        x.push_back(-2.0 + i * 1e-3);
+        y.push_back(-2.0);
+    }
+    CKnotenraster raster(x.size());
+    for (std::uint32_t j = 0; j < x.size(); ++j)
+        ASSERT_TRUE(raster.Lege(j, x[j], y[j]));
+    auto beide = [&](std::uint32_t j) { return j < 2; };
+    EXPECT_EQ(raster.Finde(0.021, 0.5, beide), 0u);
+    std::mt19937 zufall(3);
+    std::uniform_int_distribution<std::size_t> knoten(0, x.size() - 1);
+    std::uniform_real_distribution<double> versatz(-1.5e-5, 1.5e-5);
+    int gefunden = 0;
+    for (int fall = 0; fall < 4000; ++fall) {
+        const std::size_t k = knoten(zufall);
+        const double px = fall % 7 == 0 ? 5.0 + fall : x[k] + versatz(zufall);
+        const double py = y[k] + versatz(zufall);
+        auto passt = [&](std::uint32_t j) {
+            return std::fabs(x[j] - px) < toleranz && std::fabs(y[j] - py) < toleranz;
+        };
+        std::uint32_t erwartet = CKnotenraster::Kein;
+        for (std::uint32_t j = 0; j < x.size(); ++j)
+            if (passt(j)) {
+                erwartet = j;
+                break;
+            }
+        ASSERT_EQ(raster.Finde(px, py, passt), erwartet) << px << " " << py;
+        gefunden += erwartet != CKnotenraster::Kein;
+    }
+    EXPECT_GT(gefunden, 1000);
+    // Positions that cannot be filed are refused (the caller then walks).
+    EXPECT_FALSE(raster.Lege(0, std::nan(""), 0.0));
+    EXPECT_FALSE(raster.Lege(0, 0.0, std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(raster.Lege(0, 1e300, 0.0));
+}
