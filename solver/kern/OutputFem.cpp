@@ -5,11 +5,10 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
+#include "Festkomma.h"
 #include "Kodierung.h"
 #include "Plattform.h"
 #include "Tabellen.h"
-
-#include <charconv>
 
 namespace {
 
@@ -17,12 +16,7 @@ namespace {
 // C locale.
 void Fest(std::string& t, double w, int stellen)
 {
-    char puffer[400];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, w, std::chars_format::fixed, stellen);
-    if (fehler == std::errc())
-        t.append(puffer, ende);
-    else
-        t += FormatiereC("%.*f", stellen, w);
+    HaengeFestkomma(t, w, stellen);
     t += '\t';
 }
 
