@@ -12,6 +12,10 @@
 #include "NichtlineareFormeln.h"
 #include "Tabellen.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 bool PruefeVerzeichnislaenge(const std::string& verzeichnis)
 {
     if (verzeichnis.size() <= MaxPositionsverzeichnis)
@@ -28,8 +32,31 @@ void PruefeVerfeinerungsmarke(const std::string& verzeichnis)
     }
 }
 
+namespace {
+
+// A run allocates and frees buffers of a few megabytes for every level and
+// every file (systems, profiles, file images). By default the C library
+// hands such buffers back to the system when they are freed, and every new
+// one then costs a page fault per 4 KB page; about a tenth of an adaptive
+// run went into those. The process keeps freed memory for its next buffers
+// instead; the peak stays what the largest level needs.
+void BehalteFreigegebenenSpeicher()
+{
+#if defined(__GLIBC__)
+    static const bool einmal = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        return true;
+    }();
+    (void)einmal;
+#endif
+}
+
+} // namespace
+
 void BeginneLauf(const std::string& verzeichnis)
 {
+    BehalteFreigegebenenSpeicher();
     SolverkernZuruecksetzen(Ruecksetzung::Lauf);
     g_Positionsverzeichnis = verzeichnis;
     EntferneDualeRanddateien(verzeichnis);
