@@ -72,10 +72,24 @@ void HaengeFestkomma(std::string& t, double w, int n)
     // Digits of q, the last n of them after the point (at least one before).
     char ziffern[64];
     int anzahl = 0;
-    while (q != 0) {
+    while (q >> 64 != 0) {
         ziffern[anzahl++] = static_cast<char>('0' + static_cast<int>(q % 10));
         q /= 10;
     }
+    // The rest in 64-bit arithmetic, which the processor divides itself, two
+    // digits per division.
+    static constexpr char k_Paare[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto r = static_cast<std::uint64_t>(q);
+    for (; r >= 10; r /= 100) {
+        const auto paar = static_cast<std::size_t>(r % 100);
+        ziffern[anzahl++] = k_Paare[2 * paar + 1];
+        ziffern[anzahl++] = k_Paare[2 * paar];
+    }
+    if (r != 0)
+        ziffern[anzahl++] = static_cast<char>('0' + r);
     while (anzahl < n + 1)
         ziffern[anzahl++] = '0';
     char text[72];
