@@ -18,8 +18,9 @@
 // leftwards, so that every reduction is an inner product of two runs. Rows
 // are reduced two at a time, so that each earlier row is read once for both;
 // the inner products are summed in independent parts of four. The order of
-// the rows (reverse Cuthill-McKee when it at least halves the profile) and
-// the places of K's entries in it are worked out once per pattern. Measured
+// the rows (reverse Cuthill-McKee over the nodes, i.e. over groups of rows
+// with the same columns, when it at least halves the profile) and the places
+// of K's entries in it are worked out once per pattern. Measured
 // against CHOLMOD's sparse Cholesky with AMD ordering (the comparison
 // benchmark), this profile solver is the faster on the regular and on the
 // refined meshes up to the 3000-node limit, so it is the only solver.
