@@ -7,7 +7,6 @@
 #include "Profilloeser.h"
 #include "Tabellen.h"
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -299,19 +298,28 @@ Zwangstransformation::Zwangstransformation(int n, const IrrKnotenZwang& irr,
 void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) const
 {
     const int n = AnzFHG;
-    // Columns of T: for each degree of freedom i the positions p with
-    // T[i][p] != 0 and their weights.
+    const auto N = static_cast<std::size_t>(n);
+    // Rows of T: for each degree of freedom i the positions p with
+    // T[i][p] != 0 and their weights, compressed: the entries of i are
+    // spalten[sStart[i]] .. spalten[sStart[i+1]-1], by ascending p.
     struct Anteil {
         int p;
         double w;
     };
-    // Compressed: the entries of degree of freedom i are spalten[sStart[i]]
-    // .. spalten[sStart[i+1]-1], by ascending p.
-    std::vector<int> sStart(static_cast<std::size_t>(n) + 2, 0);
-    for (int p = 1; p <= n; ++p)
-        for (int k = 1; k <= 5; ++k)
-            if (Gewicht[k][p] != 0.0)
+    std::vector<int> sStart(N + 2, 0);
+    // einfach[p]: column p of T is e_p with the weight 1 (p neither hangs nor
+    // ends a side with a hanging node).
+    std::vector<std::uint8_t> einfach(N + 1, 0);
+    for (int p = 1; p <= n; ++p) {
+        int anzahl = 0;
+        for (int k = 1; k <= 5; ++k) {
+            if (Gewicht[k][p] != 0.0) {
                 ++sStart[static_cast<std::size_t>(Index[k][p]) + 1];
+                ++anzahl;
+            }
+        }
+        einfach[static_cast<std::size_t>(p)] = anzahl == 1 && Index[1][p] == p && Gewicht[1][p] == 1.0;
+    }
     for (std::size_t k = 1; k < sStart.size(); ++k)
         sStart[k] += sStart[k - 1];
     std::vector<Anteil> spalten(static_cast<std::size_t>(sStart.back()));
@@ -322,22 +330,59 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 if (Gewicht[k][p] != 0.0)
                     spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(Index[k][p])]++)] = {p, Gewicht[k][p]};
     }
+    // gleich[j]: row j of T is e_j^T with the weight 1, so that column j of K
+    // stays column j.
+    std::vector<std::uint8_t> gleich(N + 1, 0);
+    for (std::size_t j = 1; j <= N; ++j)
+        gleich[j] = sStart[j + 1] - sStart[j] == 1 && spalten[static_cast<std::size_t>(sStart[j])].p == static_cast<int>(j) &&
+                    spalten[static_cast<std::size_t>(sStart[j])].w == 1.0;
 
     // T^T K T, formed as the lower triangle and mirrored so that the result is
     // exactly symmetric; every diagonal place is kept, and every place a
-    // product reaches. Row p of the lower triangle is summed in a dense row:
-    // over the degrees of freedom i with T[i][p] != 0 ascending, the stored
-    // columns j of row i of K ascending, each term T[i][p] T[j][q] K[i][j].
-    std::vector<double> summe(static_cast<std::size_t>(n) + 1, 0.0);
-    std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
+    // product reaches. Each value is stored as 0.0 + sum, so that a sum of
+    // -0.0 is kept as +0.0.
+    //
+    // A row p whose column of T is e_p and whose columns j of K all stay
+    // where they are is the lower part of row p of K: each place receives the
+    // single term 1 * 1 * K[p][j], and the diagonal is kept even when K does
+    // not store it. Any other row is summed in a dense row: over the degrees
+    // of freedom i with T[i][p] != 0 ascending, the stored columns j of row i
+    // of K ascending, each term T[i][p] T[j][q] K[i][j].
+    std::vector<int> uStart(N + 2, 0);
+    std::vector<int> uSpalte;
+    std::vector<double> uWert;
+    uSpalte.reserve(K.AnzEintraege() / 2 + N);
+    uWert.reserve(K.AnzEintraege() / 2 + N);
+    // obenStart[j + 1]: first the number of places (i, j), i > j, of the
+    // lower triangle; they become row j's upper part.
+    std::vector<int> obenStart(N + 2, 0);
+    std::vector<double> summe(N + 1, 0.0);
+    std::vector<int> marke(N + 1, 0);  // last row that reached column q
     std::vector<int> orte;
-    CDuenneMatrix unten(n);
-    unten.Reserviere(K.AnzEintraege() / 2 + static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p) {
+        uStart[static_cast<std::size_t>(p)] = static_cast<int>(uSpalte.size());
+        const int anfang = K.Anfang(p);
+        const int ende = K.Ende(p);
+        bool schlicht = einfach[static_cast<std::size_t>(p)] != 0;
+        for (int q = anfang; schlicht && q < ende; ++q)
+            schlicht = gleich[static_cast<std::size_t>(K.Spalte(q))] != 0;
+        if (schlicht) {
+            int q = anfang;
+            for (; q < ende && K.Spalte(q) < p; ++q) {
+                uSpalte.push_back(K.Spalte(q));
+                uWert.push_back(0.0 + K.Wert(q));
+                ++obenStart[static_cast<std::size_t>(K.Spalte(q)) + 1];
+            }
+            uSpalte.push_back(p);
+            uWert.push_back(q < ende && K.Spalte(q) == p ? 0.0 + K.Wert(q) : 0.0);
+            continue;
+        }
+
+        // The diagonal place is always kept; the other places reached are
+        // gathered in orte, all left of p.
         orte.clear();
         marke[static_cast<std::size_t>(p)] = p;
         summe[static_cast<std::size_t>(p)] = 0.0;
-        orte.push_back(p);
         // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
         Anteil zeile[5];
         int anzahl = 0;
@@ -370,39 +415,49 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 }
             }
         }
-        std::sort(orte.begin(), orte.end());
-        for (int q : orte)
-            unten.Eintrag(q, summe[static_cast<std::size_t>(q)]);
-        unten.NeueZeile();
+        // The places come mostly in ascending order already: sorted by
+        // insertion.
+        for (std::size_t a = 1; a < orte.size(); ++a) {
+            const int o = orte[a];
+            std::size_t b = a;
+            for (; b > 0 && orte[b - 1] > o; --b)
+                orte[b] = orte[b - 1];
+            orte[b] = o;
+        }
+        for (int o : orte) {
+            uSpalte.push_back(o);
+            uWert.push_back(0.0 + summe[static_cast<std::size_t>(o)]);
+            ++obenStart[static_cast<std::size_t>(o) + 1];
+        }
+        uSpalte.push_back(p);
+        uWert.push_back(0.0 + summe[static_cast<std::size_t>(p)]);
     }
-    // The upper triangle: row j receives the entries (i, j), i > j, of the
+    uStart[N + 1] = static_cast<int>(uSpalte.size());
+
+    // The upper triangle: row j receives the places (i, j), i > j, of the
     // lower triangle, by ascending i.
-    std::vector<int> obenStart(static_cast<std::size_t>(n) + 2, 0);
-    for (int i = 1; i <= n; ++i)
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-            if (unten.Spalte(q) < i)
-                ++obenStart[static_cast<std::size_t>(unten.Spalte(q)) + 1];
     for (std::size_t k = 1; k < obenStart.size(); ++k)
         obenStart[k] += obenStart[k - 1];
     std::vector<int> obenSpalte(static_cast<std::size_t>(obenStart.back()));
     std::vector<double> obenWert(obenSpalte.size());
     {
         std::vector<int> frei(obenStart.begin(), obenStart.end() - 1);
-        for (int i = 1; i <= n; ++i)
-            for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-                if (const int j = unten.Spalte(q); j < i) {
-                    const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
-                    obenSpalte[z] = i;
-                    obenWert[z] = unten.Wert(q);
-                }
+        for (int i = 1; i <= n; ++i) {
+            // The last place of a lower row is its diagonal.
+            for (int q = uStart[static_cast<std::size_t>(i)]; q < uStart[static_cast<std::size_t>(i) + 1] - 1; ++q) {
+                const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(uSpalte[static_cast<std::size_t>(q)])]++);
+                obenSpalte[z] = i;
+                obenWert[z] = uWert[static_cast<std::size_t>(q)];
+            }
+        }
     }
     CDuenneMatrix voll(n);
-    voll.Reserviere(unten.AnzEintraege() + obenSpalte.size());
-    for (int i = 1; i <= n; ++i) {
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-            voll.Eintrag(unten.Spalte(q), 0.0 + unten.Wert(q));
-        for (int z = obenStart[static_cast<std::size_t>(i)]; z < obenStart[static_cast<std::size_t>(i) + 1]; ++z)
-            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], 0.0 + obenWert[static_cast<std::size_t>(z)]);
+    voll.Reserviere(uSpalte.size() + obenSpalte.size());
+    for (std::size_t i = 1; i <= N; ++i) {
+        for (int q = uStart[i]; q < uStart[i + 1]; ++q)
+            voll.Eintrag(uSpalte[static_cast<std::size_t>(q)], uWert[static_cast<std::size_t>(q)]);
+        for (int z = obenStart[i]; z < obenStart[i + 1]; ++z)
+            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], obenWert[static_cast<std::size_t>(z)]);
         voll.NeueZeile();
     }
     K = std::move(voll);
