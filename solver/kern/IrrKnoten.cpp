@@ -345,44 +345,49 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
     // A row p whose column of T is e_p and whose columns j of K all stay
     // where they are is the lower part of row p of K: each place receives the
     // single term 1 * 1 * K[p][j], and the diagonal is kept even when K does
-    // not store it. Any other row is summed in a dense row: over the degrees
-    // of freedom i with T[i][p] != 0 ascending, the stored columns j of row i
-    // of K ascending, each term T[i][p] T[j][q] K[i][j].
-    std::vector<int> uStart(N + 2, 0);
-    std::vector<int> uSpalte;
-    std::vector<double> uWert;
-    uSpalte.reserve(K.AnzEintraege() / 2 + N);
-    uWert.reserve(K.AnzEintraege() / 2 + N);
-    // obenStart[j + 1]: first the number of places (i, j), i > j, of the
-    // lower triangle; they become row j's upper part.
-    std::vector<int> obenStart(N + 2, 0);
+    // not store it. It is copied straight into the result. Any other row is
+    // summed in a dense row, over the degrees of freedom i with T[i][p] != 0
+    // ascending, the stored columns j of row i of K ascending, each term
+    // T[i][p] T[j][q] K[i][j], and kept aside until the result is laid out.
+    //
+    // First pass: the length of each lower row, the number of places (i, j),
+    // i > j, of the lower triangle in each column j (row j's upper part), and
+    // the rows summed.
+    std::vector<int> unten(N + 1, 0);     // length of lower row p
+    std::vector<int> oben(N + 2, 0);      // length of upper part of row j
+    std::vector<int> beiseite(N + 1, -1); // summed row p: its first place in bSpalte
+    std::vector<int> bSpalte;
+    std::vector<double> bWert;
     std::vector<double> summe(N + 1, 0.0);
     std::vector<int> marke(N + 1, 0);  // last row that reached column q
     std::vector<int> orte;
     for (int p = 1; p <= n; ++p) {
-        uStart[static_cast<std::size_t>(p)] = static_cast<int>(uSpalte.size());
+        const auto P = static_cast<std::size_t>(p);
         const int anfang = K.Anfang(p);
         const int ende = K.Ende(p);
-        bool schlicht = einfach[static_cast<std::size_t>(p)] != 0;
-        for (int q = anfang; schlicht && q < ende; ++q)
-            schlicht = gleich[static_cast<std::size_t>(K.Spalte(q))] != 0;
-        if (schlicht) {
-            int q = anfang;
-            for (; q < ende && K.Spalte(q) < p; ++q) {
-                uSpalte.push_back(K.Spalte(q));
-                uWert.push_back(0.0 + K.Wert(q));
-                ++obenStart[static_cast<std::size_t>(K.Spalte(q)) + 1];
+        bool schlicht = einfach[P] != 0;
+        int links = 0;  // columns left of p
+        for (int q = anfang; schlicht && q < ende; ++q) {
+            const int j = K.Spalte(q);
+            schlicht = gleich[static_cast<std::size_t>(j)] != 0;
+            if (j < p) {
+                ++links;
+                ++oben[static_cast<std::size_t>(j)];
             }
-            uSpalte.push_back(p);
-            uWert.push_back(q < ende && K.Spalte(q) == p ? 0.0 + K.Wert(q) : 0.0);
+        }
+        if (schlicht) {
+            unten[P] = links + 1;
             continue;
         }
+        // Undo the count of a row that turned out not to be a copy.
+        for (int q = anfang; q < ende && links > 0; ++q, --links)
+            --oben[static_cast<std::size_t>(K.Spalte(q))];
 
         // The diagonal place is always kept; the other places reached are
         // gathered in orte, all left of p.
         orte.clear();
-        marke[static_cast<std::size_t>(p)] = p;
-        summe[static_cast<std::size_t>(p)] = 0.0;
+        marke[P] = p;
+        summe[P] = 0.0;
         // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
         Anteil zeile[5];
         int anzahl = 0;
@@ -424,43 +429,56 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 orte[b] = orte[b - 1];
             orte[b] = o;
         }
+        beiseite[P] = static_cast<int>(bSpalte.size());
         for (int o : orte) {
-            uSpalte.push_back(o);
-            uWert.push_back(0.0 + summe[static_cast<std::size_t>(o)]);
-            ++obenStart[static_cast<std::size_t>(o) + 1];
+            bSpalte.push_back(o);
+            bWert.push_back(0.0 + summe[static_cast<std::size_t>(o)]);
+            ++oben[static_cast<std::size_t>(o)];
         }
-        uSpalte.push_back(p);
-        uWert.push_back(0.0 + summe[static_cast<std::size_t>(p)]);
+        bSpalte.push_back(p);
+        bWert.push_back(0.0 + summe[P]);
+        unten[P] = static_cast<int>(orte.size()) + 1;
     }
-    uStart[N + 1] = static_cast<int>(uSpalte.size());
 
-    // The upper triangle: row j receives the places (i, j), i > j, of the
-    // lower triangle, by ascending i.
-    for (std::size_t k = 1; k < obenStart.size(); ++k)
-        obenStart[k] += obenStart[k - 1];
-    std::vector<int> obenSpalte(static_cast<std::size_t>(obenStart.back()));
-    std::vector<double> obenWert(obenSpalte.size());
-    {
-        std::vector<int> frei(obenStart.begin(), obenStart.end() - 1);
-        for (int i = 1; i <= n; ++i) {
-            // The last place of a lower row is its diagonal.
-            for (int q = uStart[static_cast<std::size_t>(i)]; q < uStart[static_cast<std::size_t>(i) + 1] - 1; ++q) {
-                const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(uSpalte[static_cast<std::size_t>(q)])]++);
-                obenSpalte[z] = i;
-                obenWert[z] = uWert[static_cast<std::size_t>(q)];
-            }
+    // Second pass: row i of the result is its lower row followed by its upper
+    // part; the places (i, j), i > j, of the lower rows are mirrored to
+    // (j, i) in order of ascending i.
+    std::vector<int> start(N + 2, 0);
+    std::vector<int> frei(N + 1, 0);  // next place of row j's upper part
+    for (std::size_t i = 1; i <= N; ++i) {
+        frei[i] = start[i] + unten[i];
+        start[i + 1] = frei[i] + oben[i];
+    }
+    std::vector<int> vSpalte(static_cast<std::size_t>(start[N + 1]));
+    std::vector<double> vWert(vSpalte.size());
+    for (int i = 1; i <= n; ++i) {
+        const auto I = static_cast<std::size_t>(i);
+        auto z = static_cast<std::size_t>(start[I]);
+        auto lege = [&](int j, double wert) {
+            vSpalte[z] = j;
+            vWert[z] = wert;
+            ++z;
+            const auto g = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
+            vSpalte[g] = i;
+            vWert[g] = wert;
+        };
+        if (beiseite[I] < 0) {
+            int q = K.Anfang(i);
+            const int ende = K.Ende(i);
+            for (; q < ende && K.Spalte(q) < i; ++q)
+                lege(K.Spalte(q), 0.0 + K.Wert(q));
+            vSpalte[z] = i;
+            vWert[z] = q < ende && K.Spalte(q) == i ? 0.0 + K.Wert(q) : 0.0;
+        } else {
+            const auto b = static_cast<std::size_t>(beiseite[I]);
+            const auto d = b + static_cast<std::size_t>(unten[I]) - 1;  // the diagonal
+            for (std::size_t q = b; q < d; ++q)
+                lege(bSpalte[q], bWert[q]);
+            vSpalte[z] = i;
+            vWert[z] = bWert[d];
         }
     }
-    CDuenneMatrix voll(n);
-    voll.Reserviere(uSpalte.size() + obenSpalte.size());
-    for (std::size_t i = 1; i <= N; ++i) {
-        for (int q = uStart[i]; q < uStart[i + 1]; ++q)
-            voll.Eintrag(uSpalte[static_cast<std::size_t>(q)], uWert[static_cast<std::size_t>(q)]);
-        for (int z = obenStart[i]; z < obenStart[i + 1]; ++z)
-            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], obenWert[static_cast<std::size_t>(z)]);
-        voll.NeueZeile();
-    }
-    K = std::move(voll);
+    K = CDuenneMatrix::AusZeilen(std::move(start), std::move(vSpalte), std::move(vWert));
     TransformiereZurueck(F);
 }
 
