@@ -7,6 +7,8 @@
 #include "Profilloeser.h"
 #include "Tabellen.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -306,29 +308,41 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         int p;
         double w;
     };
+    const double* g[6] = {};
+    const std::int32_t* ix[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+        g[k] = Gewicht[k].data();
+        ix[k] = Index[k].data();
+    }
     std::vector<int> sStart(N + 2, 0);
     // einfach[p]: column p of T is e_p with the weight 1 (p neither hangs nor
     // ends a side with a hanging node).
     std::vector<std::uint8_t> einfach(N + 1, 0);
     for (int p = 1; p <= n; ++p) {
-        int anzahl = 0;
-        for (int k = 1; k <= 5; ++k) {
-            if (Gewicht[k][p] != 0.0) {
-                ++sStart[static_cast<std::size_t>(Index[k][p]) + 1];
-                ++anzahl;
-            }
+        const bool nurErstes = (g[2][p] == 0.0) & (g[3][p] == 0.0) & (g[4][p] == 0.0) & (g[5][p] == 0.0);
+        if (nurErstes && g[1][p] == 1.0 && ix[1][p] == p) {
+            einfach[static_cast<std::size_t>(p)] = 1;
+            ++sStart[static_cast<std::size_t>(p) + 1];
+            continue;
         }
-        einfach[static_cast<std::size_t>(p)] = anzahl == 1 && Index[1][p] == p && Gewicht[1][p] == 1.0;
+        for (int k = 1; k <= 5; ++k)
+            if (g[k][p] != 0.0)
+                ++sStart[static_cast<std::size_t>(ix[k][p]) + 1];
     }
     for (std::size_t k = 1; k < sStart.size(); ++k)
         sStart[k] += sStart[k - 1];
     std::vector<Anteil> spalten(static_cast<std::size_t>(sStart.back()));
     {
         std::vector<int> frei(sStart.begin(), sStart.end() - 1);
-        for (int p = 1; p <= n; ++p)
+        for (int p = 1; p <= n; ++p) {
+            if (einfach[static_cast<std::size_t>(p)]) {
+                spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(p)]++)] = {p, 1.0};
+                continue;
+            }
             for (int k = 1; k <= 5; ++k)
-                if (Gewicht[k][p] != 0.0)
-                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(Index[k][p])]++)] = {p, Gewicht[k][p]};
+                if (g[k][p] != 0.0)
+                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(ix[k][p])]++)] = {p, g[k][p]};
+        }
     }
     // gleich[j]: row j of T is e_j^T with the weight 1, so that column j of K
     // stays column j.
@@ -359,7 +373,7 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
     std::vector<int> bSpalte;
     std::vector<double> bWert;
     std::vector<double> summe(N + 1, 0.0);
-    std::vector<int> marke(N + 1, 0);  // last row that reached column q
+    std::vector<std::uint64_t> erreicht(N / 64 + 1, 0);
     std::vector<int> orte;
     for (int p = 1; p <= n; ++p) {
         const auto P = static_cast<std::size_t>(p);
@@ -383,11 +397,21 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         for (int q = anfang; q < ende && links > 0; ++q, --links)
             --oben[static_cast<std::size_t>(K.Spalte(q))];
 
-        // The diagonal place is always kept; the other places reached are
-        // gathered in orte, all left of p.
-        orte.clear();
-        marke[P] = p;
+        // The places reached are marked in erreicht (one bit per column);
+        // the diagonal place is always kept.
+        erreicht[P >> 6] |= std::uint64_t{1} << (P & 63);
         summe[P] = 0.0;
+        std::size_t erster = P;  // leftmost place reached
+        orte.clear();            // the places reached left of p
+        auto erreiche = [&](std::size_t s) {
+            const std::uint64_t bit = std::uint64_t{1} << (s & 63);
+            if (!(erreicht[s >> 6] & bit)) {
+                erreicht[s >> 6] |= bit;
+                summe[s] = 0.0;
+                erster = std::min(erster, s);
+                orte.push_back(static_cast<int>(s));
+            }
+        };
         // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
         Anteil zeile[5];
         int anzahl = 0;
@@ -406,38 +430,50 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
             for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
                 const double kij = K.Wert(q);
                 const auto j = static_cast<std::size_t>(K.Spalte(q));
+                if (gleich[j]) {
+                    // T[j][j] = 1: the term is T[i][p] * 1 * K[i][j].
+                    if (j > P)
+                        continue;
+                    erreiche(j);
+                    summe[j] += ai.w * 1.0 * kij;
+                    continue;
+                }
                 for (int t = sStart[j]; t < sStart[j + 1]; ++t) {
                     const Anteil& aj = spalten[static_cast<std::size_t>(t)];
                     if (aj.p > p)
                         continue;
                     const auto s = static_cast<std::size_t>(aj.p);
-                    if (marke[s] != p) {
-                        marke[s] = p;
-                        summe[s] = 0.0;
-                        orte.push_back(aj.p);
-                    }
+                    erreiche(s);
                     summe[s] += ai.w * aj.w * kij;
                 }
             }
         }
-        // The places come mostly in ascending order already: sorted by
-        // insertion.
-        for (std::size_t a = 1; a < orte.size(); ++a) {
-            const int o = orte[a];
-            std::size_t b = a;
-            for (; b > 0 && orte[b - 1] > o; --b)
-                orte[b] = orte[b - 1];
-            orte[b] = o;
-        }
+        // The places reached, ascending, end with the diagonal: read from
+        // the marks when they lie close together, else sorted.
         beiseite[P] = static_cast<int>(bSpalte.size());
-        for (int o : orte) {
-            bSpalte.push_back(o);
-            bWert.push_back(0.0 + summe[static_cast<std::size_t>(o)]);
-            ++oben[static_cast<std::size_t>(o)];
+        auto lege = [&](std::size_t s) {
+            bSpalte.push_back(static_cast<int>(s));
+            bWert.push_back(0.0 + summe[s]);
+        };
+        if (((P >> 6) - (erster >> 6)) < 4 * orte.size()) {
+            for (std::size_t w = erster >> 6; w <= P >> 6; ++w) {
+                for (std::uint64_t bits = erreicht[w]; bits != 0; bits &= bits - 1)
+                    lege((w << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+                erreicht[w] = 0;
+            }
+        } else {
+            std::sort(orte.begin(), orte.end());
+            for (const int o : orte) {
+                const auto s = static_cast<std::size_t>(o);
+                lege(s);
+                erreicht[s >> 6] = 0;
+            }
+            lege(P);
+            erreicht[P >> 6] = 0;
         }
-        bSpalte.push_back(p);
-        bWert.push_back(0.0 + summe[P]);
-        unten[P] = static_cast<int>(orte.size()) + 1;
+        for (std::size_t z = static_cast<std::size_t>(beiseite[P]); z + 1 < bSpalte.size(); ++z)
+            ++oben[static_cast<std::size_t>(bSpalte[z])];
+        unten[P] = static_cast<int>(bSpalte.size()) - beiseite[P];
     }
 
     // Second pass: row i of the result is its lower row followed by its upper
