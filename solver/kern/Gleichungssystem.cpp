@@ -7,6 +7,7 @@
 #include "Topologie.h"
 
 #include <algorithm>
+#include <utility>
 
 CDuenneMatrix BildeSteifigkeitsmuster()
 {
@@ -190,19 +191,30 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
 {
     const int nf = fhg.Anzahl();
     const int nd = static_cast<int>(fhg.rb.size()) - 1;
-    Kr = CDuenneMatrix(nf);
-    Kr.Reserviere(K.AnzEintraege());
+    // The rows of the free degrees of freedom without the supported columns,
+    // written in place (at most as many entries as K has) and then cut to
+    // their length.
+    std::vector<int> start(static_cast<std::size_t>(nf) + 2, 0);
+    std::vector<int> spalte(K.AnzEintraege());
+    std::vector<double> wert(K.AnzEintraege());
     Fr.assign(static_cast<std::size_t>(nf) + 1, 0.0);
+    std::size_t z = 0;
     for (int p = 1; p <= nf; ++p) {
         const int d = fhg.frei[p];
         for (int q = K.Anfang(d); q < K.Ende(d); ++q) {
             const int j = fhg.pos[K.Spalte(q)];
-            if (j > 0)
-                Kr.Eintrag(j, j == p ? K.Wert(q) + feder[d] : K.Wert(q));
+            if (j > 0) {
+                spalte[z] = j;
+                wert[z] = j == p ? K.Wert(q) + feder[d] : K.Wert(q);
+                ++z;
+            }
         }
-        Kr.NeueZeile();
+        start[static_cast<std::size_t>(p) + 1] = static_cast<int>(z);
         Fr[p] = F[d];
     }
+    spalte.resize(z);
+    wert.resize(z);
+    Kr = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     for (int d = 1; d <= nd; ++d) {
         if (w[d] == 0.0)
             continue;

@@ -213,19 +213,29 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
         }
     }
     const int nk = static_cast<int>(liste.size()) - 1;
-    CDuenneMatrix Kk(nk);
-    Kk.Reserviere(K.AnzEintraege());
+    // The rows of those positions without the hanging columns, written in
+    // place (at most as many entries as K has) and then cut to their length.
+    std::vector<int> start(static_cast<std::size_t>(nk) + 2, 0);
+    std::vector<int> spalte(K.AnzEintraege());
+    std::vector<double> wert(K.AnzEintraege());
     std::vector<double> Fk(static_cast<std::size_t>(nk) + 1, 0.0);
+    std::size_t z = 0;
     for (int i = 1; i <= nk; ++i) {
         const int p = liste[i];
         for (int q = K.Anfang(p); q < K.Ende(p); ++q) {
             const int j = kompakt[K.Spalte(q)];
-            if (j > 0)
-                Kk.Eintrag(j, K.Wert(q));
+            if (j > 0) {
+                spalte[z] = j;
+                wert[z] = K.Wert(q);
+                ++z;
+            }
         }
-        Kk.NeueZeile();
+        start[static_cast<std::size_t>(i) + 1] = static_cast<int>(z);
         Fk[i] = F[p];
     }
+    spalte.resize(z);
+    wert.resize(z);
+    const CDuenneMatrix Kk = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     std::vector<double> uk(static_cast<std::size_t>(nk) + 1, 0.0);
     if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0)
         return 0;
@@ -520,12 +530,18 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
 
 void Zwangstransformation::TransformiereZurueck(double* v) const
 {
+    const double* g[6] = {};
+    const std::int32_t* ix[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+        g[k] = Gewicht[k].data();
+        ix[k] = Index[k].data();
+    }
     std::vector<double> neu(static_cast<std::size_t>(AnzFHG) + 1, 0.0);
     for (int p = 1; p <= AnzFHG; ++p) {
         double s = 0.0;
         for (int k = 1; k <= 5; ++k)
-            if (Gewicht[k][p] != 0.0)
-                s += Gewicht[k][p] * v[Index[k][p]];
+            if (g[k][p] != 0.0)
+                s += g[k][p] * v[ix[k][p]];
         neu[static_cast<std::size_t>(p)] = s;
     }
     for (int p = 1; p <= AnzFHG; ++p)
