@@ -88,17 +88,38 @@ void MontiereElementmatrizen(CDuenneMatrix& K)
             fhg[2 * k - 1] = 2 * el.knoten[k] - 1;
             fhg[2 * k] = 2 * el.knoten[k];
         }
+        // The element's nodes by ascending x column.
+        int folge[4] = {1, 2, 3, 4};
+        for (int r = 1; r < 4; ++r) {
+            const int b = folge[r];
+            int t = r;
+            for (; t > 0 && fhg[2 * folge[t - 1] - 1] > fhg[2 * b - 1]; --t)
+                folge[t] = folge[t - 1];
+            folge[t] = b;
+        }
         // The two rows of a node store the same columns, and the two columns
-        // of a node lie side by side (BildeSteifigkeitsmuster): one search
-        // for the x column of node b in the x row of node a finds all four
-        // places of the node pair.
+        // of a node lie side by side (BildeSteifigkeitsmuster): the place of
+        // the x column of node b in the x row of node a gives all four
+        // places of the node pair. The four places are found in one walk
+        // along the row.
         for (int a = 1; a <= 4; ++a) {
             const int zx = fhg[2 * a - 1], zy = fhg[2 * a];
             const int versatz = K.Anfang(zy) - K.Anfang(zx);
             const bool gleicheZeilen = K.Ende(zy) - K.Anfang(zy) == K.Ende(zx) - K.Anfang(zx);
+            int platz[5];
+            {
+                int q = K.Anfang(zx);
+                const int ende = K.Ende(zx);
+                for (const int b : folge) {
+                    const int sx = fhg[2 * b - 1];
+                    while (q < ende && K.Spalte(q) < sx)
+                        ++q;
+                    platz[b] = q < ende && K.Spalte(q) == sx ? q : -1;
+                }
+            }
             for (int b = 1; b <= 4; ++b) {
                 const int sx = fhg[2 * b - 1], sy = fhg[2 * b];
-                const int p = K.Platz(zx, sx);
+                const int p = platz[b];
                 if (gleicheZeilen && p >= 0 && p + 1 < K.Ende(zx) && K.Spalte(p + 1) == sy &&
                     K.Spalte(p + versatz) == sx) {
                     K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
