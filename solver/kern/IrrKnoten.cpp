@@ -504,9 +504,9 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
             vSpalte[z] = j;
             vWert[z] = wert;
             ++z;
-            const auto g = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
-            vSpalte[g] = i;
-            vWert[g] = wert;
+            const auto spiegel = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
+            vSpalte[spiegel] = i;
+            vWert[spiegel] = wert;
         };
         if (beiseite[I] < 0) {
             int q = K.Anfang(i);
