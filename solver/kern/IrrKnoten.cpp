@@ -389,23 +389,19 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
         const auto P = static_cast<std::size_t>(p);
         const int anfang = K.Anfang(p);
         const int ende = K.Ende(p);
-        bool schlicht = einfach[P] != 0;
+        unsigned schlicht = einfach[P];
         int links = 0;  // columns left of p
-        for (int q = anfang; schlicht && q < ende; ++q) {
+        for (int q = anfang; q < ende; ++q) {
             const int j = K.Spalte(q);
-            schlicht = gleich[static_cast<std::size_t>(j)] != 0;
-            if (j < p) {
-                ++links;
-                ++oben[static_cast<std::size_t>(j)];
-            }
+            schlicht &= gleich[static_cast<std::size_t>(j)];
+            links += j < p;
         }
         if (schlicht) {
+            for (int q = anfang; q < anfang + links; ++q)
+                ++oben[static_cast<std::size_t>(K.Spalte(q))];
             unten[P] = links + 1;
             continue;
         }
-        // Undo the count of a row that turned out not to be a copy.
-        for (int q = anfang; q < ende && links > 0; ++q, --links)
-            --oben[static_cast<std::size_t>(K.Spalte(q))];
 
         // The places reached are marked in erreicht (one bit per column);
         // the diagonal place is always kept.
