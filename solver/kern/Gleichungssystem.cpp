@@ -7,57 +7,76 @@
 #include "Topologie.h"
 
 #include <algorithm>
+#include <utility>
 
 CDuenneMatrix BildeSteifigkeitsmuster()
 {
     const int nk = g_Info.AnzKnoten;
     const int ne = g_Info.AnzElemente;
-    // The nodes each node shares an element with, and the node itself:
-    // counted first, gathered in one array (node i in start[i] ..
-    // start[i+1]-1), then sorted and without duplicates.
-    std::vector<int> start(static_cast<std::size_t>(nk) + 2, 0);
-    for (int i = 1; i <= nk; ++i)
-        start[static_cast<std::size_t>(i) + 1] = 1;
+    const auto NK = static_cast<std::size_t>(nk);
+    // The elements at each node (node i: elemente[eStart[i]] ..
+    // elemente[eStart[i+1]-1]).
+    std::vector<int> eStart(NK + 2, 0);
     for (int e = 1; e <= ne; ++e)
         for (int a = 1; a <= 4; ++a)
-            start[static_cast<std::size_t>(g_Elemente[e].knoten[a]) + 1] += 4;
-    for (int i = 2; i <= nk + 1; ++i)
-        start[static_cast<std::size_t>(i)] += start[static_cast<std::size_t>(i) - 1];
-    std::vector<int> nachbar(static_cast<std::size_t>(start[static_cast<std::size_t>(nk) + 1]));
-    std::vector<int> frei(start.begin(), start.end() - 1);
-    for (int i = 1; i <= nk; ++i)
-        nachbar[static_cast<std::size_t>(frei[static_cast<std::size_t>(i)]++)] = i;
-    for (int e = 1; e <= ne; ++e) {
-        const Elementsatz& el = g_Elemente[e];
-        for (int a = 1; a <= 4; ++a) {
-            const auto k = static_cast<std::size_t>(el.knoten[a]);
-            for (int b = 1; b <= 4; ++b)
-                nachbar[static_cast<std::size_t>(frei[k]++)] = el.knoten[b];
-        }
+            ++eStart[static_cast<std::size_t>(g_Elemente[e].knoten[a]) + 1];
+    for (std::size_t i = 1; i < eStart.size(); ++i)
+        eStart[i] += eStart[i - 1];
+    std::vector<int> elemente(static_cast<std::size_t>(eStart[NK + 1]));
+    {
+        std::vector<int> frei(eStart.begin(), eStart.end() - 1);
+        for (int e = 1; e <= ne; ++e)
+            for (int a = 1; a <= 4; ++a)
+                elemente[static_cast<std::size_t>(frei[static_cast<std::size_t>(g_Elemente[e].knoten[a])]++)] = e;
     }
-    std::size_t eintraege = 0;
-    std::vector<int> laenge(static_cast<std::size_t>(nk) + 1, 0);
+    // The nodes each node shares an element with, and the node itself,
+    // ascending and each once (node i: nachbar[start[i]] ..
+    // nachbar[start[i+1]-1]).
+    std::vector<int> start(NK + 2, 0);
+    std::vector<int> nachbar;
+    nachbar.reserve(static_cast<std::size_t>(eStart[NK + 1]) * 4 + NK);
+    std::vector<int> marke(NK + 1, 0);  // last node that listed node k
     for (int i = 1; i <= nk; ++i) {
-        const auto anfang = nachbar.begin() + start[static_cast<std::size_t>(i)];
-        const auto schluss = nachbar.begin() + start[static_cast<std::size_t>(i) + 1];
-        std::sort(anfang, schluss);
-        laenge[static_cast<std::size_t>(i)] = static_cast<int>(std::unique(anfang, schluss) - anfang);
-        eintraege += 4 * static_cast<std::size_t>(laenge[static_cast<std::size_t>(i)]);
-    }
-    // Rows 2i-1 and 2i: the x and y columns of each of these nodes.
-    CDuenneMatrix K(2 * nk);
-    K.Reserviere(eintraege);
-    for (int i = 1; i <= nk; ++i) {
-        const int* n = nachbar.data() + start[static_cast<std::size_t>(i)];
-        for (int zeile = 0; zeile < 2; ++zeile) {
-            for (int z = 0; z < laenge[static_cast<std::size_t>(i)]; ++z) {
-                K.Eintrag(2 * n[z] - 1, 0.0);
-                K.Eintrag(2 * n[z], 0.0);
+        const auto I = static_cast<std::size_t>(i);
+        start[I] = static_cast<int>(nachbar.size());
+        marke[I] = i;
+        nachbar.push_back(i);
+        for (int z = eStart[I]; z < eStart[I + 1]; ++z) {
+            const Elementsatz& el = g_Elemente[elemente[static_cast<std::size_t>(z)]];
+            for (int b = 1; b <= 4; ++b) {
+                const int k = el.knoten[b];
+                if (marke[static_cast<std::size_t>(k)] != i) {
+                    marke[static_cast<std::size_t>(k)] = i;
+                    nachbar.push_back(k);
+                }
             }
-            K.NeueZeile();
+        }
+        // A handful of nodes: sorted by insertion.
+        for (std::size_t x = static_cast<std::size_t>(start[I]) + 1; x < nachbar.size(); ++x) {
+            const int k = nachbar[x];
+            std::size_t y = x;
+            for (; y > static_cast<std::size_t>(start[I]) && nachbar[y - 1] > k; --y)
+                nachbar[y] = nachbar[y - 1];
+            nachbar[y] = k;
         }
     }
-    return K;
+    start[NK + 1] = static_cast<int>(nachbar.size());
+    // Rows 2i-1 and 2i: the x and y columns of each of these nodes.
+    const std::size_t eintraege = 4 * nachbar.size();
+    std::vector<int> zeilenStart(2 * NK + 2, 0);
+    std::vector<int> spalte(eintraege);
+    std::size_t z = 0;
+    for (std::size_t i = 1; i <= NK; ++i) {
+        for (std::size_t zeile = 0; zeile < 2; ++zeile) {
+            for (int t = start[i]; t < start[i + 1]; ++t) {
+                const int k = nachbar[static_cast<std::size_t>(t)];
+                spalte[z++] = 2 * k - 1;
+                spalte[z++] = 2 * k;
+            }
+            zeilenStart[2 * i + zeile] = static_cast<int>(z);
+        }
+    }
+    return CDuenneMatrix::AusZeilen(std::move(zeilenStart), std::move(spalte), std::vector<double>(eintraege, 0.0));
 }
 
 void MontiereElementmatrizen(CDuenneMatrix& K)
@@ -69,17 +88,38 @@ void MontiereElementmatrizen(CDuenneMatrix& K)
             fhg[2 * k - 1] = 2 * el.knoten[k] - 1;
             fhg[2 * k] = 2 * el.knoten[k];
         }
+        // The element's nodes by ascending x column.
+        int folge[4] = {1, 2, 3, 4};
+        for (int r = 1; r < 4; ++r) {
+            const int b = folge[r];
+            int t = r;
+            for (; t > 0 && fhg[2 * folge[t - 1] - 1] > fhg[2 * b - 1]; --t)
+                folge[t] = folge[t - 1];
+            folge[t] = b;
+        }
         // The two rows of a node store the same columns, and the two columns
-        // of a node lie side by side (BildeSteifigkeitsmuster): one search
-        // for the x column of node b in the x row of node a finds all four
-        // places of the node pair.
+        // of a node lie side by side (BildeSteifigkeitsmuster): the place of
+        // the x column of node b in the x row of node a gives all four
+        // places of the node pair. The four places are found in one walk
+        // along the row.
         for (int a = 1; a <= 4; ++a) {
             const int zx = fhg[2 * a - 1], zy = fhg[2 * a];
             const int versatz = K.Anfang(zy) - K.Anfang(zx);
             const bool gleicheZeilen = K.Ende(zy) - K.Anfang(zy) == K.Ende(zx) - K.Anfang(zx);
+            int platz[5];
+            {
+                int q = K.Anfang(zx);
+                const int ende = K.Ende(zx);
+                for (const int b : folge) {
+                    const int sx = fhg[2 * b - 1];
+                    while (q < ende && K.Spalte(q) < sx)
+                        ++q;
+                    platz[b] = q < ende && K.Spalte(q) == sx ? q : -1;
+                }
+            }
             for (int b = 1; b <= 4; ++b) {
                 const int sx = fhg[2 * b - 1], sy = fhg[2 * b];
-                const int p = K.Platz(zx, sx);
+                const int p = platz[b];
                 if (gleicheZeilen && p >= 0 && p + 1 < K.Ende(zx) && K.Spalte(p + 1) == sy &&
                     K.Spalte(p + versatz) == sx) {
                     K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
@@ -190,19 +230,30 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
 {
     const int nf = fhg.Anzahl();
     const int nd = static_cast<int>(fhg.rb.size()) - 1;
-    Kr = CDuenneMatrix(nf);
-    Kr.Reserviere(K.AnzEintraege());
+    // The rows of the free degrees of freedom without the supported columns,
+    // written in place (at most as many entries as K has) and then cut to
+    // their length.
+    std::vector<int> start(static_cast<std::size_t>(nf) + 2, 0);
+    std::vector<int> spalte(K.AnzEintraege());
+    std::vector<double> wert(K.AnzEintraege());
     Fr.assign(static_cast<std::size_t>(nf) + 1, 0.0);
+    std::size_t z = 0;
     for (int p = 1; p <= nf; ++p) {
         const int d = fhg.frei[p];
         for (int q = K.Anfang(d); q < K.Ende(d); ++q) {
             const int j = fhg.pos[K.Spalte(q)];
-            if (j > 0)
-                Kr.Eintrag(j, j == p ? K.Wert(q) + feder[d] : K.Wert(q));
+            if (j > 0) {
+                spalte[z] = j;
+                wert[z] = j == p ? K.Wert(q) + feder[d] : K.Wert(q);
+                ++z;
+            }
         }
-        Kr.NeueZeile();
+        start[static_cast<std::size_t>(p) + 1] = static_cast<int>(z);
         Fr[p] = F[d];
     }
+    spalte.resize(z);
+    wert.resize(z);
+    Kr = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     for (int d = 1; d <= nd; ++d) {
         if (w[d] == 0.0)
             continue;

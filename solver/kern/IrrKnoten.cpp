@@ -8,6 +8,7 @@
 #include "Tabellen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -212,19 +213,29 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
         }
     }
     const int nk = static_cast<int>(liste.size()) - 1;
-    CDuenneMatrix Kk(nk);
-    Kk.Reserviere(K.AnzEintraege());
+    // The rows of those positions without the hanging columns, written in
+    // place (at most as many entries as K has) and then cut to their length.
+    std::vector<int> start(static_cast<std::size_t>(nk) + 2, 0);
+    std::vector<int> spalte(K.AnzEintraege());
+    std::vector<double> wert(K.AnzEintraege());
     std::vector<double> Fk(static_cast<std::size_t>(nk) + 1, 0.0);
+    std::size_t z = 0;
     for (int i = 1; i <= nk; ++i) {
         const int p = liste[i];
         for (int q = K.Anfang(p); q < K.Ende(p); ++q) {
             const int j = kompakt[K.Spalte(q)];
-            if (j > 0)
-                Kk.Eintrag(j, K.Wert(q));
+            if (j > 0) {
+                spalte[z] = j;
+                wert[z] = K.Wert(q);
+                ++z;
+            }
         }
-        Kk.NeueZeile();
+        start[static_cast<std::size_t>(i) + 1] = static_cast<int>(z);
         Fk[i] = F[p];
     }
+    spalte.resize(z);
+    wert.resize(z);
+    const CDuenneMatrix Kk = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     std::vector<double> uk(static_cast<std::size_t>(nk) + 1, 0.0);
     if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0)
         return 0;
@@ -299,45 +310,114 @@ Zwangstransformation::Zwangstransformation(int n, const IrrKnotenZwang& irr,
 void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) const
 {
     const int n = AnzFHG;
-    // Columns of T: for each degree of freedom i the positions p with
-    // T[i][p] != 0 and their weights.
+    const auto N = static_cast<std::size_t>(n);
+    // Rows of T: for each degree of freedom i the positions p with
+    // T[i][p] != 0 and their weights, compressed: the entries of i are
+    // spalten[sStart[i]] .. spalten[sStart[i+1]-1], by ascending p.
     struct Anteil {
         int p;
         double w;
     };
-    // Compressed: the entries of degree of freedom i are spalten[sStart[i]]
-    // .. spalten[sStart[i+1]-1], by ascending p.
-    std::vector<int> sStart(static_cast<std::size_t>(n) + 2, 0);
-    for (int p = 1; p <= n; ++p)
+    const double* g[6] = {};
+    const std::int32_t* ix[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+        g[k] = Gewicht[k].data();
+        ix[k] = Index[k].data();
+    }
+    std::vector<int> sStart(N + 2, 0);
+    // einfach[p]: column p of T is e_p with the weight 1 (p neither hangs nor
+    // ends a side with a hanging node).
+    std::vector<std::uint8_t> einfach(N + 1, 0);
+    for (int p = 1; p <= n; ++p) {
+        const bool nurErstes = (g[2][p] == 0.0) & (g[3][p] == 0.0) & (g[4][p] == 0.0) & (g[5][p] == 0.0);
+        if (nurErstes && g[1][p] == 1.0 && ix[1][p] == p) {
+            einfach[static_cast<std::size_t>(p)] = 1;
+            ++sStart[static_cast<std::size_t>(p) + 1];
+            continue;
+        }
         for (int k = 1; k <= 5; ++k)
-            if (Gewicht[k][p] != 0.0)
-                ++sStart[static_cast<std::size_t>(Index[k][p]) + 1];
+            if (g[k][p] != 0.0)
+                ++sStart[static_cast<std::size_t>(ix[k][p]) + 1];
+    }
     for (std::size_t k = 1; k < sStart.size(); ++k)
         sStart[k] += sStart[k - 1];
     std::vector<Anteil> spalten(static_cast<std::size_t>(sStart.back()));
     {
         std::vector<int> frei(sStart.begin(), sStart.end() - 1);
-        for (int p = 1; p <= n; ++p)
+        for (int p = 1; p <= n; ++p) {
+            if (einfach[static_cast<std::size_t>(p)]) {
+                spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(p)]++)] = {p, 1.0};
+                continue;
+            }
             for (int k = 1; k <= 5; ++k)
-                if (Gewicht[k][p] != 0.0)
-                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(Index[k][p])]++)] = {p, Gewicht[k][p]};
+                if (g[k][p] != 0.0)
+                    spalten[static_cast<std::size_t>(frei[static_cast<std::size_t>(ix[k][p])]++)] = {p, g[k][p]};
+        }
     }
+    // gleich[j]: row j of T is e_j^T with the weight 1, so that column j of K
+    // stays column j.
+    std::vector<std::uint8_t> gleich(N + 1, 0);
+    for (std::size_t j = 1; j <= N; ++j)
+        gleich[j] = sStart[j + 1] - sStart[j] == 1 && spalten[static_cast<std::size_t>(sStart[j])].p == static_cast<int>(j) &&
+                    spalten[static_cast<std::size_t>(sStart[j])].w == 1.0;
 
     // T^T K T, formed as the lower triangle and mirrored so that the result is
     // exactly symmetric; every diagonal place is kept, and every place a
-    // product reaches. Row p of the lower triangle is summed in a dense row:
-    // over the degrees of freedom i with T[i][p] != 0 ascending, the stored
-    // columns j of row i of K ascending, each term T[i][p] T[j][q] K[i][j].
-    std::vector<double> summe(static_cast<std::size_t>(n) + 1, 0.0);
-    std::vector<int> marke(static_cast<std::size_t>(n) + 1, 0);  // last row that reached column q
+    // product reaches. Each value is stored as 0.0 + sum, so that a sum of
+    // -0.0 is kept as +0.0.
+    //
+    // A row p whose column of T is e_p and whose columns j of K all stay
+    // where they are is the lower part of row p of K: each place receives the
+    // single term 1 * 1 * K[p][j], and the diagonal is kept even when K does
+    // not store it. It is copied straight into the result. Any other row is
+    // summed in a dense row, over the degrees of freedom i with T[i][p] != 0
+    // ascending, the stored columns j of row i of K ascending, each term
+    // T[i][p] T[j][q] K[i][j], and kept aside until the result is laid out.
+    //
+    // First pass: the length of each lower row, the number of places (i, j),
+    // i > j, of the lower triangle in each column j (row j's upper part), and
+    // the rows summed.
+    std::vector<int> unten(N + 1, 0);     // length of lower row p
+    std::vector<int> oben(N + 2, 0);      // length of upper part of row j
+    std::vector<int> beiseite(N + 1, -1); // summed row p: its first place in bSpalte
+    std::vector<int> bSpalte;
+    std::vector<double> bWert;
+    std::vector<double> summe(N + 1, 0.0);
+    std::vector<std::uint64_t> erreicht(N / 64 + 1, 0);
     std::vector<int> orte;
-    CDuenneMatrix unten(n);
-    unten.Reserviere(K.AnzEintraege() / 2 + static_cast<std::size_t>(n));
     for (int p = 1; p <= n; ++p) {
-        orte.clear();
-        marke[static_cast<std::size_t>(p)] = p;
-        summe[static_cast<std::size_t>(p)] = 0.0;
-        orte.push_back(p);
+        const auto P = static_cast<std::size_t>(p);
+        const int anfang = K.Anfang(p);
+        const int ende = K.Ende(p);
+        unsigned schlicht = einfach[P];
+        int links = 0;  // columns left of p
+        for (int q = anfang; q < ende; ++q) {
+            const int j = K.Spalte(q);
+            schlicht &= gleich[static_cast<std::size_t>(j)];
+            links += j < p;
+        }
+        if (schlicht) {
+            for (int q = anfang; q < anfang + links; ++q)
+                ++oben[static_cast<std::size_t>(K.Spalte(q))];
+            unten[P] = links + 1;
+            continue;
+        }
+
+        // The places reached are marked in erreicht (one bit per column);
+        // the diagonal place is always kept.
+        erreicht[P >> 6] |= std::uint64_t{1} << (P & 63);
+        summe[P] = 0.0;
+        std::size_t erster = P;  // leftmost place reached
+        orte.clear();            // the places reached left of p
+        auto erreiche = [&](std::size_t s) {
+            const std::uint64_t bit = std::uint64_t{1} << (s & 63);
+            if (!(erreicht[s >> 6] & bit)) {
+                erreicht[s >> 6] |= bit;
+                summe[s] = 0.0;
+                erster = std::min(erster, s);
+                orte.push_back(static_cast<int>(s));
+            }
+        };
         // The degrees of freedom i with T[i][p] != 0 (at most five), ascending.
         Anteil zeile[5];
         int anzahl = 0;
@@ -356,67 +436,108 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
             for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
                 const double kij = K.Wert(q);
                 const auto j = static_cast<std::size_t>(K.Spalte(q));
+                if (gleich[j]) {
+                    // T[j][j] = 1: the term is T[i][p] * 1 * K[i][j].
+                    if (j > P)
+                        continue;
+                    erreiche(j);
+                    summe[j] += ai.w * 1.0 * kij;
+                    continue;
+                }
                 for (int t = sStart[j]; t < sStart[j + 1]; ++t) {
                     const Anteil& aj = spalten[static_cast<std::size_t>(t)];
                     if (aj.p > p)
                         continue;
                     const auto s = static_cast<std::size_t>(aj.p);
-                    if (marke[s] != p) {
-                        marke[s] = p;
-                        summe[s] = 0.0;
-                        orte.push_back(aj.p);
-                    }
+                    erreiche(s);
                     summe[s] += ai.w * aj.w * kij;
                 }
             }
         }
-        std::sort(orte.begin(), orte.end());
-        for (int q : orte)
-            unten.Eintrag(q, summe[static_cast<std::size_t>(q)]);
-        unten.NeueZeile();
+        // The places reached, ascending, end with the diagonal: read from
+        // the marks when they lie close together, else sorted.
+        beiseite[P] = static_cast<int>(bSpalte.size());
+        auto lege = [&](std::size_t s) {
+            bSpalte.push_back(static_cast<int>(s));
+            bWert.push_back(0.0 + summe[s]);
+        };
+        if (((P >> 6) - (erster >> 6)) < 4 * orte.size()) {
+            for (std::size_t w = erster >> 6; w <= P >> 6; ++w) {
+                for (std::uint64_t bits = erreicht[w]; bits != 0; bits &= bits - 1)
+                    lege((w << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
+                erreicht[w] = 0;
+            }
+        } else {
+            std::sort(orte.begin(), orte.end());
+            for (const int o : orte) {
+                const auto s = static_cast<std::size_t>(o);
+                lege(s);
+                erreicht[s >> 6] = 0;
+            }
+            lege(P);
+            erreicht[P >> 6] = 0;
+        }
+        for (std::size_t z = static_cast<std::size_t>(beiseite[P]); z + 1 < bSpalte.size(); ++z)
+            ++oben[static_cast<std::size_t>(bSpalte[z])];
+        unten[P] = static_cast<int>(bSpalte.size()) - beiseite[P];
     }
-    // The upper triangle: row j receives the entries (i, j), i > j, of the
-    // lower triangle, by ascending i.
-    std::vector<int> obenStart(static_cast<std::size_t>(n) + 2, 0);
-    for (int i = 1; i <= n; ++i)
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-            if (unten.Spalte(q) < i)
-                ++obenStart[static_cast<std::size_t>(unten.Spalte(q)) + 1];
-    for (std::size_t k = 1; k < obenStart.size(); ++k)
-        obenStart[k] += obenStart[k - 1];
-    std::vector<int> obenSpalte(static_cast<std::size_t>(obenStart.back()));
-    std::vector<double> obenWert(obenSpalte.size());
-    {
-        std::vector<int> frei(obenStart.begin(), obenStart.end() - 1);
-        for (int i = 1; i <= n; ++i)
-            for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-                if (const int j = unten.Spalte(q); j < i) {
-                    const auto z = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
-                    obenSpalte[z] = i;
-                    obenWert[z] = unten.Wert(q);
-                }
+
+    // Second pass: row i of the result is its lower row followed by its upper
+    // part; the places (i, j), i > j, of the lower rows are mirrored to
+    // (j, i) in order of ascending i.
+    std::vector<int> start(N + 2, 0);
+    std::vector<int> frei(N + 1, 0);  // next place of row j's upper part
+    for (std::size_t i = 1; i <= N; ++i) {
+        frei[i] = start[i] + unten[i];
+        start[i + 1] = frei[i] + oben[i];
     }
-    CDuenneMatrix voll(n);
-    voll.Reserviere(unten.AnzEintraege() + obenSpalte.size());
+    std::vector<int> vSpalte(static_cast<std::size_t>(start[N + 1]));
+    std::vector<double> vWert(vSpalte.size());
     for (int i = 1; i <= n; ++i) {
-        for (int q = unten.Anfang(i); q < unten.Ende(i); ++q)
-            voll.Eintrag(unten.Spalte(q), 0.0 + unten.Wert(q));
-        for (int z = obenStart[static_cast<std::size_t>(i)]; z < obenStart[static_cast<std::size_t>(i) + 1]; ++z)
-            voll.Eintrag(obenSpalte[static_cast<std::size_t>(z)], 0.0 + obenWert[static_cast<std::size_t>(z)]);
-        voll.NeueZeile();
+        const auto I = static_cast<std::size_t>(i);
+        auto z = static_cast<std::size_t>(start[I]);
+        auto lege = [&](int j, double wert) {
+            vSpalte[z] = j;
+            vWert[z] = wert;
+            ++z;
+            const auto spiegel = static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++);
+            vSpalte[spiegel] = i;
+            vWert[spiegel] = wert;
+        };
+        if (beiseite[I] < 0) {
+            int q = K.Anfang(i);
+            const int ende = K.Ende(i);
+            for (; q < ende && K.Spalte(q) < i; ++q)
+                lege(K.Spalte(q), 0.0 + K.Wert(q));
+            vSpalte[z] = i;
+            vWert[z] = q < ende && K.Spalte(q) == i ? 0.0 + K.Wert(q) : 0.0;
+        } else {
+            const auto b = static_cast<std::size_t>(beiseite[I]);
+            const auto d = b + static_cast<std::size_t>(unten[I]) - 1;  // the diagonal
+            for (std::size_t q = b; q < d; ++q)
+                lege(bSpalte[q], bWert[q]);
+            vSpalte[z] = i;
+            vWert[z] = bWert[d];
+        }
     }
-    K = std::move(voll);
+    K = CDuenneMatrix::AusZeilen(std::move(start), std::move(vSpalte), std::move(vWert));
     TransformiereZurueck(F);
 }
 
 void Zwangstransformation::TransformiereZurueck(double* v) const
 {
+    const double* g[6] = {};
+    const std::int32_t* ix[6] = {};
+    for (int k = 1; k <= 5; ++k) {
+        g[k] = Gewicht[k].data();
+        ix[k] = Index[k].data();
+    }
     std::vector<double> neu(static_cast<std::size_t>(AnzFHG) + 1, 0.0);
     for (int p = 1; p <= AnzFHG; ++p) {
         double s = 0.0;
         for (int k = 1; k <= 5; ++k)
-            if (Gewicht[k][p] != 0.0)
-                s += Gewicht[k][p] * v[Index[k][p]];
+            if (g[k][p] != 0.0)
+                s += g[k][p] * v[ix[k][p]];
         neu[static_cast<std::size_t>(p)] = s;
     }
     for (int p = 1; p <= AnzFHG; ++p)

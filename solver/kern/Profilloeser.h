@@ -26,6 +26,7 @@
 // refined meshes up to the 3000-node limit, so it is the only solver.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CFortschritt;
@@ -69,6 +70,19 @@ public:
     // Dense 1-based matrix (rows and columns 1..n of a (n+1) x (n+1) array);
     // entries that are exactly 0 are not stored.
     static CDuenneMatrix AusDicht(const std::vector<std::vector<double>>& k);
+
+    // Matrix from whole rows: row i holds spalten[start[i]] ..
+    // spalten[start[i+1]-1] (ascending) with their werte; start has n + 2
+    // places, start[0] = start[1] = 0, start[n+1] = spalten.size().
+    static CDuenneMatrix AusZeilen(std::vector<int> start, std::vector<int> spalten, std::vector<double> werte)
+    {
+        CDuenneMatrix m;
+        m.m_Ordnung = static_cast<int>(start.size()) - 2;
+        m.m_Start = std::move(start);
+        m.m_Spalte = std::move(spalten);
+        m.m_Wert = std::move(werte);
+        return m;
+    }
 
     int Ordnung() const { return m_Ordnung; }
     int Anfang(int zeile) const { return m_Start[zeile]; }

@@ -1,9 +1,17 @@
 #include "Dateinamen.h"
+#include "Elementmatrizen.h"
+#include "Gleichungssystem.h"
 #include "IrrKnoten.h"
 #include "Netze.h"
 #include "Profilloeser.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +181,142 @@ TEST_F(IrrKnotenTest, TransformationIstTTransponiertKT)
     EXPECT_EQ(v[6], -2.0);
     EXPECT_EQ(v[15], 0.0);
     EXPECT_EQ(v[16], 0.0);
+}
+
+// The transformation of the full system of a mesh: T^T K T against the
+// product formed densely, on the system's own pattern. The lower triangle is
+// the sum, the upper one its mirror; stored are every diagonal place and every
+// place (p, q) or (q, p), q <= p, that a product T[i][p] K[i][j] T[j][q] with a
+// stored K[i][j] reaches, and nothing else.
+TEST_F(IrrKnotenTest, TransformationAufNetzenMitHaengendenKnoten)
+{
+    struct SSeite {
+        int h, a, b;  // node h hangs on the side from a to b
+    };
+    struct SFall {
+        std::string name;
+        std::function<CTestposition()> netz;
+        std::vector<SSeite> seiten;
+        bool unsymmetrisch;  // values unsymmetric, a stored -0.0, diagonals left out
+    };
+    const auto zweiMitLager = [] {
+        // Node 5 ends both hanging sides and is held.
+        CTestposition p = NetzMitZweiHaengendenKnoten();
+        p.Lager(5, true, true);
+        return p;
+    };
+    const std::vector<SFall> faelle = {
+        {"eine Seite", [] { return NetzMitEinemHaengendenKnoten(); }, {{8, 2, 3}}, false},
+        {"zwei Seiten an einem gelagerten Knoten", zweiMitLager, {{10, 5, 6}, {11, 5, 8}}, false},
+        {"zwei Seiten, unsymmetrisch", zweiMitLager, {{10, 5, 6}, {11, 5, 8}}, true},
+        {"vier Seiten", [] { return WandMitAllenEingaben(); }, {{17, 6, 7}, {18, 7, 11}, {19, 10, 11}, {20, 6, 10}},
+         false},
+        {"vier Seiten, unsymmetrisch", [] { return WandMitAllenEingaben(); },
+         {{17, 6, 7}, {18, 7, 11}, {19, 10, 11}, {20, 6, 10}}, true},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        LadeInTabellen(fall.netz());
+        ASSERT_EQ(g_IrrKno.GibAnzKnoten(), fall.seiten.size());
+        const int n = 2 * g_Info.AnzKnoten;
+
+        // K: the stiffness on the system's pattern, or unsymmetric values on
+        // that pattern without the diagonals of degree of freedom 1 (free of
+        // constraints) and of the x of the first side's end node a, and -0.0
+        // at (2, 1).
+        CDuenneMatrix K;
+        if (!fall.unsymmetrisch) {
+            for (int e = 1; e <= g_Info.AnzElemente; ++e)
+                BerechneElementsteifigkeit(e, KonformesElement);
+            K = BildeSteifigkeitsmuster();
+            MontiereElementmatrizen(K);
+        } else {
+            const CDuenneMatrix muster = BildeSteifigkeitsmuster();
+            const int ohneDiagonale = 2 * fall.seiten[0].a - 1;
+            std::vector<CDuenneMatrix::Tripel> tripel;
+            for (int i = 1; i <= n; ++i)
+                for (int q = muster.Anfang(i); q < muster.Ende(i); ++q)
+                    if (const int j = muster.Spalte(q); !(i == j && (i == 1 || i == ohneDiagonale)))
+                        tripel.push_back({i, j, (i == j ? 5.0 : 0.0) + 1.0 / (i + 2.0 * j) - 0.01 * j});
+            K = CDuenneMatrix::AusTripeln(n, tripel);
+            K.Wert(K.Platz(2, 1)) = -0.0;
+            ASSERT_EQ(K.Platz(1, 1), -1);
+            ASSERT_EQ(K.Platz(ohneDiagonale, ohneDiagonale), -1);
+        }
+        std::vector<std::vector<double>> k(n + 1, std::vector<double>(n + 1, 0.0));
+        std::vector<std::vector<char>> gespeichert(n + 1, std::vector<char>(n + 1, 0));
+        double groesste = 0.0;
+        for (int i = 1; i <= n; ++i)
+            for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
+                k[i][K.Spalte(q)] = K.Wert(q);
+                gespeichert[i][K.Spalte(q)] = 1;
+                groesste = std::max(groesste, std::fabs(K.Wert(q)));
+            }
+
+        // T by hand: u_h = (u_a + u_b) / 2, v_h likewise.
+        std::vector<std::vector<double>> T(n + 1, std::vector<double>(n + 1, 0.0));
+        std::vector<char> haengt(n + 1, 0);
+        for (int d = 1; d <= n; ++d)
+            T[d][d] = 1.0;
+        for (const SSeite& s : fall.seiten)
+            for (int c = 0; c < 2; ++c) {
+                const int h = 2 * s.h - 1 + c;
+                T[h][h] = 0.0;
+                T[h][2 * s.a - 1 + c] = 0.5;
+                T[h][2 * s.b - 1 + c] = 0.5;
+                haengt[h] = 1;
+            }
+        // The lower triangle of T^T K T and the places the products reach.
+        std::vector<std::vector<double>> unten(n + 1, std::vector<double>(n + 1, 0.0));
+        std::vector<std::vector<char>> erreicht(n + 1, std::vector<char>(n + 1, 0));
+        std::vector<double> F(n + 1), Ferwartet(n + 1, 0.0);
+        for (int i = 1; i <= n; ++i)
+            F[i] = 0.5 * i - 3.0;
+        for (int p = 1; p <= n; ++p) {
+            erreicht[p][p] = 1;
+            for (int i = 1; i <= n; ++i) {
+                Ferwartet[p] += T[i][p] * F[i];
+                for (int j = 1; j <= n; ++j)
+                    for (int q = 1; q <= p; ++q)
+                        if (T[i][p] != 0.0 && gespeichert[i][j] && T[j][q] != 0.0) {
+                            unten[p][q] += T[i][p] * k[i][j] * T[j][q];
+                            erreicht[p][q] = 1;
+                        }
+            }
+        }
+
+        Zwangstransformation zt = VolleZwangstransformation(n);
+        ASSERT_TRUE(zt.Gueltig());
+        zt.TransformiereSystem(K, F.data());
+        ASSERT_EQ(K.Ordnung(), n);
+        for (int p = 1; p <= n; ++p) {
+            EXPECT_NEAR(F[p], Ferwartet[p], 1e-12 * 40.0) << p;
+            std::vector<int> spalten, erwartet;
+            for (int q = K.Anfang(p); q < K.Ende(p); ++q)
+                spalten.push_back(K.Spalte(q));
+            for (int q = 1; q <= n; ++q)
+                if (q <= p ? erreicht[p][q] : erreicht[q][p])
+                    erwartet.push_back(q);
+            EXPECT_EQ(spalten, erwartet) << "Zeile " << p;
+            for (int q = 1; q <= n; ++q) {
+                const double soll = q <= p ? unten[p][q] : unten[q][p];
+                EXPECT_NEAR(K(p, q), soll, 1e-12 * groesste) << p << "," << q;
+                EXPECT_EQ(K(p, q), K(q, p)) << p << "," << q;
+                EXPECT_FALSE(K(p, q) == 0.0 && std::signbit(K(p, q))) << "-0.0 bei " << p << "," << q;
+            }
+            // A hanging degree of freedom keeps only its diagonal, 0.
+            if (haengt[p]) {
+                EXPECT_EQ(spalten, std::vector<int>{p});
+                EXPECT_EQ(K(p, p), 0.0);
+            }
+        }
+        if (fall.unsymmetrisch) {
+            EXPECT_EQ(K(1, 1), 0.0);
+            EXPECT_NE(K.Platz(1, 1), -1);
+            EXPECT_NE(K.Platz(1, 2), -1);
+        }
+    }
 }
 
 TEST_F(IrrKnotenTest, ZwangsabbildungUndErgaenzung)

@@ -1,10 +1,12 @@
 // Linear analysis against hand-computed and exact solutions.
 #include "Elementmatrizen.h"
+#include "Gleichungssystem.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Linear.h"
 #include "Modell.h"
 #include "Netze.h"
+#include "Profilloeser.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
 
@@ -26,6 +28,57 @@ CTestposition F1()
 
 double U(int k) { return g_Knotenergebnis[k].verformung[1]; }
 double V(int k) { return g_Knotenergebnis[k].verformung[2]; }
+
+// The system's pattern and assembly: rows 2i-1 and 2i hold the x and y
+// columns of node i and of every node it shares an element with, ascending;
+// each place holds the sum of the element matrices in element order, as a
+// dense assembly gives it. The elements' nodes come in any order (element 3
+// of the first mesh runs 8, 6, 7, 3).
+TEST_F(LinearTest, SteifigkeitsmusterUndMontage)
+{
+    const std::vector<CTestposition> netze = {NetzMitEinemHaengendenKnoten(), NetzMitZweiHaengendenKnoten(),
+                                              UngelagerteScheibe(3, 2)};
+    for (std::size_t fall = 0; fall < netze.size(); ++fall) {
+        SCOPED_TRACE(fall);
+        SolverkernZuruecksetzen(Ruecksetzung::Alles);
+        LadeInTabellen(netze[fall]);
+        const int nk = g_Info.AnzKnoten;
+        const int n = 2 * nk;
+        std::vector<std::vector<char>> nachbar(nk + 1, std::vector<char>(nk + 1, 0));
+        std::vector<std::vector<double>> k(n + 1, std::vector<double>(n + 1, 0.0));
+        for (int i = 1; i <= nk; ++i)
+            nachbar[i][i] = 1;
+        for (int e = 1; e <= g_Info.AnzElemente; ++e) {
+            BerechneElementsteifigkeit(e, KonformesElement);
+            const Elementsatz& el = g_Elemente[e];
+            for (int a = 1; a <= 4; ++a)
+                for (int b = 1; b <= 4; ++b) {
+                    nachbar[el.knoten[a]][el.knoten[b]] = 1;
+                    for (int c = 0; c < 2; ++c)
+                        for (int d = 0; d < 2; ++d)
+                            k[2 * el.knoten[a] - 1 + c][2 * el.knoten[b] - 1 + d] +=
+                                el.esm[2 * a - 1 + c][2 * b - 1 + d];
+                }
+        }
+        CDuenneMatrix K = BildeSteifigkeitsmuster();
+        ASSERT_EQ(K.Ordnung(), n);
+        MontiereElementmatrizen(K);
+        for (int zeile = 1; zeile <= n; ++zeile) {
+            const int i = (zeile + 1) / 2;
+            std::vector<int> spalten, erwartet;
+            for (int q = K.Anfang(zeile); q < K.Ende(zeile); ++q)
+                spalten.push_back(K.Spalte(q));
+            for (int j = 1; j <= nk; ++j)
+                if (nachbar[i][j]) {
+                    erwartet.push_back(2 * j - 1);
+                    erwartet.push_back(2 * j);
+                }
+            EXPECT_EQ(spalten, erwartet) << "Zeile " << zeile;
+            for (int s = 1; s <= n; ++s)
+                EXPECT_EQ(K(zeile, s), k[zeile][s]) << zeile << "," << s;
+        }
+    }
+}
 
 TEST_F(LinearTest, ZugMitRollenlager)
 {

@@ -9,13 +9,16 @@
 // Grundlösungen" solves the dual problem of every level as well; the parts of
 // the fundamental solutions (the dual load case of a level, the goal value by
 // reciprocal work) are timed beside one linear solve of a level of the same
-// size.
+// size. The hanging-node transformation of that level's system is timed
+// on its own as well.
 // Run: build/bin/dravolinek_lauf_bench
 #include "Adaptionseinstellungen.h"
 #include "AdaptiverLauf.h"
 #include "Aufzeichnung.h"
 #include "Beispiel.h"
 #include "BinaerIO.h"
+#include "Elementmatrizen.h"
+#include "Gleichungssystem.h"
 #include "Berechnungsstart.h"
 #include "Grundloesungslast.h"
 #include "IrrKnoten.h"
@@ -34,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -247,6 +251,55 @@ void VerfeinerteStufe(benchmark::State& state)
     SetzePlattform(nullptr);
 }
 
+// The hanging-node transformation K := T^T K T alone, on the assembled system
+// of the refined level of VerfeinerteStufe; each pass transforms a fresh copy
+// of K, only the transformation is timed.
+void ZwangVerfeinerteStufe(benchmark::State& state)
+{
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform plattform;
+    SetzePlattform(&plattform);
+    Wandtraeger(24, 12).Schreibe(verzeichnis);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.hAdaption = true;
+    AdaptionseinstellungenZuruecksetzen();
+    g_MaxAdaptionsstufen = 4.0;
+    CAufzeichnendeStatusanzeige status;
+    if (!StarteBerechnung(o, status, nullptr)) {
+        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+        SetzePlattform(nullptr);
+        return;
+    }
+    BeginneLauf(verzeichnis);
+    LeseModell(verzeichnis, 1);
+    g_IrrKno.LeseIrrKno(verzeichnis);
+    const int nd = 2 * g_Info.AnzKnoten;
+    for (int e = 1; e <= g_Info.AnzElemente; ++e) {
+        for (auto& zeile : g_Elemente[e].esm)
+            std::fill(std::begin(zeile), std::end(zeile), 0.0);
+        BerechneElementsteifigkeit(e, 1);
+    }
+    CDuenneMatrix K0 = BildeSteifigkeitsmuster();
+    MontiereElementmatrizen(K0);
+    std::vector<double> F0(static_cast<std::size_t>(nd) + 1, 1.0);
+    const Zwangstransformation T = VolleZwangstransformation(nd);
+    for (auto _ : state) {
+        CDuenneMatrix K = K0;
+        std::vector<double> F = F0;
+        const auto anfang = Uhr::now();
+        T.TransformiereSystem(K, F.data());
+        const auto ende = Uhr::now();
+        benchmark::DoNotOptimize(K.AnzEintraege());
+        state.SetIterationTime(std::chrono::duration<double>(ende - anfang).count());
+    }
+    state.counters["Eintraege"] = static_cast<double>(K0.AnzEintraege());
+    state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
+    AdaptionseinstellungenZuruecksetzen();
+    SetzePlattform(nullptr);
+}
+
 void Wandtraegerlauf(benchmark::State& state)
 {
     Lauf(state, Wandtraeger(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))), 4.0);
@@ -264,6 +317,7 @@ BENCHMARK(Beispiellauf)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Zielwandtraegerlauf)->Args({24, 12, 30, 100})->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Grundloesungsteile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(VerfeinerteStufe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZwangVerfeinerteStufe)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
