@@ -208,6 +208,28 @@ void Grundloesungsteile(benchmark::State& state)
     SetzePlattform(nullptr);
 }
 
+// The last level of the deep beam's adaptive run (start mesh 24 x 12, five
+// levels) in the tables, with its hanging nodes; false after marking the
+// benchmark as failed.
+bool LeseVerfeinerteStufe(benchmark::State& state, const std::string& verzeichnis)
+{
+    Wandtraeger(24, 12).Schreibe(verzeichnis);
+    SBerechnungsoptionen o;
+    o.verzeichnis = verzeichnis;
+    o.hAdaption = true;
+    AdaptionseinstellungenZuruecksetzen();
+    g_MaxAdaptionsstufen = 4.0;
+    CAufzeichnendeStatusanzeige status;
+    if (!StarteBerechnung(o, status, nullptr)) {
+        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+        return false;
+    }
+    BeginneLauf(verzeichnis);
+    LeseModell(verzeichnis, 1);
+    g_IrrKno.LeseIrrKno(verzeichnis);
+    return true;
+}
+
 // One linear solve (assembly, hanging-node constraints, solution, reactions)
 // of the last level of the deep beam's adaptive run (start mesh 24 x 12,
 // five levels): about 2800 nodes, many of them hanging, numbered in the
@@ -220,21 +242,10 @@ void VerfeinerteStufe(benchmark::State& state)
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
-    Wandtraeger(24, 12).Schreibe(verzeichnis);
-    SBerechnungsoptionen o;
-    o.verzeichnis = verzeichnis;
-    o.hAdaption = true;
-    AdaptionseinstellungenZuruecksetzen();
-    g_MaxAdaptionsstufen = 4.0;
-    CAufzeichnendeStatusanzeige status;
-    if (!StarteBerechnung(o, status, nullptr)) {
-        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+    if (!LeseVerfeinerteStufe(state, verzeichnis)) {
         SetzePlattform(nullptr);
         return;
     }
-    BeginneLauf(verzeichnis);
-    LeseModell(verzeichnis, 1);
-    g_IrrKno.LeseIrrKno(verzeichnis);
     for (auto _ : state) {
         if (state.range(0) == 0) {
             state.PauseTiming();
@@ -260,21 +271,10 @@ void ZwangVerfeinerteStufe(benchmark::State& state)
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
-    Wandtraeger(24, 12).Schreibe(verzeichnis);
-    SBerechnungsoptionen o;
-    o.verzeichnis = verzeichnis;
-    o.hAdaption = true;
-    AdaptionseinstellungenZuruecksetzen();
-    g_MaxAdaptionsstufen = 4.0;
-    CAufzeichnendeStatusanzeige status;
-    if (!StarteBerechnung(o, status, nullptr)) {
-        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+    if (!LeseVerfeinerteStufe(state, verzeichnis)) {
         SetzePlattform(nullptr);
         return;
     }
-    BeginneLauf(verzeichnis);
-    LeseModell(verzeichnis, 1);
-    g_IrrKno.LeseIrrKno(verzeichnis);
     const int nd = 2 * g_Info.AnzKnoten;
     for (int e = 1; e <= g_Info.AnzElemente; ++e) {
         for (auto& zeile : g_Elemente[e].esm)
