@@ -209,26 +209,45 @@ void Grundloesungsteile(benchmark::State& state)
 }
 
 // The last level of the deep beam's adaptive run (start mesh 24 x 12, five
-// levels) in the tables, with its hanging nodes; false after marking the
-// benchmark as failed.
-bool LeseVerfeinerteStufe(benchmark::State& state, const std::string& verzeichnis)
-{
-    Wandtraeger(24, 12).Schreibe(verzeichnis);
-    SBerechnungsoptionen o;
-    o.verzeichnis = verzeichnis;
-    o.hAdaption = true;
-    AdaptionseinstellungenZuruecksetzen();
-    g_MaxAdaptionsstufen = 4.0;
-    CAufzeichnendeStatusanzeige status;
-    if (!StarteBerechnung(o, status, nullptr)) {
-        state.SkipWithError("adaptiver Lauf fehlgeschlagen");
-        return false;
+// levels) in the tables, with its hanging nodes, computed in a folder of its
+// own with a recording platform; bereit is false after the benchmark was
+// marked as failed. The settings and the platform are put back at the end.
+class CVerfeinerteStufe {
+public:
+    explicit CVerfeinerteStufe(benchmark::State& state)
+    {
+        SetzePlattform(&m_Plattform);
+        Wandtraeger(24, 12).Schreibe(m_Verzeichnis);
+        SBerechnungsoptionen o;
+        o.verzeichnis = m_Verzeichnis;
+        o.hAdaption = true;
+        AdaptionseinstellungenZuruecksetzen();
+        g_MaxAdaptionsstufen = 4.0;
+        CAufzeichnendeStatusanzeige status;
+        if (!StarteBerechnung(o, status, nullptr)) {
+            state.SkipWithError("adaptiver Lauf fehlgeschlagen");
+            return;
+        }
+        BeginneLauf(m_Verzeichnis);
+        LeseModell(m_Verzeichnis, 1);
+        g_IrrKno.LeseIrrKno(m_Verzeichnis);
+        bereit = true;
     }
-    BeginneLauf(verzeichnis);
-    LeseModell(verzeichnis, 1);
-    g_IrrKno.LeseIrrKno(verzeichnis);
-    return true;
-}
+    ~CVerfeinerteStufe()
+    {
+        AdaptionseinstellungenZuruecksetzen();
+        SetzePlattform(nullptr);
+    }
+    CVerfeinerteStufe(const CVerfeinerteStufe&) = delete;
+    CVerfeinerteStufe& operator=(const CVerfeinerteStufe&) = delete;
+
+    bool bereit = false;
+
+private:
+    CTempVerzeichnis m_Temp;
+    const std::string m_Verzeichnis = m_Temp.Pfad() + "ZOZEVAVWAND/";
+    CAufzeichnendePlattform m_Plattform;
+};
 
 // One linear solve (assembly, hanging-node constraints, solution, reactions)
 // of the last level of the deep beam's adaptive run (start mesh 24 x 12,
@@ -238,14 +257,9 @@ bool LeseVerfeinerteStufe(benchmark::State& state, const std::string& verzeichni
 // same mesh (the order kept).
 void VerfeinerteStufe(benchmark::State& state)
 {
-    CTempVerzeichnis temp;
-    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
-    CAufzeichnendePlattform plattform;
-    SetzePlattform(&plattform);
-    if (!LeseVerfeinerteStufe(state, verzeichnis)) {
-        SetzePlattform(nullptr);
+    const CVerfeinerteStufe stufe(state);
+    if (!stufe.bereit)
         return;
-    }
     for (auto _ : state) {
         if (state.range(0) == 0) {
             state.PauseTiming();
@@ -258,8 +272,6 @@ void VerfeinerteStufe(benchmark::State& state)
     state.counters["Knoten"] = g_Info.AnzKnoten;
     state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
     state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
-    AdaptionseinstellungenZuruecksetzen();
-    SetzePlattform(nullptr);
 }
 
 // The hanging-node transformation K := T^T K T alone, on the assembled system
@@ -267,14 +279,9 @@ void VerfeinerteStufe(benchmark::State& state)
 // of K, only the transformation is timed.
 void ZwangVerfeinerteStufe(benchmark::State& state)
 {
-    CTempVerzeichnis temp;
-    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
-    CAufzeichnendePlattform plattform;
-    SetzePlattform(&plattform);
-    if (!LeseVerfeinerteStufe(state, verzeichnis)) {
-        SetzePlattform(nullptr);
+    const CVerfeinerteStufe stufe(state);
+    if (!stufe.bereit)
         return;
-    }
     const int nd = 2 * g_Info.AnzKnoten;
     for (int e = 1; e <= g_Info.AnzElemente; ++e) {
         for (auto& zeile : g_Elemente[e].esm)
@@ -296,8 +303,6 @@ void ZwangVerfeinerteStufe(benchmark::State& state)
     }
     state.counters["Eintraege"] = static_cast<double>(K0.AnzEintraege());
     state.counters["haengend"] = g_IrrKno.GibAnzKnoten();
-    AdaptionseinstellungenZuruecksetzen();
-    SetzePlattform(nullptr);
 }
 
 void Wandtraegerlauf(benchmark::State& state)
