@@ -129,41 +129,6 @@ double CDuenneMatrix::operator()(int zeile, int spalte) const
     return p < 0 ? 0.0 : m_Wert[p];
 }
 
-SProfil BildeProfil(const CDuenneMatrix& K, int N)
-{
-    SProfil profil;
-    std::vector<int> j0(static_cast<std::size_t>(N) + 1, 0);
-    std::vector<int>& p = profil.p;
-    p.assign(static_cast<std::size_t>(N) + 2, 0);
-    p[1] = 1;
-    for (int i = 1; i <= N; ++i) {
-        int erste = i;
-        if (i == 1) {
-            erste = 1;
-        } else {
-            for (int q = K.Anfang(i); q < K.Ende(i) && K.Spalte(q) <= i; ++q) {
-                if (std::fabs(K.Wert(q)) >= ProfilEpsilon) {
-                    erste = K.Spalte(q);
-                    break;
-                }
-            }
-        }
-        j0[i] = erste;
-        p[i + 1] = p[i] + (i - erste + 1);
-    }
-    profil.A.assign(static_cast<std::size_t>(p[N + 1]) + ProfilReserve, 0.0);
-    for (int i = 1; i <= N; ++i) {
-        for (int q = K.Anfang(i); q < K.Ende(i); ++q) {
-            const int j = K.Spalte(q);
-            if (j > i)
-                break;
-            if (j >= j0[i])
-                profil.A[static_cast<std::size_t>(p[i] + (i - j))] = K.Wert(q);
-        }
-    }
-    return profil;
-}
-
 namespace {
 
 // What depends only on the pattern of a system: the order its rows are
@@ -205,6 +170,25 @@ bool GleichesMuster(const SOrdnung& o, const CDuenneMatrix& K, int N)
         if (o.spalten[static_cast<std::size_t>(q)] != K.Spalte(basis + q))
             return false;
     return true;
+}
+
+// The lower pattern of rows 1..o.N of K in their own order, the columns of
+// every row ascending: each row's lower pattern is the beginning of its
+// stored row.
+void EigenesUnteresMuster(SOrdnung& o, const CDuenneMatrix& K)
+{
+    const int basis = K.Anfang(1);
+    o.zStart.assign(2, 0);  // zStart[0] unused; row 1 starts at place 0
+    o.zStart.reserve(static_cast<std::size_t>(o.N) + 2);
+    o.zSpalte.clear();
+    o.zQuelle.clear();
+    for (int r = 1; r <= o.N; ++r) {
+        for (int q = K.Anfang(r); q < K.Ende(r) && K.Spalte(q) <= r; ++q) {
+            o.zSpalte.push_back(K.Spalte(q));
+            o.zQuelle.push_back(q - basis);
+        }
+        o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
+    }
 }
 
 // The order and the lower pattern of K in that order.
@@ -333,23 +317,14 @@ void BildeOrdnung(SOrdnung& o, const CDuenneMatrix& K, int N)
     if (umordnen)
         o.neu = std::move(neu);
 
-    o.zStart.assign(1, 0);
+    if (!umordnen && geordnet) {
+        EigenesUnteresMuster(o, K);
+        return;
+    }
+    o.zStart.assign(2, 0);  // zStart[0] unused; row 1 starts at place 0
     o.zStart.reserve(static_cast<std::size_t>(N) + 2);
     o.zSpalte.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
     o.zQuelle.reserve(o.spalten.size() / 2 + static_cast<std::size_t>(N));
-    o.zStart.push_back(0);
-    if (!umordnen && geordnet) {
-        // Own order, ascending columns: each row's lower pattern is the
-        // beginning of its stored row.
-        for (int r = 1; r <= N; ++r) {
-            for (int q = K.Anfang(r); q < K.Ende(r) && K.Spalte(q) <= r; ++q) {
-                o.zSpalte.push_back(K.Spalte(q));
-                o.zQuelle.push_back(q - basis);
-            }
-            o.zStart.push_back(static_cast<int>(o.zSpalte.size()));
-        }
-        return;
-    }
     // Vertex by vertex in the solve order: the columns of its first row in
     // the solve order, sorted once, then for each of its rows the part on or
     // left of the diagonal, taken from that row's own places. The entries of
@@ -446,6 +421,23 @@ void ProfilInOrdnung(const SOrdnung& o, const CDuenneMatrix& K, SProfil& profil,
             profil.A[static_cast<std::size_t>(p[r] + (r - o.zSpalte[static_cast<std::size_t>(z)]))] =
                 K.Wert(basis + o.zQuelle[static_cast<std::size_t>(z)]);
 }
+
+} // namespace
+
+SProfil BildeProfil(const CDuenneMatrix& K, int N)
+{
+    // The same profile the solver builds for a system it keeps in its own
+    // order.
+    SOrdnung o;
+    o.N = N;
+    EigenesUnteresMuster(o, K);
+    SProfil profil;
+    std::vector<int> erster;
+    ProfilInOrdnung(o, K, profil, erster);
+    return profil;
+}
+
+namespace {
 
 // Working storage of the solve, kept between solves so that a system of the
 // same or a smaller size needs no new memory: the profile, the first stored
