@@ -7,6 +7,7 @@
 #include "Topologie.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 CDuenneMatrix BildeSteifigkeitsmuster()
@@ -105,33 +106,22 @@ void MontiereElementmatrizen(CDuenneMatrix& K)
         for (int a = 1; a <= 4; ++a) {
             const int zx = fhg[2 * a - 1], zy = fhg[2 * a];
             const int versatz = K.Anfang(zy) - K.Anfang(zx);
-            const bool gleicheZeilen = K.Ende(zy) - K.Anfang(zy) == K.Ende(zx) - K.Anfang(zx);
             int platz[5];
-            {
-                int q = K.Anfang(zx);
-                const int ende = K.Ende(zx);
-                for (const int b : folge) {
-                    const int sx = fhg[2 * b - 1];
-                    while (q < ende && K.Spalte(q) < sx)
-                        ++q;
-                    platz[b] = q < ende && K.Spalte(q) == sx ? q : -1;
-                }
+            int q = K.Anfang(zx);
+            for (const int b : folge) {
+                const int sx = fhg[2 * b - 1];
+                while (K.Spalte(q) < sx)
+                    ++q;
+                platz[b] = q;
             }
             for (int b = 1; b <= 4; ++b) {
-                const int sx = fhg[2 * b - 1], sy = fhg[2 * b];
                 const int p = platz[b];
-                if (gleicheZeilen && p >= 0 && p + 1 < K.Ende(zx) && K.Spalte(p + 1) == sy &&
-                    K.Spalte(p + versatz) == sx) {
-                    K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
-                    K.Wert(p + 1) += el.esm[2 * a - 1][2 * b];
-                    K.Wert(p + versatz) += el.esm[2 * a][2 * b - 1];
-                    K.Wert(p + versatz + 1) += el.esm[2 * a][2 * b];
-                } else {
-                    K.Wert(K.Platz(zx, sx)) += el.esm[2 * a - 1][2 * b - 1];
-                    K.Wert(K.Platz(zx, sy)) += el.esm[2 * a - 1][2 * b];
-                    K.Wert(K.Platz(zy, sx)) += el.esm[2 * a][2 * b - 1];
-                    K.Wert(K.Platz(zy, sy)) += el.esm[2 * a][2 * b];
-                }
+                assert(K.Spalte(p) == fhg[2 * b - 1] && K.Spalte(p + 1) == fhg[2 * b] &&
+                       K.Spalte(p + versatz) == fhg[2 * b - 1]);
+                K.Wert(p) += el.esm[2 * a - 1][2 * b - 1];
+                K.Wert(p + 1) += el.esm[2 * a - 1][2 * b];
+                K.Wert(p + versatz) += el.esm[2 * a][2 * b - 1];
+                K.Wert(p + versatz + 1) += el.esm[2 * a][2 * b];
             }
         }
     }

@@ -23,7 +23,8 @@ class CFortschritt;
 // Pattern of the system matrix over 2n degrees of freedom: every degree of
 // freedom couples with both of every node it shares an element with.
 CDuenneMatrix BildeSteifigkeitsmuster();
-// Adds esm[1..8][1..8] of every element at its degrees of freedom.
+// Adds esm[1..8][1..8] of every element at its degrees of freedom; K has
+// the pattern BildeSteifigkeitsmuster gives.
 void MontiereElementmatrizen(CDuenneMatrix& K);
 
 // F[1..2n] = node loads plus the equivalent nodal forces of the element loads
