@@ -8,7 +8,6 @@
 #include "Tabellen.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -383,7 +382,7 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
     std::vector<int> bSpalte;
     std::vector<double> bWert;
     std::vector<double> summe(N + 1, 0.0);
-    std::vector<std::uint64_t> erreicht(N / 64 + 1, 0);
+    std::vector<int> marke(N + 1, 0);  // the last summed row that reached place s
     std::vector<int> orte;
     for (int p = 1; p <= n; ++p) {
         const auto P = static_cast<std::size_t>(p);
@@ -403,18 +402,15 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
             continue;
         }
 
-        // The places reached are marked in erreicht (one bit per column);
-        // the diagonal place is always kept.
-        erreicht[P >> 6] |= std::uint64_t{1} << (P & 63);
+        // The places reached are marked with p; the diagonal place is always
+        // kept.
+        marke[P] = p;
         summe[P] = 0.0;
-        std::size_t erster = P;  // leftmost place reached
-        orte.clear();            // the places reached left of p
+        orte.clear();  // the places reached left of p
         auto erreiche = [&](std::size_t s) {
-            const std::uint64_t bit = std::uint64_t{1} << (s & 63);
-            if (!(erreicht[s >> 6] & bit)) {
-                erreicht[s >> 6] |= bit;
+            if (marke[s] != p) {
+                marke[s] = p;
                 summe[s] = 0.0;
-                erster = std::min(erster, s);
                 orte.push_back(static_cast<int>(s));
             }
         };
@@ -454,28 +450,13 @@ void Zwangstransformation::TransformiereSystem(CDuenneMatrix& K, double* F) cons
                 }
             }
         }
-        // The places reached, ascending, end with the diagonal: read from
-        // the marks when they lie close together, else sorted.
+        // The places reached, ascending, end with the diagonal.
         beiseite[P] = static_cast<int>(bSpalte.size());
-        auto lege = [&](std::size_t s) {
-            bSpalte.push_back(static_cast<int>(s));
-            bWert.push_back(0.0 + summe[s]);
-        };
-        if (((P >> 6) - (erster >> 6)) < 4 * orte.size()) {
-            for (std::size_t w = erster >> 6; w <= P >> 6; ++w) {
-                for (std::uint64_t bits = erreicht[w]; bits != 0; bits &= bits - 1)
-                    lege((w << 6) + static_cast<std::size_t>(std::countr_zero(bits)));
-                erreicht[w] = 0;
-            }
-        } else {
-            std::sort(orte.begin(), orte.end());
-            for (const int o : orte) {
-                const auto s = static_cast<std::size_t>(o);
-                lege(s);
-                erreicht[s >> 6] = 0;
-            }
-            lege(P);
-            erreicht[P >> 6] = 0;
+        std::sort(orte.begin(), orte.end());
+        orte.push_back(p);
+        for (const int o : orte) {
+            bSpalte.push_back(o);
+            bWert.push_back(0.0 + summe[static_cast<std::size_t>(o)]);
         }
         for (std::size_t z = static_cast<std::size_t>(beiseite[P]); z + 1 < bSpalte.size(); ++z)
             ++oben[static_cast<std::size_t>(bSpalte[z])];
