@@ -34,6 +34,7 @@
 #include "Tabellen.h"
 #include "Testposition.h"
 #include "Wandtraeger.h"
+#include "Zielplatte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,20 +68,9 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// The goal of the goal-oriented runs: a component at a point (uy at
-// (1.3, 0.7) in the beam's lower part, near the left pad).
-void SchreibeZiel(const std::string& verzeichnis, std::int32_t groesse, double x, double y)
-{
-    Einflussparameter p;
-    p.Art = 0;
-    p.Groesse = groesse;
-    p.x = x;
-    p.y = y;
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeSatz(s, p);
-    SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", b);
-}
+// The goal of the goal-oriented runs: uy at (1.3, 0.7) in the beam's lower
+// part, near the left pad.
+const Einflussparameter k_Ziel = Punktziel(4, 1.3, 0.7);
 
 void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen, bool ziel = false,
           double schranke = 30.0, double zulFehler = 3.0)
@@ -109,7 +99,7 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
         LoescheBaum(verzeichnis);
         position.Schreibe(verzeichnis);
         if (ziel)
-            SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
+            SchreibeZiel(verzeichnis, k_Ziel);
         CZeitstatus status;
         state.ResumeTiming();
         const auto beginn = Uhr::now();
@@ -189,7 +179,7 @@ void Grundloesungsteile(benchmark::State& state)
     RechneLinear(o, status, nullptr);  // the results that stand for the dual run's
     LeseModell(verzeichnis, 1);
     ZielgroesseZuruecksetzen();
-    SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
+    SchreibeZiel(verzeichnis, k_Ziel);
     g_Zielgroesse.LeseEinflussparameter(verzeichnis);
     SichereLastfall({verzeichnis, 1, nullptr});
     const int teil = static_cast<int>(state.range(0));

@@ -14,6 +14,7 @@
 #include "Testposition.h"
 #include "Wandtraeger.h"
 #include "Zielgroesse.h"
+#include "Zielplatte.h"
 
 #include <cstdio>
 #include <string>
@@ -52,17 +53,8 @@ int main(int argc, char** argv)
         MitGrundloesungen = 1;
     }
     Wandtraeger(24, 12).Schreibe(verzeichnis);
-    if (ziel) {
-        Einflussparameter p;
-        p.Art = 0;
-        p.Groesse = 4;
-        p.x = 1.3;
-        p.y = 0.7;
-        Bytes b;
-        CBinaerSchreiber s(b);
-        SchreibeSatz(s, p);
-        SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", b);
-    }
+    if (ziel)
+        SchreibeZiel(verzeichnis, Punktziel(4, 1.3, 0.7));
     CStilleStatus status;
     const bool gut = StarteBerechnung(o, status, nullptr);
     std::printf("%s\n", gut ? "erfolgreich" : "fehlgeschlagen");
