@@ -5,7 +5,6 @@
 
 #include "Eingabetest.h"
 
-#include "AufzeichnendeZeichenflaeche.h"
 #include "Dateinamen.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
@@ -22,13 +21,6 @@ namespace {
 
 class Tabellen : public EingabeTest {
 protected:
-    void Mesh(int nx, int ny)
-    {
-        Starte("P1");
-        Netz(nx, ny, 1.0, 1.0);
-        dc.Leeren();
-        ansicht.OnDraw(dc);
-    }
     // A support click in the support input.
     void Lager(std::uint8_t code, float x, float y)
     {
@@ -76,7 +68,6 @@ protected:
         }
         return z;
     }
-    CAufzeichnendeZeichenflaeche dc;
 };
 
 // ---------------------------------------------------------------- element table
