@@ -29,6 +29,7 @@
 #include "Testposition.h"
 #include "Zieleinstellungen.h"
 #include "Zielgroesse.h"
+#include "Zielplatte.h"
 
 #include <cmath>
 #include <cstdio>
@@ -265,30 +266,6 @@ constexpr SLaufart k_Laufarten[] = {
     {Lauf::NlZiel, "nichtlinear zielorientiert", true, true, true},
 };
 
-// The plate 3 x 1.5 m of 6 x 3 elements held on its left side, ty = -40 kN/m
-// along its top; the goal ux at (2.2, 0.9).
-void SchreibePlatte(const std::string& v, bool ziel)
-{
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
-    p.Lastfall(1);
-    for (int j = 0; j <= 3; ++j)
-        p.Lager(1 + 7 * j, true, true);
-    for (int i = 13; i <= 18; ++i)
-        p.Kantenlast(1, i, 3, 0.0, -40.0);
-    p.Schreibe(v);
-    if (ziel) {
-        Einflussparameter e;
-        e.Art = 0;
-        e.Groesse = 3;
-        e.x = 2.2;
-        e.y = 0.9;
-        Bytes b;
-        CBinaerSchreiber w(b);
-        SchreibeSatz(w, e);
-        SchreibeDateiAtomar(v + "EINFLUSSPARAMETER", b);
-    }
-}
-
 // The settings of a run of the kind, partly drawn by the case.
 void Einstellen(const SLaufart& art, CMutator& zufall)
 {
@@ -328,7 +305,8 @@ int main(int argc, char** argv)
     std::vector<Bytes> wandOriginal(wandEingaben.size()), platteOriginal(platteEingaben.size());
     for (std::size_t d = 0; d < wandEingaben.size(); ++d)
         LeseDatei(wand + wandEingaben[d].name, wandOriginal[d]);
-    SchreibePlatte(platte, true);
+    Zielplatte().Schreibe(platte);
+    SchreibeZiel(platte, Punktziel(3, 2.2, 0.9));  // ux at (2.2, 0.9)
     for (std::size_t d = 0; d < platteEingaben.size(); ++d)
         LeseDatei(platte + platteEingaben[d].name, platteOriginal[d]);
     const std::vector<SEingabe> stufendateien = Stufendateien();

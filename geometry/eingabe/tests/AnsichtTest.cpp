@@ -6,7 +6,6 @@
 
 #include "Eingabetest.h"
 
-#include "AufzeichnendeZeichenflaeche.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
 #include "Tastencodes.h"
@@ -23,10 +22,10 @@ protected:
         Starte("P1");
         Netz(2, 1, 1.0, 1.0);
     }
+    // The view drawn afresh with its crosshair.
     void Male()
     {
-        dc.Leeren();
-        ansicht.OnDraw(dc);
+        EingabeTest::Male();
         ansicht.ErneuereFadenkreuz(Kreuzposition.x, Kreuzposition.y);
     }
     // The numbers written (the dimensions of the window carry a point).
@@ -38,7 +37,6 @@ protected:
                 t.push_back(b.text);
         return t;
     }
-    CAufzeichnendeZeichenflaeche dc;
 };
 
 TEST_F(Ansicht, TitelUndZeichenbereich)

@@ -6,6 +6,7 @@
 // the view whose dialogs answer from scripts.
 
 #include "Ansicht.h"
+#include "AufzeichnendeZeichenflaeche.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Editortesthilfen.h"
@@ -103,6 +104,19 @@ protected:
     void Position(const std::string& name) { WaehlePosition(daten, name); }
     // A mesh as the mesh dialog's OK leaves it, built by the view's command.
     void Netz(int nx, int ny, double dx, double dy, double e = 3.0e7, double nu = 0.2, double t = 0.2);
+    // The view drawn afresh onto the recording canvas dc.
+    void Male()
+    {
+        dc.Leeren();
+        ansicht.OnDraw(dc);
+    }
+    // Position P1 with a mesh of nx x ny squares of 1 m, drawn.
+    void Mesh(int nx, int ny)
+    {
+        Starte("P1");
+        Netz(nx, ny, 1.0, 1.0);
+        Male();
+    }
 
     CPlattformFuerTest plattform{"ZELPAR"};
     CTempVerzeichnis temp;
@@ -112,4 +126,5 @@ protected:
     std::string daten;
     CAufzeichnendesFenster fenster;
     geo::CMOLTUView ansicht{fenster};
+    CAufzeichnendeZeichenflaeche dc;
 };

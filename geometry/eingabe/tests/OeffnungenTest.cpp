@@ -5,7 +5,6 @@
 
 #include "Eingabetest.h"
 
-#include "AufzeichnendeZeichenflaeche.h"
 #include "Dateinamen.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
@@ -20,17 +19,6 @@ namespace {
 
 class Oeffnungen : public EingabeTest {
 protected:
-    void Mesh(int nx, int ny)
-    {
-        Starte("P1");
-        Netz(nx, ny, 1.0, 1.0);
-        Male();
-    }
-    void Male()
-    {
-        dc.Leeren();
-        ansicht.OnDraw(dc);
-    }
     void Klicke(float x, float y, int flags = MK_LBUTTON)
     {
         const SPunkt p = ansicht.WeltZuGeraet(x, y);
@@ -52,7 +40,6 @@ protected:
         LeseDatei(Dateipfad(Pos(), Datei::Parameter), b);
         return b;
     }
-    CAufzeichnendeZeichenflaeche dc;
 };
 
 struct SKnotenpunkt {

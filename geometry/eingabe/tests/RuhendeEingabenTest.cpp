@@ -5,7 +5,6 @@
 
 #include "Eingabetest.h"
 
-#include "AufzeichnendeZeichenflaeche.h"
 #include "Editorzustand.h"
 #include "Fenster.h"
 #include "Geometrietabellen.h"
@@ -26,11 +25,6 @@ protected:
         Starte("P1");
         SetzeZeichenfenster(-1.0f, -1.0f, 11.0f, 11.0f);
         Male();
-    }
-    void Male()
-    {
-        dc.Leeren();
-        ansicht.OnDraw(dc);
     }
     SPunkt G(float x, float y) { return ansicht.WeltZuGeraet(x, y); }
     void Klick(SPunkt p)
@@ -56,7 +50,6 @@ protected:
             k.push_back(pfad.substr(arbeit.size()));
         return k;
     }
-    CAufzeichnendeZeichenflaeche dc;
 };
 
 // Clicked points are known to a pixel (12 m over 450 pixels); snapped ones

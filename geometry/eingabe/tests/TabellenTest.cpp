@@ -5,7 +5,6 @@
 
 #include "Eingabetest.h"
 
-#include "AufzeichnendeZeichenflaeche.h"
 #include "Dateinamen.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
@@ -13,6 +12,7 @@
 #include "Tabelleneingabe.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -22,13 +22,6 @@ namespace {
 
 class Tabellen : public EingabeTest {
 protected:
-    void Mesh(int nx, int ny)
-    {
-        Starte("P1");
-        Netz(nx, ny, 1.0, 1.0);
-        dc.Leeren();
-        ansicht.OnDraw(dc);
-    }
     // A support click in the support input.
     void Lager(std::uint8_t code, float x, float y)
     {
@@ -50,6 +43,33 @@ protected:
             z.push_back(zeile);
         }
         return z;
+    }
+    // An edit OK refuses: the text in one cell, and the message OK answers
+    // with at that row and column.
+    struct SVerweigerung {
+        int zeile, spalte;
+        const char* text;
+        const char* meldung;
+    };
+    // Each edit alone on the rows the table shows: OK refuses it with its
+    // message, row and column and takes nothing (unveraendert checks the
+    // model).
+    template <typename T>
+    void PruefeVerweigerungen(T& t, int spalten, const std::vector<SVerweigerung>& faelle,
+                              const std::function<void()>& unveraendert)
+    {
+        for (const auto& f : faelle) {
+            auto zeilen = Zeilen(t, spalten);
+            zeilen[static_cast<std::size_t>(f.zeile - 1)].text[static_cast<std::size_t>(f.spalte)] = f.text;
+            EingabeGeaendert = 0;
+            STabellenfehler fehler;
+            EXPECT_FALSE(t.Uebernimm(zeilen, fehler)) << f.meldung;
+            EXPECT_EQ(fehler.text, f.meldung);
+            EXPECT_EQ(fehler.zeile, f.zeile);
+            EXPECT_EQ(fehler.spalte, f.spalte);
+            EXPECT_EQ(EingabeGeaendert, 0);
+            unveraendert();
+        }
     }
     std::string Pos() const { return daten + "ZOZEVAVP1/"; }
     Bytes Datei_(Datei d) const
@@ -76,7 +96,6 @@ protected:
         }
         return z;
     }
-    CAufzeichnendeZeichenflaeche dc;
 };
 
 // ---------------------------------------------------------------- element table
@@ -165,29 +184,16 @@ TEST_F(Tabellen, ElementtabelleVerweigert)
     Mesh(2, 1);
     CElementtabelle t;
     t.Oeffne();
-    struct SFall {
-        int zeile, spalte;
-        const char* text;
-        const char* meldung;
-    } faelle[] = {
+    const std::vector<SVerweigerung> faelle = {
         {2, 3, "9999", "Element in Zeile 2 verweist auf Knoten 9999, den es nicht gibt."},
         {1, 1, "0", "Element in Zeile 1 verweist auf Knoten 0, den es nicht gibt."},
         {2, 4, "99999999999999999999", "Element in Zeile 2 verweist auf Knoten 99999999999999999999, den es nicht gibt."},
         {1, 5, "1E999", "Zeile 1: 1E999 ist keine gültige Zahl."},
     };
-    for (const auto& f : faelle) {
-        auto zeilen = Zeilen(t, Elementspalten);
-        zeilen[static_cast<std::size_t>(f.zeile - 1)].text[static_cast<std::size_t>(f.spalte)] = f.text;
-        EingabeGeaendert = 0;
-        STabellenfehler fehler;
-        EXPECT_FALSE(t.Uebernimm(zeilen, fehler));
-        EXPECT_EQ(fehler.text, f.meldung);
-        EXPECT_EQ(fehler.zeile, f.zeile);
-        EXPECT_EQ(fehler.spalte, f.spalte);
+    PruefeVerweigerungen(t, Elementspalten, faelle, [] {
         EXPECT_EQ(AnzElemente, 2);
         EXPECT_EQ(Elementtabelle[2].knoten[3], 6);
-        EXPECT_EQ(EingabeGeaendert, 0);
-    }
+    });
 }
 
 TEST_F(Tabellen, ElementtabelleLiestEditierteZahlen)
@@ -254,26 +260,13 @@ TEST_F(Tabellen, KnotentabelleVerweigert)
     Mesh(2, 1);
     CKnotentabelle t;
     t.Oeffne();
-    struct SFall {
-        int zeile, spalte;
-        const char* text;
-        const char* meldung;
-    } faelle[] = {
+    const std::vector<SVerweigerung> faelle = {
         {2, 2, "", "Zeile 2 ist unvollständig. Knoten lassen sich hier nicht löschen."},
         {3, 3, "2", "Zeile 3: u und v sind 0 oder 1."},
         {3, 4, "10", "Zeile 3: u und v sind 0 oder 1."},
         {1, 5, "1E99", "Zeile 1: 1E99 ist keine gültige Zahl."},
     };
-    for (const auto& f : faelle) {
-        auto zeilen = Zeilen(t, Knotenspalten);
-        zeilen[static_cast<std::size_t>(f.zeile - 1)].text[static_cast<std::size_t>(f.spalte)] = f.text;
-        STabellenfehler fehler;
-        EXPECT_FALSE(t.Uebernimm(zeilen, fehler)) << f.meldung;
-        EXPECT_EQ(fehler.text, f.meldung);
-        EXPECT_EQ(fehler.zeile, f.zeile);
-        EXPECT_EQ(fehler.spalte, f.spalte);
-        EXPECT_EQ(AnzKnoten, 6);
-    }
+    PruefeVerweigerungen(t, Knotenspalten, faelle, [] { EXPECT_EQ(AnzKnoten, 6); });
     // an empty row, a row inserted in the middle, a deleted row
     auto zeilen = Zeilen(t, Knotenspalten);
     zeilen.insert(zeilen.begin() + 1, STabellenzeile{0, std::vector<std::string>(Knotenspalten)});

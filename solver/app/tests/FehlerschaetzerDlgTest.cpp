@@ -12,6 +12,7 @@
 #include "Modellsaetze.h"
 #include "Tabellen.h"
 #include "Testposition.h"
+#include "Zielplatte.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,13 +64,7 @@ protected:
     void Kreuze(int nummer) { KlickeAufIndikator(Teil<QCheckBox>(nummer)); }
     void Waehle(int nummer) { KlickeAufIndikator(Teil<QRadioButton>(nummer)); }
     void Ok() { QTest::mouseClick(&Teil<QPushButton>(1), Qt::LeftButton); }
-    void SchreibeDefinition(const Einflussparameter& p)
-    {
-        Bytes b;
-        CBinaerSchreiber w(b);
-        SchreibeSatz(w, p);
-        ASSERT_TRUE(SchreibeDateiAtomar(temp.Pfad() + "EINFLUSSPARAMETER", b));
-    }
+    void SchreibeDefinition(const Einflussparameter& p) { ASSERT_TRUE(SchreibeZiel(temp.Pfad(), p)); }
     // The definition in the file; Art -2 when there is none.
     Einflussparameter Definition() const
     {
@@ -125,12 +120,7 @@ TEST_F(Zieldialog, OeffnetOhneDefinitionMitPunktwert)
 TEST_F(Zieldialog, ZeigtDieDefinitionDerDatei)
 {
     // a point value: its component and point, the cut group disabled
-    Einflussparameter p;
-    p.Art = 0;
-    p.Groesse = 3;
-    p.x = 1.5;
-    p.y = 2.25;
-    SchreibeDefinition(p);
+    SchreibeDefinition(Punktziel(3, 1.5, 2.25));
     Oeffne();
     EXPECT_TRUE(Teil<QRadioButton>(1071).isChecked());
     EXPECT_TRUE(Teil<QRadioButton>(1076).isChecked());

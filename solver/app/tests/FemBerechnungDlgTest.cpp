@@ -14,6 +14,7 @@
 #include "QtDateinamen.h"
 #include "Tabellen.h"
 #include "Testposition.h"
+#include "Zielplatte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -546,18 +547,6 @@ TEST_F(Berechnungsdialog, NichtlineareBerechnung)
     const std::string text(log.begin(), log.end());
     EXPECT_NE(text.find("\nLastschritt: 2\n"), std::string::npos);
     EXPECT_NE(text.find("Berechnung erfolgreich beendet."), std::string::npos);
-}
-
-// A plate 3 m x 1.5 m held on its left side, 40 kN/m down on its top.
-CTestposition Zielplatte()
-{
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
-    p.Lastfall(1);
-    for (int j = 0; j <= 3; ++j)
-        p.Lager(1 + 7 * j, true, true);
-    for (int i = 13; i <= 18; ++i)
-        p.Kantenlast(1, i, 3, 0.0, -40.0);
-    return p;
 }
 
 // Through the settings dialog of the adaptive run: one level, "mit

@@ -14,6 +14,7 @@
 #include "Laufzustand.h"
 #include "Modellsaetze.h"
 #include "Testposition.h"
+#include "Zielplatte.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -294,15 +295,9 @@ TEST_F(Netzverfeinerungsdialog, OkVerlangtEineZieldefinition)
     const std::string keine = "Es wurde keine Einflussfunktion definiert oder die Datei 'EINFLUSSPARAMETER' kann "
                               "nicht geöffnet werden!";
     auto definition = [&](std::int32_t art) {
-        Einflussparameter p;
+        Einflussparameter p = Punktziel(1, 1.0, 1.0);
         p.Art = art;
-        p.Groesse = 1;
-        p.x = 1.0;
-        p.y = 1.0;
-        Bytes b;
-        CBinaerSchreiber w(b);
-        SchreibeSatz(w, p);
-        ASSERT_TRUE(SchreibeDateiAtomar(temp.Pfad() + "EINFLUSSPARAMETER", b));
+        ASSERT_TRUE(SchreibeZiel(temp.Pfad(), p));
     };
     for (int box : {1091, 1070}) {
         for (std::int32_t art : {-2, -1}) {  // -2: no file at all

@@ -34,6 +34,7 @@
 #include "Tabellen.h"
 #include "Testposition.h"
 #include "Wandtraeger.h"
+#include "Wandtraegerlauf.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,21 +68,6 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// The goal of the goal-oriented runs: a component at a point (uy at
-// (1.3, 0.7) in the beam's lower part, near the left pad).
-void SchreibeZiel(const std::string& verzeichnis, std::int32_t groesse, double x, double y)
-{
-    Einflussparameter p;
-    p.Art = 0;
-    p.Groesse = groesse;
-    p.x = x;
-    p.y = y;
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeSatz(s, p);
-    SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", b);
-}
-
 void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen, bool ziel = false,
           double schranke = 30.0, double zulFehler = 3.0)
 {
@@ -89,17 +75,7 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
-    SBerechnungsoptionen o;
-    o.verzeichnis = verzeichnis;
-    o.hAdaption = true;
-    AdaptionseinstellungenZuruecksetzen();
-    g_MaxAdaptionsstufen = maxStufen;
-    g_Verfeinerungsschranke = schranke;
-    g_ZulRelEnergiefehler = zulFehler;
-    if (ziel) {
-        g_MitFehlerschaetzung = 1;
-        MitGrundloesungen = 1;
-    }
+    const SBerechnungsoptionen o = StelleWandtraegerlaufEin(verzeichnis, maxStufen, ziel, schranke, zulFehler);
 
     // Per level: linear run, adaptive step.
     std::vector<double> loesung, schritt, knoten;
@@ -109,7 +85,7 @@ void Lauf(benchmark::State& state, const CTestposition& position, double maxStuf
         LoescheBaum(verzeichnis);
         position.Schreibe(verzeichnis);
         if (ziel)
-            SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
+            SchreibeZiel(verzeichnis, k_Wandtraegerziel);
         CZeitstatus status;
         state.ResumeTiming();
         const auto beginn = Uhr::now();
@@ -189,7 +165,7 @@ void Grundloesungsteile(benchmark::State& state)
     RechneLinear(o, status, nullptr);  // the results that stand for the dual run's
     LeseModell(verzeichnis, 1);
     ZielgroesseZuruecksetzen();
-    SchreibeZiel(verzeichnis, 4, 1.3, 0.7);
+    SchreibeZiel(verzeichnis, k_Wandtraegerziel);
     g_Zielgroesse.LeseEinflussparameter(verzeichnis);
     SichereLastfall({verzeichnis, 1, nullptr});
     const int teil = static_cast<int>(state.range(0));

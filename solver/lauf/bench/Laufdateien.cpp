@@ -5,15 +5,10 @@
 // (five levels) and its goal-oriented run with a point goal "mit
 // Grundlösungen".
 // Run: build/bin/dravolinek_laufdateien <leerer Ordner> adaptiv|ziel
-#include "Adaptionseinstellungen.h"
 #include "Aufzeichnung.h"
 #include "Berechnungsstart.h"
-#include "BinaerIO.h"
-#include "Laufzustand.h"
-#include "Tabellen.h"
-#include "Testposition.h"
 #include "Wandtraeger.h"
-#include "Zielgroesse.h"
+#include "Wandtraegerlauf.h"
 
 #include <cstdio>
 #include <string>
@@ -40,29 +35,10 @@ int main(int argc, char** argv)
         verzeichnis += '/';
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
-    SBerechnungsoptionen o;
-    o.verzeichnis = verzeichnis;
-    o.hAdaption = true;
-    AdaptionseinstellungenZuruecksetzen();
-    g_MaxAdaptionsstufen = 4.0;
-    g_Verfeinerungsschranke = 30.0;
-    g_ZulRelEnergiefehler = ziel ? 0.1 : 3.0;
-    if (ziel) {
-        g_MitFehlerschaetzung = 1;
-        MitGrundloesungen = 1;
-    }
+    const SBerechnungsoptionen o = StelleWandtraegerlaufEin(verzeichnis, 4.0, ziel, 30.0, ziel ? 0.1 : 3.0);
     Wandtraeger(24, 12).Schreibe(verzeichnis);
-    if (ziel) {
-        Einflussparameter p;
-        p.Art = 0;
-        p.Groesse = 4;
-        p.x = 1.3;
-        p.y = 0.7;
-        Bytes b;
-        CBinaerSchreiber s(b);
-        SchreibeSatz(s, p);
-        SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", b);
-    }
+    if (ziel)
+        SchreibeZiel(verzeichnis, k_Wandtraegerziel);
     CStilleStatus status;
     const bool gut = StarteBerechnung(o, status, nullptr);
     std::printf("%s\n", gut ? "erfolgreich" : "fehlgeschlagen");

@@ -11,6 +11,7 @@
 #include "Lauftest.h"
 #include "Modellsaetze.h"
 #include "Zielgroesse.h"
+#include "Zielplatte.h"
 
 #include <filesystem>
 #include <map>
@@ -23,21 +24,9 @@ namespace {
 
 using Stand = std::map<std::string, Bytes>;
 
-// A plate 3 x 1.5 m of 6 x 3 elements held on its left side, loaded down
-// along its top.
-CTestposition PositionA()
-{
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
-    p.Lastfall(1);
-    for (int j = 0; j <= 3; ++j)
-        p.Lager(1 + 7 * j, true, true);
-    for (int e = 13; e <= 18; ++e)
-        p.Kantenlast(1, e, 3, 0.0, -40.0);
-    return p;
-}
-
-// Another plate: 2 x 2 m of 4 x 4 elements standing on its bottom edge,
-// loaded along its top down and sideways, of another material.
+// The second position (the first is the goal plate): a plate 2 x 2 m of
+// 4 x 4 elements standing on its bottom edge, loaded along its top down and
+// sideways, of another material.
 CTestposition PositionB()
 {
     CTestposition p = CTestposition::Rechtecknetz(4, 4, 2.0, 2.0, 2.1e7, 0.2, 0.25);
@@ -47,20 +36,6 @@ CTestposition PositionB()
     for (int e = 13; e <= 16; ++e)
         p.Kantenlast(1, e, 3, 15.0, -30.0);
     return p;
-}
-
-// The goal of the goal-oriented runs: a displacement at an inner point.
-Bytes Ziel(double x, double y)
-{
-    Einflussparameter z;
-    z.Art = 0;
-    z.Groesse = 4;
-    z.x = x;
-    z.y = y;
-    Bytes b;
-    CBinaerSchreiber w(b);
-    SchreibeSatz(w, z);
-    return b;
 }
 
 class FolgelaufTest : public Lauftest, public ::testing::WithParamInterface<Laufart> {
@@ -73,8 +48,9 @@ protected:
     {
         std::filesystem::remove_all(verzeichnis);
         const bool a = verzeichnis == A();
-        (a ? PositionA() : PositionB()).Schreibe(verzeichnis);
-        ASSERT_TRUE(SchreibeDateiAtomar(verzeichnis + "EINFLUSSPARAMETER", a ? Ziel(2.2, 0.9) : Ziel(1.3, 1.1)));
+        (a ? Zielplatte() : PositionB()).Schreibe(verzeichnis);
+        // The goal of the goal-oriented runs: uy at an inner point.
+        ASSERT_TRUE(SchreibeZiel(verzeichnis, a ? Punktziel(4, 2.2, 0.9) : Punktziel(4, 1.3, 1.1)));
     }
 
     static Stand Dateien(const std::string& verzeichnis)

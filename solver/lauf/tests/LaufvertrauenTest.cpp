@@ -14,6 +14,7 @@
 #include "Laufzustand.h"
 #include "Zieleinstellungen.h"
 #include "Zielgroesse.h"
+#include "Zielplatte.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,24 +25,10 @@
 
 namespace {
 
-constexpr double E = 3e7, NU = 0.25, T = 0.3;
 constexpr double k_Inf = std::numeric_limits<double>::infinity();
 const std::string k_Abgebrochen = "Die Berechnung wurde abgebrochen!";
 const std::string k_Erfolgreich = "Berechnung wurde erfolgreich beendet.";
 const char* const k_Eingaben[] = {"PARAMETER", "KNOTEN1", "ELEMENTE1", "KNOTEN2LF1", "ELEMENTE2LF1", "FEDER1"};
-
-// The plate 3 x 1.5 m of 6 x 3 elements held at nodes 1, 8, 15, 22 (its left
-// side), ty = -40 kN/m times faktor on side 3 of elements 13..18.
-CTestposition Platte(double faktor = 1.0)
-{
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, E, NU, T);
-    p.Lastfall(1);
-    for (int j = 0; j <= 3; ++j)
-        p.Lager(1 + 7 * j, true, true);
-    for (int i = 13; i <= 18; ++i)
-        p.Kantenlast(1, i, 3, 0.0, -40.0 * faktor);
-    return p;
-}
 
 // Byte offset of the n-th floating-point field (0-based) of a record type.
 struct CFeldsucher {
@@ -105,15 +92,7 @@ protected:
         if (lauf == Lauf::Adaptiv)
             g_AdaptionsArt = 3;
         if (lauf == Lauf::Ziel || lauf == Lauf::ZielGrundloesungen || lauf == Lauf::NlZiel) {
-            Einflussparameter p;
-            p.Art = 0;
-            p.Groesse = 4;
-            p.x = 2.2;
-            p.y = 0.9;
-            Bytes b;
-            CBinaerSchreiber w(b);
-            SchreibeSatz(w, p);
-            ASSERT_TRUE(SchreibeDateiAtomar(Position() + "EINFLUSSPARAMETER", b));
+            ASSERT_TRUE(SchreibeZiel(Position(), Punktziel(4, 2.2, 0.9)));
             g_MitFehlerschaetzung = 1;
             MitGrundloesungen = lauf == Lauf::ZielGrundloesungen ? 1 : 0;
         }
@@ -257,7 +236,7 @@ TEST_F(LaufvertrauenTest, BeschaedigteEingabenUndStufendateienBrechenAb)
         Zuruecksetzen();
         LoescheBaum(Position());
         faktor = f.lastfaktor;
-        Platte(faktor).Schreibe(Position());
+        Zielplatte(faktor).Schreibe(Position());
         Einstellen(f.lauf);
         if (f.vorher)
             f.vorher(Position());

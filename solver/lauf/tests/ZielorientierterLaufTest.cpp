@@ -18,6 +18,7 @@
 #include "NlLauf.h"
 #include "NlNetze.h"
 #include "Zielgroesse.h"
+#include "Zielplatte.h"
 #include "Zielpruefung.h"
 #include "ZielwertGrundloesung.h"
 
@@ -48,19 +49,13 @@ public:
     void Definition(std::int32_t art, std::int32_t groesse, double x, double y, double xs = 0, double xe = 0,
                     double ys = 0, double ye = 0, const std::string& position = "POS")
     {
-        Einflussparameter p;
+        Einflussparameter p = Punktziel(groesse, x, y);
         p.Art = art;
-        p.Groesse = groesse;
-        p.x = x;
-        p.y = y;
         p.xStart = xs;
         p.xEnde = xe;
         p.yStart = ys;
         p.yEnde = ye;
-        Bytes b;
-        CBinaerSchreiber w(b);
-        SchreibeSatz(w, p);
-        ASSERT_TRUE(SchreibeDateiAtomar(Position(position) + "EINFLUSSPARAMETER", b));
+        ASSERT_TRUE(SchreibeZiel(Position(position), p));
     }
     // Every file of the position with its contents.
     std::map<std::string, Bytes> Stand() const
@@ -100,19 +95,6 @@ public:
     CStatusMitHaken status;
 };
 
-// The plate 3 x 1.5 m of 6 x 3 elements held on its left side, ty = -40 kN/m
-// times faktor along its top.
-CTestposition Platte(double faktor = 1.0)
-{
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, E, NU, T);
-    p.Lastfall(1);
-    for (int j = 0; j <= 3; ++j)
-        p.Lager(1 + 7 * j, true, true);
-    for (int i = 13; i <= 18; ++i)
-        p.Kantenlast(1, i, 3, 0.0, -40.0 * faktor);
-    return p;
-}
-
 void PruefeBenutzerlastfall(const ZielorientierterLaufTest::SNetz& n, const char* wo, double faktor = 1.0)
 {
     // no node load, no prescribed displacement: the dual ones are gone
@@ -130,7 +112,7 @@ void PruefeBenutzerlastfall(const ZielorientierterLaufTest::SNetz& n, const char
 
 TEST_F(ZielorientierterLaufTest, JedeStufeLoestErstDasDualeProblem)
 {
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     Definition(0, 4, 2.2, 0.9);
     g_MitFehlerschaetzung = 1;
     g_MaxAdaptionsstufen = 2;
@@ -163,7 +145,7 @@ TEST_F(ZielorientierterLaufTest, JedeStufeLoestErstDasDualeProblem)
 
 TEST_F(ZielorientierterLaufTest, GrundloesungenUndZeigeLoesung)
 {
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     Definition(0, 4, 2.2, 0.9);
     g_MitFehlerschaetzung = 1;
     MitGrundloesungen = 1;
@@ -252,7 +234,7 @@ TEST_F(ZielorientierterLaufTest, EinflussfunktionAufJederStufe)
 TEST_F(ZielorientierterLaufTest, ZielwertNullBeendetDenLauf)
 {
     // uy at a held node: 0 in every solution
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     Definition(0, 4, 0.0, 0.5);
     g_MitFehlerschaetzung = 1;
     ASSERT_TRUE(Starte());
@@ -303,7 +285,7 @@ TEST_F(ZielorientierterLaufTest, AbweisungenVorDemErstenSchreiben)
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.was);
         LoescheBaum(Position());
-        Platte().Schreibe(Position());
+        Zielplatte().Schreibe(Position());
         MitGrundloesungen = 0;
         g_MitFehlerschaetzung = 1;
         f.richte(*this);
@@ -317,7 +299,7 @@ TEST_F(ZielorientierterLaufTest, AbweisungenVorDemErstenSchreiben)
     }
     // the influence function alike
     LoescheBaum(Position());
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     g_MitFehlerschaetzung = 0;
     g_Einflussfunktion = 1;
     const auto vorher = Stand();
@@ -327,7 +309,7 @@ TEST_F(ZielorientierterLaufTest, AbweisungenVorDemErstenSchreiben)
 
 TEST_F(ZielorientierterLaufTest, BlockierteSicherungLaesstDenLastfallStehen)
 {
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     Definition(0, 4, 2.2, 0.9);
     g_MitFehlerschaetzung = 1;
     ASSERT_EQ(mkdir((Position() + "ORG_ELEMENTE2LF1").c_str(), 0755), 0);
@@ -384,7 +366,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
         status = CStatusMitHaken{};
         for (const auto& [pos, faktor] : {std::pair<const char*, double>{"LIN", 1.0}, {"NL", f}}) {
             LoescheBaum(Position(pos));
-            CTestposition p = Platte(faktor);
+            CTestposition p = Zielplatte(faktor);
             p.Feder(28, 0.0f, c);
             p.Schreibe(Position(pos));
             Definition(0, z.groesse, z.x, z.y, 0, 0, 0, 0, pos);
@@ -641,7 +623,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearAbweisungenVorDemErstenSchreiben)
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.was);
         LoescheBaum(Position());
-        Platte().Schreibe(Position());
+        Zielplatte().Schreibe(Position());
         MitGrundloesungen = 0;
         g_MitFehlerschaetzung = 1;
         f.richte(*this);
@@ -660,7 +642,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearAbweisungenVorDemErstenSchreiben)
 // computed, so the run ends at the full load.
 TEST_F(ZielorientierterLaufTest, NichtlinearZielwertNullBeendetDieVerfeinerung)
 {
-    Platte().Schreibe(Position());
+    Zielplatte().Schreibe(Position());
     Definition(0, 4, 0.0, 0.5);  // uy at a held node
     g_MitFehlerschaetzung = 1;
     AnzLastschritte = 2;
