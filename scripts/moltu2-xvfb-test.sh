@@ -54,15 +54,11 @@ unter_x() {
 
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ "$(stat -c %s "${position}KNOTEN1" 2>/dev/null)" = 480 ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ "$(groesse "${position}KNOTEN1")" = 480 ]' || {
+    echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  }
 
   # the line and keyboard input is dormant: typing changes nothing
   local vorher nachher
@@ -147,14 +143,8 @@ unter_x_oeffnung() {
   xdotool key alt+t
   sleep 0.3
   xdotool key Down Return
-  local frist=$((SECONDS + 10))
-  until [ -f "${position}PARAMETER" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ -f "${position}PARAMETER" ]' ||
+    { echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2; return 1; }
   sleep 0.5
 
   local bild="${arbeit}bild.xwd" punkt
@@ -165,15 +155,11 @@ unter_x_oeffnung() {
   xdotool mousemove --window "$fenster" ${punkt% *} ${punkt#* } click 1
   sleep 0.3
   xdotool key ctrl+s
-  frist=$((SECONDS + 10))
-  until cmp -s "${position}PARAMETER" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00'); do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
-      od -An -tx1 "${position}PARAMETER" >&2 || true
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 'cmp -s "${position}PARAMETER" <(printf "\x0e\x00\x00\x00\x07\x00\x00\x00")' || {
+    echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
+    od -An -tx1 "${position}PARAMETER" >&2 || true
+    return 1
+  }
 
   xdotool key x
   warte_auf_ende "$pid" x

@@ -43,6 +43,13 @@ farbe_bei() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# True when the element-load file $1 holds 5 on side 2 (kantenlast[2][1],
+# value 10 of each record, field 11) of elements 4 and 8 and 0 on all others.
+kante2_von_4_und_8_traegt_5() {
+  od -An -v -tf8 -w216 "$1" |
+    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'
+}
+
 bildschirmfoto() {
   import -window root "$1"
 }
@@ -118,15 +125,11 @@ unter_x() {
   warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]' || {
+    echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  }
 
   # the edge-load table: Alt+L opens it with the editor on row 1, column 1;
   # Enter, Right and Down walk the editor to "Kante 2 (tx)" of row 4, "5"
@@ -141,16 +144,8 @@ unter_x() {
   xdotool key Return
   xdotool key alt+o
   warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
-  frist=$((SECONDS + 10))
-  # kantenlast[2][1] is value 10 of each record (field 11)
-  until od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |
-    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 'kante2_von_4_und_8_traegt_5 "${position}ELEMENTE2LF1"' ||
+    { echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2; return 1; }
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
   sleep 0.5

@@ -15,6 +15,22 @@ warte_auf_fenster() {
   xdotool windowfocus --sync "$_fenster_id"
 }
 
+# Size of the file $1 in bytes, -1 when it does not exist.
+groesse() {
+  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
+}
+
+# Evaluates the shell command $2 every 0.1 s until it succeeds; false when
+# it has not succeeded after $1 seconds. The command is a string, so that
+# what it reads (file sizes, contents) is read anew each time.
+warte_bis() {
+  local _frist=$((SECONDS + $1))
+  until eval "$2"; do
+    [ $SECONDS -lt $_frist ] || return 1
+    sleep 0.1
+  done
+}
+
 # Waits up to 10 s for the program with the process id $1 to end after what
 # $2 names (the key that ends it), lifts the EXIT trap that would kill it and
 # requires its exit code 0.

@@ -19,11 +19,6 @@ TITEL="FEM-Berechnung für Scheiben"
 WARTEZEIT=60  # seconds for the computation
 ERFOLG="Berechnung wurde erfolgreich beendet."
 
-# Size of a file in bytes, -1 when it does not exist.
-groesse() {
-  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
-}
-
 # The n-th little-endian int32 (from 0) of a file.
 int32() {
   od -An -t d4 -j $((4 * $2)) -N 4 "$1" | tr -d ' '

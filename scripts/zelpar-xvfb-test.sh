@@ -22,10 +22,6 @@ TITEL="Wandscheibe Position BEISPIEL"
 LOESER="FEM-Berechnung für Scheiben"
 WARTEZEIT=60
 
-groesse() {
-  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
-}
-
 pruefe_groesse() {
   if [ "$(groesse "$1")" -ne "$2" ]; then
     echo "$1: $(groesse "$1") Bytes statt $2." >&2
@@ -97,14 +93,8 @@ unter_x() {
   local loeser
   warte_auf_fenster loeser "$LOESER" "Der Löser ist nach Alt+R nicht erschienen."
   xdotool key Return
-  local ende=$((SECONDS + WARTEZEIT))
-  until grep -q '^Status: ' "$ausgabe"; do
-    if [ $SECONDS -ge $ende ]; then
-      echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2
-      return 1
-    fi
-    sleep 0.2
-  done
+  warte_bis "$WARTEZEIT" 'grep -q "^Status: " "$ausgabe"' ||
+    { echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2; return 1; }
   xdotool key Escape
   warte_auf_schliessen "$LOESER" 20 "Das Fenster"
   grep -q '^Status: Berechnung wurde erfolgreich beendet.' "$ausgabe" ||
@@ -140,14 +130,9 @@ unter_x() {
   warte_auf_schliessen "Eingabe der Geometrie" 20 "Das Fenster"
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+s
-  local neu="${daten}ZOZEVAVWAND1/" frist=$((SECONDS + 10))
-  until [ "$(groesse "${neu}KNOTEN1")" = 672 ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt das Netz von WAND1." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  local neu="${daten}ZOZEVAVWAND1/"
+  warte_bis 10 '[ "$(groesse "${neu}KNOTEN1")" = 672 ]' ||
+    { echo "Nach Strg+S fehlt das Netz von WAND1." >&2; return 1; }
   xdotool key x
   warte_auf_schliessen "Position WAND1  Wandscheibe" 20 "Das Fenster"
   pruefe_groesse "${neu}KNOTEN1" 672
