@@ -94,6 +94,22 @@ nochmal_unter_xvfb() {
     xvfb-run -a -s "-screen 0 $bildschirm" "$0" --unter-x "$@"
 }
 
+# Checks the call <programm> <beispielposition>, followed by the optional
+# argument named $2 unless $2 is empty; $1 names the program in the usage
+# line, the script's arguments follow. A wrong count ends the script with the
+# usage line and code 2; otherwise the variables programm and beispiel are
+# set to the absolute paths of the two (the caller's locals, if it has them).
+pruefe_aufruf() {
+  local name=$1 drittes=$2
+  shift 2
+  if [ $# -ne 2 ] && { [ -z "$drittes" ] || [ $# -ne 3 ]; }; then
+    echo "Aufruf: $0 <$name> <beispielposition>${drittes:+ [$drittes]}" >&2
+    exit 2
+  fi
+  programm=$(realpath "$1")
+  beispiel=$(realpath "$2")
+}
+
 # The run of an editor on the example position: checks the call
 # (<programm> <beispielposition>; $1 names the program in the usage line),
 # writes the example position BEISPIEL into the data path of a new temporary
@@ -101,15 +117,8 @@ nochmal_unter_xvfb() {
 # beside it and runs this script again under a virtual X server of 1280 x
 # 800 with --unter-x <programm> <daten/> <arbeit/>.
 editor_auf_beispiel_unter_xvfb() {
-  local name=$1
-  shift
-  if [ $# -ne 2 ]; then
-    echo "Aufruf: $0 <$name> <beispielposition>" >&2
-    exit 2
-  fi
   local programm beispiel daten arbeit
-  programm=$(realpath "$1")
-  beispiel=$(realpath "$2")
+  pruefe_aufruf "$1" "" "${@:2}"
   # not local: the EXIT trap removes it
   wurzel=$(mktemp -d)
   [ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT

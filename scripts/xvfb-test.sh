@@ -115,12 +115,7 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ] && [ $# -ne 3 ]; then
-  echo "Aufruf: $0 <dravolinek> <beispielposition> [<datenpfad/>]" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
+pruefe_aufruf dravolinek "<datenpfad/>" "$@"
 
 wurzel=$(mktemp -d)
 trap 'rm -rf "$wurzel"' EXIT

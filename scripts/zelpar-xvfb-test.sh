@@ -223,12 +223,7 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ] && [ $# -ne 3 ]; then
-  echo "Aufruf: $0 <zelpar> <beispielposition> [<ordner/>]" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
+pruefe_aufruf zelpar "<ordner/>" "$@"
 if [ $# -eq 3 ]; then
   ordner=$(realpath -m "$3")/
   mkdir -p "$ordner"
