@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Dialoghaken.h"
+#include "Dialograster.h"
 #include "Dialoghilfen.h"
 #include "FolderBrowser.h"
 #include "Laufwerksbaum.h"
@@ -39,24 +40,6 @@ QLineEdit* Feld(QWidget* eltern, int id)
     auto* f = new QLineEdit(eltern);
     f->setObjectName(QString::number(id));
     return f;
-}
-
-// OK (1, default) and Abbrechen (2).
-void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* abbrechen = "Abbrechen")
-{
-    auto* okKnopf = NeuerKnopf(d, 1, ok);
-    okKnopf->setDefault(true);
-    auto* ab = NeuerKnopf(d, 2, abbrechen);
-    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(okKnopf);
-    zeile->addWidget(ab);
-    if (auto* box = qobject_cast<QBoxLayout*>(lay))
-        box->addLayout(zeile);
-    else if (auto* g = qobject_cast<QGridLayout*>(lay))
-        g->addLayout(zeile, g->rowCount(), 0, 1, g->columnCount());
 }
 
 std::string OhneSchraegstrich(std::string p)

@@ -19,17 +19,25 @@ QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftu
     return f;
 }
 
-QPushButton* RasterOkAbbrechen(QDialog* d, QGridLayout* g)
+QPushButton* Knopfzeile(QDialog* d, QLayout* lay, int okNummer, const char* ok, const char* abbrechen)
 {
-    auto* ok = NeuerKnopf(d, 1, "OK");
-    ok->setDefault(true);
-    auto* ab = NeuerKnopf(d, 2, "Abbrechen");
-    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    auto* okKnopf = NeuerKnopf(d, okNummer, ok);
+    auto* ab = NeuerKnopf(d, 2, abbrechen);
     QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
     auto* zeile = new QHBoxLayout;
     zeile->addStretch();
-    zeile->addWidget(ok);
+    zeile->addWidget(okKnopf);
     zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
-    return ok;
+    if (auto* box = qobject_cast<QBoxLayout*>(lay))
+        box->addLayout(zeile);
+    else if (auto* g = qobject_cast<QGridLayout*>(lay))
+        g->addLayout(zeile, g->rowCount(), 0, 1, g->columnCount());
+    return okKnopf;
+}
+
+void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok, const char* abbrechen)
+{
+    auto* okKnopf = Knopfzeile(d, lay, 1, ok, abbrechen);
+    okKnopf->setDefault(true);
+    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
 }

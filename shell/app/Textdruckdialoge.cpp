@@ -150,7 +150,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1005, "Schrift")->setReadOnly(true);
     RasterFeld(this, g, 1008, "Linker Rand in mm");
     RasterFeld(this, g, 1009, "Oberer Rand in mm");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     zel::Seitennumerierung n = zel::LesePagenr();
     if (n.Seite > 0)
@@ -200,7 +200,7 @@ CInDateiDruckenDlg::CInDateiDruckenDlg(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(T("In eine Datei drucken"));
     auto* g = new QGridLayout(this);
     auto* f = RasterFeld(this, g, 1000, "Name der Datei");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
     f->setFocus();
     f->selectAll();
 }
@@ -270,15 +270,7 @@ CFormulardruckDlg::CFormulardruckDlg(QWidget* eltern) : QDialog(eltern)
     auto* g = new QGridLayout(this);
     for (const auto& [id, text] : k_Formularfelder)
         RasterFeld(this, g, id, text);
-    auto* ok = NeuerKnopf(this, 1010, "OK");
-    auto* ab = NeuerKnopf(this, 2, "Abbrechen");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
+    connect(Knopfzeile(this, g, 1010), &QPushButton::clicked, this, [this] { Ok(); });
 
     std::vector<std::string> zeilen;
     if (zel::LeseTextzeilen(zel::Programmverzeichnis + "VERSION.SCHEIBE", zeilen) && !zeilen.empty())
