@@ -2,13 +2,14 @@
 
 #include "Befehle.h"
 #include "Dialoghaken.h"
-#include "Dialograster.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "FolderBrowser.h"
 #include "Laufwerksbaum.h"
 #include "Namenspruefung.h"
 #include "Ordnerkette.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Zustand.h"
 #include "Zustandsdateien.h"
 
@@ -24,16 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-std::string S(const QString& s)
-{
-    return QFile::encodeName(s).toStdString();
-}
 
 QLineEdit* Feld(QWidget* eltern, int id)
 {
@@ -85,8 +76,8 @@ void CNeuePositionDlg::PfadAuswaehlen()
 
 void CNeuePositionDlg::accept()
 {
-    std::string name = S(m_NameFeld->text());
-    const std::string pfad = S(m_PfadFeld->text());
+    std::string name = P(m_NameFeld->text());
+    const std::string pfad = P(m_PfadFeld->text());
     if (!zel::NeuePositionOk(name, pfad))
         return;
     m_Name = name;
@@ -124,7 +115,7 @@ bool CNeuerPfadDlg::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == m_PfadFeld && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            const std::string pfad = S(m_PfadFeld->text());
+            const std::string pfad = P(m_PfadFeld->text());
             if (PruefeDatenpfad(pfad + "/").empty()) {
                 if (zel::LegeOrdnerketteAn(pfad).erfolg)
                     accept();
@@ -139,7 +130,7 @@ bool CNeuerPfadDlg::eventFilter(QObject* ziel, QEvent* ereignis)
 
 void CNeuerPfadDlg::accept()
 {
-    const std::string pfad = S(m_PfadFeld->text());
+    const std::string pfad = P(m_PfadFeld->text());
     if (const std::string fehler = PruefeDatenpfad(pfad + "/"); !fehler.empty() || pfad.empty()) {
         if (!fehler.empty())
             Meldung(fehler, k_Namensfehler);
@@ -247,8 +238,8 @@ void CPositionenDlg::Auswahl()
 
 void CPositionenDlg::accept()
 {
-    const std::string alt = S(m_AltFeld->text());
-    const std::string neu = S(m_NeuFeld->text());
+    const std::string alt = P(m_AltFeld->text());
+    const std::string neu = P(m_NeuFeld->text());
     if (m_Pfad.empty()) {
         Meldung("Der Positionsname darf nicht leer, \".\" oder \"..\" sein.", k_Namensfehler);
         return;
@@ -291,10 +282,10 @@ CPositionDuplizierenDlg::CPositionDuplizierenDlg(QWidget* eltern, const std::str
 
 void CPositionDuplizierenDlg::accept()
 {
-    const std::string neu = S(m_NeuFeld->text());
+    const std::string neu = P(m_NeuFeld->text());
     if (!zel::PruefeNeuenNamen(neu))
         return;
-    m_Aktuell = S(m_AktuellFeld->text());
+    m_Aktuell = P(m_AktuellFeld->text());
     m_Neu = neu;
     QDialog::accept();
 }
@@ -316,7 +307,7 @@ CArchiviertePositionDlg::CArchiviertePositionDlg(QWidget* eltern, const std::str
 
 void CArchiviertePositionDlg::accept()
 {
-    const std::string name = S(m_Feld->text());
+    const std::string name = P(m_Feld->text());
     if (!zel::PruefeNeuenNamen(name))
         return;
     m_Name = name;

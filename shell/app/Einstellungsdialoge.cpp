@@ -1,12 +1,13 @@
 #include "Einstellungsdialoge.h"
 
 #include "Dialoghaken.h"
-#include "Dialograster.h"
 #include "Dialoghilfen.h"
-#include "Einstellungen.h"
+#include "Dialograster.h"
 #include "Eingabehilfen.h"
+#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -23,21 +24,6 @@
 using namespace zel;
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString U(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 template <typename W>
 W* Kind(QWidget* d, int id)

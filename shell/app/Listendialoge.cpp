@@ -6,6 +6,7 @@
 #include "Kodierung.h"
 #include "Listen.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Starts.h"
 #include "Textdruck.h"
 #include "Textdruckdialoge.h"
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QPushButton* Knopf(QDialog* d, QVBoxLayout* lay, int id, const char* text)
 {

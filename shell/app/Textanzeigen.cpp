@@ -5,6 +5,7 @@
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Textdruckdialoge.h"
 #include "Zustand.h"
 
@@ -19,16 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QString Pfadtext(const std::string& pfad)
-{
-    return QFile::decodeName(QByteArray::fromStdString(pfad));
-}
 
 // The file as text: code page converted, CR LF as LF.
 bool LeseText(const std::string& pfad, bool oem, std::string& text)
@@ -61,7 +52,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     : QDialog(eltern), m_Pfad(pfad), m_Oem(oem), m_Editor(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("136"));
-    setWindowTitle(Pfadtext(pfad));
+    setWindowTitle(Q(pfad));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     m_Editor->setObjectName(QStringLiteral("1"));
@@ -77,7 +68,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     // the file's last line end is the end of its last line, not an empty line
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
-    m_Editor->setPlainText(Q(text));
+    m_Editor->setPlainText(U(text));
     m_Editor->installEventFilter(this);
     m_Editor->setFocus();
     m_Geladen = true;
@@ -133,7 +124,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
     : QDialog(eltern), m_Text(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("133"));
-    setWindowTitle(Pfadtext(name));
+    setWindowTitle(Q(name));
     auto* lay = new QHBoxLayout(this);
     m_Text->setObjectName(QStringLiteral("1000"));
     m_Text->setFont(Festschrift(9));
@@ -160,7 +151,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
                 "Fehlende Eingabe");
         return;
     }
-    m_Text->setPlainText(Q(text));
+    m_Text->setPlainText(U(text));
     m_Geladen = true;
 }
 
@@ -204,7 +195,7 @@ CAcadEchoDateienDlg::CAcadEchoDateienDlg(QWidget* eltern) : QDialog(eltern), m_L
     for (const char* n : {"ACADGEO", "ACADLAST", "ACADPKT", "ECHO_G", "ECHO_L", "ECHO_S"}) {
         const std::string name = n + x;
         if (!zel::Positionsverzeichnis.empty() && DateiVorhanden(zel::Positionsverzeichnis + name))
-            m_Liste->addItem(Pfadtext(name));
+            m_Liste->addItem(Q(name));
     }
 }
 
@@ -212,7 +203,7 @@ void CAcadEchoDateienDlg::accept()
 {
     // the list stays open after the editor
     if (QListWidgetItem* e = m_Liste->currentItem(); e && e->isSelected())
-        ZeigeDateienLesen(this, zel::Positionsverzeichnis + QFile::encodeName(e->text()).toStdString(), true);
+        ZeigeDateienLesen(this, zel::Positionsverzeichnis + P(e->text()), true);
 }
 
 void CAcadEchoDateienDlg::Drucken()
@@ -220,5 +211,5 @@ void CAcadEchoDateienDlg::Drucken()
     QListWidgetItem* e = m_Liste->currentItem();
     if (!e || !e->isSelected())
         return;
-    DruckeTextdatei(this, zel::Positionsverzeichnis + QFile::encodeName(e->text()).toStdString());
+    DruckeTextdatei(this, zel::Positionsverzeichnis + P(e->text()));
 }

@@ -2,12 +2,13 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
-#include "Dialograster.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "Druckertreiber.h"
 #include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "QtZeichenflaeche.h"
 #include "Textdruck.h"
 #include "Zustand.h"
@@ -25,21 +26,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString U(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 QLineEdit* Text(QDialog* d, int id)
 {
@@ -207,7 +193,7 @@ CInDateiDruckenDlg::CInDateiDruckenDlg(QWidget* eltern) : QDialog(eltern)
 
 std::string CInDateiDruckenDlg::Name() const
 {
-    return QFile::encodeName(findChild<QLineEdit*>(QStringLiteral("1000"))->text()).toStdString();
+    return P(findChild<QLineEdit*>(QStringLiteral("1000"))->text());
 }
 
 // --- "Formulardruck" (108)

@@ -3,6 +3,7 @@
 #include "BinaerIO.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Textanzeigen.h"
 #include "Zustand.h"
 
@@ -13,15 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
 {
