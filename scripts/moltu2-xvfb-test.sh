@@ -42,13 +42,7 @@ unter_x() {
   local dialog
   warte_auf_fenster dialog "$DIALOG" "Der Dialog \"$DIALOG\" ist nicht erschienen."
   # length, height, nx, ny, E-modulus as shown, Poisson's ratio, thickness as shown
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "4"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
-  xdotool key Return
-  xdotool type --delay 20 "0"; xdotool key Return
-  xdotool key Return
+  tippe_felder 1 1 4 2 "" 0 ""
 
   warte_auf_schliessen "$DIALOG" 10 "Der Dialog"
 
@@ -63,8 +57,7 @@ unter_x() {
   # the line and keyboard input is dormant: typing changes nothing
   local vorher nachher
   vorher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)
-  xdotool type --delay 20 "1,5"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
+  tippe_felder 1,5 2
   xdotool type --delay 20 "S"; xdotool key Right
   sleep 0.5
   nachher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)

@@ -99,8 +99,7 @@ unter_x() {
   xdotool mousemove "$ex" "$ey" click 1
   local dialog
   warte_auf_fenster dialog "$ELEMENTDIALOG" "Der Dialog \"$ELEMENTDIALOG\" ist nicht erschienen."
-  xdotool type --delay 20 "1"
-  xdotool key Return
+  tippe_felder 1
   warte_auf_schliessen "$ELEMENTDIALOG" 10 "Der Dialog"
   xdotool mousemove 5 5
   sleep 1
@@ -119,9 +118,7 @@ unter_x() {
   xdotool windowfocus --sync "$fenster"
   xdotool key alt+f
   warte_auf_fenster dialog "$FLAECHENDIALOG" "Der Dialog \"$FLAECHENDIALOG\" ist nicht erschienen."
-  xdotool type --delay 20 "0"; xdotool key Return
-  xdotool type --delay 20 -- "-2,5"; xdotool key Return
-  xdotool key Return
+  tippe_felder 0 -2,5 ""
   warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
@@ -140,8 +137,7 @@ unter_x() {
   xdotool key Return Right Down Down Down
   xdotool type --delay 20 "5"
   xdotool key Down Down Down Down
-  xdotool type --delay 20 "5"
-  xdotool key Return
+  tippe_felder 5
   xdotool key alt+o
   warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
   warte_bis 10 'kante2_von_4_und_8_traegt_5 "${position}ELEMENTE2LF1"' ||

@@ -31,6 +31,17 @@ warte_bis() {
   done
 }
 
+# Types each argument into the dialog's field that has the keyboard and
+# presses Return after it, which walks on to the next field (an empty
+# argument: Return alone).
+tippe_felder() {
+  local wert
+  for wert in "$@"; do
+    [ -z "$wert" ] || xdotool type --delay 20 -- "$wert"
+    xdotool key Return
+  done
+}
+
 # Waits up to 10 s for the program with the process id $1 to end after what
 # $2 names (the key that ends it), lifts the EXIT trap that would kill it and
 # requires its exit code 0.

@@ -114,19 +114,12 @@ unter_x() {
   xdotool mousemove --window "$fenster" 62 33 click 1
   local dialog
   warte_auf_fenster dialog "Neue Position" "Der Dialog \"Neue Position\" ist nicht erschienen."
-  xdotool type --delay 20 "WAND1"
-  xdotool key Return
+  tippe_felder WAND1
   local editor
   warte_auf_fenster editor "Position WAND1" "Der Geometrieeditor ist auf WAND1 nicht erschienen."
   xdotool key alt+g
   warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "6"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
-  xdotool key Return
-  xdotool key Return
-  xdotool key Return
+  tippe_felder 1 1 6 2 "" "" ""
   warte_auf_schliessen "Eingabe der Geometrie" 20 "Das Fenster"
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+s
@@ -163,8 +156,7 @@ unter_x() {
     "Der Dialog \"Parameter der Ploterzeugung\" ist nicht erschienen."
   # paper size, scale, then the reduction
   xdotool key Tab Tab ctrl+a
-  xdotool type --delay 20 "0,5"
-  xdotool key Return
+  tippe_felder 0,5
   warte_auf_schliessen "Parameter der Ploterzeugung" 20 "Das Fenster"
   local verkleinerung
   verkleinerung=$(python3 -c 'import struct, sys
