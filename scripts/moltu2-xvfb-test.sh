@@ -32,11 +32,8 @@ unter_x() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  local pid
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
-  local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  local pid fenster
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   xdotool key alt+g
 
   local dialog
@@ -126,11 +123,8 @@ unter_x_oeffnung() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  local pid
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
-  local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  local pid fenster
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   # menu "&Tools", its second item "Öffnungen (einzeln)"; the mode saves
   rm -f "${position}PARAMETER"
   xdotool key alt+t

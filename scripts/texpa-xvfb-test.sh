@@ -59,10 +59,8 @@ unter_x() {
   local position="${daten}ZOZEVAVBEISPIEL/"
   local bild="${arbeit}bild.png"
 
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
   local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   sleep 1
   bildschirmfoto "$bild"
 

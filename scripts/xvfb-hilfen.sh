@@ -90,6 +90,14 @@ starte_im_ordner() {
   trap "kill $_programm_pid 2>/dev/null || true" EXIT
 }
 
+# Starts the editor $3 in the working folder $4 on the position BEISPIEL of
+# the data path $5 and waits for its window, titled $6; the process id and
+# the window id go into the variables named $1 and $2.
+starte_auf_beispiel() {
+  starte_im_ordner "$1" "$3" "$4" .BEISPIEL "@$5"
+  warte_auf_fenster "$2" "$6" "Das Fenster \"$6\" ist nicht erschienen."
+}
+
 # Runs this script again with --unter-x and the arguments from $4 on under
 # a virtual X server with the screen $3 (e.g. 1280x800x24); the runtime
 # folder $1 is made for it (mode 700), HOME is $2 unless $2 is empty.
