@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
 {
@@ -40,4 +41,17 @@ void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok, const char* abbrechen
     auto* okKnopf = Knopfzeile(d, lay, 1, ok, abbrechen);
     okKnopf->setDefault(true);
     QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
+}
+
+QVBoxLayout* OkAbbrechenSpalte(QDialog* d, const char* ok, const char* abbrechen)
+{
+    auto* spalte = new QVBoxLayout;
+    auto* okKnopf = NeuerKnopf(d, 1, ok);
+    okKnopf->setDefault(true);
+    auto* ab = NeuerKnopf(d, 2, abbrechen);
+    spalte->addWidget(okKnopf);
+    spalte->addWidget(ab);
+    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
+    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
+    return spalte;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the shell's dialogs: labelled edits row by row in a
-// two-column grid, and the OK / Abbrechen row at the bottom. Every control is
+// two-column grid, and OK / Abbrechen as a row at the bottom or a column on
+// the right. Every control is
 // named by its number so that tests find it.
 
 class QDialog;
@@ -8,6 +9,7 @@ class QGridLayout;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // A labelled edit (label text in UTF-8) in the next row of the grid.
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung);
@@ -20,3 +22,7 @@ QPushButton* Knopfzeile(QDialog* d, QLayout* lay, int okNummer, const char* ok =
 
 // The row above with OK as 1, the default button, that accepts.
 void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* abbrechen = "Abbrechen");
+
+// OK (1, default; accepts) above Abbrechen (2; rejects) in a new column, for
+// the right-hand side of a dialog; further buttons may follow below.
+QVBoxLayout* OkAbbrechenSpalte(QDialog* d, const char* ok = "OK", const char* abbrechen = "Abbrechen");

@@ -2,6 +2,7 @@
 
 #include "Dialoghaken.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "Einstellungsdialoge.h"
 #include "Kodierung.h"
 #include "Listen.h"
@@ -27,17 +28,6 @@ QPushButton* Knopf(QDialog* d, QVBoxLayout* lay, int id, const char* text)
     auto* k = NeuerKnopf(d, id, text);
     lay->addWidget(k);
     return k;
-}
-
-QVBoxLayout* OkAbbrechen(QDialog* d, const char* ok, const char* abbrechen)
-{
-    auto* spalte = new QVBoxLayout;
-    auto* okKnopf = Knopf(d, spalte, 1, ok);
-    okKnopf->setDefault(true);
-    auto* ab = Knopf(d, spalte, 2, abbrechen);
-    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    return spalte;
 }
 
 QListWidget* NeueListe(QDialog* d)
@@ -70,7 +60,7 @@ CProtokollDlg::CProtokollDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueLis
     setWindowTitle(T("Protokoll"));
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "OK", "Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this);
     rechts->addWidget(new QLabel(T("Doppelklick\nschaltet zu LF,\nzu Satz, etc."), this));
     rechts->addStretch();
     lay->addLayout(rechts);
@@ -112,7 +102,7 @@ CTexteDlg::CTexteDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueListe(this)
     m_Liste->setFont(f);
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "&OK", "&Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this, "&OK", "&Abbrechen");
     connect(Knopf(this, rechts, 1010, "&Drucken"), &QPushButton::clicked, this, [this] { OnDrucken(); });
     connect(Knopf(this, rechts, 1011, "&Formulardruck"), &QPushButton::clicked, this, [this] { OnFormulardruck(); });
     connect(Knopf(this, rechts, 1012, "In Datei Drucken"), &QPushButton::clicked, this, [this] { OnInDateiDrucken(); });
@@ -230,7 +220,7 @@ CErstelltePlotsDlg::CErstelltePlotsDlg(QWidget* eltern, const std::string& liste
     m_Liste->setSortingEnabled(true);
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "&OK", "&Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this, "&OK", "&Abbrechen");
     rechts->addStretch();
     lay->addLayout(rechts);
     connect(m_Liste, &QListWidget::itemDoubleClicked, this, [this] { OnBetrachten(); });

@@ -2,6 +2,7 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "Dialograster.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
@@ -130,17 +131,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
     m_Text->setFont(Festschrift(9));
     m_Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     lay->addWidget(m_Text, 1);
-    auto* knoepfe = new QVBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* ab = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ab->setObjectName(QStringLiteral("2"));
-    ab->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(ab);
+    auto* knoepfe = OkAbbrechenSpalte(this);
     knoepfe->addStretch();
     lay->addLayout(knoepfe);
     resize(1000, 500);
