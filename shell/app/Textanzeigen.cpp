@@ -8,6 +8,7 @@
 #include "Plattform.h"
 #include "Qtexte.h"
 #include "Textdruckdialoge.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <QFile>
@@ -94,7 +95,7 @@ bool CDateienLesenDlg::Zurueckschreiben()
     }
     if (SchreibeDateiAtomar(m_Pfad, datei))
         return true;
-    Meldung("Die Datei " + m_Pfad + " kann nicht angelegt werden.", "Fehler");
+    zel::MeldeAnlegefehler(m_Pfad);
     return false;
 }
 

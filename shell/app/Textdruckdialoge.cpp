@@ -11,6 +11,7 @@
 #include "Qtexte.h"
 #include "QtZeichenflaeche.h"
 #include "Textdruck.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <QButtonGroup>
@@ -288,7 +289,7 @@ void CFormulardruckDlg::Ok()
         fkopf += zel::ArchivString(Utf8ZuCp1252(S(Text(this, id)->text())));
     }
     if (!SchreibeDateiAtomar(zel::Positionsverzeichnis + "FKOPF", fkopf))
-        Meldung("Die Datei " + zel::Positionsverzeichnis + "FKOPF kann nicht angelegt werden.", "Fehler");
+        zel::MeldeAnlegefehler(zel::Positionsverzeichnis + "FKOPF");
     SchreibeDateiAtomar(zel::Programmverzeichnis + "FKPFAD", zel::Positionsverzeichnis);
     Bytes seite;
     CBinaerSchreiber s(seite);
