@@ -1,6 +1,8 @@
 #include "Dialograster.h"
 
 #include "Dialoghilfen.h"
+#include "Einstellungen.h"
+#include "Qtexte.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -54,4 +56,32 @@ QVBoxLayout* OkAbbrechenSpalte(QDialog* d, const char* ok, const char* abbrechen
     QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
     QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
     return spalte;
+}
+
+namespace {
+
+QLineEdit* Feld(QWidget* d, int id)
+{
+    return d->findChild<QLineEdit*>(QString::number(id));
+}
+
+} // namespace
+
+void ZeigeDruckeinstellung(QWidget* d, SDruckfelder f)
+{
+    const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
+    Feld(d, f.schrift)->setText(U(e.Schrift));
+    Feld(d, f.groesse)->setText(U(e.Groesse));
+    Feld(d, f.linkerRand)->setText(U(e.LinkerRand));
+    Feld(d, f.obererRand)->setText(U(e.ObererRand));
+}
+
+void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f)
+{
+    zel::Textdruckeinstellung e;
+    e.Schrift = S(Feld(d, f.schrift)->text());
+    e.Groesse = S(Feld(d, f.groesse)->text());
+    e.LinkerRand = S(Feld(d, f.linkerRand)->text());
+    e.ObererRand = S(Feld(d, f.obererRand)->text());
+    zel::SchreibeDrucker1Ini(e);
 }

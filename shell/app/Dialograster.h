@@ -10,6 +10,7 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class QWidget;
 
 // A labelled edit (label text in UTF-8) in the next row of the grid.
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung);
@@ -26,3 +27,17 @@ void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* ab
 // OK (1, default; accepts) above Abbrechen (2; rejects) in a new column, for
 // the right-hand side of a dialog; further buttons may follow below.
 QVBoxLayout* OkAbbrechenSpalte(QDialog* d, const char* ok = "OK", const char* abbrechen = "Abbrechen");
+
+// The numbers of the edits that show the text-printing settings (DRUCKER1.INI).
+struct SDruckfelder {
+    int schrift;
+    int groesse;
+    int linkerRand;
+    int obererRand;
+};
+
+// Fills those edits from DRUCKER1.INI.
+void ZeigeDruckeinstellung(QWidget* d, SDruckfelder f);
+
+// Writes the edits' texts to DRUCKER1.INI.
+void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f);

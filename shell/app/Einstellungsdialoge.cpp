@@ -370,6 +370,10 @@ void CPlotterSchnittstelleDlg::accept()
 
 // --- "Textdruck (DRUCKER1.INI)" (106)
 
+namespace {
+constexpr SDruckfelder k_Druckfelder{1005, 1000, 1002, 1001};
+} // namespace
+
 CTextdruckDlg::CTextdruckDlg(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("106"));
@@ -381,21 +385,12 @@ CTextdruckDlg::CTextdruckDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1001, "Oberer Rand, Maß in mm");
     connect(Knopfzeile(this, g, 1010), &QPushButton::clicked, this, [this] { Ok(); });
 
-    const auto e = LeseDrucker1Ini();
-    Text(this, 1005)->setText(U(e.Schrift));
-    Text(this, 1000)->setText(U(e.Groesse));
-    Text(this, 1002)->setText(U(e.LinkerRand));
-    Text(this, 1001)->setText(U(e.ObererRand));
+    ZeigeDruckeinstellung(this, k_Druckfelder);
 }
 
 void CTextdruckDlg::Ok()
 {
-    Textdruckeinstellung e;
-    e.Schrift = S(Text(this, 1005)->text());
-    e.Groesse = S(Text(this, 1000)->text());
-    e.LinkerRand = S(Text(this, 1002)->text());
-    e.ObererRand = S(Text(this, 1001)->text());
-    SchreibeDrucker1Ini(e);
+    SchreibeDruckeinstellung(this, k_Druckfelder);
     QDialog::accept();
 }
 

@@ -110,6 +110,10 @@ void DruckeErgebnisdateien(QWidget* eltern, const std::vector<int>& nummern)
 
 // --- "Numerierung der Seiten im Ausdruck" (115)
 
+namespace {
+constexpr SDruckfelder k_Druckfelder{1005, 1002, 1008, 1009};
+} // namespace
+
 CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("115"));
@@ -149,11 +153,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     if (auto* r = gruppe->button(n.Stil))
         r->setChecked(true);
     datum->setChecked(n.Datum == 1);
-    const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
-    Text(this, 1005)->setText(U(e.Schrift));
-    Text(this, 1002)->setText(U(e.Groesse));
-    Text(this, 1008)->setText(U(e.LinkerRand));
-    Text(this, 1009)->setText(U(e.ObererRand));
+    ZeigeDruckeinstellung(this, k_Druckfelder);
 }
 
 void CSeitennumerierungDlg::accept()
@@ -171,12 +171,7 @@ void CSeitennumerierungDlg::accept()
     }
     n.Datum = findChild<QCheckBox*>(QStringLiteral("1023"))->isChecked() ? 1 : 0;
     zel::SchreibePagenr(n);
-    zel::Textdruckeinstellung e;
-    e.Schrift = S(Text(this, 1005)->text());
-    e.Groesse = S(Text(this, 1002)->text());
-    e.LinkerRand = S(Text(this, 1008)->text());
-    e.ObererRand = S(Text(this, 1009)->text());
-    zel::SchreibeDrucker1Ini(e);
+    SchreibeDruckeinstellung(this, k_Druckfelder);
 }
 
 // --- "In eine Datei drucken" (109)
