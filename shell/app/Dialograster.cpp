@@ -22,6 +22,11 @@ QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftu
     return f;
 }
 
+QLineEdit* Text(QWidget* d, int id)
+{
+    return d->findChild<QLineEdit*>(QString::number(id));
+}
+
 QPushButton* Knopfzeile(QDialog* d, QLayout* lay, int okNummer, const char* ok, const char* abbrechen)
 {
     auto* okKnopf = NeuerKnopf(d, okNummer, ok);
@@ -58,30 +63,21 @@ QVBoxLayout* OkAbbrechenSpalte(QDialog* d, const char* ok, const char* abbrechen
     return spalte;
 }
 
-namespace {
-
-QLineEdit* Feld(QWidget* d, int id)
-{
-    return d->findChild<QLineEdit*>(QString::number(id));
-}
-
-} // namespace
-
 void ZeigeDruckeinstellung(QWidget* d, SDruckfelder f)
 {
     const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
-    Feld(d, f.schrift)->setText(U(e.Schrift));
-    Feld(d, f.groesse)->setText(U(e.Groesse));
-    Feld(d, f.linkerRand)->setText(U(e.LinkerRand));
-    Feld(d, f.obererRand)->setText(U(e.ObererRand));
+    Text(d, f.schrift)->setText(U(e.Schrift));
+    Text(d, f.groesse)->setText(U(e.Groesse));
+    Text(d, f.linkerRand)->setText(U(e.LinkerRand));
+    Text(d, f.obererRand)->setText(U(e.ObererRand));
 }
 
 void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f)
 {
     zel::Textdruckeinstellung e;
-    e.Schrift = S(Feld(d, f.schrift)->text());
-    e.Groesse = S(Feld(d, f.groesse)->text());
-    e.LinkerRand = S(Feld(d, f.linkerRand)->text());
-    e.ObererRand = S(Feld(d, f.obererRand)->text());
+    e.Schrift = S(Text(d, f.schrift)->text());
+    e.Groesse = S(Text(d, f.groesse)->text());
+    e.LinkerRand = S(Text(d, f.linkerRand)->text());
+    e.ObererRand = S(Text(d, f.obererRand)->text());
     zel::SchreibeDrucker1Ini(e);
 }

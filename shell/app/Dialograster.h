@@ -15,6 +15,9 @@ class QWidget;
 // A labelled edit (label text in UTF-8) in the next row of the grid.
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung);
 
+// The edit of the dialog named by its number.
+QLineEdit* Text(QWidget* d, int id);
+
 // OK (named okNummer) and Abbrechen (2; rejects) right-aligned in a row of
 // their own at the end of the layout (of a grid: the next row, across all its
 // columns), captions in UTF-8. Returns OK, not yet connected.

@@ -31,11 +31,6 @@ W* Kind(QWidget* d, int id)
     return d->findChild<W*>(QString::number(id));
 }
 
-QLineEdit* Text(QWidget* d, int id)
-{
-    return Kind<QLineEdit>(d, id);
-}
-
 QRadioButton* Radio(QWidget* d, int id)
 {
     return Kind<QRadioButton>(d, id);

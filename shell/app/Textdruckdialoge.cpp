@@ -28,11 +28,6 @@
 
 namespace {
 
-QLineEdit* Text(QDialog* d, int id)
-{
-    return d->findChild<QLineEdit*>(QString::number(id));
-}
-
 // The pages made before the job, printed by the one print driver.
 class CTextseiten : public CDruckbareAnsicht {
 public:
