@@ -18,10 +18,7 @@ aufnahme() {
   xdotool key alt+g
   local dialog
   warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
-  for wert in 1 1 4 2; do
-    xdotool type --delay 20 "$wert"
-    xdotool key Return
-  done
+  tippe_felder 1 1 4 2
   xdotool key Return Return Return
   sleep 0.5
 

@@ -32,43 +32,29 @@ unter_x() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  local pid
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
-  local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  local pid fenster
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   xdotool key alt+g
 
   local dialog
   warte_auf_fenster dialog "$DIALOG" "Der Dialog \"$DIALOG\" ist nicht erschienen."
   # length, height, nx, ny, E-modulus as shown, Poisson's ratio, thickness as shown
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "4"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
-  xdotool key Return
-  xdotool type --delay 20 "0"; xdotool key Return
-  xdotool key Return
+  tippe_felder 1 1 4 2 "" 0 ""
 
   warte_auf_schliessen "$DIALOG" 10 "Der Dialog"
 
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ "$(stat -c %s "${position}KNOTEN1" 2>/dev/null)" = 480 ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ "$(groesse "${position}KNOTEN1")" = 480 ]' || {
+    echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  }
 
   # the line and keyboard input is dormant: typing changes nothing
   local vorher nachher
   vorher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)
-  xdotool type --delay 20 "1,5"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
+  tippe_felder 1,5 2
   xdotool type --delay 20 "S"; xdotool key Right
   sleep 0.5
   nachher=$(find "$daten" "$arbeit" -type f -printf '%p %s %T@\n' | sort)
@@ -137,24 +123,15 @@ unter_x_oeffnung() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
 
-  local pid
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
-  local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  local pid fenster
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   # menu "&Tools", its second item "Öffnungen (einzeln)"; the mode saves
   rm -f "${position}PARAMETER"
   xdotool key alt+t
   sleep 0.3
   xdotool key Down Return
-  local frist=$((SECONDS + 10))
-  until [ -f "${position}PARAMETER" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ -f "${position}PARAMETER" ]' ||
+    { echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2; return 1; }
   sleep 0.5
 
   local bild="${arbeit}bild.xwd" punkt
@@ -165,15 +142,11 @@ unter_x_oeffnung() {
   xdotool mousemove --window "$fenster" ${punkt% *} ${punkt#* } click 1
   sleep 0.3
   xdotool key ctrl+s
-  frist=$((SECONDS + 10))
-  until cmp -s "${position}PARAMETER" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00'); do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
-      od -An -tx1 "${position}PARAMETER" >&2 || true
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 'cmp -s "${position}PARAMETER" <(printf "\x0e\x00\x00\x00\x07\x00\x00\x00")' || {
+    echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
+    od -An -tx1 "${position}PARAMETER" >&2 || true
+    return 1
+  }
 
   xdotool key x
   warte_auf_ende "$pid" x

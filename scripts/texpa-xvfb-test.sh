@@ -43,6 +43,13 @@ farbe_bei() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# True when the element-load file $1 holds 5 on side 2 (kantenlast[2][1],
+# value 10 of each record, field 11) of elements 4 and 8 and 0 on all others.
+kante2_von_4_und_8_traegt_5() {
+  od -An -v -tf8 -w216 "$1" |
+    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'
+}
+
 bildschirmfoto() {
   import -window root "$1"
 }
@@ -52,10 +59,8 @@ unter_x() {
   local position="${daten}ZOZEVAVBEISPIEL/"
   local bild="${arbeit}bild.png"
 
-  starte_im_ordner pid "$programm" "$arbeit" .BEISPIEL "@$daten"
-
   local fenster
-  warte_auf_fenster fenster "$TITEL" "Das Fenster \"$TITEL\" ist nicht erschienen."
+  starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
   sleep 1
   bildschirmfoto "$bild"
 
@@ -92,8 +97,7 @@ unter_x() {
   xdotool mousemove "$ex" "$ey" click 1
   local dialog
   warte_auf_fenster dialog "$ELEMENTDIALOG" "Der Dialog \"$ELEMENTDIALOG\" ist nicht erschienen."
-  xdotool type --delay 20 "1"
-  xdotool key Return
+  tippe_felder 1
   warte_auf_schliessen "$ELEMENTDIALOG" 10 "Der Dialog"
   xdotool mousemove 5 5
   sleep 1
@@ -112,21 +116,15 @@ unter_x() {
   xdotool windowfocus --sync "$fenster"
   xdotool key alt+f
   warte_auf_fenster dialog "$FLAECHENDIALOG" "Der Dialog \"$FLAECHENDIALOG\" ist nicht erschienen."
-  xdotool type --delay 20 "0"; xdotool key Return
-  xdotool type --delay 20 -- "-2,5"; xdotool key Return
-  xdotool key Return
+  tippe_felder 0 -2,5 ""
   warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 '[ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]' || {
+    echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  }
 
   # the edge-load table: Alt+L opens it with the editor on row 1, column 1;
   # Enter, Right and Down walk the editor to "Kante 2 (tx)" of row 4, "5"
@@ -137,20 +135,11 @@ unter_x() {
   xdotool key Return Right Down Down Down
   xdotool type --delay 20 "5"
   xdotool key Down Down Down Down
-  xdotool type --delay 20 "5"
-  xdotool key Return
+  tippe_felder 5
   xdotool key alt+o
   warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
-  frist=$((SECONDS + 10))
-  # kantenlast[2][1] is value 10 of each record (field 11)
-  until od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |
-    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  warte_bis 10 'kante2_von_4_und_8_traegt_5 "${position}ELEMENTE2LF1"' ||
+    { echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2; return 1; }
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
   sleep 0.5

@@ -15,6 +15,33 @@ warte_auf_fenster() {
   xdotool windowfocus --sync "$_fenster_id"
 }
 
+# Size of the file $1 in bytes, -1 when it does not exist.
+groesse() {
+  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
+}
+
+# Evaluates the shell command $2 every 0.1 s until it succeeds; false when
+# it has not succeeded after $1 seconds. The command is a string, so that
+# what it reads (file sizes, contents) is read anew each time.
+warte_bis() {
+  local _frist=$((SECONDS + $1))
+  until eval "$2"; do
+    [ $SECONDS -lt $_frist ] || return 1
+    sleep 0.1
+  done
+}
+
+# Types each argument into the dialog's field that has the keyboard and
+# presses Return after it, which walks on to the next field (an empty
+# argument: Return alone).
+tippe_felder() {
+  local wert
+  for wert in "$@"; do
+    [ -z "$wert" ] || xdotool type --delay 20 -- "$wert"
+    xdotool key Return
+  done
+}
+
 # Waits up to 10 s for the program with the process id $1 to end after what
 # $2 names (the key that ends it), lifts the EXIT trap that would kill it and
 # requires its exit code 0.
@@ -63,6 +90,14 @@ starte_im_ordner() {
   trap "kill $_programm_pid 2>/dev/null || true" EXIT
 }
 
+# Starts the editor $3 in the working folder $4 on the position BEISPIEL of
+# the data path $5 and waits for its window, titled $6; the process id and
+# the window id go into the variables named $1 and $2.
+starte_auf_beispiel() {
+  starte_im_ordner "$1" "$3" "$4" .BEISPIEL "@$5"
+  warte_auf_fenster "$2" "$6" "Das Fenster \"$6\" ist nicht erschienen."
+}
+
 # Runs this script again with --unter-x and the arguments from $4 on under
 # a virtual X server with the screen $3 (e.g. 1280x800x24); the runtime
 # folder $1 is made for it (mode 700), HOME is $2 unless $2 is empty.
@@ -78,6 +113,22 @@ nochmal_unter_xvfb() {
     xvfb-run -a -s "-screen 0 $bildschirm" "$0" --unter-x "$@"
 }
 
+# Checks the call <programm> <beispielposition>, followed by the optional
+# argument named $2 unless $2 is empty; $1 names the program in the usage
+# line, the script's arguments follow. A wrong count ends the script with the
+# usage line and code 2; otherwise the variables programm and beispiel are
+# set to the absolute paths of the two (the caller's locals, if it has them).
+pruefe_aufruf() {
+  local name=$1 drittes=$2
+  shift 2
+  if [ $# -ne 2 ] && { [ -z "$drittes" ] || [ $# -ne 3 ]; }; then
+    echo "Aufruf: $0 <$name> <beispielposition>${drittes:+ [$drittes]}" >&2
+    exit 2
+  fi
+  programm=$(realpath "$1")
+  beispiel=$(realpath "$2")
+}
+
 # The run of an editor on the example position: checks the call
 # (<programm> <beispielposition>; $1 names the program in the usage line),
 # writes the example position BEISPIEL into the data path of a new temporary
@@ -85,15 +136,8 @@ nochmal_unter_xvfb() {
 # beside it and runs this script again under a virtual X server of 1280 x
 # 800 with --unter-x <programm> <daten/> <arbeit/>.
 editor_auf_beispiel_unter_xvfb() {
-  local name=$1
-  shift
-  if [ $# -ne 2 ]; then
-    echo "Aufruf: $0 <$name> <beispielposition>" >&2
-    exit 2
-  fi
   local programm beispiel daten arbeit
-  programm=$(realpath "$1")
-  beispiel=$(realpath "$2")
+  pruefe_aufruf "$1" "" "${@:2}"
   # not local: the EXIT trap removes it
   wurzel=$(mktemp -d)
   [ -n "${BEHALTEN:-}" ] || trap 'rm -rf "$wurzel"' EXIT

@@ -19,11 +19,6 @@ TITEL="FEM-Berechnung für Scheiben"
 WARTEZEIT=60  # seconds for the computation
 ERFOLG="Berechnung wurde erfolgreich beendet."
 
-# Size of a file in bytes, -1 when it does not exist.
-groesse() {
-  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
-}
-
 # The n-th little-endian int32 (from 0) of a file.
 int32() {
   od -An -t d4 -j $((4 * $2)) -N 4 "$1" | tr -d ' '
@@ -120,12 +115,7 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ] && [ $# -ne 3 ]; then
-  echo "Aufruf: $0 <dravolinek> <beispielposition> [<datenpfad/>]" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
+pruefe_aufruf dravolinek "<datenpfad/>" "$@"
 
 wurzel=$(mktemp -d)
 trap 'rm -rf "$wurzel"' EXIT

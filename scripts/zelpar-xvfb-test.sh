@@ -22,10 +22,6 @@ TITEL="Wandscheibe Position BEISPIEL"
 LOESER="FEM-Berechnung für Scheiben"
 WARTEZEIT=60
 
-groesse() {
-  if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
-}
-
 pruefe_groesse() {
   if [ "$(groesse "$1")" -ne "$2" ]; then
     echo "$1: $(groesse "$1") Bytes statt $2." >&2
@@ -97,14 +93,8 @@ unter_x() {
   local loeser
   warte_auf_fenster loeser "$LOESER" "Der Löser ist nach Alt+R nicht erschienen."
   xdotool key Return
-  local ende=$((SECONDS + WARTEZEIT))
-  until grep -q '^Status: ' "$ausgabe"; do
-    if [ $SECONDS -ge $ende ]; then
-      echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2
-      return 1
-    fi
-    sleep 0.2
-  done
+  warte_bis "$WARTEZEIT" 'grep -q "^Status: " "$ausgabe"' ||
+    { echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2; return 1; }
   xdotool key Escape
   warte_auf_schliessen "$LOESER" 20 "Das Fenster"
   grep -q '^Status: Berechnung wurde erfolgreich beendet.' "$ausgabe" ||
@@ -124,30 +114,18 @@ unter_x() {
   xdotool mousemove --window "$fenster" 62 33 click 1
   local dialog
   warte_auf_fenster dialog "Neue Position" "Der Dialog \"Neue Position\" ist nicht erschienen."
-  xdotool type --delay 20 "WAND1"
-  xdotool key Return
+  tippe_felder WAND1
   local editor
   warte_auf_fenster editor "Position WAND1" "Der Geometrieeditor ist auf WAND1 nicht erschienen."
   xdotool key alt+g
   warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "1"; xdotool key Return
-  xdotool type --delay 20 "6"; xdotool key Return
-  xdotool type --delay 20 "2"; xdotool key Return
-  xdotool key Return
-  xdotool key Return
-  xdotool key Return
+  tippe_felder 1 1 6 2 "" "" ""
   warte_auf_schliessen "Eingabe der Geometrie" 20 "Das Fenster"
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+s
-  local neu="${daten}ZOZEVAVWAND1/" frist=$((SECONDS + 10))
-  until [ "$(groesse "${neu}KNOTEN1")" = 672 ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt das Netz von WAND1." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  local neu="${daten}ZOZEVAVWAND1/"
+  warte_bis 10 '[ "$(groesse "${neu}KNOTEN1")" = 672 ]' ||
+    { echo "Nach Strg+S fehlt das Netz von WAND1." >&2; return 1; }
   xdotool key x
   warte_auf_schliessen "Position WAND1  Wandscheibe" 20 "Das Fenster"
   pruefe_groesse "${neu}KNOTEN1" 672
@@ -178,8 +156,7 @@ unter_x() {
     "Der Dialog \"Parameter der Ploterzeugung\" ist nicht erschienen."
   # paper size, scale, then the reduction
   xdotool key Tab Tab ctrl+a
-  xdotool type --delay 20 "0,5"
-  xdotool key Return
+  tippe_felder 0,5
   warte_auf_schliessen "Parameter der Ploterzeugung" 20 "Das Fenster"
   local verkleinerung
   verkleinerung=$(python3 -c 'import struct, sys
@@ -238,12 +215,7 @@ if [ "${1:-}" = "--unter-x" ]; then
   exit
 fi
 
-if [ $# -ne 2 ] && [ $# -ne 3 ]; then
-  echo "Aufruf: $0 <zelpar> <beispielposition> [<ordner/>]" >&2
-  exit 2
-fi
-programm=$(realpath "$1")
-beispiel=$(realpath "$2")
+pruefe_aufruf zelpar "<ordner/>" "$@"
 if [ $# -eq 3 ]; then
   ordner=$(realpath -m "$3")/
   mkdir -p "$ordner"

@@ -3,11 +3,13 @@
 #include "Befehle.h"
 #include "Dialoghaken.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "FolderBrowser.h"
 #include "Laufwerksbaum.h"
 #include "Namenspruefung.h"
 #include "Ordnerkette.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Zustand.h"
 #include "Zustandsdateien.h"
 
@@ -24,39 +26,11 @@
 
 namespace {
 
-QString Q(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-std::string S(const QString& s)
-{
-    return QFile::encodeName(s).toStdString();
-}
-
 QLineEdit* Feld(QWidget* eltern, int id)
 {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(QString::number(id));
     return f;
-}
-
-// OK (1, default) and Abbrechen (2).
-void OkAbbrechen(QDialog* d, QLayout* lay, const char* ok = "OK", const char* abbrechen = "Abbrechen")
-{
-    auto* okKnopf = NeuerKnopf(d, 1, ok);
-    okKnopf->setDefault(true);
-    auto* ab = NeuerKnopf(d, 2, abbrechen);
-    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(okKnopf);
-    zeile->addWidget(ab);
-    if (auto* box = qobject_cast<QBoxLayout*>(lay))
-        box->addLayout(zeile);
-    else if (auto* g = qobject_cast<QGridLayout*>(lay))
-        g->addLayout(zeile, g->rowCount(), 0, 1, g->columnCount());
 }
 
 std::string OhneSchraegstrich(std::string p)
@@ -102,8 +76,8 @@ void CNeuePositionDlg::PfadAuswaehlen()
 
 void CNeuePositionDlg::accept()
 {
-    std::string name = S(m_NameFeld->text());
-    const std::string pfad = S(m_PfadFeld->text());
+    std::string name = P(m_NameFeld->text());
+    const std::string pfad = P(m_PfadFeld->text());
     if (!zel::NeuePositionOk(name, pfad))
         return;
     m_Name = name;
@@ -141,7 +115,7 @@ bool CNeuerPfadDlg::eventFilter(QObject* ziel, QEvent* ereignis)
     if (ziel == m_PfadFeld && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            const std::string pfad = S(m_PfadFeld->text());
+            const std::string pfad = P(m_PfadFeld->text());
             if (PruefeDatenpfad(pfad + "/").empty()) {
                 if (zel::LegeOrdnerketteAn(pfad).erfolg)
                     accept();
@@ -156,7 +130,7 @@ bool CNeuerPfadDlg::eventFilter(QObject* ziel, QEvent* ereignis)
 
 void CNeuerPfadDlg::accept()
 {
-    const std::string pfad = S(m_PfadFeld->text());
+    const std::string pfad = P(m_PfadFeld->text());
     if (const std::string fehler = PruefeDatenpfad(pfad + "/"); !fehler.empty() || pfad.empty()) {
         if (!fehler.empty())
             Meldung(fehler, k_Namensfehler);
@@ -264,8 +238,8 @@ void CPositionenDlg::Auswahl()
 
 void CPositionenDlg::accept()
 {
-    const std::string alt = S(m_AltFeld->text());
-    const std::string neu = S(m_NeuFeld->text());
+    const std::string alt = P(m_AltFeld->text());
+    const std::string neu = P(m_NeuFeld->text());
     if (m_Pfad.empty()) {
         Meldung("Der Positionsname darf nicht leer, \".\" oder \"..\" sein.", k_Namensfehler);
         return;
@@ -308,10 +282,10 @@ CPositionDuplizierenDlg::CPositionDuplizierenDlg(QWidget* eltern, const std::str
 
 void CPositionDuplizierenDlg::accept()
 {
-    const std::string neu = S(m_NeuFeld->text());
+    const std::string neu = P(m_NeuFeld->text());
     if (!zel::PruefeNeuenNamen(neu))
         return;
-    m_Aktuell = S(m_AktuellFeld->text());
+    m_Aktuell = P(m_AktuellFeld->text());
     m_Neu = neu;
     QDialog::accept();
 }
@@ -333,7 +307,7 @@ CArchiviertePositionDlg::CArchiviertePositionDlg(QWidget* eltern, const std::str
 
 void CArchiviertePositionDlg::accept()
 {
-    const std::string name = S(m_Feld->text());
+    const std::string name = P(m_Feld->text());
     if (!zel::PruefeNeuenNamen(name))
         return;
     m_Name = name;

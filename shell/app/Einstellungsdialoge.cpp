@@ -1,12 +1,13 @@
 #include "Einstellungsdialoge.h"
 
 #include "Dialoghaken.h"
-#include "Dialograster.h"
 #include "Dialoghilfen.h"
-#include "Einstellungen.h"
+#include "Dialograster.h"
 #include "Eingabehilfen.h"
+#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -24,30 +25,10 @@ using namespace zel;
 
 namespace {
 
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString U(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
 template <typename W>
 W* Kind(QWidget* d, int id)
 {
     return d->findChild<W*>(QString::number(id));
-}
-
-QLineEdit* Text(QWidget* d, int id)
-{
-    return Kind<QLineEdit>(d, id);
 }
 
 QRadioButton* Radio(QWidget* d, int id)
@@ -140,7 +121,7 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1005, "Buchstabenhöhe (DXF)");
     Gruppe(this, g, {{1003, "Nur Plotdateien erzeugen (*.PLT)"}, {1004, "Plot- und DXF-Files erzeugen (*.PLT + *.DXF)"}});
     Gruppe(this, g, {{1006, "um 90 ° drehen (vertikale Schrift)"}, {1007, "0 ° (horizontale Schrift)"}});
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     PSCALA = Plotskalierung{};
     LesePscala(PSCALA);
@@ -184,7 +165,7 @@ CPlotausgabeDlg::CPlotausgabeDlg(QWidget* eltern) : QDialog(eltern)
     auto* plotter = NeuerKnopf(this, 1011, "Einstellungen für &Plotter");
     g->addWidget(drucker, g->rowCount(), 0);
     g->addWidget(plotter, g->rowCount() - 1, 1);
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     m_Index = LesePlotmedium() - 1;
     KeineWahl(gruppe);
@@ -248,7 +229,7 @@ CDruckeransteuerungDlg::CDruckeransteuerungDlg(QWidget* eltern) : QDialog(eltern
     RasterFeld(this, g, 1002, "Endsequenz");
     g->addWidget(new QLabel(T("Sonderzeichen, wie ESCAPE, als  # + ASCII-Code eingeben:\n\nESC = #27"), this),
                  g->rowCount(), 0, 1, 2);
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     PGLINFO = Plotumwandlung{};
     if (LesePglinfo(PGLINFO)) {
@@ -333,7 +314,7 @@ CPlotterSchnittstelleDlg::CPlotterSchnittstelleDlg(QWidget* eltern) : QDialog(el
     RasterFeld(this, g, 1001, "Stopbits (1,2)");
     RasterFeld(this, g, 1002, "Parität (None, Even, Odd)");
     RasterFeld(this, g, 1005, "Datenbits (7,8)");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     PLOTINFO = Plotterschnittstelle{};
     LesePlotinfo(PLOTINFO);
@@ -384,6 +365,10 @@ void CPlotterSchnittstelleDlg::accept()
 
 // --- "Textdruck (DRUCKER1.INI)" (106)
 
+namespace {
+constexpr SDruckfelder k_Druckfelder{1005, 1000, 1002, 1001};
+} // namespace
+
 CTextdruckDlg::CTextdruckDlg(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("106"));
@@ -393,31 +378,14 @@ CTextdruckDlg::CTextdruckDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1000, "Schriftgröße in Punkten");
     RasterFeld(this, g, 1002, "Linker Rand, Maß in mm");
     RasterFeld(this, g, 1001, "Oberer Rand, Maß in mm");
-    auto* ok = NeuerKnopf(this, 1010, "OK");
-    auto* ab = NeuerKnopf(this, 2, "Abbrechen");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
+    connect(Knopfzeile(this, g, 1010), &QPushButton::clicked, this, [this] { Ok(); });
 
-    const auto e = LeseDrucker1Ini();
-    Text(this, 1005)->setText(U(e.Schrift));
-    Text(this, 1000)->setText(U(e.Groesse));
-    Text(this, 1002)->setText(U(e.LinkerRand));
-    Text(this, 1001)->setText(U(e.ObererRand));
+    ZeigeDruckeinstellung(this, k_Druckfelder);
 }
 
 void CTextdruckDlg::Ok()
 {
-    Textdruckeinstellung e;
-    e.Schrift = S(Text(this, 1005)->text());
-    e.Groesse = S(Text(this, 1000)->text());
-    e.LinkerRand = S(Text(this, 1002)->text());
-    e.ObererRand = S(Text(this, 1001)->text());
-    SchreibeDrucker1Ini(e);
+    SchreibeDruckeinstellung(this, k_Druckfelder);
     QDialog::accept();
 }
 
@@ -431,7 +399,7 @@ CKopfzeilenDlg::CKopfzeilenDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1002, "Zahl der Kopfzeilen (1 oder 2)");
     RasterFeld(this, g, 1000, "1. Kopfzeile");
     RasterFeld(this, g, 1001, "2. Kopfzeile");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
     const auto k = LeseKopfzeilen();
     Text(this, 1002)->setText(QString::number(k.Anzahl));
     Text(this, 1000)->setText(U(k.Zeile1));
@@ -463,7 +431,7 @@ CBildschirmgroesseDlg::CBildschirmgroesseDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1002, "Aktuelle Bildschirmgröße (Ganzer Bildschirm)")->setReadOnly(true);
     g->addWidget(new QLabel(T("Es empfiehlt sich die Grafikgröße etwas kleiner zu wählen als die \nBildschirmgröße."), this),
                  g->rowCount(), 0, 1, 2);
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     const auto w = LeseWdev();
     Text(this, 1000)->setText(QString::number(w.Breite));

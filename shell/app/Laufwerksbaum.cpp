@@ -1,5 +1,7 @@
 #include "Laufwerksbaum.h"
 
+#include "Qtexte.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -10,16 +12,6 @@
 namespace {
 
 constexpr int k_Pfadrolle = Qt::UserRole;
-
-QString Q(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-std::string S(const QString& s)
-{
-    return QFile::encodeName(s).toStdString();
-}
 
 std::string MitSchraegstrich(std::string p)
 {
@@ -57,7 +49,7 @@ void CDriveTreeCtrl::InitDriveTree(const std::string& auswahl)
     m_Laufwerke->setText(0, QStringLiteral("Drives"));
     new QTreeWidgetItem(m_Laufwerke);
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    m_Desktop = AddFolderItem(S(desktop), QFileInfo(desktop).fileName().isEmpty() ? desktop : QFileInfo(desktop).fileName(),
+    m_Desktop = AddFolderItem(P(desktop), QFileInfo(desktop).fileName().isEmpty() ? desktop : QFileInfo(desktop).fileName(),
                               nullptr, true);
     if (!auswahl.empty())
         SelectPath(auswahl);
@@ -85,12 +77,12 @@ void CDriveTreeCtrl::ExpandFolderItem(QTreeWidgetItem* item)
             return a == QStringLiteral("/") && b != QStringLiteral("/");
         });
         for (const QString& w : wurzeln)
-            AddFolderItem(S(w), w, item, true);
+            AddFolderItem(P(w), w, item, true);
     } else {
         const std::string pfad = GetItemPath(item);
         const QDir ordner(Q(pfad));
         for (const QString& name : ordner.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
-            AddFolderItem(pfad + S(name), name, item, true);
+            AddFolderItem(pfad + P(name), name, item, true);
     }
     if (item->childCount() == 0)
         new QTreeWidgetItem(item);
@@ -100,7 +92,7 @@ std::string CDriveTreeCtrl::GetItemPath(const QTreeWidgetItem* item) const
 {
     if (!item || item == m_Laufwerke)
         return {};
-    return S(item->data(0, k_Pfadrolle).toString());
+    return P(item->data(0, k_Pfadrolle).toString());
 }
 
 void CDriveTreeCtrl::Aufklappen(QTreeWidgetItem* item)

@@ -2,10 +2,12 @@
 
 #include "Dialoghaken.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "Einstellungsdialoge.h"
 #include "Kodierung.h"
 #include "Listen.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Starts.h"
 #include "Textdruck.h"
 #include "Textdruckdialoge.h"
@@ -21,27 +23,11 @@
 
 namespace {
 
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QPushButton* Knopf(QDialog* d, QVBoxLayout* lay, int id, const char* text)
 {
     auto* k = NeuerKnopf(d, id, text);
     lay->addWidget(k);
     return k;
-}
-
-QVBoxLayout* OkAbbrechen(QDialog* d, const char* ok, const char* abbrechen)
-{
-    auto* spalte = new QVBoxLayout;
-    auto* okKnopf = Knopf(d, spalte, 1, ok);
-    okKnopf->setDefault(true);
-    auto* ab = Knopf(d, spalte, 2, abbrechen);
-    QObject::connect(okKnopf, &QPushButton::clicked, d, &QDialog::accept);
-    QObject::connect(ab, &QPushButton::clicked, d, &QDialog::reject);
-    return spalte;
 }
 
 QListWidget* NeueListe(QDialog* d)
@@ -64,6 +50,28 @@ bool IstTaste(QEvent* e, int taste)
     return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == taste;
 }
 
+// The rows of the list that are selected, top to bottom.
+std::vector<int> Markierte(const QListWidget* liste)
+{
+    std::vector<int> a;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->isSelected())
+            a.push_back(i);
+    return a;
+}
+
+// The list shows the entries (bytes in code page 1252), the rows named by
+// markiert selected.
+void ZeigeEintraege(QListWidget* liste, const std::vector<std::string>& eintraege,
+                    const std::vector<int>& markiert = {})
+{
+    liste->clear();
+    for (const std::string& e : eintraege)
+        liste->addItem(QString::fromStdString(Cp1252ZuUtf8(e)));
+    for (int i : markiert)
+        liste->item(i)->setSelected(true);
+}
+
 } // namespace
 
 // --- "Protokoll" (158)
@@ -74,7 +82,7 @@ CProtokollDlg::CProtokollDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueLis
     setWindowTitle(T("Protokoll"));
     auto* lay = new QHBoxLayout(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "OK", "Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this);
     rechts->addWidget(new QLabel(T("Doppelklick\nschaltet zu LF,\nzu Satz, etc."), this));
     rechts->addStretch();
     lay->addLayout(rechts);
@@ -116,7 +124,7 @@ CTexteDlg::CTexteDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueListe(this)
     m_Liste->setFont(f);
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "&OK", "&Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this, "&OK", "&Abbrechen");
     connect(Knopf(this, rechts, 1010, "&Drucken"), &QPushButton::clicked, this, [this] { OnDrucken(); });
     connect(Knopf(this, rechts, 1011, "&Formulardruck"), &QPushButton::clicked, this, [this] { OnFormulardruck(); });
     connect(Knopf(this, rechts, 1012, "In Datei Drucken"), &QPushButton::clicked, this, [this] { OnInDateiDrucken(); });
@@ -127,15 +135,8 @@ CTexteDlg::CTexteDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueListe(this)
     m_Eintraege.push_back(zel::k_TexteKopf);
     for (const std::string& e : zel::LeseTexteliste())
         m_Eintraege.push_back(e);
-    Fuelle();
+    ZeigeEintraege(m_Liste, m_Eintraege);
     resize(760, 420);
-}
-
-void CTexteDlg::Fuelle()
-{
-    m_Liste->clear();
-    for (const std::string& e : m_Eintraege)
-        m_Liste->addItem(QString::fromStdString(Cp1252ZuUtf8(e)));
 }
 
 bool CTexteDlg::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -147,15 +148,6 @@ bool CTexteDlg::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == m_Liste && (IstTaste(ereignis, Qt::Key_Return) || IstTaste(ereignis, Qt::Key_Enter)))
         OnAnzeigen();  // and on to the default button, which closes the dialog
     return QDialog::eventFilter(objekt, ereignis);
-}
-
-std::vector<int> CTexteDlg::Auswahl() const
-{
-    std::vector<int> a;
-    for (int i = 0; i < m_Liste->count(); ++i)
-        if (m_Liste->item(i)->isSelected())
-            a.push_back(i);
-    return a;
 }
 
 void CTexteDlg::OnAnzeigen()
@@ -170,7 +162,7 @@ void CTexteDlg::OnAnzeigen()
 std::vector<int> CTexteDlg::Listennummern() const
 {
     std::vector<int> n;
-    for (int i : Auswahl())
+    for (int i : Markierte(m_Liste))
         n.push_back(zel::Listennummer(m_Eintraege[static_cast<std::size_t>(i)]));
     return n;
 }
@@ -193,7 +185,7 @@ void CTexteDlg::OnInDateiDrucken()
 
 void CTexteDlg::OnFormulardruck()
 {
-    const std::vector<int> a = Auswahl();
+    const std::vector<int> a = Markierte(m_Liste);
     CFormulardruckDlg d(this);
     if (ZeigeModal(d) == QDialog::Accepted)
         for (int i : a)
@@ -203,7 +195,7 @@ void CTexteDlg::OnFormulardruck()
 
 void CTexteDlg::OnLoeschen()
 {
-    const std::vector<int> a = Auswahl();
+    const std::vector<int> a = Markierte(m_Liste);
     if (a.empty())
         return;
     if (Meldung(a.size() == 1 ? "Soll die Datei gelöscht werden?" : "Sollen die Dateien gelöscht werden?", " ",
@@ -212,9 +204,7 @@ void CTexteDlg::OnLoeschen()
         return;
     }
     const std::vector<int> geblieben = zel::LoescheListen(m_Eintraege, a);
-    Fuelle();
-    for (int i : geblieben)
-        m_Liste->item(i)->setSelected(true);
+    ZeigeEintraege(m_Liste, m_Eintraege, geblieben);
 }
 
 // --- "Erstellte  Plots" (138)
@@ -234,19 +224,12 @@ CErstelltePlotsDlg::CErstelltePlotsDlg(QWidget* eltern, const std::string& liste
     m_Liste->setSortingEnabled(true);
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
-    auto* rechts = OkAbbrechen(this, "&OK", "&Abbrechen");
+    auto* rechts = OkAbbrechenSpalte(this, "&OK", "&Abbrechen");
     rechts->addStretch();
     lay->addLayout(rechts);
     connect(m_Liste, &QListWidget::itemDoubleClicked, this, [this] { OnBetrachten(); });
-    Fuelle(zel::LesePlotliste(m_Listendatei));
+    ZeigeEintraege(m_Liste, zel::LesePlotliste(m_Listendatei));
     resize(520, 380);
-}
-
-void CErstelltePlotsDlg::Fuelle(const std::vector<std::string>& eintraege)
-{
-    m_Liste->clear();
-    for (const std::string& e : eintraege)
-        m_Liste->addItem(QString::fromStdString(Cp1252ZuUtf8(e)));
 }
 
 std::vector<std::string> CErstelltePlotsDlg::Eintraege() const
@@ -255,15 +238,6 @@ std::vector<std::string> CErstelltePlotsDlg::Eintraege() const
     for (int i = 0; i < m_Liste->count(); ++i)
         e.push_back(Utf8ZuCp1252(m_Liste->item(i)->text().toStdString()));
     return e;
-}
-
-std::vector<int> CErstelltePlotsDlg::Auswahl() const
-{
-    std::vector<int> a;
-    for (int i = 0; i < m_Liste->count(); ++i)
-        if (m_Liste->item(i)->isSelected())
-            a.push_back(i);
-    return a;
 }
 
 bool CErstelltePlotsDlg::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -288,14 +262,14 @@ void CErstelltePlotsDlg::OnPlotten()
 {
     const std::vector<std::string> alle = Eintraege();
     std::vector<std::string> gewaehlt;
-    for (int i : Auswahl())
+    for (int i : Markierte(m_Liste))
         gewaehlt.push_back(alle[i]);
     zel::PlottePlots(gewaehlt);
 }
 
 void CErstelltePlotsDlg::OnLoeschen()
 {
-    const std::vector<int> a = Auswahl();
+    const std::vector<int> a = Markierte(m_Liste);
     if (a.empty())
         return;
     if (Meldung(a.size() == 1 ? "Soll der Plot gelöscht werden?" : "Sollen die Plots gelöscht werden?", " ",
@@ -303,7 +277,5 @@ void CErstelltePlotsDlg::OnLoeschen()
         return;
     std::vector<std::string> e = Eintraege();
     const std::vector<int> geblieben = zel::LoeschePlots(e, a);
-    Fuelle(e);
-    for (int i : geblieben)
-        m_Liste->item(i)->setSelected(true);
+    ZeigeEintraege(m_Liste, e, geblieben);
 }

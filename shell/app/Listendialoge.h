@@ -34,9 +34,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    std::vector<int> Auswahl() const;
     std::vector<int> Listennummern() const;
-    void Fuelle();
     QListWidget* m_Liste;
     std::vector<std::string> m_Eintraege;  // bytes as in DATEIEN, entry 0 the heading
 };
@@ -54,8 +52,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    std::vector<int> Auswahl() const;
-    void Fuelle(const std::vector<std::string>& eintraege);
     std::vector<std::string> Eintraege() const;
     QListWidget* m_Liste;
     std::string m_Listendatei;

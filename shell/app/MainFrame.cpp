@@ -9,9 +9,10 @@
 #include "Einstellungsdialoge.h"
 #include "FolderBrowser.h"
 #include "Grundrissansicht.h"
-#include "Textanzeigen.h"
 #include "Plattform.h"
 #include "Positionsleiste.h"
+#include "Qtexte.h"
+#include "Textanzeigen.h"
 #include "Zustand.h"
 #include "Zustandsdateien.h"
 
@@ -36,21 +37,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString Q(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-std::string S(const QString& s)
-{
-    return QFile::encodeName(s).toStdString();
-}
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // WM_USER+39 (gewaehlt) and WM_USER+40 (markiert) of the position tree.
 class CPositionsereignis : public QEvent {
@@ -336,7 +322,7 @@ void CMainFrame::OnPositionLaden()
     datei.selectFile(QStringLiteral("ACADGEO.*"));
     datei.setDefaultSuffix(QStringLiteral("dxf"));
     if (ZeigeModal(datei) == QDialog::Accepted && !datei.selectedFiles().isEmpty()) {
-        if (const auto archiv = zel::ArchivAusPfad(S(datei.selectedFiles().constFirst()))) {
+        if (const auto archiv = zel::ArchivAusPfad(P(datei.selectedFiles().constFirst()))) {
             CArchiviertePositionDlg name(this, archiv->name);
             if (ZeigeModal(name) == QDialog::Accepted) {
                 if (const auto zeilen = zel::LadeArchiv(*archiv, name.m_Name)) {

@@ -3,6 +3,7 @@
 #include "Berechnungsliste.h"
 #include "Dialoghilfen.h"
 #include "GridCtrl.h"
+#include "Qtexte.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 #include "Zuruecksetzen.h"
@@ -22,11 +23,6 @@
 #include <cmath>
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // OK (1, default) and Abbrechen (2) in a column.
 QVBoxLayout* Knoepfe(QDialog* d, const char* ok = "OK", const char* abbrechen = "Abbrechen")

@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Dialoghilfen.h"
+#include "Qtexte.h"
 #include "Zustand.h"
 
 #include <QAbstractItemView>
@@ -13,20 +14,6 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
-
-namespace {
-
-QString Q(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
-
-std::string S(const QString& s)
-{
-    return QFile::encodeName(s).toStdString();
-}
-
-} // namespace
 
 CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
 {
@@ -126,12 +113,12 @@ bool CPositionBar::eventFilter(QObject* ziel, QEvent* ereignis)
     if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
         if (ziel == m_Pfad) {
             m_NameGeaendert = false;
-            zel::BalkenPfadEingabe(S(m_Pfad->text()));
+            zel::BalkenPfadEingabe(P(m_Pfad->text()));
             FelderSetzen();
             return true;
         }
         if (m_NameGeaendert) {
-            if (zel::BalkenNameEingabe(S(m_Name->currentText())))
+            if (zel::BalkenNameEingabe(P(m_Name->currentText())))
                 m_NameGeaendert = false;
             FelderSetzen();
         }

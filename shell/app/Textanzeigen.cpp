@@ -2,10 +2,13 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "Dialograster.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Textdruckdialoge.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <QFile>
@@ -19,16 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
-QString Pfadtext(const std::string& pfad)
-{
-    return QFile::decodeName(QByteArray::fromStdString(pfad));
-}
 
 // The file as text: code page converted, CR LF as LF.
 bool LeseText(const std::string& pfad, bool oem, std::string& text)
@@ -61,7 +54,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     : QDialog(eltern), m_Pfad(pfad), m_Oem(oem), m_Editor(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("136"));
-    setWindowTitle(Pfadtext(pfad));
+    setWindowTitle(Q(pfad));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     m_Editor->setObjectName(QStringLiteral("1"));
@@ -77,7 +70,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     // the file's last line end is the end of its last line, not an empty line
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
-    m_Editor->setPlainText(Q(text));
+    m_Editor->setPlainText(U(text));
     m_Editor->installEventFilter(this);
     m_Editor->setFocus();
     m_Geladen = true;
@@ -102,7 +95,7 @@ bool CDateienLesenDlg::Zurueckschreiben()
     }
     if (SchreibeDateiAtomar(m_Pfad, datei))
         return true;
-    Meldung("Die Datei " + m_Pfad + " kann nicht angelegt werden.", "Fehler");
+    zel::MeldeAnlegefehler(m_Pfad);
     return false;
 }
 
@@ -133,23 +126,13 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
     : QDialog(eltern), m_Text(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("133"));
-    setWindowTitle(Pfadtext(name));
+    setWindowTitle(Q(name));
     auto* lay = new QHBoxLayout(this);
     m_Text->setObjectName(QStringLiteral("1000"));
     m_Text->setFont(Festschrift(9));
     m_Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     lay->addWidget(m_Text, 1);
-    auto* knoepfe = new QVBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* ab = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ab->setObjectName(QStringLiteral("2"));
-    ab->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(ab);
+    auto* knoepfe = OkAbbrechenSpalte(this);
     knoepfe->addStretch();
     lay->addLayout(knoepfe);
     resize(1000, 500);
@@ -160,7 +143,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
                 "Fehlende Eingabe");
         return;
     }
-    m_Text->setPlainText(Q(text));
+    m_Text->setPlainText(U(text));
     m_Geladen = true;
 }
 
@@ -204,7 +187,7 @@ CAcadEchoDateienDlg::CAcadEchoDateienDlg(QWidget* eltern) : QDialog(eltern), m_L
     for (const char* n : {"ACADGEO", "ACADLAST", "ACADPKT", "ECHO_G", "ECHO_L", "ECHO_S"}) {
         const std::string name = n + x;
         if (!zel::Positionsverzeichnis.empty() && DateiVorhanden(zel::Positionsverzeichnis + name))
-            m_Liste->addItem(Pfadtext(name));
+            m_Liste->addItem(Q(name));
     }
 }
 
@@ -212,7 +195,7 @@ void CAcadEchoDateienDlg::accept()
 {
     // the list stays open after the editor
     if (QListWidgetItem* e = m_Liste->currentItem(); e && e->isSelected())
-        ZeigeDateienLesen(this, zel::Positionsverzeichnis + QFile::encodeName(e->text()).toStdString(), true);
+        ZeigeDateienLesen(this, zel::Positionsverzeichnis + P(e->text()), true);
 }
 
 void CAcadEchoDateienDlg::Drucken()
@@ -220,5 +203,5 @@ void CAcadEchoDateienDlg::Drucken()
     QListWidgetItem* e = m_Liste->currentItem();
     if (!e || !e->isSelected())
         return;
-    DruckeTextdatei(this, zel::Positionsverzeichnis + QFile::encodeName(e->text()).toStdString());
+    DruckeTextdatei(this, zel::Positionsverzeichnis + P(e->text()));
 }

@@ -2,14 +2,16 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
-#include "Dialograster.h"
 #include "Dialoghilfen.h"
+#include "Dialograster.h"
 #include "Druckertreiber.h"
 #include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "QtZeichenflaeche.h"
 #include "Textdruck.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <QButtonGroup>
@@ -25,26 +27,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString U(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
-QLineEdit* Text(QDialog* d, int id)
-{
-    return d->findChild<QLineEdit*>(QString::number(id));
-}
 
 // The pages made before the job, printed by the one print driver.
 class CTextseiten : public CDruckbareAnsicht {
@@ -123,6 +105,10 @@ void DruckeErgebnisdateien(QWidget* eltern, const std::vector<int>& nummern)
 
 // --- "Numerierung der Seiten im Ausdruck" (115)
 
+namespace {
+constexpr SDruckfelder k_Druckfelder{1005, 1002, 1008, 1009};
+} // namespace
+
 CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("115"));
@@ -150,7 +136,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     RasterFeld(this, g, 1005, "Schrift")->setReadOnly(true);
     RasterFeld(this, g, 1008, "Linker Rand in mm");
     RasterFeld(this, g, 1009, "Oberer Rand in mm");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
 
     zel::Seitennumerierung n = zel::LesePagenr();
     if (n.Seite > 0)
@@ -162,11 +148,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     if (auto* r = gruppe->button(n.Stil))
         r->setChecked(true);
     datum->setChecked(n.Datum == 1);
-    const zel::Textdruckeinstellung e = zel::LeseDrucker1Ini();
-    Text(this, 1005)->setText(U(e.Schrift));
-    Text(this, 1002)->setText(U(e.Groesse));
-    Text(this, 1008)->setText(U(e.LinkerRand));
-    Text(this, 1009)->setText(U(e.ObererRand));
+    ZeigeDruckeinstellung(this, k_Druckfelder);
 }
 
 void CSeitennumerierungDlg::accept()
@@ -184,12 +166,7 @@ void CSeitennumerierungDlg::accept()
     }
     n.Datum = findChild<QCheckBox*>(QStringLiteral("1023"))->isChecked() ? 1 : 0;
     zel::SchreibePagenr(n);
-    zel::Textdruckeinstellung e;
-    e.Schrift = S(Text(this, 1005)->text());
-    e.Groesse = S(Text(this, 1002)->text());
-    e.LinkerRand = S(Text(this, 1008)->text());
-    e.ObererRand = S(Text(this, 1009)->text());
-    zel::SchreibeDrucker1Ini(e);
+    SchreibeDruckeinstellung(this, k_Druckfelder);
 }
 
 // --- "In eine Datei drucken" (109)
@@ -200,14 +177,14 @@ CInDateiDruckenDlg::CInDateiDruckenDlg(QWidget* eltern) : QDialog(eltern)
     setWindowTitle(T("In eine Datei drucken"));
     auto* g = new QGridLayout(this);
     auto* f = RasterFeld(this, g, 1000, "Name der Datei");
-    RasterOkAbbrechen(this, g);
+    OkAbbrechen(this, g);
     f->setFocus();
     f->selectAll();
 }
 
 std::string CInDateiDruckenDlg::Name() const
 {
-    return QFile::encodeName(findChild<QLineEdit*>(QStringLiteral("1000"))->text()).toStdString();
+    return P(findChild<QLineEdit*>(QStringLiteral("1000"))->text());
 }
 
 // --- "Formulardruck" (108)
@@ -270,15 +247,7 @@ CFormulardruckDlg::CFormulardruckDlg(QWidget* eltern) : QDialog(eltern)
     auto* g = new QGridLayout(this);
     for (const auto& [id, text] : k_Formularfelder)
         RasterFeld(this, g, id, text);
-    auto* ok = NeuerKnopf(this, 1010, "OK");
-    auto* ab = NeuerKnopf(this, 2, "Abbrechen");
-    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, g->rowCount(), 0, 1, 2);
+    connect(Knopfzeile(this, g, 1010), &QPushButton::clicked, this, [this] { Ok(); });
 
     std::vector<std::string> zeilen;
     if (zel::LeseTextzeilen(zel::Programmverzeichnis + "VERSION.SCHEIBE", zeilen) && !zeilen.empty())
@@ -310,7 +279,7 @@ void CFormulardruckDlg::Ok()
         fkopf += zel::ArchivString(Utf8ZuCp1252(S(Text(this, id)->text())));
     }
     if (!SchreibeDateiAtomar(zel::Positionsverzeichnis + "FKOPF", fkopf))
-        Meldung("Die Datei " + zel::Positionsverzeichnis + "FKOPF kann nicht angelegt werden.", "Fehler");
+        zel::MeldeAnlegefehler(zel::Positionsverzeichnis + "FKOPF");
     SchreibeDateiAtomar(zel::Programmverzeichnis + "FKPFAD", zel::Positionsverzeichnis);
     Bytes seite;
     CBinaerSchreiber s(seite);

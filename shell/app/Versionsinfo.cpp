@@ -1,8 +1,10 @@
 #include "Versionsinfo.h"
 
 #include "BinaerIO.h"
+#include "Dialograster.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Qtexte.h"
 #include "Textanzeigen.h"
 #include "Zustand.h"
 
@@ -13,15 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
 {
@@ -40,19 +33,7 @@ CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
                               "E-Mail: info@example.invalid"),
                             this),
                  2, 0, 1, 2);
-    auto* ok = new QPushButton(T("&OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    auto* ab = new QPushButton(T("&Abbrechen"), this);
-    ab->setObjectName(QStringLiteral("2"));
-    ab->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ab, &QPushButton::clicked, this, &QDialog::reject);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(ok);
-    zeile->addWidget(ab);
-    g->addLayout(zeile, 3, 0, 1, 2);
+    OkAbbrechen(this, g, "&OK", "&Abbrechen");
     // the note files: commands without controls of their own
     const std::pair<int, const char*> notizen[] = {
         {1010, "HINWEIS.TXT"}, {1011, "TASTATUR.TXT"}, {1012, "PFADE.TXT"}, {1044, "BEISPIEL.TXT"}};

@@ -7,6 +7,7 @@
 #include "Modellpruefung.h"
 #include "Modellsaetze.h"
 #include "Plattform.h"
+#include "Textwoerter.h"
 #include "Uhr.h"
 #include "Zustand.h"
 
@@ -17,12 +18,6 @@
 namespace zel {
 
 namespace {
-
-
-void MeldeAnlegefehler(const std::string& pfad)
-{
-    Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler");
-}
 
 bool IstOrdner(const std::string& pfad)
 {

@@ -14,19 +14,6 @@ namespace zel {
 
 namespace {
 
-std::string Liste(const std::vector<int>& zahlen)
-{
-    std::string t;
-    for (std::size_t i = 0; i < zahlen.size(); ++i)
-        t += (i ? ", " : "") + std::to_string(zahlen[i]);
-    return t;
-}
-
-void MeldeAnlegefehler(const std::string& pfad)
-{
-    Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler");
-}
-
 // A NUL-terminated text in an 81-byte field.
 void Feld81(Bytes& b, const std::string& text)
 {
@@ -63,7 +50,7 @@ std::vector<SBatchzeile> Batchzeilen(const Lastfallverzeichnis& diary, bool nurO
                 saetze.push_back(s);
         }
         if (!nurOffene || !saetze.empty())
-            zeilen.push_back({std::to_string(diary.LFNr[i]), Liste(saetze)});
+            zeilen.push_back({std::to_string(diary.LFNr[i]), Zahlenliste(saetze)});
     }
     return zeilen;
 }

@@ -1,9 +1,10 @@
 #include "Spannungspunktsaetze.h"
 
 #include "Dateinamen.h"
-#include "Einstellungen.h"
 #include "Eingabehilfen.h"
+#include "Einstellungen.h"
 #include "Plattform.h"
+#include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@ namespace zel {
 namespace {
 
 const float k_Pi = static_cast<float>(4.0 * std::atan(1.0));
-
-std::string Liste(const std::vector<int>& zahlen)
-{
-    std::string t;
-    for (std::size_t i = 0; i < zahlen.size(); ++i)
-        t += (i ? ", " : "") + std::to_string(zahlen[i]);
-    return t;
-}
 
 std::size_t Stelle(int satz, int welcher)
 {
@@ -51,7 +44,7 @@ std::vector<SProtokollzeile> Satzprotokoll(const Lastfallverzeichnis& diary)
             if (SatzImBereich(s) && diary.SatzBerechnet[i][s] != 0)
                 berechnet.push_back(s);
         }
-        zeilen.push_back({std::to_string(diary.LFNr[i]), Liste(eingegeben), Liste(berechnet)});
+        zeilen.push_back({std::to_string(diary.LFNr[i]), Zahlenliste(eingegeben), Zahlenliste(berechnet)});
     }
     return zeilen;
 }

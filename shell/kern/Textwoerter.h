@@ -1,6 +1,7 @@
 #pragma once
-// Small pieces of the shell's text readers: the words of a line and a line
-// without its trailing white space.
+// Small pieces of the shell's texts: the words of a line, a line without its
+// trailing white space, a list of numbers, and the message for a file that
+// cannot be written.
 
 #include <string>
 #include <vector>
@@ -12,5 +13,11 @@ std::vector<std::string> Woerter(const std::string& text);
 
 // The text without white space at its end.
 std::string OhneEndleerzeichen(std::string s);
+
+// The numbers joined by ", " ("1, 4, 10"); empty for none.
+std::string Zahlenliste(const std::vector<int>& zahlen);
+
+// "Die Datei <pfad> kann nicht angelegt werden." (caption "Fehler").
+void MeldeAnlegefehler(const std::string& pfad);
 
 } // namespace zel
