@@ -38,15 +38,12 @@ CLastdialog::CLastdialog(const char* titel, QWidget* eltern) : QDialog(eltern)
 
 QLineEdit* CLastdialog::Feld(int id, const QString& text)
 {
-    auto* f = new QLineEdit(text, this);
-    f->setObjectName(QString::number(id));
-    return f;
+    return Nummer(new QLineEdit(text, this), id);
 }
 
 QPushButton* CLastdialog::Knopf(int id, const char* text, bool vorgabe)
 {
-    auto* k = new QPushButton(T(text), this);
-    k->setObjectName(QString::number(id));
+    auto* k = Nummer(new QPushButton(T(text), this), id);
     k->setDefault(vorgabe);
     k->setAutoDefault(vorgabe);
     return k;
@@ -76,8 +73,7 @@ void CLastdialog::Spiegle(int von, int nach, const int& konstant)
 
 QCheckBox* CLastdialog::Kasten(int id, const char* text, bool an)
 {
-    auto* k = new QCheckBox(T(text), this);
-    k->setObjectName(QString::number(id));
+    auto* k = Nummer(new QCheckBox(T(text), this), id);
     k->setChecked(an);
     return k;
 }
