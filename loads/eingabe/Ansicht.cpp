@@ -627,7 +627,7 @@ void CTEXPA2View::OnFlaechenlasten()
     s.F64(Lastfallkopf.gx);
     s.F64(Lastfallkopf.gy);
     if (!SchreibeDateiAtomar(pfad, b))
-        Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+        Schreibfehler(pfad);
     for (int i = 1; i <= std::clamp(AnzElemente, 0, MaxElemente); ++i) {
         if (Elementlasten[i].flaechenlast[1] != Lastfallkopf.gx || Elementlasten[i].flaechenlast[2] != Lastfallkopf.gy)
             geaendert = true;

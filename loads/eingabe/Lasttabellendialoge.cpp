@@ -128,7 +128,7 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
         const std::string pfad = Loeserpfad(knoten ? Datei::Knoten2LF : Datei::Elemente2LF, Lastfallkopf.LFNr);
         const Bytes b = knoten ? SaetzeAlsBytes(Knotenlasten, Anzahl(art)) : SaetzeAlsBytes(Elementlasten, Anzahl(art));
         if (!SchreibeDateiAtomar(pfad, b)) {
-            Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+            Schreibfehler(pfad);
             EingabeGeaendert = 1;
             gut = false;
         }

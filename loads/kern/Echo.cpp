@@ -30,11 +30,6 @@ std::string Werte(std::initializer_list<double> w)
     return t + "\n";
 }
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
 std::string Echopfad()
 {
     return PositionspfadMitEndung(Datei::EchoL);

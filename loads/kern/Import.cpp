@@ -154,7 +154,7 @@ std::int16_t LeseLastkarten(const std::string& name, std::int16_t kopieren)
         Import.karten.push_back(std::move(z));
     }
     if (kopieren == 1 && !SchreibeDateiAtomar(inPosition, b))
-        Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", inPosition.c_str()), "Fehler");
+        Schreibfehler(inPosition);
     return static_cast<std::int16_t>(Import.AnzKarten());
 }
 

@@ -17,16 +17,6 @@ std::string QuellKennung;
 
 namespace {
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
-bool BeginntMit(const std::string& zeile, const std::string& marke)
-{
-    return zeile.compare(0, marke.size(), marke) == 0;
-}
-
 int AnzGelistet()
 {
     return std::clamp<int>(LFVerzeichnis.AnzLF, 0, MaxLastfaelle);
@@ -80,7 +70,7 @@ void StreicheD2Bloecke(const std::int16_t* marken)
     std::string neu;
     bool behalten = true;
     for (const std::string& z : Textzeilen(b)) {
-        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return BeginntMit(zeile, D2Marke(n)); });
+        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return zeile.starts_with(D2Marke(n)); });
         if (j > 0)
             behalten = marken[j] != 0;
         if (behalten)

@@ -320,6 +320,9 @@ std::string Loeserpfad(Datei datei, int lastfall);
 // A file of the position directory, with or without the position suffix.
 std::string Positionspfad(Datei datei);
 std::string PositionspfadMitEndung(Datei datei);
+// The message when a file cannot be written: "Die Datei %s kann nicht
+// angelegt werden." under "Fehler".
+void Schreibfehler(const std::string& pfad);
 
 // ---- record texts
 

@@ -14,11 +14,6 @@ namespace last {
 
 namespace {
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
 template <typename Satz>
 Bytes Liste(const Satz* tabelle, int anzahl)
 {
