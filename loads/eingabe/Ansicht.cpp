@@ -3,6 +3,7 @@
 #include "BinaerIO.h"
 #include "Einfluss.h"
 #include "Eingabehilfen.h"
+#include "Hilfen.h"
 #include "Lastfaelle.h"
 #include "Lastfangen.h"
 #include "Lasttabellen.h"
@@ -144,13 +145,7 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
     const SRechteck rechteck = dc.Druckt() ? SRechteck{0, 0, dc.Geraetewert(Geraetekennung::Horzres),
                                                        dc.Geraetewert(Geraetekennung::Vertres)}
                                            : m_Fenster.Clientrechteck();
-    if (dc.Druckt()) {
-        Zeichenbreite = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Horzres));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Vertres));
-    } else {
-        Zeichenbreite = CAbbildung::Abschneiden(0.9 * (rechteck.right - rechteck.left));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.9 * (rechteck.bottom - rechteck.top));
-    }
+    Zeichengroesse(dc, rechteck, Zeichenbreite, Zeichenhoehe);
     ZeichneBelastung(dc, rechteck, Zeichenbreite, Zeichenhoehe, ZoomAn, Zoomfenster, 80, ZeigeKnotenlastnummern);
     const SSchrift feste = FesteSchrift();
     Fadenkreuz = {-1, -1};
