@@ -19,6 +19,16 @@ set -euo pipefail
 TITEL="Position BEISPIEL  Wandscheibe"
 DIALOG="Eingabe der Geometrie"
 
+# True when the file $1 has $2 bytes.
+groesse_ist() {
+  [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]
+}
+
+# True when the model parameters $1 hold 14 nodes and 7 elements.
+haelt_14_knoten_und_7_elemente() {
+  cmp -s "$1" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00')
+}
+
 pruefe_datei() {
   local datei=$1 erwartet=$2
   if ! cmp -s "$datei" <(printf "$erwartet"); then
@@ -54,15 +64,11 @@ unter_x() {
 
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ "$(stat -c %s "${position}KNOTEN1" 2>/dev/null)" = 480 ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! warte_bis 10 groesse_ist "${position}KNOTEN1" 480; then
+    echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  fi
 
   # the line and keyboard input is dormant: typing changes nothing
   local vorher nachher
@@ -147,14 +153,10 @@ unter_x_oeffnung() {
   xdotool key alt+t
   sleep 0.3
   xdotool key Down Return
-  local frist=$((SECONDS + 10))
-  until [ -f "${position}PARAMETER" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! warte_bis 10 test -f "${position}PARAMETER"; then
+    echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
+    return 1
+  fi
   sleep 0.5
 
   local bild="${arbeit}bild.xwd" punkt
@@ -165,15 +167,11 @@ unter_x_oeffnung() {
   xdotool mousemove --window "$fenster" ${punkt% *} ${punkt#* } click 1
   sleep 0.3
   xdotool key ctrl+s
-  frist=$((SECONDS + 10))
-  until cmp -s "${position}PARAMETER" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00'); do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
-      od -An -tx1 "${position}PARAMETER" >&2 || true
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! warte_bis 10 haelt_14_knoten_und_7_elemente "${position}PARAMETER"; then
+    echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
+    od -An -tx1 "${position}PARAMETER" >&2 || true
+    return 1
+  fi
 
   xdotool key x
   warte_auf_ende "$pid" x

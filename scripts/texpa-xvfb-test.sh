@@ -47,6 +47,22 @@ bildschirmfoto() {
   import -window root "$1"
 }
 
+# True when every file named is there and not empty.
+nicht_leer() {
+  local datei
+  for datei; do
+    [ -s "$datei" ] || return 1
+  done
+}
+
+# True when the element loads $1 carry 5 at edge 2 (tx) of elements 4 and 8
+# and 0 there in all others: kantenlast[2][1] is value 10 of each record
+# (field 11).
+kante2_der_elemente_4_und_8() {
+  od -An -v -tf8 -w216 "$1" |
+    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'
+}
+
 unter_x() {
   local programm=$1 daten=$2 arbeit=$3
   local position="${daten}ZOZEVAVBEISPIEL/"
@@ -118,15 +134,11 @@ unter_x() {
   warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  local frist=$((SECONDS + 10))
-  until [ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
-      ls -l "$position" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! warte_bis 10 nicht_leer "${position}DIARY.BEISPIEL" "${position}ELEMENTE2LF1"; then
+    echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
+    ls -l "$position" >&2
+    return 1
+  fi
 
   # the edge-load table: Alt+L opens it with the editor on row 1, column 1;
   # Enter, Right and Down walk the editor to "Kante 2 (tx)" of row 4, "5"
@@ -141,16 +153,10 @@ unter_x() {
   xdotool key Return
   xdotool key alt+o
   warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
-  frist=$((SECONDS + 10))
-  # kantenlast[2][1] is value 10 of each record (field 11)
-  until od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |
-    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'; do
-    if [ $SECONDS -ge $frist ]; then
-      echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  if ! warte_bis 10 kante2_der_elemente_4_und_8 "${position}ELEMENTE2LF1"; then
+    echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
+    return 1
+  fi
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
   sleep 0.5

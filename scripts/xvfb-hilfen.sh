@@ -51,6 +51,19 @@ warte_auf_schliessen() {
   done
 }
 
+# Waits up to $1 s until the command from $2 on succeeds, trying it every
+# 0.1 s; fails when it still does not by then (the caller says why).
+warte_bis() {
+  local frist=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    if [ $SECONDS -ge $frist ]; then
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
 # Starts the program $2 in the folder $3 with the arguments from $4 on, in
 # the background, stores its process id in the variable named $1 and sets
 # the EXIT trap that ends it when anything after fails.
