@@ -19,11 +19,6 @@ set -euo pipefail
 TITEL="Position BEISPIEL  Wandscheibe"
 DIALOG="Eingabe der Geometrie"
 
-# True when the file $1 has $2 bytes.
-groesse_ist() {
-  [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]
-}
-
 # True when the model parameters $1 hold 14 nodes and 7 elements.
 haelt_14_knoten_und_7_elemente() {
   cmp -s "$1" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00')
@@ -89,8 +84,8 @@ unter_x() {
 
   # 15 nodes, 8 elements; the records of the solver; the echo; EXT
   pruefe_datei "${position}PARAMETER" '\x0f\x00\x00\x00\x08\x00\x00\x00'
-  [ "$(stat -c %s "${position}ELEMENTE1")" = 5632 ] || { echo "ELEMENTE1 hat nicht 8 Sätze." >&2; return 1; }
-  [ "$(stat -c %s "${position}FEDER1")" = 360 ] || { echo "FEDER1 hat nicht 15 Sätze." >&2; return 1; }
+  groesse_ist "${position}ELEMENTE1" 5632 || { echo "ELEMENTE1 hat nicht 8 Sätze." >&2; return 1; }
+  groesse_ist "${position}FEDER1" 360 || { echo "FEDER1 hat nicht 15 Sätze." >&2; return 1; }
   head -n 2 "${position}ECHO_G.BEISPIEL" | tr -d '\r' | paste -sd' ' | grep -qx "PARAMETER 15 8" ||
     { echo "ECHO_G.BEISPIEL beginnt nicht mit dem neuen Netz." >&2; return 1; }
   grep -q " 0.00 0.250$" "${position}D1.TXT" ||

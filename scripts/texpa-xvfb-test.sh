@@ -165,10 +165,10 @@ unter_x() {
   xdotool key Escape
   warte_auf_ende "$pid" "Esc"
 
-  [ "$(stat -c %s "${position}Gleichlast")" = 16 ] || { echo "Gleichlast hat nicht 16 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}MMRYL.BEISPIEL")" = 144 ] || { echo "MMRYL hat nicht 144 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}PL01.BEISPIEL")" = 248 ] || { echo "PL01 hat nicht 248 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}ELEMENTE2LF1")" = $((512 * 216)) ] ||
+  groesse_ist "${position}Gleichlast" 16 || { echo "Gleichlast hat nicht 16 Bytes." >&2; return 1; }
+  groesse_ist "${position}MMRYL.BEISPIEL" 144 || { echo "MMRYL hat nicht 144 Bytes." >&2; return 1; }
+  groesse_ist "${position}PL01.BEISPIEL" 248 || { echo "PL01 hat nicht 248 Bytes." >&2; return 1; }
+  groesse_ist "${position}ELEMENTE2LF1" $((512 * 216)) ||
     { echo "ELEMENTE2LF1 hat nicht 512 Sätze." >&2; return 1; }
   # each record begins with the unused slot 0, then px and py
   od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |

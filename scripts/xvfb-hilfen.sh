@@ -64,6 +64,11 @@ warte_bis() {
   done
 }
 
+# True when the file $1 has $2 bytes.
+groesse_ist() {
+  [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]
+}
+
 # Starts the program $2 in the folder $3 with the arguments from $4 on, in
 # the background, stores its process id in the variable named $1 and sets
 # the EXIT trap that ends it when anything after fails.
