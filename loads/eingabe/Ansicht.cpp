@@ -802,13 +802,19 @@ void CTEXPA2View::Elementlastpick()
     m_Fenster.Invalidiere();
 }
 
-void CTEXPA2View::Knotenlastpick(SPunkt p)
+std::int16_t CTEXPA2View::KnotenImPickfeld(SPunkt p)
 {
     float x1, y1, x2, y2;
     BildschirmZuWelt({p.x - 10, p.y + 10}, x1, y1);
     BildschirmZuWelt({p.x + 5, p.y - 5}, x2, y2);
     std::int16_t k = 0;
     SucheKnoten(x1, y1, x2, y2, k);
+    return k;
+}
+
+void CTEXPA2View::Knotenlastpick(SPunkt p)
+{
+    const std::int16_t k = KnotenImPickfeld(p);
     if (k > 0) {
         Ziehen = 0;
         m_Fenster.SetzeCursor(Cursorart::Pfeil);
