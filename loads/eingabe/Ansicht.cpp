@@ -621,8 +621,7 @@ void CTEXPA2View::OnFlaechenlasten()
     CBinaerSchreiber s(b);
     s.F64(Lastfallkopf.gx);
     s.F64(Lastfallkopf.gy);
-    if (!SchreibeDateiAtomar(pfad, b))
-        Schreibfehler(pfad);
+    SchreibeOderMelde(pfad, b);
     for (int i = 1; i <= std::clamp(AnzElemente, 0, MaxElemente); ++i) {
         if (Elementlasten[i].flaechenlast[1] != Lastfallkopf.gx || Elementlasten[i].flaechenlast[2] != Lastfallkopf.gy)
             geaendert = true;

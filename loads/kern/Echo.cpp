@@ -133,11 +133,7 @@ bool ErsetzeEchoBlock(std::int16_t n, std::int16_t nachfolger, bool entfernen)
                     neu += zeilen[i] + "\n";
         }
     }
-    if (!SchreibeDateiAtomar(pfad, neu)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeEcho(std::int16_t n)

@@ -153,8 +153,8 @@ std::int16_t LeseLastkarten(const std::string& name, std::int16_t kopieren)
             break;
         Import.karten.push_back(std::move(z));
     }
-    if (kopieren == 1 && !SchreibeDateiAtomar(inPosition, b))
-        Schreibfehler(inPosition);
+    if (kopieren == 1)
+        SchreibeOderMelde(inPosition, b);
     return static_cast<std::int16_t>(Import.AnzKarten());
 }
 

@@ -39,11 +39,7 @@ bool SchreibeVerzeichnis()
     CBinaerSchreiber s(b);
     SchreibeSatz(s, LFVerzeichnis);
     const std::string pfad = PositionspfadMitEndung(Datei::Diary);
-    if (!SchreibeDateiAtomar(pfad, b)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, b);
 }
 
 void SchreibeLog(Datei log, const std::int16_t* marken)
@@ -76,8 +72,7 @@ void StreicheD2Bloecke(const std::int16_t* marken)
         if (behalten)
             neu += z + "\n";
     }
-    if (!SchreibeDateiAtomar(pfad, neu))
-        Schreibfehler(pfad);
+    SchreibeOderMelde(pfad, neu);
 }
 
 void StreicheEchoBloecke(const std::int16_t* marken)
@@ -105,8 +100,7 @@ void StreicheEchoBloecke(const std::int16_t* marken)
                 neu += zeilen[i] + "\n";
         }
     }
-    if (!SchreibeDateiAtomar(pfad, neu))
-        Schreibfehler(pfad);
+    SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeD2LogW(const std::int16_t* marken)
@@ -254,8 +248,7 @@ int UebernimmLastfall(std::int16_t modus)
             SchreibeNamensfeld(b, Punktlastnamen[i]);
         const std::string pfad =
             Positionsverzeichnis + Dateiname(Datei::Soutxt) + Lastfallkopf.LFKennung + Positionsendung;
-        if (!SchreibeDateiAtomar(pfad, b))
-            Schreibfehler(pfad);
+        SchreibeOderMelde(pfad, b);
     }
     if (q.AnzRandlasten > 0)
         Lastfallkopf.AnzRandlasten = static_cast<std::int16_t>(nR + q.AnzRandlasten);

@@ -238,6 +238,29 @@ void Schreibfehler(const std::string& pfad)
 
 namespace {
 
+template <typename Inhalt>
+bool SchreibeOderMeldeInhalt(const std::string& pfad, const Inhalt& inhalt)
+{
+    if (SchreibeDateiAtomar(pfad, inhalt))
+        return true;
+    Schreibfehler(pfad);
+    return false;
+}
+
+} // namespace
+
+bool SchreibeOderMelde(const std::string& pfad, const Bytes& inhalt)
+{
+    return SchreibeOderMeldeInhalt(pfad, inhalt);
+}
+
+bool SchreibeOderMelde(const std::string& pfad, const std::string& inhalt)
+{
+    return SchreibeOderMeldeInhalt(pfad, inhalt);
+}
+
+namespace {
+
 // A text in code page 1252 cut to at most grenze bytes (one byte per
 // character, so every cut is a character boundary).
 std::string Feldtext(const std::string& utf8, std::size_t grenze)

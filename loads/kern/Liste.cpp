@@ -249,11 +249,7 @@ bool SchreibeBlocklog(Datei log, const std::vector<std::int16_t>& nummern)
     for (std::int16_t n : nummern)
         s.I16(n);
     const std::string pfad = Positionspfad(log);
-    if (!SchreibeDateiAtomar(pfad, b)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, b);
 }
 
 void MerkeBlock(Datei log, std::int16_t n, bool& gefunden, std::int16_t& nachfolger)
@@ -310,11 +306,7 @@ bool ErsetzeD2Block(std::int16_t n, std::int16_t nachfolger, bool entfernen)
             return true;
         SchreibeD2Block(neu, n, 1);
     }
-    if (!SchreibeDateiAtomar(pfad, neu)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeD2(std::int16_t n)

@@ -283,8 +283,7 @@ int SchreibeLastfall()
             Bytes neu;
             CBinaerSchreiber s(neu);
             s.I16(2);
-            if (!SchreibeDateiAtomar(lastd, neu))
-                Schreibfehler(lastd);
+            SchreibeOderMelde(lastd, neu);
         }
     }
     return 1;
