@@ -71,6 +71,17 @@ void CLastdialog::Spiegle(int von, int nach, const int& konstant)
     });
 }
 
+QPushButton* CLastdialog::LoeschKnopf(int& angefordert, std::function<void()> uebernimm)
+{
+    auto* k = Knopf(1006, "&Löschen");
+    connect(k, &QPushButton::clicked, this, [this, &angefordert, uebernimm] {
+        angefordert = 1;
+        uebernimm();
+        QDialog::accept();
+    });
+    return k;
+}
+
 QCheckBox* CLastdialog::Kasten(int id, const char* text, bool an)
 {
     auto* k = Nummer(new QCheckBox(T(text), this), id);
@@ -271,12 +282,7 @@ CPunktlastenDlg::CPunktlastenDlg(last::SPunktlastDlg& daten, QWidget* eltern)
     m_Daten.LoeschenAngefordert = 0;
     auto* ok = OkKnopf(1, "&OK");
     auto* abbruch = AbbruchKnopf("&Abbruch");
-    auto* loeschen = Knopf(1006, "&Löschen");
-    connect(loeschen, &QPushButton::clicked, this, [this] {
-        m_Daten.LoeschenAngefordert = 1;
-        Uebernimm();
-        QDialog::accept();
-    });
+    auto* loeschen = LoeschKnopf(m_Daten.LoeschenAngefordert, [this] { Uebernimm(); });
     Zeilen(*this,
            {{"x", Feld(1000, Q(daten.x))},
             {"y", Feld(1001, Q(daten.y))},
@@ -374,12 +380,7 @@ CFreieLinienlastDlg::CFreieLinienlastDlg(last::SFreieLinienlastDlg& daten, QWidg
 {
     m_Daten.Konstant = daten.px_links == daten.px_rechts ? 1 : 0;
     auto* ok = OkKnopf(1, "&OK");
-    auto* loeschen = Knopf(1006, "&Löschen");
-    connect(loeschen, &QPushButton::clicked, this, [this] {
-        m_Daten.LoeschenAngefordert = 1;
-        Uebernimm();
-        QDialog::accept();
-    });
+    auto* loeschen = LoeschKnopf(m_Daten.LoeschenAngefordert, [this] { Uebernimm(); });
     m_Konstant = Kasten(1025, "Linienlasten &konstant", m_Daten.Konstant == 1);
     Zeilen(*this,
            {{"x von", Feld(1000, Q(daten.x_von))},
