@@ -19,6 +19,11 @@ set -euo pipefail
 TITEL="Position BEISPIEL  Wandscheibe"
 DIALOG="Eingabe der Geometrie"
 
+# True when the model parameters $1 hold 14 nodes and 7 elements.
+haelt_14_knoten_und_7_elemente() {
+  cmp -s "$1" <(printf '\x0e\x00\x00\x00\x07\x00\x00\x00')
+}
+
 pruefe_datei() {
   local datei=$1 erwartet=$2
   if ! cmp -s "$datei" <(printf "$erwartet"); then
@@ -45,11 +50,11 @@ unter_x() {
 
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  warte_bis 10 '[ "$(groesse "${position}KNOTEN1")" = 480 ]' || {
+  if ! warte_bis 10 groesse_ist "${position}KNOTEN1" 480; then
     echo "Nach Strg+S fehlt das neue Netz in $position:" >&2
     ls -l "$position" >&2
     return 1
-  }
+  fi
 
   # the line and keyboard input is dormant: typing changes nothing
   local vorher nachher
@@ -69,8 +74,8 @@ unter_x() {
 
   # 15 nodes, 8 elements; the records of the solver; the echo; EXT
   pruefe_datei "${position}PARAMETER" '\x0f\x00\x00\x00\x08\x00\x00\x00'
-  [ "$(stat -c %s "${position}ELEMENTE1")" = 5632 ] || { echo "ELEMENTE1 hat nicht 8 Sätze." >&2; return 1; }
-  [ "$(stat -c %s "${position}FEDER1")" = 360 ] || { echo "FEDER1 hat nicht 15 Sätze." >&2; return 1; }
+  groesse_ist "${position}ELEMENTE1" 5632 || { echo "ELEMENTE1 hat nicht 8 Sätze." >&2; return 1; }
+  groesse_ist "${position}FEDER1" 360 || { echo "FEDER1 hat nicht 15 Sätze." >&2; return 1; }
   head -n 2 "${position}ECHO_G.BEISPIEL" | tr -d '\r' | paste -sd' ' | grep -qx "PARAMETER 15 8" ||
     { echo "ECHO_G.BEISPIEL beginnt nicht mit dem neuen Netz." >&2; return 1; }
   grep -q " 0.00 0.250$" "${position}D1.TXT" ||
@@ -130,8 +135,10 @@ unter_x_oeffnung() {
   xdotool key alt+t
   sleep 0.3
   xdotool key Down Return
-  warte_bis 10 '[ -f "${position}PARAMETER" ]' ||
-    { echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2; return 1; }
+  if ! warte_bis 10 test -f "${position}PARAMETER"; then
+    echo "\"Öffnungen (einzeln)\" hat die Position nicht gespeichert." >&2
+    return 1
+  fi
   sleep 0.5
 
   local bild="${arbeit}bild.xwd" punkt
@@ -142,11 +149,11 @@ unter_x_oeffnung() {
   xdotool mousemove --window "$fenster" ${punkt% *} ${punkt#* } click 1
   sleep 0.3
   xdotool key ctrl+s
-  warte_bis 10 'cmp -s "${position}PARAMETER" <(printf "\x0e\x00\x00\x00\x07\x00\x00\x00")' || {
+  if ! warte_bis 10 haelt_14_knoten_und_7_elemente "${position}PARAMETER"; then
     echo "Nach dem Klick und Strg+S hält PARAMETER nicht 14 Knoten und 7 Elemente:" >&2
     od -An -tx1 "${position}PARAMETER" >&2 || true
     return 1
-  }
+  fi
 
   xdotool key x
   warte_auf_ende "$pid" x

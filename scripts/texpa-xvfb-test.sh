@@ -43,15 +43,24 @@ farbe_bei() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# True when the element-load file $1 holds 5 on side 2 (kantenlast[2][1],
-# value 10 of each record, field 11) of elements 4 and 8 and 0 on all others.
-kante2_von_4_und_8_traegt_5() {
-  od -An -v -tf8 -w216 "$1" |
-    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'
-}
-
 bildschirmfoto() {
   import -window root "$1"
+}
+
+# True when every file named is there and not empty.
+nicht_leer() {
+  local datei
+  for datei; do
+    [ -s "$datei" ] || return 1
+  done
+}
+
+# True when the element loads $1 carry 5 at edge 2 (tx) of elements 4 and 8
+# and 0 there in all others: kantenlast[2][1] is value 10 of each record
+# (field 11).
+kante2_der_elemente_4_und_8() {
+  od -An -v -tf8 -w216 "$1" |
+    awk '{ soll = (NR == 4 || NR == 8) ? 5 : 0; if ($11 + 0 != soll) falsch++ } END { exit falsch > 0 }'
 }
 
 unter_x() {
@@ -120,11 +129,11 @@ unter_x() {
   warte_auf_schliessen "$FLAECHENDIALOG" 10 "Der Dialog"
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
-  warte_bis 10 '[ -s "${position}DIARY.BEISPIEL" ] && [ -s "${position}ELEMENTE2LF1" ]' || {
+  if ! warte_bis 10 nicht_leer "${position}DIARY.BEISPIEL" "${position}ELEMENTE2LF1"; then
     echo "Nach Strg+S fehlt der Lastfall in $position:" >&2
     ls -l "$position" >&2
     return 1
-  }
+  fi
 
   # the edge-load table: Alt+L opens it with the editor on row 1, column 1;
   # Enter, Right and Down walk the editor to "Kante 2 (tx)" of row 4, "5"
@@ -138,8 +147,10 @@ unter_x() {
   tippe_felder 5
   xdotool key alt+o
   warte_auf_schliessen "$LINIENTABELLE" 10 "Der Dialog"
-  warte_bis 10 'kante2_von_4_und_8_traegt_5 "${position}ELEMENTE2LF1"' ||
-    { echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2; return 1; }
+  if ! warte_bis 10 kante2_der_elemente_4_und_8 "${position}ELEMENTE2LF1"; then
+    echo "ELEMENTE2LF1 trägt nach der Linienlasttabelle nicht 5 an Kante 2 der Elemente 4 und 8." >&2
+    return 1
+  fi
   xdotool windowfocus --sync "$fenster"
   xdotool key ctrl+s
   sleep 0.5
@@ -148,10 +159,10 @@ unter_x() {
   xdotool key Escape
   warte_auf_ende "$pid" "Esc"
 
-  [ "$(stat -c %s "${position}Gleichlast")" = 16 ] || { echo "Gleichlast hat nicht 16 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}MMRYL.BEISPIEL")" = 144 ] || { echo "MMRYL hat nicht 144 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}PL01.BEISPIEL")" = 248 ] || { echo "PL01 hat nicht 248 Bytes." >&2; return 1; }
-  [ "$(stat -c %s "${position}ELEMENTE2LF1")" = $((512 * 216)) ] ||
+  groesse_ist "${position}Gleichlast" 16 || { echo "Gleichlast hat nicht 16 Bytes." >&2; return 1; }
+  groesse_ist "${position}MMRYL.BEISPIEL" 144 || { echo "MMRYL hat nicht 144 Bytes." >&2; return 1; }
+  groesse_ist "${position}PL01.BEISPIEL" 248 || { echo "PL01 hat nicht 248 Bytes." >&2; return 1; }
+  groesse_ist "${position}ELEMENTE2LF1" $((512 * 216)) ||
     { echo "ELEMENTE2LF1 hat nicht 512 Sätze." >&2; return 1; }
   # each record begins with the unused slot 0, then px and py
   od -An -v -tf8 -w216 "${position}ELEMENTE2LF1" |

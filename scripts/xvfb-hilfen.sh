@@ -20,17 +20,6 @@ groesse() {
   if [ -f "$1" ]; then stat -c %s "$1"; else echo -1; fi
 }
 
-# Evaluates the shell command $2 every 0.1 s until it succeeds; false when
-# it has not succeeded after $1 seconds. The command is a string, so that
-# what it reads (file sizes, contents) is read anew each time.
-warte_bis() {
-  local _frist=$((SECONDS + $1))
-  until eval "$2"; do
-    [ $SECONDS -lt $_frist ] || return 1
-    sleep 0.1
-  done
-}
-
 # Types each argument into the dialog's field that has the keyboard and
 # presses Return after it, which walks on to the next field (an empty
 # argument: Return alone).
@@ -76,6 +65,24 @@ warte_auf_schliessen() {
     fi
     sleep 0.1
   done
+}
+
+# Waits up to $1 s until the command from $2 on succeeds, trying it every
+# 0.1 s; fails when it still does not by then (the caller says why).
+warte_bis() {
+  local frist=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    if [ $SECONDS -ge $frist ]; then
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# True when the file $1 has $2 bytes.
+groesse_ist() {
+  [ "$(stat -c %s "$1" 2>/dev/null)" = "$2" ]
 }
 
 # Starts the program $2 in the folder $3 with the arguments from $4 on, in

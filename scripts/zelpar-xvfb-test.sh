@@ -93,7 +93,7 @@ unter_x() {
   local loeser
   warte_auf_fenster loeser "$LOESER" "Der Löser ist nach Alt+R nicht erschienen."
   xdotool key Return
-  warte_bis "$WARTEZEIT" 'grep -q "^Status: " "$ausgabe"' ||
+  warte_bis "$WARTEZEIT" grep -q "^Status: " "$ausgabe" ||
     { echo "Die Berechnung ist nach ${WARTEZEIT} s nicht beendet." >&2; return 1; }
   xdotool key Escape
   warte_auf_schliessen "$LOESER" 20 "Das Fenster"
@@ -124,7 +124,7 @@ unter_x() {
   xdotool windowfocus --sync "$editor"
   xdotool key ctrl+s
   local neu="${daten}ZOZEVAVWAND1/"
-  warte_bis 10 '[ "$(groesse "${neu}KNOTEN1")" = 672 ]' ||
+  warte_bis 10 groesse_ist "${neu}KNOTEN1" 672 ||
     { echo "Nach Strg+S fehlt das Netz von WAND1." >&2; return 1; }
   xdotool key x
   warte_auf_schliessen "Position WAND1  Wandscheibe" 20 "Das Fenster"

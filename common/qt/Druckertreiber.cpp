@@ -1,9 +1,13 @@
 #include "Druckertreiber.h"
 
+#include "Dialoghaken.h"
 #include "QtZeichenflaeche.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -58,4 +62,25 @@ bool Drucke(QPrinter& drucker, CDruckbareAnsicht& ansicht)
     if (maler.isActive())
         maler.end();
     return true;
+}
+
+void DruckeNachDialog(QPrinter& drucker, CDruckbareAnsicht& ansicht, QWidget* fenster)
+{
+    QPrintDialog dialog(&drucker, fenster);
+    if (ZeigeModal(dialog) == QDialog::Accepted)
+        Drucke(drucker, ansicht);
+}
+
+void ZeigeDruckvorschau(QPrinter& drucker, CDruckbareAnsicht& ansicht, QWidget* fenster)
+{
+    QPrintPreviewDialog dialog(&drucker, fenster);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&ansicht](QPrinter* vorschau) { Drucke(*vorschau, ansicht); });
+    ZeigeModal(dialog);
+}
+
+void ZeigeSeiteneinrichtung(QPrinter& drucker, QWidget* fenster)
+{
+    QPageSetupDialog dialog(&drucker, fenster);
+    ZeigeModal(dialog);
 }

@@ -11,6 +11,7 @@
 #include "Zeichenflaeche.h"
 
 class QPrinter;
+class QWidget;
 
 // The view's part of a print job.
 class CDruckbareAnsicht {
@@ -25,3 +26,10 @@ public:
 // Prints every page on the printer (a real one, a PDF file, or the printer of
 // a print preview). false when painting on the printer could not begin.
 bool Drucke(QPrinter& drucker, CDruckbareAnsicht& ansicht);
+
+// The print commands of a view over its printer, each dialog a child of
+// fenster and opened through the dialog hook: the print dialog, then the
+// print when it is accepted; the print preview; the page set-up.
+void DruckeNachDialog(QPrinter& drucker, CDruckbareAnsicht& ansicht, QWidget* fenster);
+void ZeigeDruckvorschau(QPrinter& drucker, CDruckbareAnsicht& ansicht, QWidget* fenster);
+void ZeigeSeiteneinrichtung(QPrinter& drucker, QWidget* fenster);

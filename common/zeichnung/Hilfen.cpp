@@ -120,6 +120,17 @@ void PrintBell()
     std::fflush(stdout);
 }
 
+void Zeichengroesse(const CZeichenflaeche& dc, const SRechteck& client, int& breite, int& hoehe)
+{
+    if (dc.Druckt()) {
+        breite = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Horzres));
+        hoehe = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Vertres));
+    } else {
+        breite = CAbbildung::Abschneiden(0.9 * (client.right - client.left));
+        hoehe = CAbbildung::Abschneiden(0.9 * (client.bottom - client.top));
+    }
+}
+
 std::int16_t UpdateBoundingBox(const Punktpaar* punkte, std::int16_t n, float& xmin, float& ymin, float& xmax,
                                float& ymax)
 {

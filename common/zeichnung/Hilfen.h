@@ -75,6 +75,10 @@ void ShowStatusText(CZeichenflaeche& dc, const std::string& text);
 // The bell character on standard output.
 void PrintBell();
 
+// The drawing's width and height in device units: 80 % of the page when the
+// surface prints, else 90 % of the window's client rectangle.
+void Zeichengroesse(const CZeichenflaeche& dc, const SRechteck& client, int& breite, int& hoehe);
+
 // --- geometry
 
 // Widens the bounds by the points 1..n; 0.

@@ -18,10 +18,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 
@@ -325,26 +322,19 @@ void CZeichenansicht::ZeichneSeite(CZeichenflaeche& dc, int)
 
 void CZeichenansicht::OnFilePrint()
 {
-    QPrintDialog dialog(&Drucker(), window());
-    if (ZeigeModal(dialog) == QDialog::Accepted)
-        Drucke(Drucker(), *this);
+    DruckeNachDialog(Drucker(), *this, window());
     MeldeSpaeter();
 }
 
 void CZeichenansicht::OnFilePrintPreview()
 {
-    QPrintPreviewDialog dialog(&Drucker(), window());
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
-        Drucke(*drucker, *this);
-    });
-    ZeigeModal(dialog);
+    ZeigeDruckvorschau(Drucker(), *this, window());
     MeldeSpaeter();
 }
 
 void CZeichenansicht::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&Drucker(), window());
-    ZeigeModal(dialog);
+    ZeigeSeiteneinrichtung(Drucker(), window());
 }
 
 // ---------------------------------------------------------------- events

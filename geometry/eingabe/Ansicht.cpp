@@ -6,6 +6,7 @@
 #include "Eingabehilfen.h"
 #include "Fenster.h"
 #include "Geometrietabellen.h"
+#include "Hilfen.h"
 #include "Lagerung.h"
 #include "Namenspruefung.h"
 #include "Plattform.h"
@@ -117,13 +118,7 @@ void CMOLTUView::OnDraw(CZeichenflaeche& dc)
         DrawPageHeader(dc, std::string(), texthoehe);
     dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
     Clientbereich = m_Fenster.Clientrechteck();
-    if (dc.Druckt()) {
-        Zeichenbreite = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Horzres));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Vertres));
-    } else {
-        Zeichenbreite = CAbbildung::Abschneiden(0.9 * (Clientbereich.right - Clientbereich.left));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.9 * (Clientbereich.bottom - Clientbereich.top));
-    }
+    Zeichengroesse(dc, Clientbereich, Zeichenbreite, Zeichenhoehe);
     if (FensterEntartet())
         return;
     ZeichneGeometrie(dc, 0, Clientbereich, Zeichenbreite, Zeichenhoehe,

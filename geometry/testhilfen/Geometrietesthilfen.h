@@ -3,9 +3,10 @@
 // the geometry tables and of the drawing library in the geometry editor's
 // variant, the date the tests' clock stands at, the working folder and data
 // path below a temporary folder, the current position, and reading a file
-// back whole.
+// back whole (Dateiinhalt.h).
 
 #include "BinaerIO.h"
+#include "Dateiinhalt.h"
 #include "Geometrietabellen.h"
 #include "Testposition.h"
 #include "Uhr.h"
@@ -55,15 +56,3 @@ inline void WaehlePosition(const std::string& daten, const std::string& name)
     geo::Positionsverzeichnis = daten + "ZOZEVAV" + name + "/";
 }
 
-// The bytes of a file, none when it cannot be read; and the same as text.
-inline Bytes Inhalt(const std::string& pfad)
-{
-    Bytes b;
-    LeseDatei(pfad, b);
-    return b;
-}
-inline std::string Text(const std::string& pfad)
-{
-    const Bytes b = Inhalt(pfad);
-    return std::string(b.begin(), b.end());
-}

@@ -38,15 +38,12 @@ CLastdialog::CLastdialog(const char* titel, QWidget* eltern) : QDialog(eltern)
 
 QLineEdit* CLastdialog::Feld(int id, const QString& text)
 {
-    auto* f = new QLineEdit(text, this);
-    f->setObjectName(QString::number(id));
-    return f;
+    return Nummer(new QLineEdit(text, this), id);
 }
 
 QPushButton* CLastdialog::Knopf(int id, const char* text, bool vorgabe)
 {
-    auto* k = new QPushButton(T(text), this);
-    k->setObjectName(QString::number(id));
+    auto* k = Nummer(new QPushButton(T(text), this), id);
     k->setDefault(vorgabe);
     k->setAutoDefault(vorgabe);
     return k;
@@ -74,10 +71,20 @@ void CLastdialog::Spiegle(int von, int nach, const int& konstant)
     });
 }
 
+QPushButton* CLastdialog::LoeschKnopf(int& angefordert, std::function<void()> uebernimm)
+{
+    auto* k = Knopf(1006, "&Löschen");
+    connect(k, &QPushButton::clicked, this, [this, &angefordert, uebernimm] {
+        angefordert = 1;
+        uebernimm();
+        QDialog::accept();
+    });
+    return k;
+}
+
 QCheckBox* CLastdialog::Kasten(int id, const char* text, bool an)
 {
-    auto* k = new QCheckBox(T(text), this);
-    k->setObjectName(QString::number(id));
+    auto* k = Nummer(new QCheckBox(T(text), this), id);
     k->setChecked(an);
     return k;
 }
@@ -275,12 +282,7 @@ CPunktlastenDlg::CPunktlastenDlg(last::SPunktlastDlg& daten, QWidget* eltern)
     m_Daten.LoeschenAngefordert = 0;
     auto* ok = OkKnopf(1, "&OK");
     auto* abbruch = AbbruchKnopf("&Abbruch");
-    auto* loeschen = Knopf(1006, "&Löschen");
-    connect(loeschen, &QPushButton::clicked, this, [this] {
-        m_Daten.LoeschenAngefordert = 1;
-        Uebernimm();
-        QDialog::accept();
-    });
+    auto* loeschen = LoeschKnopf(m_Daten.LoeschenAngefordert, [this] { Uebernimm(); });
     Zeilen(*this,
            {{"x", Feld(1000, Q(daten.x))},
             {"y", Feld(1001, Q(daten.y))},
@@ -378,12 +380,7 @@ CFreieLinienlastDlg::CFreieLinienlastDlg(last::SFreieLinienlastDlg& daten, QWidg
 {
     m_Daten.Konstant = daten.px_links == daten.px_rechts ? 1 : 0;
     auto* ok = OkKnopf(1, "&OK");
-    auto* loeschen = Knopf(1006, "&Löschen");
-    connect(loeschen, &QPushButton::clicked, this, [this] {
-        m_Daten.LoeschenAngefordert = 1;
-        Uebernimm();
-        QDialog::accept();
-    });
+    auto* loeschen = LoeschKnopf(m_Daten.LoeschenAngefordert, [this] { Uebernimm(); });
     m_Konstant = Kasten(1025, "Linienlasten &konstant", m_Daten.Konstant == 1);
     Zeilen(*this,
            {{"x von", Feld(1000, Q(daten.x_von))},

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -29,6 +30,9 @@ protected:
     // The default button that accepts, the button (id 2) that rejects.
     QPushButton* OkKnopf(int id, const char* text);
     QPushButton* AbbruchKnopf(const char* text);
+    // "&Löschen" (1006): sets angefordert to 1, takes the fields over and
+    // ends the dialog as OK does.
+    QPushButton* LoeschKnopf(int& angefordert, std::function<void()> uebernimm);
     QCheckBox* Kasten(int id, const char* text, bool an);
     // While konstant is 1, what is typed into field von shows in field nach.
     void Spiegle(int von, int nach, const int& konstant);

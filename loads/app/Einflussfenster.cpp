@@ -1,5 +1,6 @@
 #include "Einflussfenster.h"
 
+#include "Dialoghilfen.h"
 #include "QtPlattform.h"
 
 #include <QGridLayout>
@@ -26,8 +27,7 @@ CEinflussdialog::CEinflussdialog(const char* titel, QWidget* eltern) : QDialog(e
 
 QLineEdit* CEinflussdialog::Feld(int id, std::string& text, std::function<void()> handler)
 {
-    auto* f = new QLineEdit(Q(text), this);
-    f->setObjectName(QString::number(id));
+    auto* f = Nummer(new QLineEdit(Q(text), this), id);
     m_Felder.push_back({f, &text});
     connect(f, &QLineEdit::textEdited, this, [this, &text, handler](const QString& neu) {
         text = neu.toStdString();
@@ -40,8 +40,7 @@ QLineEdit* CEinflussdialog::Feld(int id, std::string& text, std::function<void()
 
 void CEinflussdialog::Anzeige(int id, const char* beschriftung, const std::string& text)
 {
-    auto* l = new QLabel(Q(text), this);
-    l->setObjectName(QString::number(id));
+    auto* l = Nummer(new QLabel(Q(text), this), id);
     m_Anzeigen.push_back({l, &text});
     auto* g = static_cast<QGridLayout*>(layout());
     g->addWidget(new QLabel(T(beschriftung), this), m_Zeile, 0);
@@ -50,8 +49,7 @@ void CEinflussdialog::Anzeige(int id, const char* beschriftung, const std::strin
 
 QRadioButton* CEinflussdialog::Radio(int id, const char* text, int& gruppe, int wert, std::function<void()> handler)
 {
-    auto* r = new QRadioButton(T(text), this);
-    r->setObjectName(QString::number(id));
+    auto* r = Nummer(new QRadioButton(T(text), this), id);
     r->setAutoExclusive(false);
     m_Radios.push_back({r, &gruppe, wert});
     connect(r, &QRadioButton::clicked, this, [this, &gruppe, wert, handler] {
@@ -66,8 +64,7 @@ QRadioButton* CEinflussdialog::Radio(int id, const char* text, int& gruppe, int 
 
 void CEinflussdialog::Knopf(int id, const char* text, std::function<void()> handler)
 {
-    auto* k = new QPushButton(T(text), this);
-    k->setObjectName(QString::number(id));
+    auto* k = Nummer(new QPushButton(T(text), this), id);
     k->setAutoDefault(false);
     k->setDefault(false);
     connect(k, &QPushButton::clicked, this, [this, handler] {

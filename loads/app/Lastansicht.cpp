@@ -12,11 +12,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -293,26 +290,19 @@ void CLastansicht::ZeichneSeite(CZeichenflaeche& dc, int)
 
 void CLastansicht::Drucken()
 {
-    QPrintDialog dialog(&Drucker(), window());
-    if (ZeigeModal(dialog) == QDialog::Accepted)
-        ::Drucke(Drucker(), *this);
+    DruckeNachDialog(Drucker(), *this, window());
     Invalidiere();
 }
 
 void CLastansicht::Druckvorschau()
 {
-    QPrintPreviewDialog dialog(&Drucker(), window());
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* drucker) {
-        ::Drucke(*drucker, *this);
-    });
-    ZeigeModal(dialog);
+    ZeigeDruckvorschau(Drucker(), *this, window());
     Invalidiere();
 }
 
 void CLastansicht::Druckereinrichtung()
 {
-    QPageSetupDialog dialog(&Drucker(), window());
-    ZeigeModal(dialog);
+    ZeigeSeiteneinrichtung(Drucker(), window());
 }
 
 // ---------------------------------------------------------------- events

@@ -1,6 +1,7 @@
 #include "Lastrahmen.h"
 
 #include "Ansicht.h"
+#include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Hauptfenster.h"
 #include "Lastansicht.h"
@@ -76,8 +77,7 @@ QLabel* CMainFrame::Statusfeld(int nummer) const
 
 QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
 {
-    auto* a = new QAction(T(text), this);
-    a->setObjectName(QString::number(id));
+    auto* a = Nummer(new QAction(T(text), this), id);
     SetzeBefehlshinweis(*a, T(hinweis));
     return a;
 }

@@ -1,5 +1,6 @@
 #include "Lasttabellenfenster.h"
 
+#include "Dialoghilfen.h"
 #include "Lasttabellen.h"
 #include "QtPlattform.h"
 #include "Weltzustand.h"
@@ -35,8 +36,7 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
     m_Gitter->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 224); }"));
 
     auto knopf = [this](int id, const char* text, int zeile, bool vorgabe) {
-        auto* k = new QPushButton(T(text), this);
-        k->setObjectName(QString::number(id));
+        auto* k = Nummer(new QPushButton(T(text), this), id);
         k->setDefault(vorgabe);
         k->setAutoDefault(vorgabe);
         k->setGeometry(width() - 95, 7 + zeile * 30, 88, 24);

@@ -3,6 +3,7 @@
 #include "BinaerIO.h"
 #include "Einfluss.h"
 #include "Eingabehilfen.h"
+#include "Hilfen.h"
 #include "Lastfaelle.h"
 #include "Lastfangen.h"
 #include "Lasttabellen.h"
@@ -144,13 +145,7 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
     const SRechteck rechteck = dc.Druckt() ? SRechteck{0, 0, dc.Geraetewert(Geraetekennung::Horzres),
                                                        dc.Geraetewert(Geraetekennung::Vertres)}
                                            : m_Fenster.Clientrechteck();
-    if (dc.Druckt()) {
-        Zeichenbreite = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Horzres));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.8 * dc.Geraetewert(Geraetekennung::Vertres));
-    } else {
-        Zeichenbreite = CAbbildung::Abschneiden(0.9 * (rechteck.right - rechteck.left));
-        Zeichenhoehe = CAbbildung::Abschneiden(0.9 * (rechteck.bottom - rechteck.top));
-    }
+    Zeichengroesse(dc, rechteck, Zeichenbreite, Zeichenhoehe);
     ZeichneBelastung(dc, rechteck, Zeichenbreite, Zeichenhoehe, ZoomAn, Zoomfenster, 80, ZeigeKnotenlastnummern);
     const SSchrift feste = FesteSchrift();
     Fadenkreuz = {-1, -1};
@@ -626,8 +621,7 @@ void CTEXPA2View::OnFlaechenlasten()
     CBinaerSchreiber s(b);
     s.F64(Lastfallkopf.gx);
     s.F64(Lastfallkopf.gy);
-    if (!SchreibeDateiAtomar(pfad, b))
-        Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+    SchreibeOderMelde(pfad, b);
     for (int i = 1; i <= std::clamp(AnzElemente, 0, MaxElemente); ++i) {
         if (Elementlasten[i].flaechenlast[1] != Lastfallkopf.gx || Elementlasten[i].flaechenlast[2] != Lastfallkopf.gy)
             geaendert = true;
@@ -807,13 +801,19 @@ void CTEXPA2View::Elementlastpick()
     m_Fenster.Invalidiere();
 }
 
-void CTEXPA2View::Knotenlastpick(SPunkt p)
+std::int16_t CTEXPA2View::KnotenImPickfeld(SPunkt p)
 {
     float x1, y1, x2, y2;
     BildschirmZuWelt({p.x - 10, p.y + 10}, x1, y1);
     BildschirmZuWelt({p.x + 5, p.y - 5}, x2, y2);
     std::int16_t k = 0;
     SucheKnoten(x1, y1, x2, y2, k);
+    return k;
+}
+
+void CTEXPA2View::Knotenlastpick(SPunkt p)
+{
+    const std::int16_t k = KnotenImPickfeld(p);
     if (k > 0) {
         Ziehen = 0;
         m_Fenster.SetzeCursor(Cursorart::Pfeil);

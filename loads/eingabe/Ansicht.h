@@ -157,6 +157,9 @@ public:
 
     // ---- conversions
     void BildschirmZuWelt(SPunkt p, float& x, float& y);
+    // The node in the pick field of the screen point p (from 10 pixels left
+    // and below to 5 right and above), 0 when there is none.
+    std::int16_t KnotenImPickfeld(SPunkt p);
     SPunkt WeltZuBildschirm(float x, float y);
     SPunkt WeltZuBildschirmImFenster(float x, float y);
     void ZeichneKnotenlastenDirekt();

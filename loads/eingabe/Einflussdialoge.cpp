@@ -27,21 +27,18 @@ std::string Z2(double w) { return FormatiereC("%.2f", w); }
 
 bool Leer(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-// The element of a typed number, 0 when it is none of the model.
-int ElementAus(const std::string& text)
+// The typed number when it lies in 1..hoechste, else 0.
+int NummerAus(const std::string& text, int hoechste)
 {
     const double w = LeseZahl(text);
-    if (!std::isfinite(w) || w < 1 || w > std::min(AnzElemente, MaxElemente))
+    if (!std::isfinite(w) || w < 1 || w > hoechste)
         return 0;
     return static_cast<int>(w);
 }
-int KnotenAus(const std::string& text)
-{
-    const double w = LeseZahl(text);
-    if (!std::isfinite(w) || w < 1 || w > std::min(AnzKnoten, MaxKnoten))
-        return 0;
-    return static_cast<int>(w);
-}
+
+// The element or node of a typed number, 0 when it is none of the model.
+int ElementAus(const std::string& text) { return NummerAus(text, std::min(AnzElemente, MaxElemente)); }
+int KnotenAus(const std::string& text) { return NummerAus(text, std::min(AnzKnoten, MaxKnoten)); }
 
 const Knotensatz& Ecke1(int e)
 {
@@ -98,40 +95,34 @@ void SEinflussPunktwertDlg::ElementGeaendert()
     globalY = Z3(LeseZahl(lokalY) + Ecke1(e).y);
 }
 
-void SEinflussPunktwertDlg::LokalXGeaendert()
+void SEinflussPunktwertDlg::LokalGeaendert(bool x)
 {
-    const double x = LeseZahl(lokalX);
-    if (x < 0 || x > ElementA) {
-        Meldung(k_XAusserhalb);
-        lokalX = Z3(LokalX);
-    } else if (const int e = ElementAus(element)) {
-        globalX = Z3(x + Ecke1(e).x);
+    const double w = LeseZahl(x ? lokalX : lokalY);
+    if (w < 0 || w > (x ? ElementA : ElementB)) {
+        Meldung(x ? k_XAusserhalb : k_YAusserhalb);
+        (x ? lokalX : lokalY) = Z3(x ? LokalX : LokalY);
+    } else {
+        GlobalAusLokal(x, w);
     }
 }
 
-void SEinflussPunktwertDlg::LokalYGeaendert()
+void SEinflussPunktwertDlg::LokalXGeaendert() { LokalGeaendert(true); }
+void SEinflussPunktwertDlg::LokalYGeaendert() { LokalGeaendert(false); }
+
+void SEinflussPunktwertDlg::SetzeHalbe(bool x)
 {
-    const double y = LeseZahl(lokalY);
-    if (y < 0 || y > ElementB) {
-        Meldung(k_YAusserhalb);
-        lokalY = Z3(LokalY);
-    } else if (const int e = ElementAus(element)) {
-        globalY = Z3(y + Ecke1(e).y);
-    }
+    const double halbe = (x ? ElementA : ElementB) / 2;
+    (x ? lokalX : lokalY) = Z3(halbe);
+    GlobalAusLokal(x, halbe);
 }
 
-void SEinflussPunktwertDlg::SetzeXHalbe()
-{
-    lokalX = Z3(ElementA / 2);
-    if (const int e = ElementAus(element))
-        globalX = Z3(ElementA / 2 + Ecke1(e).x);
-}
+void SEinflussPunktwertDlg::SetzeXHalbe() { SetzeHalbe(true); }
+void SEinflussPunktwertDlg::SetzeYHalbe() { SetzeHalbe(false); }
 
-void SEinflussPunktwertDlg::SetzeYHalbe()
+void SEinflussPunktwertDlg::GlobalAusLokal(bool x, double lokal)
 {
-    lokalY = Z3(ElementB / 2);
     if (const int e = ElementAus(element))
-        globalY = Z3(ElementB / 2 + Ecke1(e).y);
+        (x ? globalX : globalY) = Z3(lokal + (x ? Ecke1(e).x : Ecke1(e).y));
 }
 
 void SEinflussPunktwertDlg::GlobalGeaendert(bool x)

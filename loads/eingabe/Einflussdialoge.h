@@ -38,6 +38,12 @@ struct SEinflussPunktwertDlg {
     bool Ok();
 
 private:
+    // x: the x field pair, else the y pair.
+    void LokalGeaendert(bool x);
+    void SetzeHalbe(bool x);
+    // The global coordinate from a local one and the element's first corner
+    // (nothing while the element field holds no element).
+    void GlobalAusLokal(bool x, double lokal);
     void GlobalGeaendert(bool x);
 };
 // The dialog as the view fills it after a click into element e (ElementA,

@@ -31,11 +31,7 @@ void SetzeElementgroesse(int e)
 void CTEXPA2View::Einflusspick(SPunkt p)
 {
     if (ModusImKnoten == 1) {
-        float x1, y1, x2, y2;
-        BildschirmZuWelt({p.x - 10, p.y + 10}, x1, y1);
-        BildschirmZuWelt({p.x + 5, p.y - 5}, x2, y2);
-        std::int16_t k = 0;
-        SucheKnoten(x1, y1, x2, y2, k);
+        const std::int16_t k = KnotenImPickfeld(p);
         BildschirmZuWelt(Anfangspunkt, Klickpunkt[0], Klickpunkt[1]);
         std::int16_t e = 0;
         SucheElement(e, Klickpunkt[0], Klickpunkt[1]);

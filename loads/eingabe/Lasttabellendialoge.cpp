@@ -127,8 +127,7 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
         const bool knoten = art == Lasttabelle::Knotenlasten;
         const std::string pfad = Loeserpfad(knoten ? Datei::Knoten2LF : Datei::Elemente2LF, Lastfallkopf.LFNr);
         const Bytes b = knoten ? SaetzeAlsBytes(Knotenlasten, Anzahl(art)) : SaetzeAlsBytes(Elementlasten, Anzahl(art));
-        if (!SchreibeDateiAtomar(pfad, b)) {
-            Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+        if (!SchreibeOderMelde(pfad, b)) {
             EingabeGeaendert = 1;
             gut = false;
         }

@@ -30,11 +30,6 @@ std::string Werte(std::initializer_list<double> w)
     return t + "\n";
 }
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
 std::string Echopfad()
 {
     return PositionspfadMitEndung(Datei::EchoL);
@@ -138,11 +133,7 @@ bool ErsetzeEchoBlock(std::int16_t n, std::int16_t nachfolger, bool entfernen)
                     neu += zeilen[i] + "\n";
         }
     }
-    if (!SchreibeDateiAtomar(pfad, neu)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeEcho(std::int16_t n)

@@ -2,6 +2,8 @@
 
 #include "Eingabehilfen.h"
 
+#include <type_traits>
+
 namespace last {
 
 namespace {
@@ -73,40 +75,37 @@ bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, c
     if (k.RandlastenVorhanden == 0)
         k.AnzRandlasten = 0;
 
-    if (k.AnzPunktlasten > 0) {
-        const std::string p = pfad(Datei::Source);
+    // The records of one kind and their names: a count above 0 reads the
+    // file, checks each record and shortens the count to the records the
+    // file holds.
+    auto liesSaetze = [&](Datei datei, Datei namensdatei, auto& anzahl, auto& saetze,
+                          std::vector<std::string>& namen, auto gueltig) {
+        if (anzahl <= 0)
+            return true;
+        const std::string p = pfad(datei);
         if (!lies(p))
             return false;
-        daten.punkte = LeseListe<Punktlastsatz>(b, k.AnzPunktlasten);
-        k.AnzPunktlasten = static_cast<std::int16_t>(daten.punkte.size());
-        daten.punktnamen = LeseNamen(pfad(Datei::Soutxt), daten.punkte.size());
-    }
-    if (k.AnzLinienlasten > 0) {
-        const std::string p = pfad(Datei::Lload);
-        if (!lies(p))
-            return false;
-        daten.linien = LeseListe<Linienlastsatz>(b, k.AnzLinienlasten);
-        for (const Linienlastsatz& l : daten.linien)
-            if (l.AnzTeile < 0 || l.AnzTeile > MaxTeile) {
+        using Satz = typename std::decay_t<decltype(saetze)>::value_type;
+        saetze = LeseListe<Satz>(b, anzahl);
+        for (const Satz& s : saetze)
+            if (!gueltig(s)) {
                 fehler = {Beschaedigt(p), "Dateifehler"};
                 return false;
             }
-        k.AnzLinienlasten = static_cast<std::int16_t>(daten.linien.size());
-        daten.liniennamen = LeseNamen(pfad(Datei::Lltxt), daten.linien.size());
-    }
-    if (k.AnzRandlasten > 0) {
-        const std::string p = pfad(Datei::Eload);
-        if (!lies(p))
-            return false;
-        daten.randlasten = LeseListe<Randlastsatz>(b, k.AnzRandlasten);
-        for (const Randlastsatz& r : daten.randlasten)
-            if (r.Rand < 1 || r.Rand > MaxRaender || r.Abschnitt < 1 || r.Abschnitt > MaxAbschnitte) {
-                fehler = {Beschaedigt(p), "Dateifehler"};
-                return false;
-            }
-        k.AnzRandlasten = static_cast<std::int16_t>(daten.randlasten.size());
-        daten.randnamen = LeseNamen(pfad(Datei::Eltxt), daten.randlasten.size());
-    }
+        anzahl = static_cast<std::int16_t>(saetze.size());
+        namen = LeseNamen(pfad(namensdatei), saetze.size());
+        return true;
+    };
+    if (!liesSaetze(Datei::Source, Datei::Soutxt, k.AnzPunktlasten, daten.punkte, daten.punktnamen,
+                    [](const Punktlastsatz&) { return true; }) ||
+        !liesSaetze(Datei::Lload, Datei::Lltxt, k.AnzLinienlasten, daten.linien, daten.liniennamen,
+                    [](const Linienlastsatz& l) { return l.AnzTeile >= 0 && l.AnzTeile <= MaxTeile; }) ||
+        !liesSaetze(Datei::Eload, Datei::Eltxt, k.AnzRandlasten, daten.randlasten, daten.randnamen,
+                    [](const Randlastsatz& r) {
+                        return r.Rand >= 1 && r.Rand <= MaxRaender && r.Abschnitt >= 1 &&
+                               r.Abschnitt <= MaxAbschnitte;
+                    }))
+        return false;
     fehler = {};
     return true;
 }

@@ -153,8 +153,8 @@ std::int16_t LeseLastkarten(const std::string& name, std::int16_t kopieren)
             break;
         Import.karten.push_back(std::move(z));
     }
-    if (kopieren == 1 && !SchreibeDateiAtomar(inPosition, b))
-        Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", inPosition.c_str()), "Fehler");
+    if (kopieren == 1)
+        SchreibeOderMelde(inPosition, b);
     return static_cast<std::int16_t>(Import.AnzKarten());
 }
 
@@ -326,52 +326,55 @@ bool LeseLastfallblock(int b)
         Lastfallkopf.GleichlastVorhanden = 0;
     }
 
-    // LINIENLASTEN
-    const int anzL = Lastfallkopf.AnzLinienlasten;
-    if (anzL > 0) {
-        const int k = SucheSchluesselzeile(SchluesselLinienlasten, b);
-        if (k == 0 || !imBlock(k + 2 * anzL))
-            return Blockfehler(b, "die Linienlasten fehlen.");
-        for (int j = 1; j <= anzL; ++j) {
+    // A list of n loads after its key line, two lines each: the load's number
+    // (1..n) and name, then its values, which werte(v, line) takes; false
+    // with the block's message when the list is short or a number is wrong.
+    auto lastliste = [&](std::int16_t schluessel, int n, std::string* namen, const char* fehlt, const char* ausserhalb,
+                         auto werte) {
+        if (n <= 0)
+            return true;
+        const int k = SucheSchluesselzeile(schluessel, b);
+        if (k == 0 || !imBlock(k + 2 * n))
+            return Blockfehler(b, fehlt);
+        for (int j = 1; j <= n; ++j) {
             const int typenName[] = {0, 3, 0};
             ZerlegeKarten(k + 2 * j - 1, 1, 2, typenName);
             const int v = Feld(1, 1).ganz;
-            if (v < 1 || v > anzL)
-                return Blockfehler(b, "die Nummer einer Linienlast liegt außerhalb ihrer Anzahl.");
-            Linienlastnamen[j] = Feldtext(1, 2);
-            const int typen[] = {0, 1, 1, 1, 1, 1, 1, 1, 1};
-            ZerlegeKarten(k + 2 * j, 1, 8, typen);
-            Linienlastsatz& l = Linienlasten[v];
-            l = Linienlastsatz{};
-            l.x_von = Feld(1, 1).wert;
-            l.y_von = Feld(1, 2).wert;
-            l.x_nach = Feld(1, 3).wert;
-            l.y_nach = Feld(1, 4).wert;
-            l.px_links = Feld(1, 5).wert;
-            l.py_links = Feld(1, 6).wert;
-            l.px_rechts = Feld(1, 7).wert;
-            l.py_rechts = Feld(1, 8).wert;
+            if (v < 1 || v > n)
+                return Blockfehler(b, ausserhalb);
+            namen[j] = Feldtext(1, 2);
+            werte(v, k + 2 * j);
         }
-    }
+        return true;
+    };
+
+    // LINIENLASTEN
+    if (!lastliste(SchluesselLinienlasten, Lastfallkopf.AnzLinienlasten, Linienlastnamen,
+                   "die Linienlasten fehlen.", "die Nummer einer Linienlast liegt außerhalb ihrer Anzahl.",
+                   [](int v, int zeile) {
+                       const int typen[] = {0, 1, 1, 1, 1, 1, 1, 1, 1};
+                       ZerlegeKarten(zeile, 1, 8, typen);
+                       Linienlastsatz& l = Linienlasten[v];
+                       l = Linienlastsatz{};
+                       l.x_von = Feld(1, 1).wert;
+                       l.y_von = Feld(1, 2).wert;
+                       l.x_nach = Feld(1, 3).wert;
+                       l.y_nach = Feld(1, 4).wert;
+                       l.px_links = Feld(1, 5).wert;
+                       l.py_links = Feld(1, 6).wert;
+                       l.px_rechts = Feld(1, 7).wert;
+                       l.py_rechts = Feld(1, 8).wert;
+                   }))
+        return false;
 
     // PUNKTLASTEN
-    const int anzP = Lastfallkopf.AnzPunktlasten;
-    if (anzP > 0) {
-        const int k = SucheSchluesselzeile(SchluesselPunktlasten, b);
-        if (k == 0 || !imBlock(k + 2 * anzP))
-            return Blockfehler(b, "die Punktlasten fehlen.");
-        for (int j = 1; j <= anzP; ++j) {
-            const int typenName[] = {0, 3, 0};
-            ZerlegeKarten(k + 2 * j - 1, 1, 2, typenName);
-            const int v = Feld(1, 1).ganz;
-            if (v < 1 || v > anzP)
-                return Blockfehler(b, "die Nummer einer Punktlast liegt außerhalb ihrer Anzahl.");
-            Punktlastnamen[j] = Feldtext(1, 2);
-            const int typen[] = {0, 1, 1, 1, 1};
-            ZerlegeKarten(k + 2 * j, 1, 4, typen);
-            Punktlasten[v] = {Feld(1, 1).wert, Feld(1, 2).wert, Feld(1, 3).wert, Feld(1, 4).wert};
-        }
-    }
+    if (!lastliste(SchluesselPunktlasten, Lastfallkopf.AnzPunktlasten, Punktlastnamen, "die Punktlasten fehlen.",
+                   "die Nummer einer Punktlast liegt außerhalb ihrer Anzahl.", [](int v, int zeile) {
+                       const int typen[] = {0, 1, 1, 1, 1};
+                       ZerlegeKarten(zeile, 1, 4, typen);
+                       Punktlasten[v] = {Feld(1, 1).wert, Feld(1, 2).wert, Feld(1, 3).wert, Feld(1, 4).wert};
+                   }))
+        return false;
 
     // RANDLASTEN
     for (auto& rand : Randabschnittszustaende)

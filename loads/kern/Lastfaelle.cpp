@@ -17,16 +17,6 @@ std::string QuellKennung;
 
 namespace {
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
-bool BeginntMit(const std::string& zeile, const std::string& marke)
-{
-    return zeile.compare(0, marke.size(), marke) == 0;
-}
-
 int AnzGelistet()
 {
     return std::clamp<int>(LFVerzeichnis.AnzLF, 0, MaxLastfaelle);
@@ -49,11 +39,7 @@ bool SchreibeVerzeichnis()
     CBinaerSchreiber s(b);
     SchreibeSatz(s, LFVerzeichnis);
     const std::string pfad = PositionspfadMitEndung(Datei::Diary);
-    if (!SchreibeDateiAtomar(pfad, b)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, b);
 }
 
 void SchreibeLog(Datei log, const std::int16_t* marken)
@@ -80,14 +66,13 @@ void StreicheD2Bloecke(const std::int16_t* marken)
     std::string neu;
     bool behalten = true;
     for (const std::string& z : Textzeilen(b)) {
-        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return BeginntMit(zeile, D2Marke(n)); });
+        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return zeile.starts_with(D2Marke(n)); });
         if (j > 0)
             behalten = marken[j] != 0;
         if (behalten)
             neu += z + "\n";
     }
-    if (!SchreibeDateiAtomar(pfad, neu))
-        Schreibfehler(pfad);
+    SchreibeOderMelde(pfad, neu);
 }
 
 void StreicheEchoBloecke(const std::int16_t* marken)
@@ -115,8 +100,7 @@ void StreicheEchoBloecke(const std::int16_t* marken)
                 neu += zeilen[i] + "\n";
         }
     }
-    if (!SchreibeDateiAtomar(pfad, neu))
-        Schreibfehler(pfad);
+    SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeD2LogW(const std::int16_t* marken)
@@ -264,8 +248,7 @@ int UebernimmLastfall(std::int16_t modus)
             SchreibeNamensfeld(b, Punktlastnamen[i]);
         const std::string pfad =
             Positionsverzeichnis + Dateiname(Datei::Soutxt) + Lastfallkopf.LFKennung + Positionsendung;
-        if (!SchreibeDateiAtomar(pfad, b))
-            Schreibfehler(pfad);
+        SchreibeOderMelde(pfad, b);
     }
     if (q.AnzRandlasten > 0)
         Lastfallkopf.AnzRandlasten = static_cast<std::int16_t>(nR + q.AnzRandlasten);

@@ -1,9 +1,11 @@
 #include "Lasttabellen.h"
 
 #include "Dateinamen.h"
+#include "Eingabehilfen.h"
 #include "Import.h"
 #include "Lastfaelle.h"
 #include "Kodierung.h"
+#include "Plattform.h"
 #include "Weltzustand.h"
 
 #include <algorithm>
@@ -227,6 +229,34 @@ std::string Positionspfad(Datei datei)
 std::string PositionspfadMitEndung(Datei datei)
 {
     return Dateipfad(Positionsverzeichnis, datei, Positionsendung);
+}
+
+void Schreibfehler(const std::string& pfad)
+{
+    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
+}
+
+namespace {
+
+template <typename Inhalt>
+bool SchreibeOderMeldeInhalt(const std::string& pfad, const Inhalt& inhalt)
+{
+    if (SchreibeDateiAtomar(pfad, inhalt))
+        return true;
+    Schreibfehler(pfad);
+    return false;
+}
+
+} // namespace
+
+bool SchreibeOderMelde(const std::string& pfad, const Bytes& inhalt)
+{
+    return SchreibeOderMeldeInhalt(pfad, inhalt);
+}
+
+bool SchreibeOderMelde(const std::string& pfad, const std::string& inhalt)
+{
+    return SchreibeOderMeldeInhalt(pfad, inhalt);
 }
 
 namespace {

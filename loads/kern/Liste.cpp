@@ -18,16 +18,6 @@ std::string Cp(const std::string& utf8)
     return Utf8ZuCp1252(utf8);
 }
 
-bool BeginntMit(const std::string& zeile, const std::string& marke)
-{
-    return zeile.compare(0, marke.size(), marke) == 0;
-}
-
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
 } // namespace
 
 std::string D2Marke(int n)
@@ -259,11 +249,7 @@ bool SchreibeBlocklog(Datei log, const std::vector<std::int16_t>& nummern)
     for (std::int16_t n : nummern)
         s.I16(n);
     const std::string pfad = Positionspfad(log);
-    if (!SchreibeDateiAtomar(pfad, b)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, b);
 }
 
 void MerkeBlock(Datei log, std::int16_t n, bool& gefunden, std::int16_t& nachfolger)
@@ -298,14 +284,14 @@ bool ErsetzeD2Block(std::int16_t n, std::int16_t nachfolger, bool entfernen)
     std::string neu;
     bool ersetzt = false;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (!ersetzt && BeginntMit(zeilen[i], marke)) {
+        if (!ersetzt && zeilen[i].starts_with(marke)) {
             ersetzt = true;
             if (!entfernen)
                 SchreibeD2Block(neu, n, 0);
             if (nachfolger <= 0)
                 break;
             std::size_t j = i + 1;
-            while (j < zeilen.size() && !BeginntMit(zeilen[j], folgemarke))
+            while (j < zeilen.size() && !zeilen[j].starts_with(folgemarke))
                 ++j;
             i = j - 1;
             continue;
@@ -320,11 +306,7 @@ bool ErsetzeD2Block(std::int16_t n, std::int16_t nachfolger, bool entfernen)
             return true;
         SchreibeD2Block(neu, n, 1);
     }
-    if (!SchreibeDateiAtomar(pfad, neu)) {
-        Schreibfehler(pfad);
-        return false;
-    }
-    return true;
+    return SchreibeOderMelde(pfad, neu);
 }
 
 void SchreibeD2(std::int16_t n)

@@ -14,17 +14,6 @@ namespace last {
 
 namespace {
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
-template <typename Satz>
-Bytes Liste(const Satz* tabelle, int anzahl)
-{
-    return SaetzeAlsBytes(tabelle, anzahl);
-}
-
 Bytes Namen(const std::string* namen, int anzahl)
 {
     Bytes b;
@@ -237,24 +226,24 @@ bool SchreibeLastfalldateien()
         gruppe.Hinzufuegen(Fallpfad(Datei::Macro, n), std::move(b));
     }
     if (k.AnzPunktlasten > 0) {
-        gruppe.Hinzufuegen(Fallpfad(Datei::Source, n), Liste(Punktlasten, k.AnzPunktlasten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Source, n), SaetzeAlsBytes(Punktlasten, k.AnzPunktlasten));
         gruppe.Hinzufuegen(Fallpfad(Datei::Soutxt, n), Namen(Punktlastnamen, k.AnzPunktlasten));
     }
     if (k.AnzLinienlasten > 0) {
-        gruppe.Hinzufuegen(Fallpfad(Datei::Lload, n), Liste(Linienlasten, k.AnzLinienlasten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Lload, n), SaetzeAlsBytes(Linienlasten, k.AnzLinienlasten));
         gruppe.Hinzufuegen(Fallpfad(Datei::Lltxt, n), Namen(Linienlastnamen, k.AnzLinienlasten));
     }
     if (k.RandlastenVorhanden == 1) {
-        gruppe.Hinzufuegen(Fallpfad(Datei::Eload, n), Liste(Randlasten, k.AnzRandlasten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Eload, n), SaetzeAlsBytes(Randlasten, k.AnzRandlasten));
         Bytes b;
         for (int i = 1; i <= k.AnzRandlasten; ++i)
             SchreibeNamensfeld(b, Randlastnamen[Randlasten[i].Rand][Randlasten[i].Abschnitt]);
         gruppe.Hinzufuegen(Fallpfad(Datei::Eltxt, n), std::move(b));
     }
     if (AnzPunktlager > 0)
-        gruppe.Hinzufuegen(Fallpfad(Datei::Fixptl, n), Liste(Punktlagerbewegungen, AnzPunktlager));
-    gruppe.Hinzufuegen(Loeserpfad(Datei::Elemente2LF, n), Liste(Elementlasten, AnzElemente));
-    gruppe.Hinzufuegen(Loeserpfad(Datei::Knoten2LF, n), Liste(Knotenlasten, AnzKnoten));
+        gruppe.Hinzufuegen(Fallpfad(Datei::Fixptl, n), SaetzeAlsBytes(Punktlagerbewegungen, AnzPunktlager));
+    gruppe.Hinzufuegen(Loeserpfad(Datei::Elemente2LF, n), SaetzeAlsBytes(Elementlasten, AnzElemente));
+    gruppe.Hinzufuegen(Loeserpfad(Datei::Knoten2LF, n), SaetzeAlsBytes(Knotenlasten, AnzKnoten));
 
     std::string fehlpfad;
     if (!gruppe.Schreibe(&fehlpfad)) {
@@ -294,8 +283,7 @@ int SchreibeLastfall()
             Bytes neu;
             CBinaerSchreiber s(neu);
             s.I16(2);
-            if (!SchreibeDateiAtomar(lastd, neu))
-                Schreibfehler(lastd);
+            SchreibeOderMelde(lastd, neu);
         }
     }
     return 1;

@@ -68,6 +68,30 @@ TEST_F(DialogTest, ElementlastLoeschenZeigtNullen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// "Löschen" of the point and free line load dialogs asks for the deletion
+// with the fields as typed and ends the dialog as OK does, without the checks
+// of OK.
+TEST_F(DialogTest, PunktUndFreieLinienlastLoeschenEndetMitDenFeldern)
+{
+    SPunktlastDlg p;
+    CPunktlastenDlg punkt(p);
+    Fuelle(punkt, {{1000, "x?"}, {1016, "weg"}});
+    Druecke(punkt, 1006);
+    EXPECT_EQ(p.LoeschenAngefordert, 1);
+    EXPECT_EQ(p.x, "x?");
+    EXPECT_EQ(p.kommentar, "weg");
+    EXPECT_EQ(punkt.result(), QDialog::Accepted);
+
+    SFreieLinienlastDlg l;
+    CFreieLinienlastDlg linie(l);
+    Fuelle(linie, {{1016, ""}, {1030, "weg"}});
+    Druecke(linie, 1006);
+    EXPECT_EQ(l.LoeschenAngefordert, 1);
+    EXPECT_EQ(l.kommentar, "weg");
+    EXPECT_EQ(linie.result(), QDialog::Accepted);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 TEST_F(DialogTest, LinienlastKonstant)
 {
     SLinienlastDlg d;

@@ -7,6 +7,7 @@
 
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Dateiinhalt.h"
 #include "Laden.h"
 #include "Lasttabellen.h"
 #include "Testposition.h"
@@ -17,18 +18,7 @@
 #include <cstring>
 #include <string>
 
-// Files read back.
-inline Bytes Inhalt(const std::string& pfad)
-{
-    Bytes b;
-    LeseDatei(pfad, b);
-    return b;
-}
-inline std::string Text(const std::string& pfad)
-{
-    const Bytes b = Inhalt(pfad);
-    return std::string(b.begin(), b.end());
-}
+// Reading files back.
 inline double DoubleBei(const Bytes& b, std::size_t stelle)
 {
     double w = 0.0;
