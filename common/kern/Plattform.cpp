@@ -57,6 +57,11 @@ Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoep
     return Plattform().Meldung(text, titel.empty() ? g_Anwendungstitel : titel, knoepfe, symbol);
 }
 
+void MeldeAnlegefehler(const std::string& pfad, Symbol symbol)
+{
+    Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler", Knoepfe::Ok, symbol);
+}
+
 Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol,
                 Antwort vorgabe)
 {

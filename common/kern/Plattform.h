@@ -51,6 +51,9 @@ void Meldung(const std::string& text);
 // Message box with the given caption and buttons.
 Antwort Meldung(const std::string& text, const std::string& titel,
                 Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins);
+// "Die Datei <pfad> kann nicht angelegt werden." with the caption "Fehler":
+// a file the program writes could not be created or written.
+void MeldeAnlegefehler(const std::string& pfad, Symbol symbol = Symbol::Keins);
 // Message box whose default button is vorgabe ("Bildschirm löschen ?": Nein).
 Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol symbol,
                 Antwort vorgabe);

@@ -21,12 +21,6 @@ namespace geo {
 
 namespace {
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler", Knoepfe::Ok,
-            Symbol::Fehler);
-}
-
 int Begrenzt(int n)
 {
     return n < 0 ? 0 : (n > MaxKnoten ? MaxKnoten : n);
@@ -49,7 +43,7 @@ std::int16_t SchreibeTabelle(Datei datei, const Satz* tabelle, int n)
     n = Begrenzt(n);
     const std::string pfad = Dateipfad(Positionsverzeichnis, datei);
     if (!SchreibeDateiAtomar(pfad, SaetzeAlsBytes(tabelle, n))) {
-        Schreibfehler(pfad);
+        MeldeAnlegefehler(pfad, Symbol::Fehler);
         return 0;
     }
     return static_cast<std::int16_t>(n);
@@ -162,7 +156,7 @@ std::int16_t SchreibeMitIrrKno(Datei datei, const Satz* tabelle, int n)
     PasseIrrKnoAn(gruppe);
     std::string fehlpfad;
     if (!gruppe.Schreibe(&fehlpfad)) {
-        Schreibfehler(fehlpfad);
+        MeldeAnlegefehler(fehlpfad, Symbol::Fehler);
         return 0;
     }
     return static_cast<std::int16_t>(n);
@@ -216,7 +210,7 @@ int SchreibeParameter(std::int32_t knoten, std::int32_t elemente)
 {
     const std::string pfad = Dateipfad(Positionsverzeichnis, Datei::Parameter);
     if (!SchreibeDateiAtomar(pfad, ParameterBytes(knoten, elemente))) {
-        Schreibfehler(pfad);
+        MeldeAnlegefehler(pfad, Symbol::Fehler);
         return 0;
     }
     return 2;
@@ -272,7 +266,7 @@ bool SchreibeD1()
 {
     const std::string pfad = Dateipfad(Positionsverzeichnis, Datei::D1Txt);
     if (!SchreibeDateiAtomar(pfad, D1Text())) {
-        Schreibfehler(pfad);
+        MeldeAnlegefehler(pfad, Symbol::Fehler);
         return false;
     }
     return true;
@@ -315,7 +309,7 @@ int SchreibeModelldateien()
     }
     std::string fehlpfad;
     if (!gruppe.Schreibe(&fehlpfad)) {
-        Schreibfehler(fehlpfad);
+        MeldeAnlegefehler(fehlpfad, Symbol::Fehler);
         return 0;
     }
 
@@ -326,7 +320,7 @@ int SchreibeModelldateien()
         CBinaerSchreiber s(b);
         s.I16(1);
         if (!SchreibeDateiAtomar(lastd, b)) {
-            Schreibfehler(lastd);
+            MeldeAnlegefehler(lastd, Symbol::Fehler);
             return 0;
         }
     }
@@ -334,7 +328,7 @@ int SchreibeModelldateien()
     if (!DateiVorhanden(dateien)) {
         const std::string zeile = std::string(14, ' ') + "D1" + std::string(48, ' ') + "Abmessungen\n";
         if (!SchreibeDateiAtomar(dateien, zeile)) {
-            Schreibfehler(dateien);
+            MeldeAnlegefehler(dateien, Symbol::Fehler);
             return 0;
         }
     }

@@ -151,7 +151,7 @@ void SchreibeEcho(std::int16_t n)
         text = EchoKopfzeile() + "\n";
     SchreibeLastfallblock(text, n);
     if (!HaengeAn(pfad, text))
-        Schreibfehler(pfad);
+        MeldeAnlegefehler(pfad);
 }
 
 } // namespace last

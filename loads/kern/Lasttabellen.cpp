@@ -231,11 +231,6 @@ std::string PositionspfadMitEndung(Datei datei)
     return Dateipfad(Positionsverzeichnis, datei, Positionsendung);
 }
 
-void Schreibfehler(const std::string& pfad)
-{
-    Meldung(FormatiereC("Die Datei %s kann nicht angelegt werden.", pfad.c_str()), "Fehler");
-}
-
 namespace {
 
 template <typename Inhalt>
@@ -243,7 +238,7 @@ bool SchreibeOderMeldeInhalt(const std::string& pfad, const Inhalt& inhalt)
 {
     if (SchreibeDateiAtomar(pfad, inhalt))
         return true;
-    Schreibfehler(pfad);
+    MeldeAnlegefehler(pfad);
     return false;
 }
 

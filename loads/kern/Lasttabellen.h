@@ -320,11 +320,8 @@ std::string Loeserpfad(Datei datei, int lastfall);
 // A file of the position directory, with or without the position suffix.
 std::string Positionspfad(Datei datei);
 std::string PositionspfadMitEndung(Datei datei);
-// The message when a file cannot be written: "Die Datei %s kann nicht
-// angelegt werden." under "Fehler".
-void Schreibfehler(const std::string& pfad);
 // Writes the file whole (SchreibeDateiAtomar); when that fails, the
-// message above. true when the file was written.
+// message MeldeAnlegefehler. true when the file was written.
 bool SchreibeOderMelde(const std::string& pfad, const Bytes& inhalt);
 bool SchreibeOderMelde(const std::string& pfad, const std::string& inhalt);
 

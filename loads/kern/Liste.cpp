@@ -322,7 +322,7 @@ void SchreibeD2(std::int16_t n)
     SchreibeD2Block(block, n, 1);
     const std::string pfad = Positionspfad(Datei::D2Txt);
     if (!HaengeAn(pfad, block))
-        Schreibfehler(pfad);
+        MeldeAnlegefehler(pfad);
 }
 
 } // namespace last

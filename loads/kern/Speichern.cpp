@@ -247,7 +247,7 @@ bool SchreibeLastfalldateien()
 
     std::string fehlpfad;
     if (!gruppe.Schreibe(&fehlpfad)) {
-        Schreibfehler(fehlpfad);
+        MeldeAnlegefehler(fehlpfad);
         return false;
     }
     LFVerzeichnis = verzeichnis;
@@ -271,7 +271,7 @@ int SchreibeLastfall()
                                               "                                                Lastfälle       ");
         const std::string dateien = Positionspfad(Datei::Dateien);
         if (!HaengeAn(dateien, Utf8ZuCp1252(zeile)))
-            Schreibfehler(dateien);
+            MeldeAnlegefehler(dateien);
     }
     SchreibeD2(Lastfallkopf.LFNr);
 

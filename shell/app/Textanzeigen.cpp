@@ -95,7 +95,7 @@ bool CDateienLesenDlg::Zurueckschreiben()
     }
     if (SchreibeDateiAtomar(m_Pfad, datei))
         return true;
-    zel::MeldeAnlegefehler(m_Pfad);
+    MeldeAnlegefehler(m_Pfad);
     return false;
 }
 

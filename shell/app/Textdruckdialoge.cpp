@@ -279,7 +279,7 @@ void CFormulardruckDlg::Ok()
         fkopf += zel::ArchivString(Utf8ZuCp1252(S(Text(this, id)->text())));
     }
     if (!SchreibeDateiAtomar(zel::Positionsverzeichnis + "FKOPF", fkopf))
-        zel::MeldeAnlegefehler(zel::Positionsverzeichnis + "FKOPF");
+        MeldeAnlegefehler(zel::Positionsverzeichnis + "FKOPF");
     SchreibeDateiAtomar(zel::Programmverzeichnis + "FKPFAD", zel::Positionsverzeichnis);
     Bytes seite;
     CBinaerSchreiber s(seite);

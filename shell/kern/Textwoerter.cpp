@@ -39,9 +39,4 @@ std::string Zahlenliste(const std::vector<int>& zahlen)
     return t;
 }
 
-void MeldeAnlegefehler(const std::string& pfad)
-{
-    Meldung("Die Datei " + pfad + " kann nicht angelegt werden.", "Fehler");
-}
-
 } // namespace zel

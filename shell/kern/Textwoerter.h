@@ -17,7 +17,5 @@ std::string OhneEndleerzeichen(std::string s);
 // The numbers joined by ", " ("1, 4, 10"); empty for none.
 std::string Zahlenliste(const std::vector<int>& zahlen);
 
-// "Die Datei <pfad> kann nicht angelegt werden." (caption "Fehler").
-void MeldeAnlegefehler(const std::string& pfad);
 
 } // namespace zel
