@@ -201,8 +201,17 @@ TEST_F(Ansicht, ZeigerbewegungUndFadenkreuz)
     EXPECT_TRUE(fenster.figuren.empty());
 
     fenster.maus = {300, 200};
-    Male();  // the crosshair at Kreuzposition (0, 0), far from the mouse: drawn plainly
+    // before the pointer was over the drawing the crosshair stands off it,
+    // not in the view's corner
+    Male();
+    EXPECT_EQ(fenster.figuren.back(), (SFigur{SFigur::Kreuz, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(KreuzNachzeichnen, 1);
+    fenster.figuren.clear();
+    Kreuzposition = {0, 0};
+    Male();  // the crosshair at (0, 0), far from the mouse: drawn plainly
     EXPECT_EQ(fenster.figuren.back(), (SFigur{SFigur::Kreuz, {0, 0}, {0, 0}}));
+    EXPECT_EQ(KreuzNachzeichnen, 0);
+    Male();
     EXPECT_EQ(KreuzNachzeichnen, 1);
     fenster.figuren.clear();
     ansicht.OnMouseMove(0, {300, 200});
