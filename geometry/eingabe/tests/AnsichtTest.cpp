@@ -8,6 +8,7 @@
 
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
+#include "Linien.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 
@@ -384,6 +385,79 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
     Klicke(0.5f, 0.5f);
     EXPECT_EQ(EingabeGeaendert, 0);
     EXPECT_EQ(fenster.invalidiert, vorher + 1);
+}
+
+// Codes 6 and 7, which no button of the support window offers: an inner wall
+// "W" becomes an inner-wall line with the window's wall values (never set: 0,
+// so an elastic line's stiffness goes) and leaves the nodes alone; "T" wants
+// an axis-parallel line, as the elastic support does. A refused click shows
+// its message and leaves the line as it was, without a redraw.
+TEST_F(Lagerklick, InnenwandUndT)
+{
+    Male();
+    ansicht.OnLagerSetzen();
+    const int links = LinieZwischen(1, 4);
+    GewaehlteLagerart = CodeElastisch;
+    Lagersteifigkeit = 5000.0f;
+    Klicke(0.0f, 0.5f);
+    ASSERT_EQ(Federsteifigkeit(Linientabelle[links]), 5000.0f);
+    ASSERT_EQ(Federtabelle[1].wert[1], 5000.0f);
+
+    struct SFall {
+        std::uint8_t code;
+        const char* buchstabe;
+        std::int16_t stift;
+    } faelle[] = {{CodeWand, "W", 1}, {CodeX, "T", 6}};
+    for (const auto& f : faelle) {
+        GewaehlteLagerart = f.code;
+        EingabeGeaendert = 0;
+        Klicke(0.0f, 0.5f);
+        const Liniensatz& l = Linientabelle[links];
+        EXPECT_EQ(l.Lagerart, f.code);
+        EXPECT_EQ(Buchstabe(l), f.buchstabe);
+        EXPECT_EQ(l.Stiftart, f.stift);
+        EXPECT_EQ(l.LagerGesetzt, 1);
+        EXPECT_EQ(l.Linienart, 6);  // set by the wall, kept by "T"
+        EXPECT_EQ(l.Wandwert1, 0);
+        EXPECT_EQ(l.Wandwert2, 0);
+        EXPECT_EQ(EingabeGeaendert, 1);
+        EXPECT_EQ(Elementtabelle[1].bcond[4], f.code);
+        // the nodes keep what the elastic line gave them
+        EXPECT_EQ(Federtabelle[1].wert[1], 5000.0f);
+        EXPECT_EQ(Knotentabelle[1].rb[1], 0);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    // slopes of 1 (refused) and of 0.005 (below 0.01: accepted) inside
+    // element 1; the line drawn last is the one picked
+    struct SSchraeg {
+        std::uint8_t code;
+        float yEnde;
+        const char* meldung;  // null: accepted
+    } schraeg[] = {{CodeX, 0.8f, "Nur bei achsenparallelen Abschnitten!"},
+                   {CodeElastisch, 0.8f, "Diese Lagerbedingung nur bei achsenparallelen Abschnitten!"},
+                   {CodeX, 0.203f, nullptr}};
+    for (const auto& f : schraeg) {
+        const int l = NeueLinie(0.2f, 0.2f, 0.8f, f.yEnde);
+        ASSERT_GT(l, 0);
+        plattform.meldungen.clear();
+        GewaehlteLagerart = f.code;
+        const int vorher = fenster.invalidiert;
+        Klicke(0.5f, 0.5f * (0.2f + f.yEnde));
+        if (f.meldung) {
+            ASSERT_EQ(plattform.meldungen.size(), 1u) << f.meldung;
+            EXPECT_EQ(plattform.meldungen[0].text, f.meldung);
+            EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+            EXPECT_EQ(Linientabelle[l].LagerGesetzt, 0);
+            EXPECT_EQ(Linientabelle[l].Lagerart, 0);
+            EXPECT_EQ(fenster.invalidiert, vorher);
+        } else {
+            EXPECT_TRUE(plattform.meldungen.empty());
+            EXPECT_EQ(Linientabelle[l].Lagerart, f.code);
+            EXPECT_EQ(Buchstabe(Linientabelle[l]), "T");
+            EXPECT_EQ(fenster.invalidiert, vorher + 1);
+        }
+    }
 }
 
 // Without the support input, or after a drag, a click gives no support.
