@@ -339,7 +339,10 @@ protected:
 
 // A click gives the line under the pointer the support chosen in the window,
 // with its letter and pen kind, and carries it over to the mesh; an elastic
-// support keeps the window's stiffness in the line.
+// support keeps the window's stiffness in the line. Codes 6 and 7, which no
+// button of the window offers: an inner wall "W" becomes an inner-wall line
+// with the window's wall values (never set: 0, so the stiffness goes) and
+// leaves the nodes as the roller before it held them; "T" likewise.
 TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
 {
     Male();
@@ -348,7 +351,8 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
         std::uint8_t code;
         const char* buchstabe;
         std::int16_t stift;
-    } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2}, {CodeRolle, "R", 6}};
+    } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2},
+                  {CodeRolle, "R", 6}, {CodeWand, "W", 1},  {CodeX, "T", 6}};
     const int links = LinieZwischen(1, 4);
     ASSERT_GT(links, 0);
     for (const auto& f : faelle) {
@@ -370,7 +374,15 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
             EXPECT_EQ(Federsteifigkeit(l), 5000.0f);
             EXPECT_EQ(Federtabelle[1].wert[1], 5000.0f);  // across the vertical edge: cx
         }
+        if (f.code == CodeWand || f.code == CodeX) {
+            EXPECT_EQ(l.Linienart, 6);  // set by the wall, kept by "T"
+            EXPECT_EQ(l.Wandwert1, 0);
+            EXPECT_EQ(l.Wandwert2, 0);
+            EXPECT_EQ(Knotentabelle[1].rb[1], 1);
+            EXPECT_EQ(Knotentabelle[1].rb[2], 0);
+        }
     }
+    EXPECT_TRUE(plattform.meldungen.empty());
     GewaehlteLagerart = CodeStarr;
     Klicke(0.0f, 0.5f);
     EXPECT_EQ(Knotentabelle[1].rb[1], 1);
@@ -387,49 +399,14 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
     EXPECT_EQ(fenster.invalidiert, vorher + 1);
 }
 
-// Codes 6 and 7, which no button of the support window offers: an inner wall
-// "W" becomes an inner-wall line with the window's wall values (never set: 0,
-// so an elastic line's stiffness goes) and leaves the nodes alone; "T" wants
-// an axis-parallel line, as the elastic support does. A refused click shows
-// its message and leaves the line as it was, without a redraw.
-TEST_F(Lagerklick, InnenwandUndT)
+// "T", like the elastic support, wants an axis-parallel line: a slope of 1
+// is refused with the code's message, the line left as it was and nothing
+// redrawn; a slope of 0.005 (below 0.01) is taken.
+TEST_F(Lagerklick, EUndTNurAufAchsenparallelenLinien)
 {
     Male();
     ansicht.OnLagerSetzen();
-    const int links = LinieZwischen(1, 4);
-    GewaehlteLagerart = CodeElastisch;
-    Lagersteifigkeit = 5000.0f;
-    Klicke(0.0f, 0.5f);
-    ASSERT_EQ(Federsteifigkeit(Linientabelle[links]), 5000.0f);
-    ASSERT_EQ(Federtabelle[1].wert[1], 5000.0f);
-
-    struct SFall {
-        std::uint8_t code;
-        const char* buchstabe;
-        std::int16_t stift;
-    } faelle[] = {{CodeWand, "W", 1}, {CodeX, "T", 6}};
-    for (const auto& f : faelle) {
-        GewaehlteLagerart = f.code;
-        EingabeGeaendert = 0;
-        Klicke(0.0f, 0.5f);
-        const Liniensatz& l = Linientabelle[links];
-        EXPECT_EQ(l.Lagerart, f.code);
-        EXPECT_EQ(Buchstabe(l), f.buchstabe);
-        EXPECT_EQ(l.Stiftart, f.stift);
-        EXPECT_EQ(l.LagerGesetzt, 1);
-        EXPECT_EQ(l.Linienart, 6);  // set by the wall, kept by "T"
-        EXPECT_EQ(l.Wandwert1, 0);
-        EXPECT_EQ(l.Wandwert2, 0);
-        EXPECT_EQ(EingabeGeaendert, 1);
-        EXPECT_EQ(Elementtabelle[1].bcond[4], f.code);
-        // the nodes keep what the elastic line gave them
-        EXPECT_EQ(Federtabelle[1].wert[1], 5000.0f);
-        EXPECT_EQ(Knotentabelle[1].rb[1], 0);
-    }
-    EXPECT_TRUE(plattform.meldungen.empty());
-
-    // slopes of 1 (refused) and of 0.005 (below 0.01: accepted) inside
-    // element 1; the line drawn last is the one picked
+    // lines inside element 1; the one drawn last is the one picked
     struct SSchraeg {
         std::uint8_t code;
         float yEnde;
