@@ -352,7 +352,7 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
         const char* buchstabe;
         std::int16_t stift;
     } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2},
-                  {CodeRolle, "R", 6}, {CodeWand, "W", 1},  {CodeX, "T", 6}};
+                  {CodeRolle, "R", 6}, {CodeWand, "W", 1}, {CodeX, "T", 6}};
     const int links = LinieZwischen(1, 4);
     ASSERT_GT(links, 0);
     for (const auto& f : faelle) {
