@@ -59,14 +59,6 @@ case "${1:-build}" in
     ;;
   run)
     baue
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      # No screen: the shell on the example under a virtual one (compute,
-      # a new position, the ground plan), with the results, the load sums
-      # and a screenshot.
-      echo "Kein Bildschirm gefunden: die Projektverwaltung läuft unter einem virtuellen Bildschirm."
-      exec "$WURZEL/scripts/zelpar-xvfb-test.sh" "$WURZEL/build/bin/zelpar" \
-           "$WURZEL/build/bin/beispielposition" "$WURZEL/build/"
-    fi
     DATEN="$WURZEL/build/daten/"
     PROG="$WURZEL/build/zelpar/"
     if [ ${#DATEN} -gt 80 ]; then
@@ -80,6 +72,16 @@ case "${1:-build}" in
     printf '%s' ".BEISPIEL" >"${PROG}EXT"; truncate -s 81 "${PROG}EXT"
     printf '%s' "$DATEN" >"${PROG}DPFAD"; truncate -s 81 "${PROG}DPFAD"
     printf 'OKAY' >"${PROG}IO"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      # No screen: the shell's session on the example under a virtual one
+      # (compute, a new position, the ground plan, the plot settings), with
+      # the results, the load sums and a screenshot. It runs in a folder of
+      # its own, so that the example and the shell's state files above stay
+      # as they are for a later run with a screen.
+      echo "Kein Bildschirm gefunden: die Projektverwaltung läuft unter einem virtuellen Bildschirm."
+      exec "$WURZEL/scripts/zelpar-xvfb-test.sh" "$WURZEL/build/bin/zelpar" \
+           "$WURZEL/build/bin/beispielposition" "$WURZEL/build/xvfb/"
+    fi
     cd "$PROG"
     exec "$WURZEL/build/bin/zelpar"
     ;;

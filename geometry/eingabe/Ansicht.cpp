@@ -684,11 +684,16 @@ void CMOLTUView::WeiseLagerDurchKlickZu(SPunkt p)
         case CodeFrei: buchstabe = "F"; stift = 3; break;
         case CodeElastisch: buchstabe = "E"; stift = 2; break;
         case CodeRolle: buchstabe = "R"; stift = 6; break;
+        // no button of the support window offers the last two
+        case CodeWand: buchstabe = "W"; stift = 1; break;
+        case CodeX: buchstabe = "T"; stift = 6; break;
         default: break;
         }
         if (buchstabe) {
-            if (code == CodeElastisch && !Achsenparallel(linie)) {
-                Meldung("Diese Lagerbedingung nur bei achsenparallelen Abschnitten!", "Fehler");
+            if ((code == CodeElastisch || code == CodeX) && !Achsenparallel(linie)) {
+                Meldung(code == CodeElastisch ? "Diese Lagerbedingung nur bei achsenparallelen Abschnitten!"
+                                              : "Nur bei achsenparallelen Abschnitten!",
+                        "Fehler");
                 return;
             }
             const Liniensatz vorher = linie;
@@ -698,6 +703,13 @@ void CMOLTUView::WeiseLagerDurchKlickZu(SPunkt p)
             linie.LagerGesetzt = 1;
             if (code == CodeElastisch)
                 SetzeFedersteifigkeit(linie, Lagersteifigkeit);
+            if (code == CodeWand) {
+                // an inner wall takes the support window's two wall values,
+                // which the window never sets
+                linie.Linienart = 6;
+                linie.Wandwert1 = 0;
+                linie.Wandwert2 = 0;
+            }
             UebertrageLinienlager(l);
             if (!GleicheLinie(vorher, linie))
                 EingabeGeaendert = 1;

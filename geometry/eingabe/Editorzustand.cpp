@@ -28,7 +28,9 @@ int SperreX = 0;
 int SperreY = 0;
 std::int16_t Eingabezustand = 0;
 int GummirahmenSichtbar = 0;
-SPunkt Kreuzposition;
+// Off the drawing until the pointer first moves over it: a painting before
+// that puts no crosshair into the corner of the view.
+SPunkt Kreuzposition{-1, -1};
 int KreuzNachzeichnen = 0;
 SPunkt Cursorposition;
 float PunktX = 0.0f;
@@ -58,7 +60,7 @@ void EditorZuruecksetzen()
     OeffnungsModus = VerbindeModus = Achsensperre = SperreX = SperreY = 0;
     Eingabezustand = 0;
     GummirahmenSichtbar = 0;
-    Kreuzposition = {};
+    Kreuzposition = {-1, -1};
     KreuzNachzeichnen = 0;
     Cursorposition = {};
     PunktX = PunktY = 0.0f;

@@ -79,7 +79,7 @@ extern int SperreX;
 extern int SperreY;
 extern std::int16_t Eingabezustand;  // 0: no point taken
 extern int GummirahmenSichtbar;      // the rubber rectangle is on the screen
-extern SPunkt Kreuzposition;         // client pixels of the crosshair; (-1, -1) off the drawing
+extern SPunkt Kreuzposition;         // client pixels of the crosshair; (-1, -1) off the drawing (the start)
 extern int KreuzNachzeichnen;        // flipped at every painting; 1: the next move repaints
 extern SPunkt Cursorposition;        // logical units of world window 2
 extern float PunktX, PunktY;         // world point of the last click (m)

@@ -318,19 +318,11 @@ void LoescheElemente(const std::vector<int>& nummern)
                 herkunft[static_cast<std::size_t>(n)] = alt;
             Elementtabelle[i].knoten[k] = n;
         }
-    // A node keeps its record and its springs under its new number; its
-    // fixities come from the supported lines again.
-    for (int k = 1; k <= AnzKnoten; ++k) {
-        const auto alt = static_cast<std::size_t>(herkunft[static_cast<std::size_t>(k)]);
-        const double x = Knotentabelle[k].x;
-        const double y = Knotentabelle[k].y;
-        Knotentabelle[k] = alteKnoten[alt];
-        Knotentabelle[k].x = x;
-        Knotentabelle[k].y = y;
-        Knotentabelle[k].rb[1] = 0;
-        Knotentabelle[k].rb[2] = 0;
-        Federtabelle[k] = alteFedern[alt];
-    }
+    // A node moves to the record of its new number with its coordinates and
+    // its springs only: the record keeps its own number (nknoten, rb[0]), and
+    // the fixities come from the supported lines again.
+    for (int k = 1; k <= AnzKnoten; ++k)
+        Federtabelle[k] = alteFedern[static_cast<std::size_t>(herkunft[static_cast<std::size_t>(k)])];
     for (int k = AnzKnoten + 1; k <= alteAnzahl; ++k)
         Federtabelle[k] = Federsatz{};
 

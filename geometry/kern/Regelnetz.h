@@ -15,7 +15,8 @@
 // Deleting elements closes the element table up and numbers the nodes anew
 // from the corners of the remaining elements (rounded to single precision)
 // with the same search; nodes no element uses disappear, springs follow their
-// nodes. Afterwards the drawing's lines and side flags are built again from
+// nodes, and each node record keeps its own number (nknoten, rb[0]) whatever
+// node comes to stand in it. Afterwards the drawing's lines and side flags are built again from
 // the mesh.
 
 #include <cstdint>

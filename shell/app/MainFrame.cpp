@@ -13,6 +13,7 @@
 #include "Positionsleiste.h"
 #include "Qtexte.h"
 #include "Textanzeigen.h"
+#include "Textdruck.h"
 #include "Zustand.h"
 #include "Zustandsdateien.h"
 
@@ -352,6 +353,20 @@ void CMainFrame::OnListeSaetze()
 void CMainFrame::OnDateienLesen()
 {
     ZeigeDateienLesen(this, zel::Positionsverzeichnis + "D1", false);
+}
+
+void CMainFrame::OnListeLastfaelle()
+{
+    zel::LastfaelleLaeuft = 1;
+    zel::LesePosition();
+    // D2.TXT, else a file D2, as the result list takes the listing
+    const std::string listing = zel::Listingdatei(2);
+    if (!listing.empty())
+        ZeigeDateienLesen(this, listing, false);
+    else
+        Meldung("Es wurde noch keine Lastfälle eingegeben. Die Datei " + zel::Positionsverzeichnis + "D2 fehlt.",
+                "Fehlende Eingabe");
+    zel::LastfaelleLaeuft = 0;
 }
 
 void CMainFrame::OnDrucken()

@@ -39,6 +39,9 @@ public:
     void OnPositionLaden();
     void OnListeSaetze();
     void OnDateienLesen();
+    // The load-case listing D2 of the position read afresh from EXT and
+    // DPFAD; no command, menu entry or key reaches it.
+    void OnListeLastfaelle();
     void OnDrucken();
 
 protected:

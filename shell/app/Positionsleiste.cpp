@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
@@ -18,6 +19,13 @@
 CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("132"));
+    // the bar and its buttons on grey, the fields on white
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(199, 199, 199));
+    farben.setColor(QPalette::Button, QColor(199, 199, 199));
+    farben.setColor(QPalette::Base, Qt::white);
+    setPalette(farben);
+    setAutoFillBackground(true);
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 1, 2, 1);
     auto knopf = [this, lay](int id, const char* text) {

@@ -18,6 +18,7 @@ int GrafikLaeuft = 0;
 int SichernLaeuft = 0;
 int LadenLaeuft = 0;
 int SaetzeLaeuft = 0;
+int LastfaelleLaeuft = 0;
 
 namespace {
 

@@ -31,6 +31,7 @@ extern int GrafikLaeuft;    // 32786
 extern int SichernLaeuft;   // 32794, 57603
 extern int LadenLaeuft;     // 32799
 extern int SaetzeLaeuft;    // 32793
+extern int LastfaelleLaeuft;  // the load-case listing, which no command shows
 
 // --- launches
 void OnAbmessungen();

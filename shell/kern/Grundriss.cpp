@@ -17,6 +17,7 @@ std::int32_t AnzElemente = 0;
 Knotensatz Knoten[MaxModellknoten + 1];
 Elementsatz Elemente[MaxModellelemente + 1];
 SGrundrissbox Box;
+std::int32_t NocmFehlt = 0;
 
 namespace {
 
@@ -124,8 +125,14 @@ int LeseModell()
     return 1;
 }
 
+int PruefeNocm()
+{
+    return DateiVorhanden(Programmverzeichnis + "NOCM") ? 0 : 1;
+}
+
 void GrundrissZuruecksetzen()
 {
+    NocmFehlt = 0;
     AnzKnoten = 0;
     AnzElemente = 0;
     Box = {};

@@ -35,6 +35,12 @@ struct SGrundrissbox {
 };
 extern SGrundrissbox Box;
 
+// 1 when the marker file NOCM of the program folder cannot be opened, else
+// 0. LesePositionsdaten keeps the result in NocmFehlt; nothing in the shell
+// depends on it.
+int PruefeNocm();
+extern std::int32_t NocmFehlt;
+
 // Reads the mesh of Positionsverzeichnis; 1 when it has nodes (box and scale
 // then follow them), else 0 (box and ZoomFactor stay).
 int LeseModell();

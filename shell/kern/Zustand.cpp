@@ -169,6 +169,7 @@ int LesePositionsdaten()
 {
     BildePositionsverzeichnis();
     LesePscala();
+    NocmFehlt = PruefeNocm();
     LeseModell();
     LeseListep();
     const std::string io = Programmverzeichnis + "IO";

@@ -67,8 +67,8 @@ void SetzeDatenpfad(const std::string& mitSchraegstrich);
 // path and DPFAD is written; a program folder that fails the data-path check
 // is not used: its message once, the data path stays empty, no DPFAD.
 void LesePosition();
-// Reads PSCALA, the preview's model, LISTEP and the flag file IO (removed
-// when present); 1 when IO was there.
+// Reads PSCALA, looks for the marker NOCM, reads the preview's model, LISTEP
+// and the flag file IO (removed when present); 1 when IO was there.
 int LesePositionsdaten();
 // Puts the current position at the head of the list in memory (at most
 // MaxListe entries; the last one drops out of a full list).

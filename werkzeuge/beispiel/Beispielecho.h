@@ -1,21 +1,32 @@
 #pragma once
-// The geometry echo of the example position, for the program that writes the
-// position and for the tests that build it themselves.
+// The geometry of the example position as the geometry editor leaves it, for
+// the program that writes the position and for the tests that build it
+// themselves.
 
 #include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Echo.h"
 #include "Geometrietabellen.h"
+#include "Zeichnungsdateien.h"
+#include "Zustand.h"
 
 #include <cstddef>
 #include <string>
 
-// ECHO_G.<name> in the position's folder, written by the geometry editor's
-// own writer from the mesh and its regular-mesh parameters; the geometry
-// tables are left holding the mesh. False when the file cannot be written.
-inline bool SchreibeBeispielecho(const CTestposition& p, const std::string& verzeichnis, const std::string& name)
+// The mesh and its regular-mesh parameters go into the editor's tables and
+// its writer makes the echo ECHO_G.<name>; the position is then opened from
+// the echo as the editor does at start-up and saved as its Ctrl+S does, so
+// that the folder holds everything a save writes: the echo, PARAMETER,
+// KNOTEN1, ELEMENTE1, FEDER1, the listing D1.TXT, LASTD, DATEIEN and the
+// drawing files. The editor's working folder is a temporary one, so that no
+// settings file or echo lying in the caller's working folder is read.
+// The geometry tables are left holding the position; the caller's working
+// folder is kept. False when a file cannot be written or the echo not read.
+inline bool SchreibeBeispielgeometrie(const CTestposition& p, const std::string& datenpfad,
+                                      const std::string& name)
 {
+    const std::string arbeitsordner = geo::Programmverzeichnis;
     geo::GeometrieZuruecksetzen();
     geo::AnzKnoten = p.AnzKnoten();
     geo::AnzElemente = p.AnzElemente();
@@ -27,5 +38,18 @@ inline bool SchreibeBeispielecho(const CTestposition& p, const std::string& verz
         geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
     const SBeispielnetz n = BeispielRegelnetz();
     geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
-    return SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::EchoG, "." + name), geo::EchoText());
+    const std::string verzeichnis = BildePositionsverzeichnis(datenpfad, name);
+    if (!SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::EchoG, "." + name), geo::EchoText()))
+        return false;
+
+    const CTempVerzeichnis editorordner;
+    geo::GeometrieZuruecksetzen();
+    geo::Programmverzeichnis = editorordner.Pfad();
+    geo::Datenpfad = datenpfad;
+    geo::Positionsendung = "." + name;
+    geo::LadeZustand();
+    const bool gespeichert = geo::EchoAbgelehnt == 0 && geo::AnzElemente == p.AnzElemente() &&
+                             geo::SpeichereZeichnung(geo::AnzLinien, 1) == 1;
+    geo::Programmverzeichnis = arbeitsordner;
+    return gespeichert;
 }

@@ -1,8 +1,8 @@
 // Writes the example position: a wall panel (deep beam) 8 m long and 4 m
 // high of concrete, on two bearing pads at its bottom corners, under its self
-// weight and a line load on its top edge, as load case 1; beside the model
-// files the geometry echo ECHO_G.<NAME>, from which the geometry editor
-// loads the position.
+// weight and a line load on its top edge, as load case 1; the geometry as
+// the geometry editor's save leaves it (the echo ECHO_G.<NAME>, from which the
+// editor loads the position, the model files, the listing D1.TXT, ...).
 //
 //   beispielposition <Datenpfad/> <NAME>   writes <Datenpfad/>ZOZEVAV<NAME>/
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv)
         LoescheBaum(verzeichnis);
         const CTestposition p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
-        if (!SchreibeBeispielecho(p, verzeichnis, argv[2])) {
-            std::fprintf(stderr, "Die Echodatei kann nicht geschrieben werden.\n");
+        if (!SchreibeBeispielgeometrie(p, datenpfad, argv[2])) {
+            std::fprintf(stderr, "Die Geometrie der Position kann nicht geschrieben werden.\n");
             return 1;
         }
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 // The pointer over the drawing view: moves that never paint the drawing
 // anew, the rubber rectangle of a drag with 10 pixels as the threshold of a
-// zoom window, Esc dropping the zoom window, the crosshair taken off when
-// the pointer leaves, and a degenerate drawing window reported once.
+// zoom window, Esc dropping the zoom window, no crosshair before the pointer
+// was over the drawing and none after it leaves, and a degenerate drawing
+// window reported once.
 
 #include "Fenstertest.h"
 
@@ -37,6 +38,11 @@ TEST_F(FensterTest, ZeigerbewegungMaltDieZeichnungNichtNeu)
     Starte();
     Netz({"1", "1", "4", "2", "", "", ""});
     Leere();
+    // before the pointer was over the drawing no crosshair stands in the
+    // view's corner (lines along its top and left edges)
+    const QImage anfang = Ansicht().grab().toImage();
+    for (const QPoint p : {QPoint(200, 0), QPoint(0, 200), QPoint(5, 5)})
+        EXPECT_EQ(anfang.pixelColor(p), Ansicht().Bild().pixelColor(p)) << p.x() << ", " << p.y();
     const qint64 bild = Ansicht().Bild().cacheKey();
     for (int i = 0; i < 20; ++i) {
         Bewege(&Ansicht(), QPoint(200 + 7 * i, 150 + 3 * i));

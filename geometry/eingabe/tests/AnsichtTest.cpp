@@ -8,6 +8,7 @@
 
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
+#include "Linien.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 
@@ -201,8 +202,17 @@ TEST_F(Ansicht, ZeigerbewegungUndFadenkreuz)
     EXPECT_TRUE(fenster.figuren.empty());
 
     fenster.maus = {300, 200};
-    Male();  // the crosshair at Kreuzposition (0, 0), far from the mouse: drawn plainly
+    // before the pointer was over the drawing the crosshair stands off it,
+    // not in the view's corner
+    Male();
+    EXPECT_EQ(fenster.figuren.back(), (SFigur{SFigur::Kreuz, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(KreuzNachzeichnen, 1);
+    fenster.figuren.clear();
+    Kreuzposition = {0, 0};
+    Male();  // the crosshair at (0, 0), far from the mouse: drawn plainly
     EXPECT_EQ(fenster.figuren.back(), (SFigur{SFigur::Kreuz, {0, 0}, {0, 0}}));
+    EXPECT_EQ(KreuzNachzeichnen, 0);
+    Male();
     EXPECT_EQ(KreuzNachzeichnen, 1);
     fenster.figuren.clear();
     ansicht.OnMouseMove(0, {300, 200});
@@ -329,7 +339,10 @@ protected:
 
 // A click gives the line under the pointer the support chosen in the window,
 // with its letter and pen kind, and carries it over to the mesh; an elastic
-// support keeps the window's stiffness in the line.
+// support keeps the window's stiffness in the line. Codes 6 and 7, which no
+// button of the window offers: an inner wall "W" becomes an inner-wall line
+// with the window's wall values (never set: 0, so the stiffness goes) and
+// leaves the nodes as the roller before it held them; "T" likewise.
 TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
 {
     Male();
@@ -338,7 +351,8 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
         std::uint8_t code;
         const char* buchstabe;
         std::int16_t stift;
-    } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2}, {CodeRolle, "R", 6}};
+    } faelle[] = {{CodeStarr, "S", 1}, {CodeFrei, "F", 3}, {CodeElastisch, "E", 2},
+                  {CodeRolle, "R", 6}, {CodeWand, "W", 1}, {CodeX, "T", 6}};
     const int links = LinieZwischen(1, 4);
     ASSERT_GT(links, 0);
     for (const auto& f : faelle) {
@@ -360,7 +374,15 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
             EXPECT_EQ(Federsteifigkeit(l), 5000.0f);
             EXPECT_EQ(Federtabelle[1].wert[1], 5000.0f);  // across the vertical edge: cx
         }
+        if (f.code == CodeWand || f.code == CodeX) {
+            EXPECT_EQ(l.Linienart, 6);  // set by the wall, kept by "T"
+            EXPECT_EQ(l.Wandwert1, 0);
+            EXPECT_EQ(l.Wandwert2, 0);
+            EXPECT_EQ(Knotentabelle[1].rb[1], 1);
+            EXPECT_EQ(Knotentabelle[1].rb[2], 0);
+        }
     }
+    EXPECT_TRUE(plattform.meldungen.empty());
     GewaehlteLagerart = CodeStarr;
     Klicke(0.0f, 0.5f);
     EXPECT_EQ(Knotentabelle[1].rb[1], 1);
@@ -375,6 +397,44 @@ TEST_F(Lagerklick, KlickGibtDerLinieDasLager)
     Klicke(0.5f, 0.5f);
     EXPECT_EQ(EingabeGeaendert, 0);
     EXPECT_EQ(fenster.invalidiert, vorher + 1);
+}
+
+// "T", like the elastic support, wants an axis-parallel line: a slope of 1
+// is refused with the code's message, the line left as it was and nothing
+// redrawn; a slope of 0.005 (below 0.01) is taken.
+TEST_F(Lagerklick, EUndTNurAufAchsenparallelenLinien)
+{
+    Male();
+    ansicht.OnLagerSetzen();
+    // lines inside element 1; the one drawn last is the one picked
+    struct SSchraeg {
+        std::uint8_t code;
+        float yEnde;
+        const char* meldung;  // null: accepted
+    } schraeg[] = {{CodeX, 0.8f, "Nur bei achsenparallelen Abschnitten!"},
+                   {CodeElastisch, 0.8f, "Diese Lagerbedingung nur bei achsenparallelen Abschnitten!"},
+                   {CodeX, 0.203f, nullptr}};
+    for (const auto& f : schraeg) {
+        const int l = NeueLinie(0.2f, 0.2f, 0.8f, f.yEnde);
+        ASSERT_GT(l, 0);
+        plattform.meldungen.clear();
+        GewaehlteLagerart = f.code;
+        const int vorher = fenster.invalidiert;
+        Klicke(0.5f, 0.5f * (0.2f + f.yEnde));
+        if (f.meldung) {
+            ASSERT_EQ(plattform.meldungen.size(), 1u) << f.meldung;
+            EXPECT_EQ(plattform.meldungen[0].text, f.meldung);
+            EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+            EXPECT_EQ(Linientabelle[l].LagerGesetzt, 0);
+            EXPECT_EQ(Linientabelle[l].Lagerart, 0);
+            EXPECT_EQ(fenster.invalidiert, vorher);
+        } else {
+            EXPECT_TRUE(plattform.meldungen.empty());
+            EXPECT_EQ(Linientabelle[l].Lagerart, f.code);
+            EXPECT_EQ(Buchstabe(Linientabelle[l]), "T");
+            EXPECT_EQ(fenster.invalidiert, vorher + 1);
+        }
+    }
 }
 
 // Without the support input, or after a drag, a click gives no support.

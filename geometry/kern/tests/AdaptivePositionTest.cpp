@@ -2,7 +2,8 @@
 // the geometry core without an edit, computes to the same results: the
 // same nodes, the same held nodes, the hanging nodes of IrrKno.bin still
 // those of the saved mesh. And a save of an edited refined mesh never leaves
-// an IrrKno.bin that contradicts the model files.
+// an IrrKno.bin that contradicts the model files. The example position
+// holds what such a save writes.
 #include "Geometrietest.h"
 
 #include "Adaptionseinstellungen.h"
@@ -21,6 +22,8 @@
 #include "Zustand.h"
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 namespace {
@@ -48,14 +51,14 @@ protected:
     AdaptivePositionTest() { SolverZuruecksetzen(); }
     ~AdaptivePositionTest() override { SolverZuruecksetzen(); }
 
-    // The example wall with its geometry echo, as beispielposition writes it.
+    // The example wall with its geometry, as beispielposition writes it.
     void SchreibeBeispiel()
     {
         Position("BEISPIEL");
         const std::string verzeichnis = geo::Positionsverzeichnis;
         const CTestposition p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
-        ASSERT_TRUE(SchreibeBeispielecho(p, verzeichnis, "BEISPIEL"));
+        ASSERT_TRUE(SchreibeBeispielgeometrie(p, daten, "BEISPIEL"));
         WaehleBeispiel();
     }
 
@@ -119,6 +122,35 @@ protected:
 
 // example -> h-Adaption -> open, save -> linear run: the last level's
 // results again.
+// The example holds everything the editor's save writes, the listing D1.TXT
+// included: opened and saved again without an edit, the position keeps the
+// same files, byte for byte. An echo lying in the caller's working folder,
+// which the editor would read instead of the position's, is not taken.
+TEST_F(AdaptivePositionTest, BeispielHaeltWasDasSpeichernSchreibt)
+{
+    auto dateien = [] {
+        std::map<std::string, Bytes> d;
+        for (const auto& e : std::filesystem::directory_iterator(geo::Positionsverzeichnis)) {
+            Bytes b;
+            LeseDatei(e.path().string(), b);
+            d[e.path().filename().string()] = b;
+        }
+        return d;
+    };
+    const std::string fremdesEcho = arbeit + "ECHO_G.BEISPIEL";
+    Schreibe(fremdesEcho, "KEIN ECHO\n");
+    SchreibeBeispiel();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EntferneDatei(fremdesEcho);
+    const std::map<std::string, Bytes> beispiel = dateien();
+    for (const char* name : {"ECHO_G.BEISPIEL", "PARAMETER", "KNOTEN1", "ELEMENTE1", "FEDER1", "D1.TXT", "LASTD",
+                             "DATEIEN", "CMAC.BEISPIEL", "PCAD.BEISPIEL", "KNOTEN2LF1", "ELEMENTE2LF1"})
+        EXPECT_EQ(beispiel.count(name), 1u) << name;
+    OeffneUndSpeichere();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_TRUE(dateien() == beispiel);
+}
+
 TEST_F(AdaptivePositionTest, VerfeinertesNetzUeberstehtOeffnenUndSpeichern)
 {
     SchreibeBeispiel();

@@ -4,6 +4,7 @@
 #include "Geometrietest.h"
 
 #include "Lagerung.h"
+#include "Modelldateien.h"
 #include "Netzlinien.h"
 #include "Regelnetz.h"
 
@@ -299,6 +300,33 @@ TEST_F(GeometrieTest, LoescheErstesElementEinesZweiMalEinsNetzes)
     for (int s = 1; s <= 4; ++s)
         EXPECT_EQ(Elementtabelle[1].lage[s], 1) << s;
     EXPECT_EQ(Inhalt(Pfad(Datei::Ktemp)).size(), 4u * 20u);
+}
+
+// A 3 x 1 mesh whose records carry their own numbers (as a loaded echo gives
+// them): deleting the middle element moves the nodes (2, 0), (3, 0), (3, 1)
+// and (2, 1) of old numbers 5, 7, 8, 6 to the records 5 to 8, and each record
+// keeps its own number, so KNOTEN1 reads 1 to 8 in order.
+TEST_F(GeometrieTest, VerschobeneKnotenBehaltenDieNummerIhresSatzes)
+{
+    ErzeugeVerzeichnis(geo::Positionsverzeichnis);
+    ASSERT_EQ(Netz(3, 1), 1);
+    ASSERT_EQ(AnzKnoten, 8);
+    for (int k = 1; k <= 8; ++k) {
+        Knotentabelle[k].nknoten = k;
+        Knotentabelle[k].rb[0] = 100 + k;
+    }
+    LoescheElement(2);
+    ErwarteKnoten({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {3, 0}, {3, 1}, {2, 1}});
+    EXPECT_EQ(Ecken(2), (std::vector<int>{5, 6, 7, 8}));
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(Knotentabelle[k].nknoten, k) << "Knoten " << k;
+        EXPECT_EQ(Knotentabelle[k].rb[0], 100 + k) << "Knoten " << k;
+    }
+    ASSERT_EQ(SchreibeKnoten1(AnzKnoten), 8);
+    const Bytes knoten1 = Inhalt(Pfad(Datei::Knoten1));
+    ASSERT_EQ(knoten1.size(), 8u * 32u);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(I32(knoten1, 32u * static_cast<std::size_t>(k - 1)), k) << "Satz " << k;
 }
 
 TEST_F(GeometrieTest, LoescheZweiElementeBehaeltSeitencodes)

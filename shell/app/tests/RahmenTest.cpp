@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -226,6 +227,20 @@ TEST_F(RahmenTest, PositionsleisteEnter)
     EXPECT_EQ(starter.starts.size(), 1U);
 }
 
+// The position bar on its grey (199, 199, 199), its fields on white.
+TEST_F(RahmenTest, PositionsleisteGrauMitWeissenFeldern)
+{
+    CPositionBar* leiste = rahmen->Leiste();
+    const QImage bild = leiste->grab().toImage();
+    EXPECT_EQ(bild.pixelColor(bild.width() - 3, bild.height() / 2), QColor(199, 199, 199));
+    for (const char* feld : {"1001", "1002"}) {
+        auto* f = leiste->findChild<QLineEdit*>(QString::fromLatin1(feld));
+        f->clear();
+        const QImage innen = f->grab().toImage();
+        EXPECT_EQ(innen.pixelColor(innen.width() / 2, innen.height() / 2), QColor(Qt::white)) << feld;
+    }
+}
+
 TEST_F(RahmenTest, SichernUndLadenUeberDieDialoge)
 {
     const std::string quelle = daten + "ZOZEVAVWAND1/";
@@ -282,6 +297,53 @@ TEST_F(RahmenTest, SichernUndLadenUeberDieDialoge)
     ASSERT_EQ(starter.starts.size(), 1U);
     EXPECT_EQ(starter.starts[0].befehl.argumente[0], ".WAND2");
     EXPECT_EQ(rahmen->Befehl(32799)->isChecked(), false);
+}
+
+// The load-case listing, which no command shows: the position is read afresh
+// from EXT and DPFAD; its D2.TXT, else D2, opens in the editor while the
+// routine's flag is set; without either the message names the missing D2.
+TEST_F(RahmenTest, LastfalllisteDerGelesenenPosition)
+{
+    LeerePosition("ALT");
+    const std::string v = daten + "ZOZEVAVWAND1/";
+    ErzeugeVerzeichnis(v);
+    Schreibe(prog.Pfad() + "EXT", Zustandsbild(".WAND1"));
+    struct SFall {
+        std::vector<std::string> dateien;
+        std::string geoeffnet;  // empty: the message
+    } faelle[] = {{{}, ""}, {{"D2"}, "D2"}, {{"D2", "D2.TXT"}, "D2.TXT"}};
+    for (const auto& f : faelle) {
+        for (const std::string& d : f.dateien)
+            Schreibe(v + d, "Lastfall aus " + d + "\r\n");
+        plattform.meldungen.clear();
+        std::vector<std::string> titel;
+        std::vector<QString> texte;
+        std::vector<int> flaggen;
+        {
+            CDialogskriptFuerTest skript([&](QDialog& d) {
+                titel.push_back(d.windowTitle().toStdString());
+                texte.push_back(d.findChild<QPlainTextEdit*>()->toPlainText());
+                flaggen.push_back(LastfaelleLaeuft);
+                return 0;
+            });
+            rahmen->OnListeLastfaelle();
+        }
+        EXPECT_EQ(PositionName, "WAND1");
+        EXPECT_EQ(LastfaelleLaeuft, 0);
+        if (f.geoeffnet.empty()) {
+            EXPECT_TRUE(titel.empty());
+            ASSERT_EQ(plattform.meldungen.size(), 1U);
+            EXPECT_EQ(plattform.meldungen[0].text,
+                      "Es wurde noch keine Lastfälle eingegeben. Die Datei " + v + "D2 fehlt.");
+            EXPECT_EQ(plattform.meldungen[0].titel, "Fehlende Eingabe");
+        } else {
+            EXPECT_TRUE(plattform.meldungen.empty());
+            ASSERT_EQ(titel.size(), 1U);
+            EXPECT_EQ(titel[0], v + f.geoeffnet);
+            EXPECT_EQ(texte[0], QString::fromStdString("Lastfall aus " + f.geoeffnet));
+            EXPECT_EQ(flaggen[0], 1);
+        }
+    }
 }
 
 TEST_F(RahmenTest, DieUnbenutztenBefehleGibtEs)

@@ -126,6 +126,26 @@ TEST_F(ZustandTest, IoGiltEinmal)
     EXPECT_FALSE(DateiVorhanden(prog.Pfad() + "IO"));
 }
 
+// NOCM counts only as a file of the program folder; every reading of the
+// position data looks again.
+TEST_F(ZustandTest, NocmWirdBeiJedemLesenGeprueft)
+{
+    LesePosition();
+    ErzeugeVerzeichnis(Positionsverzeichnis);
+    Schreibe(Positionsverzeichnis + "NOCM", "");
+    EXPECT_EQ(PruefeNocm(), 1);
+    LesePositionsdaten();
+    EXPECT_EQ(NocmFehlt, 1);
+    Schreibe(prog.Pfad() + "NOCM", "");
+    EXPECT_EQ(PruefeNocm(), 0);
+    LesePositionsdaten();
+    EXPECT_EQ(NocmFehlt, 0);
+    EntferneDatei(prog.Pfad() + "NOCM");
+    ErzeugeVerzeichnis(prog.Pfad() + "NOCM");  // a folder is no file
+    LesePositionsdaten();
+    EXPECT_EQ(NocmFehlt, 1);
+}
+
 TEST_F(ZustandTest, PscalaGibtDieTextskalierung)
 {
     Bytes b(100, 0);
