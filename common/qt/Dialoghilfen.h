@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -32,6 +34,14 @@ bool LeseGanzeZahl(QLineEdit* feld, int& wert);
 
 // Focus into the field with its whole text selected.
 void WaehleFeld(QLineEdit* feld);
+
+// Tab walks the controls in this order (a dialog whose buttons were made
+// before its fields still tabs from the first field to the last button).
+void SetzeTabfolge(const std::vector<QWidget*>& folge);
+
+// The field is at least as wide as its text, now and after every change, so
+// that a path or a name is seen whole (the dialog grows with it).
+void ZeigeGanz(QLineEdit* feld);
 
 // Letters typed into the field become capitals (the cursor stays where it
 // was).

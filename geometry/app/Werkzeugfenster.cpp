@@ -36,7 +36,6 @@ CPolygonzugDlg::CPolygonzugDlg(QObject* ansicht, QWidget* eltern) : QDialog(elte
 {
     Hauptansicht = ansicht;
     setWindowTitle(T("Koordinaten des Polygonzuges"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     setSizeGripEnabled(true);
     // controls at fixed places: a resize moves them with the corner
     m_Tabelle = new CEingabeGridCtrl(this);
@@ -182,7 +181,6 @@ CMaskeneingabeDlg::CMaskeneingabeDlg(QObject* ansicht, QWidget* eltern)
     : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Maskeneingabe"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* spalte = new QVBoxLayout(this);
     auto knopfzeile = [&](int knopf, const char* text, int kasten, const char* kastentext, const char* tipp) {
         auto* zeile = new QHBoxLayout;
@@ -376,7 +374,6 @@ void CMaskeneingabeDlg::reject()
 CInnenwaendeDlg::CInnenwaendeDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Eingabe von Innenwänden"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* spalte = new QVBoxLayout(this);
     for (const char* z : {"Klicken Sie nacheinander auf die Innenwände!",
                           "Außenwände kennt das Programm nicht. Sie werden",
@@ -405,7 +402,6 @@ void CInnenwaendeDlg::closeEvent(QCloseEvent* ereignis)
 CEingabeDlg::CEingabeDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Eingabe"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* ok = NeuerKnopf(this, 1072, "OK");
     auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
     auto* knoten = NeuerKnopf(this, 1008, "Knoten");

@@ -186,7 +186,6 @@ CFemBerechnungDlg::~CFemBerechnungDlg() = default;
 void CFemBerechnungDlg::BaueFenster()
 {
     setWindowTitle(QString::fromUtf8("FEM-Berechnung für Scheiben"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* projekt = new QGroupBox(QString::fromUtf8("Projekt"), this);
     // No length limit on the field: a longer directory is shown whole and
