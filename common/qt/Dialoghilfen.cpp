@@ -67,6 +67,15 @@ void SetzeTabfolge(const std::vector<QWidget*>& folge)
     fenster->setFocusPolicy(alt);
 }
 
+QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    // the average width of the 52 letters, rounded up
+    const int zeichen =
+        (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    return {breite * zeichen / 4, hoehe * fm.height() / 8};
+}
+
 void ZeigeGanz(QLineEdit* feld)
 {
     auto passe = [feld] {

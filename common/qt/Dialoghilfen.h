@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QSize;
 class QWidget;
 
 // The control or command, named by its number ("1067"), so that tests find it.
@@ -38,6 +39,11 @@ void WaehleFeld(QLineEdit* feld);
 // Tab walks the controls in this order (a dialog whose buttons were made
 // before its fields still tabs from the first field to the last button).
 void SetzeTabfolge(const std::vector<QWidget*>& folge);
+
+// A size in the dialog units of the dialog templates, in pixels of the
+// widget's font: a quarter of its average character width across, an eighth
+// of its character height down.
+QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe);
 
 // The field is at least as wide as its text, now and after every change, so
 // that a path or a name is seen whole (the dialog grows with it).

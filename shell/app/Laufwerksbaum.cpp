@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -26,6 +27,15 @@ CDriveTreeCtrl::CDriveTreeCtrl(QWidget* eltern) : QTreeWidget(eltern)
 {
     setObjectName(QStringLiteral("1045"));
     setHeaderHidden(true);
+    // A row is never shortened: the column is as wide as the widest row
+    // shown, and a tree narrower than that scrolls sideways.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // a tree without lines and buttons needs less indentation per level, so
+    // that the folders of a deep data path stay inside the template's width
+    setIndentation(16);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { ExpandFolderItem(i); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { DeleteChildItems(i, true); });
 }
@@ -138,5 +148,6 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
     }
     Aufklappen(aktuell);
     setCurrentItem(aktuell);
+    scrollToItem(aktuell);
     return true;
 }

@@ -202,12 +202,19 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
         }
 }
 
-// The selected item and the items above it: each text whole inside its
-// column and inside the tree's visible width.
+// The selected item, the items above it and the rows of its folder: each
+// text whole inside its column and inside the tree's visible width.
 inline void PruefeBaum(const QTreeWidget* b, std::vector<std::string>& fehler)
 {
     const int rand = 2 * (b->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, b) + 1);
-    for (const QTreeWidgetItem* item = b->currentItem(); item; item = item->parent()) {
+    std::vector<const QTreeWidgetItem*> zeilen;
+    for (const QTreeWidgetItem* item = b->currentItem(); item; item = item->parent())
+        zeilen.push_back(item);
+    if (const QTreeWidgetItem* c = b->currentItem(); c && c->isExpanded())
+        for (int i = 0; i < c->childCount(); ++i)
+            if (!c->child(i)->text(0).isEmpty())
+                zeilen.push_back(c->child(i));
+    for (const QTreeWidgetItem* item : zeilen) {
         const QModelIndex i = b->indexFromItem(item);
         const QRect r = b->visualRect(i);
         int links = r.left();
