@@ -396,9 +396,11 @@ inline QWidget* ErsterHalt(QWidget& fenster)
 
 // Shows the dialog (as its modal show would) and expects: every text fits
 // its control, every widget has the application's font, Tab walks the
-// controls in the order of the dialog's layout, and the focus starts on the
-// control named start, or without one on the first enabled control.
-inline void PruefeDialog(QDialog& d, const QString& start = {})
+// controls in the order of the dialog's layout (or, where the dialog lists
+// them column by column, in the order reihe of their names), and the focus
+// starts on the control named start, or without one on the first enabled
+// control.
+inline void PruefeDialog(QDialog& d, const QString& start = {}, const std::vector<QString>& reihe = {})
 {
     SCOPED_TRACE(d.windowTitle().toStdString());
     d.show();
@@ -408,7 +410,14 @@ inline void PruefeDialog(QDialog& d, const QString& start = {})
     QCoreApplication::processEvents();
     EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
     EXPECT_EQ(FremdeSchriften(d), std::vector<std::string>{});
-    EXPECT_EQ(Namen(Tabreihenfolge(d)), Namen(Layoutreihenfolge(d)));
+    if (reihe.empty()) {
+        EXPECT_EQ(Namen(Tabreihenfolge(d)), Namen(Layoutreihenfolge(d)));
+    } else {
+        std::vector<QString> ist;
+        for (const QWidget* w : Tabreihenfolge(d))
+            ist.push_back(w->objectName());
+        EXPECT_EQ(ist, reihe);
+    }
     QWidget* fokus = d.focusWidget();
     QWidget* soll = start.isEmpty() ? ErsterHalt(d) : d.findChild<QWidget*>(start);
     EXPECT_NE(soll, nullptr) << start.toStdString();
