@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,6 +86,12 @@ void CPolygonzugDlg::OnInitDialog()
     }
     m_Tabelle->SetItemText(0, 1, "x [m]");
     m_Tabelle->SetItemText(0, 2, "y [m]");
+    // both columns inside the table: as wide as a coordinate of four places
+    // before the point
+    const int rand = 2 * (m_Tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Tabelle) + 1) + 4;
+    const int spalte = m_Tabelle->fontMetrics().horizontalAdvance(QStringLiteral("-9999.99")) + rand;
+    for (int s = 0; s < 2; ++s)
+        m_Tabelle->setColumnWidth(s, spalte);
     for (int z = 1; z <= geo::MaxPolygonpunkte; ++z) {
         m_Tabelle->SetItemText(z, 0, FormatiereC("%d", z));
         m_Tabelle->SetItemText(z, 1, "");

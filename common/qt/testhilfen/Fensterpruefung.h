@@ -420,6 +420,8 @@ inline void PruefeDialog(QDialog& d, const QString& start = {}, const std::vecto
     }
     QWidget* fokus = d.focusWidget();
     QWidget* soll = start.isEmpty() ? ErsterHalt(d) : d.findChild<QWidget*>(start);
+    if (!soll && start.isEmpty())
+        return;  // a window of texts only
     EXPECT_NE(soll, nullptr) << start.toStdString();
     if (soll && fokus && soll->isAncestorOf(fokus))
         fokus = soll;  // the cell editor of a table, the edit of a combo box
