@@ -148,6 +148,26 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
     }
     Aufklappen(aktuell);
     setCurrentItem(aktuell);
-    scrollToItem(aktuell);
+    ZeigeAuswahl();
     return true;
+}
+
+void CDriveTreeCtrl::ZeigeAuswahl()
+{
+    QTreeWidgetItem* auswahl = currentItem();
+    if (!auswahl)
+        return;
+    // its folders first, then the selected item itself: both in view when
+    // they fit, else the selected item at the top
+    if (auswahl->isExpanded() && auswahl->childCount() > 0)
+        scrollToItem(auswahl->child(auswahl->childCount() - 1));
+    scrollToItem(auswahl);
+}
+
+void CDriveTreeCtrl::showEvent(QShowEvent* ereignis)
+{
+    QTreeWidget::showEvent(ereignis);
+    // the tree now has its size: the selection made before is scrolled into
+    // view again
+    ZeigeAuswahl();
 }

@@ -8,7 +8,8 @@
 // labels, push buttons, check boxes, radio buttons, group-box titles, edit
 // fields and combo boxes with their texts, the header and cell texts of
 // tables (and all their columns inside the table without scrolling), the
-// rows of trees from the selected item up, and every button of a tool bar
+// selected row of a tree and the rows of its folder (in view, whole), and
+// every button of a tool bar
 // (none hidden behind the bar's extension). Nothing is elided in these
 // programs, so a text that does not fit is a text the user cannot read.
 
@@ -202,27 +203,34 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
         }
 }
 
-// The selected item, the items above it and the rows of its folder: each
-// text whole inside its column and inside the tree's visible width.
+// The selected item and the rows of its folder (the positions of a data
+// path): each inside the tree's visible area, its text whole inside its
+// column and inside the tree's visible width.
 inline void PruefeBaum(const QTreeWidget* b, std::vector<std::string>& fehler)
 {
     const int rand = 2 * (b->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, b) + 1);
     std::vector<const QTreeWidgetItem*> zeilen;
-    for (const QTreeWidgetItem* item = b->currentItem(); item; item = item->parent())
-        zeilen.push_back(item);
-    if (const QTreeWidgetItem* c = b->currentItem(); c && c->isExpanded())
-        for (int i = 0; i < c->childCount(); ++i)
-            if (!c->child(i)->text(0).isEmpty())
-                zeilen.push_back(c->child(i));
+    const QTreeWidgetItem* auswahl = b->currentItem();
+    if (auswahl)
+        zeilen.push_back(auswahl);
+    if (auswahl && auswahl->isExpanded())
+        for (int i = 0; i < auswahl->childCount(); ++i)
+            if (!auswahl->child(i)->text(0).isEmpty())
+                zeilen.push_back(auswahl->child(i));
+    const QRect sichtbar = b->viewport()->rect();
     for (const QTreeWidgetItem* item : zeilen) {
         const QModelIndex i = b->indexFromItem(item);
         const QRect r = b->visualRect(i);
+        if (r.top() < 0 || r.bottom() > sichtbar.bottom()) {
+            Melde(fehler, b, item->text(0) + QStringLiteral(" (Zeile)"), r.bottom() + 1, sichtbar.height());
+            continue;
+        }
         int links = r.left();
         if (!item->icon(0).isNull())
             links += b->iconSize().isValid() ? b->iconSize().width() + 4
                                              : b->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
         const int braucht = links + Textmass(b->font(), item->text(0)).width() + rand;
-        const int platz = std::min(r.right() + 1, b->viewport()->width());
+        const int platz = std::min(r.right() + 1, sichtbar.width());
         if (braucht > platz)
             Melde(fehler, b, item->text(0), braucht - r.left(), platz - r.left());
     }

@@ -34,9 +34,12 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        // a data path of some depth, as a real one is
+        // a data path of some depth, as a real one is, among many folders,
+        // so that its positions lie below the first rows of a tree
+        for (int i = 0; i < 40; ++i)
+            std::filesystem::create_directories(daten + "projekte/hochbau/bauteil" + std::to_string(i));
         daten += "projekte/hochbau/wandscheiben/";
-        std::filesystem::create_directories(daten);
+        std::filesystem::create_directories(daten + "ZOZEVAVDECKE");
         v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
         Schreibe(v + "D1", "Datei D1\r\nZeile 2\r\n");
         Schreibe(v + "ECHO_G.WAND", "PARAMETER\r\n");
