@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -162,6 +163,18 @@ void CDriveTreeCtrl::ZeigeAuswahl()
     if (auswahl->isExpanded() && auswahl->childCount() > 0)
         scrollToItem(auswahl->child(auswahl->childCount() - 1));
     scrollToItem(auswahl);
+    // sideways so far that the longest of these rows ends inside the tree
+    // (a deep data path in a narrow tree)
+    int ende = 0;
+    auto miss = [this, &ende](const QTreeWidgetItem* item) {
+        const QModelIndex i = indexFromItem(item);
+        ende = std::max(ende, visualRect(i).left() + horizontalOffset() + sizeHintForIndex(i).width());
+    };
+    miss(auswahl);
+    if (auswahl->isExpanded())
+        for (int k = 0; k < auswahl->childCount(); ++k)
+            miss(auswahl->child(k));
+    horizontalScrollBar()->setValue(std::max(0, ende - viewport()->width()));
 }
 
 void CDriveTreeCtrl::showEvent(QShowEvent* ereignis)
