@@ -9,9 +9,9 @@
 // fields and combo boxes with their texts, the header and cell texts of
 // tables (and all their columns inside the table without scrolling), the
 // selected row of a tree and the rows of its folder (in view, whole), and
-// every button of a tool bar
-// (none hidden behind the bar's extension). Nothing is elided in these
-// programs, so a text that does not fit is a text the user cannot read.
+// every button of a tool bar (none hidden behind the bar's extension).
+// Nothing is elided in these programs, so a text that does not fit is a text
+// the user cannot read.
 
 #include "QtPlattform.h"
 
@@ -21,23 +21,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
-#include <QTextEdit>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QDialog>
-#include <QGridLayout>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +245,14 @@ inline void PruefeLeiste(const QToolBar* leiste, std::vector<std::string>& fehle
     }
 }
 
+// The window and all its widgets.
+inline QList<QWidget*> Alle(QWidget& fenster)
+{
+    QList<QWidget*> alle = fenster.findChildren<QWidget*>();
+    alle.prepend(&fenster);
+    return alle;
+}
+
 } // namespace fensterpruefung
 
 // Every text of the window (shown, its layout done) and of its visible
@@ -255,9 +261,7 @@ inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster)
 {
     using namespace fensterpruefung;
     std::vector<std::string> fehler;
-    QList<QWidget*> alle = fenster.findChildren<QWidget*>();
-    alle.prepend(&fenster);
-    for (QWidget* w : alle) {
+    for (QWidget* w : Alle(fenster)) {
         if (!w->isVisibleTo(&fenster) || (w != &fenster && w->isWindow()))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -287,9 +291,7 @@ inline std::vector<std::string> FremdeSchriften(QWidget& fenster)
 {
     std::vector<std::string> fehler;
     const QFont soll = QApplication::font();
-    QList<QWidget*> alle = fenster.findChildren<QWidget*>();
-    alle.prepend(&fenster);
-    for (QWidget* w : alle) {
+    for (QWidget* w : fensterpruefung::Alle(fenster)) {
         bool eigen = false;
         for (const QWidget* p = w; p && !eigen; p = p == &fenster ? nullptr : p->parentWidget())
             eigen = p->property(k_EigeneSchrift).toBool();
