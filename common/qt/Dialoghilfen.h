@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 class QPushButton;
+class QSize;
 class QWidget;
 
 // The control or command, named by its number ("1067"), so that tests find it.
@@ -32,6 +35,19 @@ bool LeseGanzeZahl(QLineEdit* feld, int& wert);
 
 // Focus into the field with its whole text selected.
 void WaehleFeld(QLineEdit* feld);
+
+// Tab walks the controls in this order (a dialog whose buttons were made
+// before its fields still tabs from the first field to the last button).
+void SetzeTabfolge(const std::vector<QWidget*>& folge);
+
+// A size in the dialog units of the dialog templates, in pixels of the
+// widget's font: a quarter of its average character width across, an eighth
+// of its character height down.
+QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe);
+
+// The field is at least as wide as its text, now and after every change, so
+// that a path or a name is seen whole (the dialog grows with it).
+void ZeigeGanz(QLineEdit* feld);
 
 // Letters typed into the field become capitals (the cursor stays where it
 // was).

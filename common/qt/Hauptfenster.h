@@ -1,6 +1,7 @@
 #pragma once
 // What the window programs share at their start and with their main window:
-// main() up to the program's own start, the main window created after the
+// main() up to the program's own start (number format, names, the one font of
+// all windows, Qt's own texts in German), the main window created after the
 // start before any window unless that start ends the program, shown
 // maximised with the event loop run, and the hints of its commands.
 
@@ -10,13 +11,32 @@
 #include <string>
 
 class QAction;
+class QLocale;
 class QString;
 class QWidget;
 
+// What every window program does right after creating its application
+// object: the C number format, the application name and the caption titel of
+// the message boxes, the application font and Qt's German texts.
+void RichteFensterprogrammEin(const char* name, const std::string& titel);
+
+// The one font of every window of the suite, set once as the application's
+// font: the dialogs' "MS Sans Serif" 8 pt, on Linux Liberation Sans. Menus,
+// tool bars, status bars and dialogs all take it; only a field that shows a
+// listing in columns keeps a fixed-pitch font of its own (SetzeEigeneSchrift).
+void SetzeAnwendungsschrift();
+
+// Qt's own texts (the buttons of its standard dialogs, the file and folder
+// chooser, the print dialogs) in the language of sprache, from Qt's
+// translations folder (Debian qt6-translations-l10n); the translator stays
+// installed for the rest of the run, a former one of this function is
+// replaced. False when no translation of that language is found (Qt's texts
+// stay English).
+bool LadeQtUebersetzungen(const QLocale& sprache);
+
 // main() of a window program: the application object (Qt takes its own
-// options out of argv there), the C number format, the application name
-// name, the caption titel of the message boxes and the window platform; then
-// start(), whose result is the exit code.
+// options out of argv there), RichteFensterprogrammEin and the window
+// platform; then start(), whose result is the exit code.
 int FuehreFensterprogrammAus(int& argc, char** argv, const char* name, const std::string& titel,
                              const std::function<int()>& start);
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 #include <clocale>
@@ -230,4 +231,18 @@ QString Schriftfamilie(const QString& familie)
 QFont Dialogschrift(const QString& familie, int punkte)
 {
     return QFont(Schriftfamilie(familie), punkte);
+}
+
+QFont Festbreitschrift(int punkte)
+{
+    QFont f = Dialogschrift(QStringLiteral("Courier New"), punkte);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+void SetzeEigeneSchrift(QWidget* feld, const QFont& schrift)
+{
+    feld->setProperty(k_EigeneSchrift, true);
+    feld->setFont(schrift);
 }

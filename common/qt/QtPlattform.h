@@ -88,3 +88,12 @@ void SetzeZahlenformatC();
 // Linux counterparts ("MS Sans Serif" by "Liberation Sans"); others stay.
 QString Schriftfamilie(const QString& familie);
 QFont Dialogschrift(const QString& familie, int punkte);
+// "Courier New" of that size (Liberation Mono), fixed pitch.
+QFont Festbreitschrift(int punkte);
+
+// A field whose font is not the application's: a listing shown in columns
+// ("Courier New") or a field with a size of its own. The widget is marked
+// (property k_EigeneSchrift), so that the check for one font in every window
+// passes it and its parts.
+inline constexpr const char* k_EigeneSchrift = "eigeneSchrift";
+void SetzeEigeneSchrift(QWidget* feld, const QFont& schrift);

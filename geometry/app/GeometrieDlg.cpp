@@ -35,7 +35,6 @@ std::string S(const QLineEdit* feld)
 CGeometrieDlg::CGeometrieDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Eingabe der Geometrie"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* elementierung = new QGroupBox(QString::fromUtf8("Elementierung"), this);
     m_Laenge = Eingabefeld(elementierung, 1000);

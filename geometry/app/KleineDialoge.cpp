@@ -38,7 +38,6 @@ QVBoxLayout* OkAbbruchSpalte(QDialog* d, const char* text, QPushButton*& ok)
 CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Speichern"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Name = new QLineEdit(QFile::decodeName(QByteArray::fromStdString(name)), this);
     m_Name->setObjectName(QStringLiteral("1000"));
     Grossbuchstaben(m_Name);
@@ -64,7 +63,6 @@ std::string CSpeichernDlg::Name() const
 CFontDlg::CFontDlg(const std::string& text, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Font"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Text = new QLineEdit(QString::fromStdString(text), this);
     m_Text->setObjectName(QStringLiteral("1000"));
     QPushButton* ok = nullptr;
@@ -98,14 +96,12 @@ CDateiD1Dlg::CDateiD1Dlg(QWidget* eltern) : QDialog(eltern)
     m_Text = new QPlainTextEdit(this);
     m_Text->setObjectName(QStringLiteral("1000"));
     m_Text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_Text->setFont(Dialogschrift("Courier New", 9));
+    SetzeEigeneSchrift(m_Text, Festbreitschrift(9));
     auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
     ok->setObjectName(QStringLiteral("1"));
     ok->setDefault(true);
     auto* abbrechen = new QPushButton(QString::fromUtf8("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("2"));
-    for (QPushButton* k : {ok, abbrechen})
-        k->setFont(Dialogschrift("MS Sans Serif", 8));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     auto* knoepfe = new QHBoxLayout;

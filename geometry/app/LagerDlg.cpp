@@ -31,7 +31,6 @@ QRadioButton* Lagerknopf(QWidget* eltern, int id, const char* text)
 CLagerDlg::CLagerDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(QString::fromUtf8("Lager"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     setModal(false);
 
     auto* rand = new QGroupBox(QString::fromUtf8("Scheibenrand"), this);

@@ -72,7 +72,6 @@ void Fehler(const std::string& text)
 CRechteckscheibeDlg::CRechteckscheibeDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Rechteckige Scheibe"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_X = Feld(this, 1000);
     m_Y = Feld(this, 1005);
     auto* knoepfe = Knopfspalte(this, "&OK", "&Abbruch", false);
@@ -131,7 +130,6 @@ void CRechteckscheibeDlg::accept()
 CHilfslinieDlg::CHilfslinieDlg(const std::string& koordinate, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Hilfslinie"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Feld = Feld(this, 1000, koordinate);
     auto* links = new QVBoxLayout;
     links->addWidget(new QLabel(T("Koordinate [m]"), this));
@@ -152,7 +150,6 @@ std::string CHilfslinieDlg::Koordinate() const
 CTitelDlg::CTitelDlg(const std::string& titel, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Titel des Projekts"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Feld = Feld(this, 1000, titel);
     auto* zeile = new QHBoxLayout(this);
     zeile->addWidget(new QLabel(T("Titel "), this));
@@ -182,7 +179,6 @@ void CTitelDlg::accept()
 CToleranzDlg::CToleranzDlg(QWidget* eltern) : QDialog(eltern), m_Wert(geo::Punkttoleranz)
 {
     setWindowTitle(T("Toleranzmaß (interne Variable)"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Gezeigt = geo::ToleranzText(m_Wert);
     m_Feld = Feld(this, 1000, m_Gezeigt);
     auto* standard = Knopf(this, 1008, "Standardeinstellung");
@@ -230,7 +226,6 @@ void CToleranzDlg::accept()
 CFangenDlg::CFangenDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Fangen"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Aktiv = new QCheckBox(T("aktiv"), this);
     m_Aktiv->setObjectName(QStringLiteral("1022"));
     m_Aktiv->setChecked(geo::FangenEin == 1);
@@ -277,7 +272,6 @@ CZeichnungsinfoDlg::CZeichnungsinfoDlg(QWidget* eltern) : QDialog(eltern)
 CInfoDlg::CInfoDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Info über MOLTU"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* symbol = new QLabel(this);
     symbol->setPixmap(Programmsymbol().pixmap(32, 32));
     auto* texte = new QVBoxLayout;
@@ -297,7 +291,6 @@ CInfoDlg::CInfoDlg(QWidget* eltern) : QDialog(eltern)
 CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T("Directory"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Laufwerke = new QComboBox(this);
     m_Laufwerke->setObjectName(QStringLiteral("1029"));
     m_Ordner = new QListWidget(this);
@@ -338,7 +331,6 @@ CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
 
 CHinweisDlg::CHinweisDlg(QWidget* eltern) : QDialog(eltern)
 {
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* feld = Feld(this, 1000);
     auto* knopf = Knopf(this, 1008, "");
     knopf->hide();

@@ -122,7 +122,6 @@ void SetzeSpalten(CEditorgitter& g, std::initializer_list<int> spalten, const ch
 CElementeDlg::CElementeDlg(QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Elemente"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));
     auto* ok = NeuerKnopf(this, 1002, "OK");
@@ -161,7 +160,6 @@ void CElementeDlg::OnOK()
 CKnotenDlg::CKnotenDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(QString::fromUtf8("Knoten"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     setModal(false);
     m_Tabelle = new CEditorgitter(this);
     m_Tabelle->setObjectName(QStringLiteral("1056"));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +37,6 @@ CPolygonzugDlg::CPolygonzugDlg(QObject* ansicht, QWidget* eltern) : QDialog(elte
 {
     Hauptansicht = ansicht;
     setWindowTitle(T("Koordinaten des Polygonzuges"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     setSizeGripEnabled(true);
     // controls at fixed places: a resize moves them with the corner
     m_Tabelle = new CEingabeGridCtrl(this);
@@ -86,6 +86,12 @@ void CPolygonzugDlg::OnInitDialog()
     }
     m_Tabelle->SetItemText(0, 1, "x [m]");
     m_Tabelle->SetItemText(0, 2, "y [m]");
+    // both columns inside the table: as wide as a coordinate of four places
+    // before the point
+    const int rand = 2 * (m_Tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Tabelle) + 1) + 4;
+    const int spalte = m_Tabelle->fontMetrics().horizontalAdvance(QStringLiteral("-9999.99")) + rand;
+    for (int s = 0; s < 2; ++s)
+        m_Tabelle->setColumnWidth(s, spalte);
     for (int z = 1; z <= geo::MaxPolygonpunkte; ++z) {
         m_Tabelle->SetItemText(z, 0, FormatiereC("%d", z));
         m_Tabelle->SetItemText(z, 1, "");
@@ -182,7 +188,6 @@ CMaskeneingabeDlg::CMaskeneingabeDlg(QObject* ansicht, QWidget* eltern)
     : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Maskeneingabe"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* spalte = new QVBoxLayout(this);
     auto knopfzeile = [&](int knopf, const char* text, int kasten, const char* kastentext, const char* tipp) {
         auto* zeile = new QHBoxLayout;
@@ -376,7 +381,6 @@ void CMaskeneingabeDlg::reject()
 CInnenwaendeDlg::CInnenwaendeDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Eingabe von Innenwänden"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* spalte = new QVBoxLayout(this);
     for (const char* z : {"Klicken Sie nacheinander auf die Innenwände!",
                           "Außenwände kennt das Programm nicht. Sie werden",
@@ -405,7 +409,6 @@ void CInnenwaendeDlg::closeEvent(QCloseEvent* ereignis)
 CEingabeDlg::CEingabeDlg(QObject* ansicht, QWidget* eltern) : QDialog(eltern, Qt::Tool), m_Ansicht(ansicht)
 {
     setWindowTitle(T("Eingabe"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     auto* ok = NeuerKnopf(this, 1072, "OK");
     auto* abbrechen = NeuerKnopf(this, 2, "Abbrechen");
     auto* knoten = NeuerKnopf(this, 1008, "Knoten");

@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cstring>
 
 namespace {
 
@@ -32,13 +35,14 @@ QString T(const char* text)
 CLastdialog::CLastdialog(const char* titel, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T(titel));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     setLayout(new QGridLayout);
 }
 
 QLineEdit* CLastdialog::Feld(int id, const QString& text)
 {
-    return Nummer(new QLineEdit(text, this), id);
+    auto* feld = Nummer(new QLineEdit(text, this), id);
+    ZeigeGanz(feld);
+    return feld;
 }
 
 QPushButton* CLastdialog::Knopf(int id, const char* text, bool vorgabe)
@@ -158,21 +162,58 @@ bool CLastdialog::Abgewiesen(const std::optional<last::SEingabefehler>& fehler)
 
 namespace {
 
-// Rows of label and field, then the buttons at the right.
-void Zeilen(QDialog& d, std::initializer_list<std::pair<const char*, QWidget*>> zeilen,
-            std::initializer_list<QWidget*> knoepfe)
+// One row of a dialog: its label (none: nullptr), its field, and the group
+// box it stands in (none: nullptr).
+struct SZeile {
+    const char* text;
+    QWidget* feld;
+    const char* gruppe = nullptr;
+};
+
+bool SelbeGruppe(const char* a, const char* b)
 {
-    auto* gitter = static_cast<QGridLayout*>(d.layout());
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+
+// Rows of label and field, rows of one group in a group box with its
+// caption, then the buttons in a column at the right. Tab walks the fields
+// from the first row to the last, then the buttons.
+void Zeilen(QDialog& d, std::initializer_list<SZeile> zeilen, std::initializer_list<QWidget*> knoepfe)
+{
+    auto* links = new QVBoxLayout;
+    QGridLayout* raster = nullptr;
+    const char* gruppe = nullptr;
     int r = 0;
-    for (const auto& [text, feld] : zeilen) {
-        if (text)
-            gitter->addWidget(new QLabel(T(text), &d), r, 0);
-        gitter->addWidget(feld, r, 1);
+    std::vector<QWidget*> folge;
+    for (const SZeile& z : zeilen) {
+        if (!raster || !SelbeGruppe(z.gruppe, gruppe)) {
+            raster = new QGridLayout;
+            gruppe = z.gruppe;
+            r = 0;
+            if (gruppe) {
+                auto* box = new QGroupBox(T(gruppe), &d);
+                box->setLayout(raster);
+                links->addWidget(box);
+            } else {
+                links->addLayout(raster);
+            }
+        }
+        if (z.text)
+            raster->addWidget(new QLabel(T(z.text), &d), r, 0);
+        raster->addWidget(z.feld, r, 1);
+        folge.push_back(z.feld);
         ++r;
     }
-    int k = 0;
-    for (QWidget* knopf : knoepfe)
-        gitter->addWidget(knopf, k++, 2);
+    auto* rechts = new QVBoxLayout;
+    for (QWidget* knopf : knoepfe) {
+        rechts->addWidget(knopf);
+        folge.push_back(knopf);
+    }
+    rechts->addStretch();
+    auto* gitter = static_cast<QGridLayout*>(d.layout());
+    gitter->addLayout(links, 0, 0);
+    gitter->addLayout(rechts, 0, 1);
+    SetzeTabfolge(folge);
 }
 
 } // namespace
@@ -246,14 +287,17 @@ CKnotenlastDlg::CKnotenlastDlg(last::SKnotenlastDlg& daten, QWidget* eltern)
     auto* ok = OkKnopf(1, "OK");
     auto* abbrechen = AbbruchKnopf("Abbrechen");
     Zeilen(*this,
-           {{"Knoten-Nr.", Feld(1000, QString::number(daten.knoten))},
-            {"x-Koordinate", Feld(1001, Q(daten.x))},
-            {"y-Koordinate", Feld(1014, Q(daten.y))},
-            {"Kraft in x-Richtung [kN]", Feld(1016, Q(daten.Px))},
-            {"Kraft in y-Richtung [kN]", Feld(1017, Q(daten.Py))},
-            {"Verschiebung in x-Richtung [m]", Feld(1024, Q(daten.u))},
-            {"Verschiebung in y-Richtung [m]", Feld(1029, Q(daten.v))}},
+           {{"Knoten-Nr.", Feld(1000, QString::number(daten.knoten)), "Knotendaten"},
+            {"x-Koordinate", Feld(1001, Q(daten.x)), "Knotendaten"},
+            {"y-Koordinate", Feld(1014, Q(daten.y)), "Knotendaten"},
+            {"Kraft in x-Richtung [kN]", Feld(1016, Q(daten.Px)), "Äquivalente Knotenkräfte"},
+            {"Kraft in y-Richtung [kN]", Feld(1017, Q(daten.Py)), "Äquivalente Knotenkräfte"},
+            {"Verschiebung in x-Richtung [m]", Feld(1024, Q(daten.u)), "Vorgegebene Zwangsverschiebungen"},
+            {"Verschiebung in y-Richtung [m]", Feld(1029, Q(daten.v)), "Vorgegebene Zwangsverschiebungen"}},
            {ok, abbrechen});
+    // no start field of its own: the focus starts on the first field, as
+    // the dialog manager puts it there
+    Startfeld(1000);
 }
 
 void CKnotenlastDlg::accept()
@@ -284,11 +328,11 @@ CPunktlastenDlg::CPunktlastenDlg(last::SPunktlastDlg& daten, QWidget* eltern)
     auto* abbruch = AbbruchKnopf("&Abbruch");
     auto* loeschen = LoeschKnopf(m_Daten.LoeschenAngefordert, [this] { Uebernimm(); });
     Zeilen(*this,
-           {{"x", Feld(1000, Q(daten.x))},
-            {"y", Feld(1001, Q(daten.y))},
-            {"X-Komponente der Kraft [kN]", Feld(1014, Q(daten.Px))},
-            {"Y-Komponente der Kraft [kN]", Feld(1015, Q(daten.Py))},
-            {"Kommentar", Feld(1016, Q(daten.kommentar))}},
+           {{"x", Feld(1000, Q(daten.x)), "Koordinaten [m]"},
+            {"y", Feld(1001, Q(daten.y)), "Koordinaten [m]"},
+            {"X-Komponente der Kraft [kN]", Feld(1014, Q(daten.Px)), "Last"},
+            {"Y-Komponente der Kraft [kN]", Feld(1015, Q(daten.Py)), "Last"},
+            {nullptr, Feld(1016, Q(daten.kommentar)), "Kommentar"}},
            {ok, abbruch, loeschen});
     Zeichenfilter({1000, 1001, 1014, 1015});
     Enterkette({1000, 1001, 1014, 1015, 1016});
@@ -328,10 +372,10 @@ CLinienlastDlg::CLinienlastDlg(last::SLinienlastDlg& daten, QWidget* eltern)
            {{"Element", Feld(1000, Q(daten.element))},
             {"Kante", Feld(1001, Q(daten.kante))},
             {nullptr, m_Konstant},
-            {"Horizontale Komponente: Anfangswert", Feld(1014, Q(daten.txAnfang))},
-            {"Endwert", Feld(1015, Q(daten.txEnde))},
-            {"Vertikale Komponente: Anfangswert", Feld(1016, Q(daten.tyAnfang))},
-            {"Endwert", Feld(1017, Q(daten.tyEnde))}},
+            {"Anfangswert", Feld(1014, Q(daten.txAnfang)), "Horizontale Komponente"},
+            {"Endwert", Feld(1015, Q(daten.txEnde)), "Horizontale Komponente"},
+            {"Anfangswert", Feld(1016, Q(daten.tyAnfang)), "Vertikale Komponente"},
+            {"Endwert", Feld(1017, Q(daten.tyEnde)), "Vertikale Komponente"}},
            {ok, abbruch});
     Spiegle(1014, 1015, m_Daten.Konstant);
     Spiegle(1016, 1017, m_Daten.Konstant);

@@ -4,6 +4,7 @@
 #include "QtPlattform.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,20 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 CEinflussdialog::CEinflussdialog(const char* titel, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(T(titel));
-    setFont(Dialogschrift("MS Sans Serif", 8));
-    setLayout(new QGridLayout);
+    m_Raster = new QGridLayout(this);
+}
+
+void CEinflussdialog::Gruppe(const char* titel, const std::function<void()>& inhalt)
+{
+    auto* box = new QGroupBox(T(titel), this);
+    QGridLayout* dialog = m_Raster;
+    const int zeile = m_Zeile;
+    m_Raster = new QGridLayout(box);
+    m_Zeile = 0;
+    inhalt();
+    m_Raster = dialog;
+    m_Zeile = zeile;
+    m_Raster->addWidget(box, m_Zeile++, 0, 1, 3);
 }
 
 QLineEdit* CEinflussdialog::Feld(int id, std::string& text, std::function<void()> handler)
@@ -42,9 +55,8 @@ void CEinflussdialog::Anzeige(int id, const char* beschriftung, const std::strin
 {
     auto* l = Nummer(new QLabel(Q(text), this), id);
     m_Anzeigen.push_back({l, &text});
-    auto* g = static_cast<QGridLayout*>(layout());
-    g->addWidget(new QLabel(T(beschriftung), this), m_Zeile, 0);
-    g->addWidget(l, m_Zeile++, 1);
+    m_Raster->addWidget(new QLabel(T(beschriftung), this), m_Zeile, 0);
+    m_Raster->addWidget(l, m_Zeile++, 1);
 }
 
 QRadioButton* CEinflussdialog::Radio(int id, const char* text, int& gruppe, int wert, std::function<void()> handler)
@@ -58,7 +70,7 @@ QRadioButton* CEinflussdialog::Radio(int id, const char* text, int& gruppe, int 
             handler();
         Aktualisiere();
     });
-    static_cast<QGridLayout*>(layout())->addWidget(r, m_Zeile++, 0, 1, 2);
+    m_Raster->addWidget(r, m_Zeile++, 0, 1, 2);
     return r;
 }
 
@@ -72,7 +84,7 @@ void CEinflussdialog::Knopf(int id, const char* text, std::function<void()> hand
             handler();
         Aktualisiere();
     });
-    static_cast<QGridLayout*>(layout())->addWidget(k, m_Zeile++, 2);
+    m_Raster->addWidget(k, m_Zeile++, 2);
 }
 
 void CEinflussdialog::Aktualisiere()
@@ -103,9 +115,8 @@ void CEinflussdialog::keyPressEvent(QKeyEvent* taste)
 
 void CEinflussdialog::Zeile(const char* text, QWidget* feld)
 {
-    auto* g = static_cast<QGridLayout*>(layout());
-    g->addWidget(new QLabel(T(text), this), m_Zeile, 0);
-    g->addWidget(feld, m_Zeile++, 1);
+    m_Raster->addWidget(new QLabel(T(text), this), m_Zeile, 0);
+    m_Raster->addWidget(feld, m_Zeile++, 1);
 }
 
 void CEinflussdialog::Spannungskomponenten(int& komponente)
@@ -133,9 +144,9 @@ CEinflussPunktwertDlg::CEinflussPunktwertDlg(last::SEinflussPunktwertDlg& daten,
     d.komponente = 0;
     Anzeige(1054, "Elementlänge (a) =", d.a);
     Anzeige(1055, "Elementhöhe  (b) =", d.b);
-    Zeile("Elementnummer:", Feld(1056, d.element, [&d] { d.ElementGeaendert(); }));
+    Gruppe("Element:", [&] { Zeile("Elementnummer:", Feld(1056, d.element, [&d] { d.ElementGeaendert(); })); });
     Koordinatenzeilen(d);
-    Spannungskomponenten(d.komponente);
+    Gruppe("Einflussfunktion für Spannung:", [&] { Spannungskomponenten(d.komponente); });
     OkUndAbbrechen([&d] { return d.Ok(); });
     Aktualisiere();
 }
@@ -147,9 +158,11 @@ CEinflussKnotenpunktDlg::CEinflussKnotenpunktDlg(last::SEinflussKnotenpunktDlg& 
 {
     auto& d = m_Daten;
     d.komponente = 0;
-    Zeile("Knotennummer:", Feld(1069, d.knoten, [&d] { d.KnotenGeaendert(); }));
-    Anzeige(1070, "x =", d.x);
-    Anzeige(1071, "y =", d.y);
+    Gruppe("Knoten:", [&] {
+        Zeile("Knotennummer:", Feld(1069, d.knoten, [&d] { d.KnotenGeaendert(); }));
+        Anzeige(1070, "x =", d.x);
+        Anzeige(1071, "y =", d.y);
+    });
     Spannungskomponenten(d.komponente);
     OkUndAbbrechen([&d] { return d.Ok(); });
     Aktualisiere();
@@ -163,12 +176,18 @@ CEinflussIntegraleGroesseDlg::CEinflussIntegraleGroesseDlg(last::SEinflussIntegr
     auto& d = m_Daten;
     d.art = 0;
     d.komponente = d.richtung == 0 ? 2 : 0;
-    Radio(1021, "Kompletter Schnitt", d.art, 0, [&d] { d.ArtGewaehlt(0); });
-    Radio(1022, "Teilschnitt", d.art, 1, [&d] { d.ArtGewaehlt(1); });
-    Radio(1019, "Horizontaler Schnitt", d.richtung, 0, [&d] { d.RichtungGewaehlt(0); });
-    Radio(1020, "Vertikaler Schnitt", d.richtung, 1, [&d] { d.RichtungGewaehlt(1); });
-    Zeile("von:", Feld(1063, d.von, [&d] { d.VonGeaendert(); }));
-    Zeile("bis:", Feld(1064, d.bis, [&d] { d.BisGeaendert(); }));
+    Gruppe("Schnittart:", [&] {
+        Radio(1021, "Kompletter Schnitt", d.art, 0, [&d] { d.ArtGewaehlt(0); });
+        Radio(1022, "Teilschnitt", d.art, 1, [&d] { d.ArtGewaehlt(1); });
+    });
+    Gruppe("Schnittrichtung:", [&] {
+        Radio(1019, "Horizontaler Schnitt", d.richtung, 0, [&d] { d.RichtungGewaehlt(0); });
+        Radio(1020, "Vertikaler Schnitt", d.richtung, 1, [&d] { d.RichtungGewaehlt(1); });
+    });
+    Gruppe("Elemente:", [&] {
+        Zeile("von:", Feld(1063, d.von, [&d] { d.VonGeaendert(); }));
+        Zeile("bis:", Feld(1064, d.bis, [&d] { d.BisGeaendert(); }));
+    });
     Anzeige(1054, "Elementlänge (a) =", d.a);
     Anzeige(1055, "Elementhöhe  (b) =", d.b);
     Koordinatenzeilen(d);

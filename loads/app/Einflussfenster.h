@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QGridLayout;
 class QLineEdit;
 class QRadioButton;
 
@@ -27,16 +28,22 @@ protected:
     QRadioButton* Radio(int id, const char* text, int& gruppe, int wert, std::function<void()> handler);
     void Knopf(int id, const char* text, std::function<void()> handler);
     void Zeile(const char* text, QWidget* feld);
+    // The controls that inhalt makes, in a group box with the caption titel.
+    void Gruppe(const char* titel, const std::function<void()>& inhalt);
     // The rows of the section coordinates, local (with the a/2, b/2 buttons)
-    // and global, of a dialog that has them.
+    // and global, of a dialog that has them, each in its group.
     template <class Daten> void Koordinatenzeilen(Daten& d)
     {
-        Zeile("Schnittkoordinate x:", Feld(1057, d.lokalX, [&d] { d.LokalXGeaendert(); }));
-        Knopf(1051, "Set x = a/2", [&d] { d.SetzeXHalbe(); });
-        Zeile("Schnittkoordinate y:", Feld(1058, d.lokalY, [&d] { d.LokalYGeaendert(); }));
-        Knopf(1052, "Set y = b/2", [&d] { d.SetzeYHalbe(); });
-        Zeile("x:", Feld(1061, d.globalX, [&d] { d.GlobalXGeaendert(); }));
-        Zeile("y:", Feld(1062, d.globalY, [&d] { d.GlobalYGeaendert(); }));
+        Gruppe("Schnittpunkt im Element:", [&] {
+            Zeile("Schnittkoordinate x:", Feld(1057, d.lokalX, [&d] { d.LokalXGeaendert(); }));
+            Knopf(1051, "Set x = a/2", [&d] { d.SetzeXHalbe(); });
+            Zeile("Schnittkoordinate y:", Feld(1058, d.lokalY, [&d] { d.LokalYGeaendert(); }));
+            Knopf(1052, "Set y = b/2", [&d] { d.SetzeYHalbe(); });
+        });
+        Gruppe("Globale Koordinaten:", [&] {
+            Zeile("x:", Feld(1061, d.globalX, [&d] { d.GlobalXGeaendert(); }));
+            Zeile("y:", Feld(1062, d.globalY, [&d] { d.GlobalYGeaendert(); }));
+        });
     }
     // Sigma xx, yy, xy (1019..1021).
     void Spannungskomponenten(int& komponente);
@@ -59,6 +66,7 @@ private:
     std::vector<SFeld> m_Felder;
     std::vector<SRadio> m_Radios;
     std::vector<std::pair<QWidget*, const std::string*>> m_Anzeigen;
+    QGridLayout* m_Raster = nullptr;  // the dialog's grid or the group's being filled
     int m_Zeile = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -25,15 +26,16 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
     : QDialog(eltern), m_Art(daten.art)
 {
     setWindowTitle(T(last::Tabellentitel(m_Art)));
-    setFont(Dialogschrift("MS Sans Serif", 8));
     const bool linien = m_Art == last::Lasttabelle::Linienlasten;
-    resize(linien ? 720 : 420, 400);
-
+    m_Gezeigt = last::BildeLasttabelle(m_Art);
     m_Gitter = new CLastgitter(this);
+    m_Gitter->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 224); }"));
+    // wide enough for every column of the table, the buttons at its right
+    resize(std::max(linien ? 720 : 420, TabellenBreite() + 110), 400);
+
     m_Gitter->setObjectName(QStringLiteral("1041"));
     m_Gitter->setGeometry(7, 7, width() - 110, height() - (linien ? 40 : 14));
     m_Gitter->SetEditable(true);
-    m_Gitter->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 224); }"));
 
     auto knopf = [this](int id, const char* text, int zeile, bool vorgabe) {
         auto* k = Nummer(new QPushButton(T(text), this), id);
@@ -56,18 +58,42 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
         l->setGeometry(7, height() - 28, 200, 20);
     }
 
-    m_Gezeigt = last::BildeLasttabelle(m_Art);
     const int spalten = m_Gezeigt.Spalten();
-    m_Gitter->SetRowCount(m_Gezeigt.Zeilen());
-    m_Gitter->SetColumnCount(spalten);
     m_Gitter->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_Gitter->verticalHeader()->setFixedWidth(std::max(20, m_Gitter->verticalHeader()->sizeHint().width() / 2));
     for (int c = 1; c < spalten && c < MaxGitterspalten; ++c) {
         ColumnCharClass[c] = 1;
         ColumnCopyTarget[c] = 0;
     }
     Fuelle(m_Gezeigt);
     m_LetzteGroesse = size();
+}
+
+int CLasttabelleDlg::TabellenBreite()
+{
+    const int spalten = m_Gezeigt.Spalten();
+    m_Gitter->SetRowCount(m_Gezeigt.Zeilen());
+    m_Gitter->SetColumnCount(spalten);
+    const QStyle* stil = m_Gitter->style();
+    QHeaderView* kopf = m_Gitter->horizontalHeader();
+    QHeaderView* nummern = m_Gitter->verticalHeader();
+    const QFontMetrics zellen(m_Gitter->font()), koepfe(kopf->font()), zeilen(nummern->font());
+    const int kopfrand = 2 * stil->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
+    const int zellrand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Gitter) + 1) + 4;
+    // the row numbers: half the default width, but no number cut
+    int nummernbreite = std::max(20, nummern->sizeHint().width() / 2);
+    const int letzteZeile = m_Gezeigt.Zeilen() - 1;
+    nummernbreite = std::max(nummernbreite, zeilen.horizontalAdvance(QString::number(letzteZeile)) + kopfrand);
+    nummern->setFixedWidth(nummernbreite);
+    // each column as wide as its header and its widest value
+    int breite = nummernbreite;
+    for (int c = 1; c < spalten; ++c) {
+        int b = koepfe.horizontalAdvance(T(m_Gezeigt.zellen[0][c].c_str())) + kopfrand;
+        for (int r = 1; r <= letzteZeile; ++r)
+            b = std::max(b, zellen.horizontalAdvance(T(m_Gezeigt.zellen[r][c].c_str())) + zellrand);
+        m_Gitter->setColumnWidth(c - 1, b);
+        breite += b;
+    }
+    return breite + 2 * m_Gitter->frameWidth() + stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Gitter) + 2;
 }
 
 void CLasttabelleDlg::Fuelle(const last::STabellentexte& t)

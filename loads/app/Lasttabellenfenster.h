@@ -41,6 +41,9 @@ private:
     void AlleLoeschen();
     last::STabellentexte Texte() const;
     void Fuelle(const last::STabellentexte& t);
+    // Sizes the grid's rows and columns to the table shown; the width the
+    // grid needs to show all its columns.
+    int TabellenBreite();
 
     last::Lasttabelle m_Art;
     CLastgitter* m_Gitter = nullptr;

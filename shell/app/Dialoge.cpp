@@ -61,6 +61,8 @@ CNeuePositionDlg::CNeuePositionDlg(QWidget* eltern, const std::string& name) : Q
     OkAbbrechen(this, g);
     m_PfadFeld->setText(Q(zel::DatenpfadOhne));
     m_NameFeld->setText(Q(m_Name));
+    ZeigeGanz(m_PfadFeld);
+    ZeigeGanz(m_NameFeld);
     m_NameFeld->setFocus();
     m_NameFeld->selectAll();
 }
@@ -98,6 +100,9 @@ CNeuerPfadDlg::CNeuerPfadDlg(QWidget* eltern) : QDialog(eltern)
     lay->addWidget(m_Baum);
     lay->addWidget(m_PfadFeld);
     OkAbbrechen(this, lay);
+    // the template's size: taller than wide
+    resize(Dialogeinheiten(this, 186, 247));
+    ZeigeGanz(m_PfadFeld);
     m_PfadFeld->installEventFilter(this);
     connect(m_Baum, &QTreeWidget::currentItemChanged, this, [this] { Auswahl(); });
     m_Baum->InitDriveTree(zel::Datenpfad);
@@ -153,6 +158,9 @@ CPositionOeffnenDlg::CPositionOeffnenDlg(QWidget* eltern, Meldeweg melde)
     lay->addWidget(m_Baum);
     lay->addWidget(new QLabel(QString::fromUtf8("Position durch Klick auf Verzeichnis ZOZEVAV...  auswählen!"), this));
     OkAbbrechen(this, lay);
+    // the template's sizes: the tree and the window taller than wide
+    m_Baum->setMinimumSize(Dialogeinheiten(this, 170, 308));
+    resize(Dialogeinheiten(this, 237, 338));
     connect(m_Baum, &QTreeWidget::currentItemChanged, this, [this] { Auswahl(2); });
     connect(m_Baum, &QTreeWidget::itemDoubleClicked, this, [this] { Auswahl(1); });
 }
@@ -215,6 +223,7 @@ CPositionenDlg::CPositionenDlg(QWidget* eltern) : QDialog(eltern)
     g->addWidget(new QLabel(QStringLiteral("Neu"), this), 2, 0);
     g->addWidget(m_NeuFeld, 2, 1);
     OkAbbrechen(this, g);
+    resize(Dialogeinheiten(this, 186, 247));
     connect(m_Baum, &QTreeWidget::currentItemChanged, this, [this] { Auswahl(); });
     {
         const QSignalBlocker sperre(m_Baum);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
@@ -26,6 +28,15 @@ CDriveTreeCtrl::CDriveTreeCtrl(QWidget* eltern) : QTreeWidget(eltern)
 {
     setObjectName(QStringLiteral("1045"));
     setHeaderHidden(true);
+    // A row is never shortened: the column is as wide as the widest row
+    // shown, and a tree narrower than that scrolls sideways.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // a tree without lines and buttons needs less indentation per level, so
+    // that the folders of a deep data path stay inside the template's width
+    setIndentation(16);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { ExpandFolderItem(i); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { DeleteChildItems(i, true); });
 }
@@ -138,5 +149,38 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
     }
     Aufklappen(aktuell);
     setCurrentItem(aktuell);
+    ZeigeAuswahl();
     return true;
+}
+
+void CDriveTreeCtrl::ZeigeAuswahl()
+{
+    QTreeWidgetItem* auswahl = currentItem();
+    if (!auswahl)
+        return;
+    // its folders first, then the selected item itself: both in view when
+    // they fit, else the selected item at the top
+    if (auswahl->isExpanded() && auswahl->childCount() > 0)
+        scrollToItem(auswahl->child(auswahl->childCount() - 1));
+    scrollToItem(auswahl);
+    // sideways so far that the longest of these rows ends inside the tree
+    // (a deep data path in a narrow tree)
+    int ende = 0;
+    auto miss = [this, &ende](const QTreeWidgetItem* item) {
+        const QModelIndex i = indexFromItem(item);
+        ende = std::max(ende, visualRect(i).left() + horizontalOffset() + sizeHintForIndex(i).width());
+    };
+    miss(auswahl);
+    if (auswahl->isExpanded())
+        for (int k = 0; k < auswahl->childCount(); ++k)
+            miss(auswahl->child(k));
+    horizontalScrollBar()->setValue(std::max(0, ende - viewport()->width()));
+}
+
+void CDriveTreeCtrl::showEvent(QShowEvent* ereignis)
+{
+    QTreeWidget::showEvent(ereignis);
+    // the tree now has its size: the selection made before is scrolled into
+    // view again
+    ZeigeAuswahl();
 }

@@ -4,7 +4,8 @@
 // when their item is expanded (one empty dummy child makes an unread item
 // expandable) and forgotten when it is collapsed; they come in the order the
 // system lists them, files never. Every folder item knows its path, with a
-// closing "/".
+// closing "/". Rows are never shortened; the selected folder and its folders
+// (the positions of a data path) are scrolled into view.
 
 #include <QTreeWidget>
 
@@ -23,7 +24,12 @@ public:
     QTreeWidgetItem* Laufwerke() const { return m_Laufwerke; }
     QTreeWidgetItem* Desktop() const { return m_Desktop; }
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
+    // Scrolls the selected folder and the folders in it into view.
+    void ZeigeAuswahl();
     QTreeWidgetItem* AddFolderItem(const std::string& pfad, const QString& text, QTreeWidgetItem* eltern,
                                    bool dummy);
     void ExpandFolderItem(QTreeWidgetItem* item);

@@ -7,12 +7,12 @@
 #include "Kodierung.h"
 #include "Listen.h"
 #include "Plattform.h"
+#include "QtPlattform.h"
 #include "Qtexte.h"
 #include "Starts.h"
 #include "Textdruck.h"
 #include "Textdruckdialoge.h"
 
-#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,9 +119,7 @@ CTexteDlg::CTexteDlg(QWidget* eltern) : QDialog(eltern), m_Liste(NeueListe(this)
         ZeigeModal(d);
     });
     m_Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont f(QStringLiteral("Courier New"), 9);
-    f.setStyleHint(QFont::TypeWriter);
-    m_Liste->setFont(f);
+    SetzeEigeneSchrift(m_Liste, Festbreitschrift(9));
     m_Liste->installEventFilter(this);
     lay->addWidget(m_Liste, 1);
     auto* rechts = OkAbbrechenSpalte(this, "&OK", "&Abbrechen");

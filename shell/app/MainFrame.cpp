@@ -163,6 +163,16 @@ CMainFrame::CMainFrame()
     bar->addSeparator();
     for (int id : {32776, 32777, 32779, 32784})
         bar->addAction(Befehl(id));
+    // the buttons carry short names, so that all of them show on a screen
+    // 1024 pixels wide; the tips and the menus keep the whole texts
+    const std::pair<int, const char*> knopftexte[] = {
+        {32794, "Sichern"}, {32798, "Duplizieren"}, {57664, "Info"}, {32797, "Grundriß"},
+    };
+    for (const auto& [id, text] : knopftexte) {
+        QAction* a = Befehl(id);
+        a->setToolTip(a->toolTip());  // the tip no longer follows the short name
+        a->setIconText(T(text));
+    }
 
     // the idle text stays while tool tips come and go
     auto* ruhetext = new QLabel(T("Leertaste = Bild An/Aus Rechte Maustaste = An/Grafik"), statusBar());

@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,6 +107,13 @@ void CShellGitterDlg::RichteGitterEin(int zeilen, int spalten, std::initializer_
         ColumnCharClass[s] = 1;
         ColumnCopyTarget[s] = 0;
     }
+    // the dialog as wide as all columns of its grid
+    const QHeaderView* nummern = m_Gitter->verticalHeader();
+    int breite = nummern->isHidden() ? 0 : std::max(nummern->minimumWidth(), nummern->sizeHint().width());
+    for (int s = 0; s < m_Gitter->columnCount(); ++s)
+        breite += m_Gitter->columnWidth(s);
+    m_Gitter->setMinimumWidth(breite + 2 * m_Gitter->frameWidth() +
+                              m_Gitter->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Gitter) + 2);
     c = 1;
     for (const char* k : koepfe)
         m_Gitter->SetItemText(0, c++, k);
@@ -231,10 +240,14 @@ CListeLastfaelleSaetzeDlg::CListeLastfaelleSaetzeDlg(QWidget* eltern) : CShellGi
         gruppe->addButton(r, id);
         rechts->addWidget(r);
     }
-    rechts->addWidget(new QLabel(T("Zum Editieren den Text mit der Maus markieren oder den Text bei gedrückter "
-                                   "Shift-Taste mit den Cursor-Tasten markieren und dann mit den folgenden "
-                                   "Befehlen bearbeiten:\n\nStrg + C = Copy\nStrg + V = Paste\nStrg + X = Delete"),
-                                 this));
+    auto* hinweis = new QLabel(T("Zum Editieren den Text mit der Maus markieren oder den Text bei gedrückter "
+                                 "Shift-Taste mit den Cursor-Tasten markieren und dann mit den folgenden "
+                                 "Befehlen bearbeiten:\n\nStrg + C = Copy\nStrg + V = Paste\nStrg + X = Delete"),
+                               this);
+    // a long text in a narrow column: broken into lines, as in its template
+    hinweis->setWordWrap(true);
+    hinweis->setMinimumWidth(Dialogeinheiten(this, 90, 0).width());
+    rechts->addWidget(hinweis);
     rechts->addWidget(new QLabel(T("Strg + I = Z. einf.\nStrg + L = Z. löschen"), this));
     rechts->addStretch();
     lay->addLayout(rechts);

@@ -47,6 +47,7 @@ CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
     m_Pfad = new QLineEdit(this);
     m_Pfad->setObjectName(QStringLiteral("1001"));
     m_Pfad->setMinimumWidth(250);
+    ZeigeGanz(m_Pfad);
     lay->addWidget(m_Pfad);
     m_Frei = new QLineEdit(this);
     m_Frei->setObjectName(QStringLiteral("1002"));

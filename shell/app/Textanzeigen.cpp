@@ -6,13 +6,13 @@
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "QtPlattform.h"
 #include "Qtexte.h"
 #include "Textdruckdialoge.h"
 #include "Textwoerter.h"
 #include "Zustand.h"
 
 #include <QFile>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -38,14 +38,6 @@ bool LeseText(const std::string& pfad, bool oem, std::string& text)
     return true;
 }
 
-QFont Festschrift(int punkte)
-{
-    QFont f(QStringLiteral("Courier New"), punkte);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    return f;
-}
-
 } // namespace
 
 // --- the editor (136)
@@ -58,7 +50,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     m_Editor->setObjectName(QStringLiteral("1"));
-    m_Editor->setFont(Festschrift(10));
+    SetzeEigeneSchrift(m_Editor, Festbreitschrift(10));
     m_Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     lay->addWidget(m_Editor);
     resize(980, 640);
@@ -129,7 +121,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
     setWindowTitle(Q(name));
     auto* lay = new QHBoxLayout(this);
     m_Text->setObjectName(QStringLiteral("1000"));
-    m_Text->setFont(Festschrift(9));
+    SetzeEigeneSchrift(m_Text, Festbreitschrift(9));
     m_Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     lay->addWidget(m_Text, 1);
     auto* knoepfe = OkAbbrechenSpalte(this);

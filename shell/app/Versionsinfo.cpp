@@ -4,12 +4,12 @@
 #include "Dialograster.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "QtPlattform.h"
 #include "Qtexte.h"
 #include "Textanzeigen.h"
 #include "Zustand.h"
 
 #include <QAction>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +93,7 @@ bool CEditToolBar::Create(QWidget* rahmen)
     m_Feld = new QLineEdit(this);
     m_Feld->setObjectName(QStringLiteral("128"));
     m_Feld->setFixedWidth(100 + 100);
-    m_Feld->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+    SetzeEigeneSchrift(m_Feld, Dialogschrift(QStringLiteral("MS Sans Serif"), 9));
     addWidget(m_Feld);
     return true;
 }

@@ -108,6 +108,12 @@ void ZeichneAnsicht(CZeichenflaeche& dc, SRechteck client)
 int ZeichneGrundriss(CZeichenflaeche& dc, SRechteck rechteck, int breite, int hoehe, int schriftgroesse)
 {
     DefineWorld(2, Box.xmin, Box.ymin, Box.xmax, Box.ymax);
+    // Only the current position's own mesh is drawn: a box the world window
+    // refused (none read yet), a position without nodes and a data path
+    // without a position draw no origin and no dimensions, which would show
+    // 0.00 or the sizes of the position read before.
+    if (!GrundrissAn || AnzKnoten < 1 || PositionName.empty())
+        return 0;
     SelectWorld(2, dc, 0, rechteck, breite, hoehe, schriftgroesse);
     ZeichneElemente(dc);
     ZeichneBemassung(dc);

@@ -58,7 +58,6 @@ std::string CFehlerschaetzerDlg::FormatiereFeldZahl(std::int16_t art, std::int16
 void CFehlerschaetzerDlg::BaueFenster()
 {
     setWindowTitle(QString::fromUtf8("Zielorientierter Fehlerschätzer"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* ziel = new QGroupBox(QString::fromUtf8("Zielgröße"), this);
     m_GruppeArt = new QButtonGroup(this);

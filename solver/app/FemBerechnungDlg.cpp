@@ -186,7 +186,6 @@ CFemBerechnungDlg::~CFemBerechnungDlg() = default;
 void CFemBerechnungDlg::BaueFenster()
 {
     setWindowTitle(QString::fromUtf8("FEM-Berechnung für Scheiben"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* projekt = new QGroupBox(QString::fromUtf8("Projekt"), this);
     // No length limit on the field: a longer directory is shown whole and
@@ -232,7 +231,14 @@ void CFemBerechnungDlg::BaueFenster()
     nichtlinearZeile->addStretch();
     nichtlinearZeile->addWidget(m_EinstellungenNichtlinear);
 
-    m_Status = Statusfeld(this, "status");
+    // Wide enough for every text a run shows in it: the end of a run is read
+    // whole, not only in the tool tip.
+    m_Status = Statusfeld(this, "status",
+                          {QString::fromUtf8(k_Erfolgreich), QString::fromUtf8(k_Abgebrochen),
+                           QString::fromUtf8("Schreibe ASCII- und Binaerdateien ..."),
+                           QString::fromUtf8("Aufstellen des Gleichungssystems ..."),
+                           QString::fromUtf8("Start Newton-Raphson-Verfahren ..."),
+                           QString::fromUtf8("Lösen des Gleichungssystems ...")});
     // Wide enough for the longest elapsed-time text and the level and load
     // step of a run.
     m_RechterStatus = Statusfeld(this, "rechterStatus",

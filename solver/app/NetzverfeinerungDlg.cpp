@@ -46,7 +46,6 @@ std::string CNetzverfeinerungDlg::FormatiereFeldZahl(std::int16_t art, std::int1
 void CNetzverfeinerungDlg::BaueFenster()
 {
     setWindowTitle(QString::fromUtf8("Adaptive Netzverfeinerung"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* schaetzer = new QGroupBox(QString::fromUtf8("Adaption nach:"), this);
     auto* schaetzerSpalte = new QVBoxLayout(schaetzer);

@@ -40,7 +40,6 @@ CNichtlinearDlg::CNichtlinearDlg(QWidget* eltern) : QDialog(eltern)
 void CNichtlinearDlg::BaueFenster()
 {
     setWindowTitle(QString::fromUtf8("Nichtlineare Berechnung"));
-    setFont(Dialogschrift("MS Sans Serif", 8));
 
     auto* optionen = new QGroupBox(QString::fromUtf8("Optionen"), this);
     m_FeldLastschritte = Nummer(new QLineEdit(optionen), 1095);

@@ -1,5 +1,6 @@
 // The solver DRAVOLINEK: the computation dialog on top of the computing code.
 
+#include "Hauptfenster.h"
 #include "Nichtlinear.h"
 #include "Programmstart.h"
 #include "QtPlattform.h"
@@ -10,9 +11,7 @@ int main(int argc, char** argv)
 {
     // Qt takes its own options (-platform, -style, ...) out of argv here.
     QApplication app(argc, argv);
-    SetzeZahlenformatC();
-    QApplication::setApplicationName(QStringLiteral("dravolinek"));
-    SetzeAnwendungstitel("dravolinek");
+    RichteFensterprogrammEin("dravolinek", "dravolinek");
     CQtPlattform plattform;
     SetzePlattform(&plattform);
     MeldeNichtlineareFormelnAn();

@@ -1,10 +1,22 @@
 // The start of a program with its main window, the hints of its commands,
-// and the points and rectangles between the drawing code and a view.
+// the one font and Qt's German texts, and the points and rectangles between
+// the drawing code and a view.
 
 #include "Ansichtshilfen.h"
+#include "Fensterpruefung.h"
 #include "Hauptfenster.h"
+#include "QtPlattform.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -60,4 +72,57 @@ TEST(Ansichtshilfen, PunkteInBeideRichtungen)
     EXPECT_EQ(p.x, 7);
     EXPECT_EQ(p.y, -3);
     EXPECT_EQ(Punkt(SPunkt{12, 5}), QPoint(12, 5));
+}
+
+TEST(Hauptfenster, EineSchriftFuerAlleFensterUndIhreTeile)
+{
+    // the dialogs' "MS Sans Serif" 8 pt on Linux
+    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QApplication::font().pointSizeF(), 8.0);
+    // what Qt makes itself takes it as well: a menu bar with its menu, a
+    // standard button box, a message box
+    QMainWindow fenster;
+    QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("&Datei"));
+    menue->addAction(QStringLiteral("&Neu"));
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &fenster);
+    fenster.setCentralWidget(knoepfe);
+    EXPECT_EQ(FremdeSchriften(fenster), std::vector<std::string>{});
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Titel"), QStringLiteral("Text"));
+    EXPECT_EQ(FremdeSchriften(box), std::vector<std::string>{});
+    // a listing in columns keeps its own fixed-pitch font, marked as such
+    QPlainTextEdit liste;
+    SetzeEigeneSchrift(&liste, Festbreitschrift(9));
+    EXPECT_EQ(FremdeSchriften(liste), std::vector<std::string>{});
+    EXPECT_EQ(liste.font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(QFontInfo(liste.font()).fixedPitch());
+    QPlainTextEdit ohneMarke;
+    ohneMarke.setFont(Festbreitschrift(9));
+    EXPECT_FALSE(FremdeSchriften(ohneMarke).empty());
+}
+
+TEST(Hauptfenster, QtsEigeneTexteAufDeutsch)
+{
+    // the programs (and these tests' main) load the German texts
+    QDialogButtonBox deutsch(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(deutsch.button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
+    EXPECT_EQ(deutsch.button(QDialogButtonBox::Save)->text().toStdString(), "Speichern");
+    // the folder chooser of the platform layer: its buttons and labels
+    QFileDialog wahl;
+    wahl.setOption(QFileDialog::DontUseNativeDialog, true);
+    wahl.setFileMode(QFileDialog::Directory);
+    QStringList texte;
+    for (const QAbstractButton* k : wahl.findChildren<QAbstractButton*>())
+        texte << k->text();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Abbrechen"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("&Auswählen"))) << texte.join(QLatin1Char('|')).toStdString();
+
+    // a language without translations leaves Qt's English texts; German
+    // again afterwards
+    EXPECT_FALSE(LadeQtUebersetzungen(QLocale(QLocale::Esperanto)));
+    EXPECT_TRUE(LadeQtUebersetzungen(QLocale(QLocale::English, QLocale::UnitedStates)));
+    QDialogButtonBox englisch(QDialogButtonBox::Cancel);
+    EXPECT_EQ(englisch.button(QDialogButtonBox::Cancel)->text().toStdString(), "Cancel");
+    EXPECT_TRUE(LadeQtUebersetzungen(QLocale(QLocale::German, QLocale::Germany)));
+    QDialogButtonBox wieder(QDialogButtonBox::Cancel);
+    EXPECT_EQ(wieder.button(QDialogButtonBox::Cancel)->text().toStdString(), "Abbrechen");
 }

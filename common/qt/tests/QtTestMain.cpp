@@ -1,9 +1,12 @@
 // main() of the window tests: the widgets need one QApplication for the whole
-// run; the tests themselves create and drive the widgets with QTest.
+// run, with the font and Qt's German texts of the programs; the tests
+// themselves create and drive the widgets with QTest.
 
+#include "Hauptfenster.h"
 #include "QtPlattform.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetzeZahlenformatC();
+    SetzeAnwendungsschrift();
+    LadeQtUebersetzungen(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -100,6 +100,38 @@ TEST_F(AnsichtTest, OhneKnoten1KeinPolygon)
     EXPECT_TRUE(dc.Befehle(Befehlsart::Polygon).empty());
 }
 
+TEST_F(AnsichtTest, OhneNetzDerPositionWederUrsprungNochMasse)
+{
+    // before any mesh, with a position without a mesh, and with a data path
+    // that holds no position yet: nothing of a plan, no "0.00" and no sizes
+    // of the position read before
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"vor jedem Netz", [&] { LeerePosition("LEER"); }},
+        {"Position ohne Netz nach einer mit Netz",
+         [&] {
+             Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+             LeerePosition("LEER");
+         }},
+        {"Datenpfad ohne Position",
+         [&] {
+             Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+             UebernimmDatenpfad(daten + "NEU");
+         }},
+    };
+    for (const auto& [fall, vorbereiten] : faelle) {
+        SCOPED_TRACE(fall);
+        ZustandZuruecksetzen();
+        ZeichnungZuruecksetzen();
+        WaehleShellVariante();
+        vorbereiten();
+        GrundrissAn = 1;
+        CAufzeichnendeZeichenflaeche flaeche;
+        ZeichneAnsicht(flaeche, client);
+        for (Befehlsart art : {Befehlsart::Text, Befehlsart::Polygon, Befehlsart::Linie, Befehlsart::Ellipse})
+            EXPECT_TRUE(flaeche.Befehle(art).empty()) << static_cast<int>(art);
+    }
+}
+
 TEST_F(AnsichtTest, GleicheGrenzenSchaltenDenGrundrissAus)
 {
     // before any mesh the box is all 0

@@ -1,0 +1,439 @@
+#pragma once
+// Checks of a shown window for the window tests: texts that do not fit their
+// controls, fonts other than the application's, and the order in which Tab
+// walks the controls.
+//
+// A text fits when its width in the control's font (mnemonics taken out,
+// tabs expanded) is at most the width the control's style gives its text:
+// labels, push buttons, check boxes, radio buttons, group-box titles, edit
+// fields and combo boxes with their texts, the header and cell texts of
+// tables (and all their columns inside the table without scrolling), the
+// selected row of a tree and the rows of its folder (in view, whole), and
+// every button of a tool bar (none hidden behind the bar's extension).
+// Nothing is elided in these programs, so a text that does not fit is a text
+// the user cannot read.
+
+#include "QtPlattform.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace fensterpruefung {
+
+inline std::string Name(const QWidget* w)
+{
+    const QString n = w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName();
+    return (QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + n).toStdString();
+}
+
+inline QString OhneMnemonik(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// Width and height of a text of one or more lines in a font, tabs expanded.
+inline QSize Textmass(const QFont& schrift, const QString& text)
+{
+    const QFontMetrics fm(schrift);
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextExpandTabs, text).size();
+}
+
+inline void Melde(std::vector<std::string>& fehler, const QWidget* w, const QString& text, int braucht, int hat)
+{
+    fehler.push_back(Name(w) + " \"" + text.toStdString() + "\": " + std::to_string(braucht) + " px, Platz " +
+                     std::to_string(hat) + " px");
+}
+
+inline void PruefeLabel(const QLabel* l, std::vector<std::string>& fehler)
+{
+    if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+        return;
+    const QString text = l->buddy() ? OhneMnemonik(l->text()) : l->text();
+    QRect flaeche = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    int einzug = l->indent();
+    if (einzug < 0)
+        einzug = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const QSize mass = Textmass(l->font(), text);
+    if (mass.width() > flaeche.width() - einzug)
+        Melde(fehler, l, text, mass.width(), flaeche.width() - einzug);
+    if (mass.height() > flaeche.height())
+        Melde(fehler, l, text + QStringLiteral(" (Höhe)"), mass.height(), flaeche.height());
+}
+
+inline void PruefeKnopf(const QAbstractButton* b, std::vector<std::string>& fehler)
+{
+    if (b->text().isEmpty())
+        return;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement teil = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b))
+        teil = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b))
+        teil = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(b))
+        return;
+    const QRect flaeche = b->style()->subElementRect(teil, &opt, b);
+    const QString text = OhneMnemonik(b->text());
+    int braucht = Textmass(b->font(), text).width();
+    if (!b->icon().isNull() && teil == QStyle::SE_PushButtonContents)
+        braucht += b->iconSize().width() + 4;
+    if (braucht > flaeche.width())
+        Melde(fehler, b, text, braucht, flaeche.width());
+}
+
+inline void PruefeGruppe(const QGroupBox* g, std::vector<std::string>& fehler)
+{
+    if (g->title().isEmpty())
+        return;
+    const int braucht = Textmass(g->font(), OhneMnemonik(g->title())).width() + 8;
+    if (braucht > g->width())
+        Melde(fehler, g, g->title(), braucht, g->width());
+}
+
+inline void PruefeFeld(const QLineEdit* e, std::vector<std::string>& fehler)
+{
+    if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+        return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect flaeche = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    flaeche = flaeche.marginsRemoved(e->textMargins());
+    const int platz = flaeche.width() - 2 * 2;  // the edit's own margin on either side
+    const int braucht = e->fontMetrics().horizontalAdvance(e->text());
+    if (braucht > platz)
+        Melde(fehler, e, e->text(), braucht, platz);
+}
+
+inline void PruefeAuswahl(const QComboBox* c, std::vector<std::string>& fehler)
+{
+    if (c->isEditable() || c->currentText().isEmpty())
+        return;  // an editable box's text is its edit field's
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    opt.currentText = c->currentText();
+    const QRect flaeche = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const int braucht = c->fontMetrics().horizontalAdvance(c->currentText());
+    if (braucht > flaeche.width() - 4)
+        Melde(fehler, c, c->currentText(), braucht, flaeche.width() - 4);
+}
+
+inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
+{
+    const QAbstractItemModel* m = t->model();
+    if (!m)
+        return;
+    const QHeaderView* oben = t->horizontalHeader();
+    const QHeaderView* links = t->verticalHeader();
+    const int kopfrand = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, oben);
+    if (oben->isVisible()) {
+        for (int s = 0; s < m->columnCount(); ++s) {
+            if (oben->isSectionHidden(s))
+                continue;
+            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int braucht = Textmass(oben->font(), text).width() + kopfrand;
+            if (braucht > oben->sectionSize(s))
+                Melde(fehler, t, text, braucht, oben->sectionSize(s));
+        }
+        // every column inside the table, none behind its right edge
+        if (oben->length() > t->viewport()->width())
+            Melde(fehler, t, QStringLiteral("(alle Spalten)"), oben->length(), t->viewport()->width());
+    }
+    if (links->isVisible()) {
+        for (int z = 0; z < m->rowCount(); ++z) {
+            const QString text = m->headerData(z, Qt::Vertical, Qt::DisplayRole).toString();
+            const int braucht = Textmass(links->font(), text).width() + kopfrand;
+            if (braucht > links->width()) {
+                Melde(fehler, t, text, braucht, links->width());
+                break;
+            }
+        }
+    }
+    const int zellrand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    for (int z = 0; z < m->rowCount(); ++z)
+        for (int s = 0; s < m->columnCount(); ++s) {
+            const QModelIndex i = m->index(z, s);
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || t->isColumnHidden(s))
+                continue;
+            const QVariant schrift = i.data(Qt::FontRole);
+            const QFont f = schrift.isValid() ? schrift.value<QFont>() : t->font();
+            const int braucht = Textmass(f, text).width() + zellrand;
+            if (braucht > t->columnWidth(s))
+                Melde(fehler, t, text, braucht, t->columnWidth(s));
+        }
+}
+
+// The selected item and the rows of its folder (the positions of a data
+// path): each inside the tree's visible area, its text whole inside its
+// column and inside the tree's visible width.
+inline void PruefeBaum(const QTreeWidget* b, std::vector<std::string>& fehler)
+{
+    const int rand = 2 * (b->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, b) + 1);
+    std::vector<const QTreeWidgetItem*> zeilen;
+    const QTreeWidgetItem* auswahl = b->currentItem();
+    if (auswahl)
+        zeilen.push_back(auswahl);
+    if (auswahl && auswahl->isExpanded())
+        for (int i = 0; i < auswahl->childCount(); ++i)
+            if (!auswahl->child(i)->text(0).isEmpty())
+                zeilen.push_back(auswahl->child(i));
+    const QRect sichtbar = b->viewport()->rect();
+    for (const QTreeWidgetItem* item : zeilen) {
+        const QModelIndex i = b->indexFromItem(item);
+        const QRect r = b->visualRect(i);
+        if (r.top() < 0 || r.bottom() > sichtbar.bottom()) {
+            Melde(fehler, b, item->text(0) + QStringLiteral(" (Zeile)"), r.bottom() + 1, sichtbar.height());
+            continue;
+        }
+        int links = r.left();
+        if (!item->icon(0).isNull())
+            links += b->iconSize().isValid() ? b->iconSize().width() + 4
+                                             : b->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+        const int braucht = links + Textmass(b->font(), item->text(0)).width() + rand;
+        const int platz = std::min(r.right() + 1, sichtbar.width());
+        if (braucht > platz)
+            Melde(fehler, b, item->text(0), braucht - r.left(), platz - r.left());
+    }
+}
+
+inline void PruefeLeiste(const QToolBar* leiste, std::vector<std::string>& fehler)
+{
+    for (QAction* a : leiste->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QWidget* k = leiste->widgetForAction(a);
+        if (!k || !k->isVisible())
+            fehler.push_back(Name(leiste) + " \"" + a->text().toStdString() + "\": verdeckt");
+    }
+}
+
+// The window and all its widgets.
+inline QList<QWidget*> Alle(QWidget& fenster)
+{
+    QList<QWidget*> alle = fenster.findChildren<QWidget*>();
+    alle.prepend(&fenster);
+    return alle;
+}
+
+} // namespace fensterpruefung
+
+// Every text of the window (shown, its layout done) and of its visible
+// children that does not fit its control, one line each; empty when all fit.
+inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster)
+{
+    using namespace fensterpruefung;
+    std::vector<std::string> fehler;
+    for (QWidget* w : Alle(fenster)) {
+        if (!w->isVisibleTo(&fenster) || (w != &fenster && w->isWindow()))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            PruefeLabel(l, fehler);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            PruefeKnopf(b, fehler);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            PruefeGruppe(g, fehler);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            PruefeFeld(e, fehler);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            PruefeAuswahl(c, fehler);
+        else if (auto* t = qobject_cast<QTableView*>(w))
+            PruefeTabelle(t, fehler);
+        else if (auto* baum = qobject_cast<QTreeWidget*>(w))
+            PruefeBaum(baum, fehler);
+        else if (auto* leiste = qobject_cast<QToolBar*>(w))
+            PruefeLeiste(leiste, fehler);
+    }
+    return fehler;
+}
+
+// The widgets of the window (with its menus) whose font is not the
+// application's, but for those marked with their own font (SetzeEigeneSchrift)
+// and their parts.
+inline std::vector<std::string> FremdeSchriften(QWidget& fenster)
+{
+    std::vector<std::string> fehler;
+    const QFont soll = QApplication::font();
+    for (QWidget* w : fensterpruefung::Alle(fenster)) {
+        bool eigen = false;
+        for (const QWidget* p = w; p && !eigen; p = p == &fenster ? nullptr : p->parentWidget())
+            eigen = p->property(k_EigeneSchrift).toBool();
+        if (eigen)
+            continue;
+        const QFont f = w->font();
+        if (f.family() != soll.family() || f.pointSizeF() != soll.pointSizeF() || f.weight() != soll.weight() ||
+            f.italic() != soll.italic())
+            fehler.push_back(fensterpruefung::Name(w) + ": " + f.family().toStdString() + " " +
+                             std::to_string(f.pointSizeF()));
+    }
+    return fehler;
+}
+
+namespace fensterpruefung {
+
+// Controls Tab stops at: those with tab focus, but not the parts of a
+// control (the edit of a combo or spin box, the editor of a table cell).
+inline bool Tabhalt(const QWidget* w, const QWidget* fenster)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(fenster))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return false;
+    return true;
+}
+
+inline void Sammle(const QLayout* lay, const QWidget* fenster, std::vector<QWidget*>& reihe);
+
+inline void SammleWidget(QWidget* w, const QWidget* fenster, std::vector<QWidget*>& reihe)
+{
+    if (Tabhalt(w, fenster))
+        reihe.push_back(w);
+    if (w->layout())
+        Sammle(w->layout(), fenster, reihe);
+}
+
+inline void Sammle(const QLayout* lay, const QWidget* fenster, std::vector<QWidget*>& reihe)
+{
+    // A grid in rows, each row from left to right.
+    std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> teile;
+    const auto* gitter = qobject_cast<const QGridLayout*>(lay);
+    for (int i = 0; i < lay->count(); ++i) {
+        int z = i, s = 0, zs = 0, ss = 0;
+        if (gitter)
+            gitter->getItemPosition(i, &z, &s, &zs, &ss);
+        teile.push_back({{z, s}, lay->itemAt(i)});
+    }
+    std::stable_sort(teile.begin(), teile.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [stelle, item] : teile) {
+        if (QWidget* w = item->widget())
+            SammleWidget(w, fenster, reihe);
+        else if (const QLayout* l = item->layout())
+            Sammle(l, fenster, reihe);
+    }
+}
+
+} // namespace fensterpruefung
+
+// The controls of a window in the order its layouts place them (a grid row
+// by row); a window without a layout: from top to bottom, then left to right.
+inline std::vector<QWidget*> Layoutreihenfolge(QWidget& fenster)
+{
+    std::vector<QWidget*> reihe;
+    if (fenster.layout()) {
+        fensterpruefung::Sammle(fenster.layout(), &fenster, reihe);
+        return reihe;
+    }
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (fensterpruefung::Tabhalt(w, &fenster))
+            reihe.push_back(w);
+    std::stable_sort(reihe.begin(), reihe.end(), [&fenster](QWidget* a, QWidget* b) {
+        const QPoint pa = a->mapTo(&fenster, QPoint()), pb = b->mapTo(&fenster, QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    return reihe;
+}
+
+// The controls in the order Tab walks them, from the first of the window on.
+inline std::vector<QWidget*> Tabreihenfolge(QWidget& fenster)
+{
+    std::vector<QWidget*> reihe;
+    QWidget* w = &fenster;
+    for (int n = 0; n < 10000; ++n) {
+        w = w->nextInFocusChain();
+        if (!w || w == &fenster)
+            break;
+        if (fenster.isAncestorOf(w) && fensterpruefung::Tabhalt(w, &fenster))
+            reihe.push_back(w);
+    }
+    return reihe;
+}
+
+inline std::vector<std::string> Namen(const std::vector<QWidget*>& reihe)
+{
+    std::vector<std::string> n;
+    for (const QWidget* w : reihe)
+        n.push_back(fensterpruefung::Name(w));
+    return n;
+}
+
+// The first control Tab stops at that is enabled.
+inline QWidget* ErsterHalt(QWidget& fenster)
+{
+    for (QWidget* w : Layoutreihenfolge(fenster))
+        if (w->isEnabled())
+            return w;
+    return nullptr;
+}
+
+// Shows the dialog (as its modal show would) and expects: every text fits
+// its control, every widget has the application's font, Tab walks the
+// controls in the order of the dialog's layout (or, where the dialog lists
+// them column by column, in the order reihe of their names), and the focus
+// starts on the control named start, or without one on the first enabled
+// control.
+inline void PruefeDialog(QDialog& d, const QString& start = {}, const std::vector<QString>& reihe = {})
+{
+    SCOPED_TRACE(d.windowTitle().toStdString());
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    (void)QTest::qWaitForWindowActive(&d);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
+    EXPECT_EQ(FremdeSchriften(d), std::vector<std::string>{});
+    if (reihe.empty()) {
+        EXPECT_EQ(Namen(Tabreihenfolge(d)), Namen(Layoutreihenfolge(d)));
+    } else {
+        std::vector<QString> ist;
+        for (const QWidget* w : Tabreihenfolge(d))
+            ist.push_back(w->objectName());
+        EXPECT_EQ(ist, reihe);
+    }
+    QWidget* fokus = d.focusWidget();
+    QWidget* soll = start.isEmpty() ? ErsterHalt(d) : d.findChild<QWidget*>(start);
+    if (!soll && start.isEmpty())
+        return;  // a window of texts only
+    EXPECT_NE(soll, nullptr) << start.toStdString();
+    if (soll && fokus && soll->isAncestorOf(fokus))
+        fokus = soll;  // the cell editor of a table, the edit of a combo box
+    EXPECT_EQ(fokus ? fensterpruefung::Name(fokus) : "-", soll ? fensterpruefung::Name(soll) : "?");
+}
