@@ -93,6 +93,39 @@ TEST_F(ZustandTest, ListepLaesstUnbrauchbareEintraegeAus)
     EXPECT_TRUE(plattform.meldungen.empty());
 }
 
+// A LISTEP that lost one line keeps every pair still in it; the next write
+// keeps them too.
+TEST_F(ZustandTest, ListepMitFehlenderZeile)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> eintraege;
+    } faelle[] = {
+        {"/d1\nB\n/d2\nC\n/d3\n", {{"B", "/d2"}, {"C", "/d3"}}},                  // first name
+        {"A\nB\n/d2\nC\n/d3\n", {{"B", "/d2"}, {"C", "/d3"}}},                    // first path
+        {"A\n/d1\n/d2\nC\n/d3\n", {{"A", "/d1"}, {"C", "/d3"}}},                  // a name between
+        {"A\n/d1\nB\nC\n/d3\n", {{"A", "/d1"}, {"C", "/d3"}}},                    // a path between
+        {"A\n/d1\nB\n", {{"A", "/d1"}, {"B", ""}}},                               // the last path
+        {"A\ndaten\nB\n/d2\n", {{"A", "daten"}, {"B", "/d2"}}},                  // nothing lost
+        {"A\n\nB\n/d2\n", {{"A", ""}, {"B", "/d2"}}},                            // the root
+    };
+    for (const auto& f : faelle) {
+        Schreibe(prog.Pfad() + "LISTEP", f.text);
+        LesePosition();
+        LesePositionsdaten();
+        ASSERT_EQ(ListeAnzahl, static_cast<int>(f.eintraege.size())) << f.text;
+        for (int k = 1; k <= ListeAnzahl; ++k) {
+            EXPECT_EQ(ListePosition[k], f.eintraege[static_cast<std::size_t>(k - 1)].first) << f.text;
+            EXPECT_EQ(ListePfad[k], f.eintraege[static_cast<std::size_t>(k - 1)].second) << f.text;
+        }
+    }
+    Schreibe(prog.Pfad() + "LISTEP", "/d1\nB\n/d2\nC\n/d3\n");
+    LesePosition();
+    LesePositionsdaten();
+    SchreibeListep();
+    EXPECT_EQ(Text(prog.Pfad() + "LISTEP"), "1\n" + DatenpfadOhne + "\nB\n/d2\nC\n/d3\n");
+}
+
 TEST_F(ZustandTest, SchreibeListepMitDerPositionAlsDrittemEintrag)
 {
     Schreibe(prog.Pfad() + "LISTEP", "A\n/d\nB\n/d\nC\n/d\n");
