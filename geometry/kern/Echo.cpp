@@ -792,7 +792,8 @@ int LeseEcho(int art, std::string& name)
     Bytes inhalt;
     if (LeseDatei(arbeitsecho, inhalt))
         SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
-    if (!UebernimmModelldateien())
+    NetzAusEcho = UebernimmModelldateien() ? 0 : 1;
+    if (NetzAusEcho)
         RichteHaengendeKnotenAus();
 
     // Elastic sides take their stiffness from the springs the last save
