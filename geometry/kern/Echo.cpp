@@ -794,7 +794,7 @@ int LeseEcho(int art, std::string& name)
         SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
     NetzAusEcho = UebernimmModelldateien() ? 0 : 1;
     if (NetzAusEcho)
-        RichteHaengendeKnotenAus();
+        RichteEchonetzAus();
 
     // Elastic sides take their stiffness from the springs the last save
     // wrote, when FEDER1 belongs to this mesh (one record per node).
