@@ -97,7 +97,8 @@ void LesePscala()
     CBinaerLeser l(b.data() + PscalaTextskalierung, 8);
     const double wert = l.F64();
     // a scale that is no positive number of sensible size keeps the default
-    if (std::isfinite(wert) && wert > 0.0 && wert <= 100.0)
+    // (one too small would draw the preview's texts 0 points high)
+    if (wert >= 0.01 && wert <= 100.0)
         Textskalierung = static_cast<float>(wert);
     // the world texts of the drawing library take the same scale
     Textfaktor = Textskalierung;

@@ -161,22 +161,24 @@ TEST_F(ZustandTest, IoGiltEinmal)
 
 TEST_F(ZustandTest, PscalaGibtDieTextskalierung)
 {
-    Bytes b(100, 0);
-    CBinaerSchreiber s(b);
-    Bytes wert;
-    CBinaerSchreiber w(wert);
-    w.F64(1.5);
-    std::copy(wert.begin(), wert.end(), b.begin() + 80);
-    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+    // a damaged scale keeps the default: not a number, not positive, so
+    // small that it is 0 as a float, or beyond any sensible size
+    const struct {
+        double gelesen;
+        float skalierung;
+    } faelle[] = {{1.5, 1.5F}, {0.01, 0.01F}, {100.0, 100.0F}, {std::nan(""), 1.0F}, {0.0, 1.0F},
+                  {-2.0, 1.0F}, {1e-300, 1.0F}, {0.009, 1.0F},    {100.5, 1.0F}, {INFINITY, 1.0F}};
     LesePosition();
-    LesePositionsdaten();
-    EXPECT_FLOAT_EQ(Textskalierung, 1.5F);
-    // a damaged scale keeps the default
-    w.F64(std::nan(""));
-    std::copy(wert.begin() + 8, wert.end(), b.begin() + 80);
-    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
-    LesePositionsdaten();
-    EXPECT_FLOAT_EQ(Textskalierung, 1.0F);
+    for (const auto& f : faelle) {
+        Bytes b(100, 0);
+        Bytes wert;
+        CBinaerSchreiber w(wert);
+        w.F64(f.gelesen);
+        std::copy(wert.begin(), wert.end(), b.begin() + 80);
+        ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+        LesePositionsdaten();
+        EXPECT_FLOAT_EQ(Textskalierung, f.skalierung) << f.gelesen;
+    }
 }
 
 TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
