@@ -18,7 +18,7 @@
 // no file outside the current position, the duplicate, the archive folder
 // and the program folder's own files and plots may change; no model,
 // load-case, load-directory or echo file of the position may be removed;
-// no launch and no line of COLA.BAT may name a path with ".."; the state
+// no launch and no line of COLA.BAT may name a path through ".."; the state
 // read at start-up must be one the name check allows.
 //
 //   zelpar_mutation [cases [seed]]     exit code 0 when every case held
@@ -31,6 +31,7 @@
 #include "Berechnungsliste.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dateischaden.h"
 #include "Einstellungen.h"
 #include "Eingabehilfen.h"
 #include "Grundriss.h"
@@ -50,7 +51,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -205,11 +205,9 @@ Baum Ausgangslage(const std::string& wurzel)
 
 // ---- damage
 
-class CMutator {
+class CMutator : public CDateischaden {
 public:
-    explicit CMutator(unsigned saat) : m_Zufall(saat) {}
-
-    int Zahl(int n) { return static_cast<int>(m_Zufall() % static_cast<unsigned>(n)); }
+    using CDateischaden::CDateischaden;
 
     std::string Wort()
     {
@@ -225,54 +223,23 @@ public:
     std::string Text(Bytes& b)
     {
         std::vector<std::string> zeilen = TeileInZeilen(b);
-        const int n = static_cast<int>(zeilen.size());
-        std::string was = "unverändert";
+        std::string was;
         switch (Zahl(8)) {
-        case 0: {
-            if (b.empty())
-                return "leer";
-            const int i = Zahl(static_cast<int>(b.size()));
-            b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(Zahl(3) == 0 ? "\n\r/.@ \0"[Zahl(7)] : Zahl(256));
-            return FormatiereC("Byte %d", i);
-        }
-        case 1: {
-            const int i = b.empty() ? 0 : Zahl(static_cast<int>(b.size()));
-            b.resize(static_cast<std::size_t>(i));
-            return FormatiereC("abgeschnitten bei %d", i);
-        }
-        case 2:
-            if (n >= 2) {
-                const int i = Zahl(n), j = Zahl(n);
-                std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]);
-                was = FormatiereC("Zeilen %d und %d vertauscht", i + 1, j + 1);
-            }
-            break;
+        case 0: return Byte(b, std::string("\n\r/.@ \0", 7));
+        case 1: return Abschneiden(b);
+        case 2: was = Vertauschen(zeilen); break;
         case 3: {
-            const int i = Zahl(n + 1);
             std::string neu = Wort();
             if (Zahl(2))
                 neu = "              " + neu + "   Text";
-            zeilen.insert(zeilen.begin() + i, neu);
-            was = FormatiereC("Zeile \"%s\" vor %d", neu.substr(0, 40).c_str(), i + 1);
+            was = Einfuegen(zeilen, neu);
             break;
         }
-        case 4:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.erase(zeilen.begin() + i);
-                was = FormatiereC("Zeile %d entfernt", i + 1);
-            }
-            break;
-        case 5:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.insert(zeilen.begin() + i, zeilen[static_cast<std::size_t>(i)]);
-                was = FormatiereC("Zeile %d doppelt", i + 1);
-            }
-            break;
+        case 4: was = Entfernen(zeilen); break;
+        case 5: was = Verdoppeln(zeilen); break;
         default:
-            if (n) {  // a word of a line
-                const int i = Zahl(n);
+            if (!zeilen.empty()) {  // a word of a line, or at any place of it
+                const int i = Zahl(static_cast<int>(zeilen.size()));
                 std::string& z = zeilen[static_cast<std::size_t>(i)];
                 std::size_t a = z.find_first_not_of(' ');
                 if (a == std::string::npos || Zahl(3) == 0)
@@ -288,31 +255,16 @@ public:
         for (const std::string& z : zeilen)
             t += z + "\n";
         b = B(t);
-        return was;
+        return was.empty() ? "unverändert" : was;
     }
 
     // One damage of a binary file.
     std::string Binaer(Bytes& b)
     {
         switch (Zahl(4)) {
-        case 0: {
-            if (b.empty())
-                return "leer";
-            const int i = Zahl(static_cast<int>(b.size()));
-            b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(Zahl(256));
-            return FormatiereC("Byte %d", i);
-        }
-        case 1: {
-            const int i = b.empty() ? 0 : Zahl(static_cast<int>(b.size()));
-            b.resize(static_cast<std::size_t>(i));
-            return FormatiereC("abgeschnitten bei %d", i);
-        }
-        case 2: {
-            const int n = 1 + Zahl(40);
-            for (int i = 0; i < n; ++i)
-                b.push_back(static_cast<std::uint8_t>(Zahl(256)));
-            return FormatiereC("%d Bytes angehängt", n);
-        }
+        case 0: return Byte(b);
+        case 1: return Abschneiden(b);
+        case 2: return Anhaengen(b, 40);
         default: {  // an integer or floating field at an even place
             if (b.size() < 2)
                 return "zu kurz";
@@ -335,9 +287,6 @@ public:
         }
         }
     }
-
-private:
-    std::mt19937 m_Zufall;
 };
 
 struct SZiel {
@@ -371,6 +320,20 @@ bool Eingabedatei(const std::string& name)
     for (const char* vor : {"KNOTEN2LF", "ELEMENTE2LF", "DIARY.", "ECHO_", "ACAD", "PL0"})
         if (name.rfind(vor, 0) == 0)
             return true;
+    return false;
+}
+
+// A text with ".." as a part of a path (between separators, blanks or line
+// ends).
+bool NenntElternordner(const std::string& text)
+{
+    std::size_t a = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || std::string("/\\ \r\n").find(text[i]) != std::string::npos) {
+            if (text.compare(a, i - a, "..") == 0)
+                return true;
+            a = i + 1;
+        }
     return false;
 }
 
@@ -528,13 +491,10 @@ int main(int argc, char** argv)
         // no launch and no line of COLA.BAT names a file out of its folder
         for (const auto& st : starter.starts)
             for (const std::string& a : st.befehl.argumente)
-                if (a.find("..") != std::string::npos)
+                if (NenntElternordner(a))
                     melde(st.befehl.programm + " gestartet mit " + a);
-        {
-            Bytes cola;
-            if (LeseDatei(prog + "COLA.BAT", cola) && std::string(cola.begin(), cola.end()).find("..") != std::string::npos)
-                melde("COLA.BAT nennt \"..\"");
-        }
+        if (Bytes cola; LeseDatei(prog + "COLA.BAT", cola) && NenntElternordner(std::string(cola.begin(), cola.end())))
+            melde("COLA.BAT nennt \"..\"");
 
         // the undamaged case: every command did its work
         if (fall == 0) {
@@ -545,7 +505,8 @@ int main(int argc, char** argv)
             for (const char* n : {"PLOTS/MUT/P1.PLT", "PLOTS/MUT/P2.PLT"})
                 if (DateiVorhanden(prog + n))
                     melde(std::string("Grundfall: ") + n + " nicht entfernt");
-            for (const std::string& n : {wurzel + "archiv/ACADGEO.MUT", duplikat + "ACADGEO.MUTA", duplikat + "KNOTEN1"})
+            for (const std::string& n :
+                 {wurzel + "archiv/ACADGEO.MUT", duplikat + "ACADGEO.MUTA", duplikat + "KNOTEN1"})
                 if (!DateiVorhanden(n))
                     melde("Grundfall: " + n + " fehlt");
             std::vector<std::string> programme;
