@@ -6,9 +6,9 @@
 // The files are taken only whole: PARAMETER with both counts, KNOTEN1 and
 // ELEMENTE1 with every record the counts name, and finite coordinates
 // within MaxGrundrisskoordinate of the origin; otherwise the counts are 0
-// and nothing is drawn. Counts outside 0..3000 or
-// element corners outside 1..AnzKnoten are refused with the solver's message,
-// shown once per position and state of its files, and the counts are 0.
+// and nothing is drawn. Counts outside 0..3000 or element corners outside
+// 1..AnzKnoten are refused with the solver's message, shown once per
+// position and state of its files, and the counts are 0.
 //
 // The box is the smallest and largest x and y of the nodes; the scale is
 // BerechneMassstab of the box (logical units per metre).
