@@ -267,7 +267,7 @@ std::string CMOLTUView::FormatiereWert(std::int16_t art, std::int16_t stellen, f
 
 bool CMOLTUView::Ungespeichert() const
 {
-    return EingabeGeaendert != 0 || PruefsummeZeichnung(AnzLinien) != GespeichertePruefsumme;
+    return EingabeGeaendert != 0 || NetzAusEcho != 0 || PruefsummeZeichnung(AnzLinien) != GespeichertePruefsumme;
 }
 
 bool CMOLTUView::FrageNachSpeichern()

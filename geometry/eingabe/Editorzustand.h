@@ -6,11 +6,13 @@
 // live for the whole program run; EditorZuruecksetzen brings them back to
 // their start values for tests.
 //
-// Unsaved input is known from two things: the change checksum of the drawing
+// Unsaved input is known from three things: the change checksum of the drawing
 // (settings block and lines, PruefsummeZeichnung) against its value at the
 // last load or save, and EingabeGeaendert, which every command that changes a
 // stored value sets (also where the checksum cannot see it: a new mesh of the
-// same size with another material) and a successful save clears.
+// same size with another material) and a successful save clears, and a mesh
+// rebuilt from the echo alone (NetzAusEcho), which the model files do not
+// hold until it is saved.
 
 #include "Abbildung.h"
 

@@ -792,8 +792,9 @@ int LeseEcho(int art, std::string& name)
     Bytes inhalt;
     if (LeseDatei(arbeitsecho, inhalt))
         SchreibeDateiAtomar(Positionsverzeichnis + kurzname, inhalt);
-    if (!UebernimmModelldateien())
-        RichteHaengendeKnotenAus();
+    NetzAusEcho = UebernimmModelldateien() ? 0 : 1;
+    if (NetzAusEcho)
+        RichteEchonetzAus();
 
     // Elastic sides take their stiffness from the springs the last save
     // wrote, when FEDER1 belongs to this mesh (one record per node).

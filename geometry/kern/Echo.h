@@ -50,7 +50,9 @@ enum { EchoKeins = 0, EchoAcadgeo = 2, EchoEchoG = 3, EchoTmp = 4 };
 int WaehleEchoquelle();
 // Loads the echo of the given kind into the model (lines and side flags
 // built, EXTENSIO read) and puts its short name ("ECHO_G.WAND1") into name.
-// Returns 1; 0 after a message, with an empty mesh.
+// When the model files do not hold the mesh read (UebernimmModelldateien),
+// the rounded mesh is aligned for the solver (RichteEchonetzAus) and
+// NetzAusEcho is set. Returns 1; 0 after a message, with an empty mesh.
 int LeseEcho(int art, std::string& name);
 
 // When the position's model files PARAMETER, KNOTEN1 and ELEMENTE1 hold the

@@ -54,6 +54,7 @@ int Erststart = 1;
 int FensterAusExtensio = 0;
 int ScheibeDefiniert = 0;
 int EchoAbgelehnt = 0;
+int NetzAusEcho = 0;
 int GeometrieMarke = 0;
 int NetzVorhanden = 0;
 std::int32_t GespeichertePruefsumme = 0;
@@ -275,6 +276,7 @@ void GeometrieZuruecksetzen()
     NetzVorhanden = 0;
     GespeichertePruefsumme = 0;
     EchoAbgelehnt = 0;
+    NetzAusEcho = 0;
     Infotext.clear();
     for (auto& p : Randzugpunkte)
         p = Punktpaar{};

@@ -306,6 +306,11 @@ extern std::string Infotext;
 // 1 after the position's echo was refused: the empty drawing that stands in
 // for it is not saved over the position's files until it is changed.
 extern int EchoAbgelehnt;
+// 1 while the mesh shown was rebuilt from the echo alone (an archive such as
+// a duplicate's ACADGEO, or an echo whose model files PARAMETER, KNOTEN1 and
+// ELEMENTE1 do not hold it): the model files lack it until it is saved, so
+// it counts as unsaved input.
+extern int NetzAusEcho;
 
 // ---- traces and picking (the trace's work list Randzug: Randverfolgung.h)
 // The window the user dragged to delete elements: xmin, ymin, xmax, ymax.

@@ -1,7 +1,10 @@
 #pragma once
 // The drawing's lines built from the mesh: one line per distinct element
 // side, inner sides included, and the side flags `lage` that tell the sides
-// on the mesh's outline (used by no other element) from shared ones.
+// on the mesh's outline (used by no other element) from shared ones; the
+// hanging nodes of a refined mesh, and the alignment of a refined mesh read
+// from its rounded echo (classes of equal coordinates, middles set from the
+// coarser classes).
 //
 // A side is known by its two node numbers, the smaller first; the first
 // element that meets a side gives its line (in element and side order), and a
@@ -48,10 +51,20 @@ struct SHaengenderKnoten {
 // distance of the middle in x and in y (the echo's 3 decimals).
 std::vector<SHaengenderKnoten> HaengendeKnoten(double toleranz = 0.0);
 
-// Moves every node that hangs within the echo's rounding (5e-4 m in each
-// coordinate of it and of both ends) exactly to the middle of its side, so
-// that a refined mesh read from its echo alone keeps hanging nodes the
-// solver accepts. Returns the number of nodes moved.
-int RichteHaengendeKnotenAus();
+// A refined mesh read from its echo alone, made one the solver computes. The
+// echo rounds every coordinate to 3 decimals (5.9375 becomes 5.938, 0.0625
+// becomes 0.062), so a hanging node is off the middle of its side by up to
+// 1.5e-3. The nodes are grouped into classes of equal x (the ends of every
+// side along which only y changes) and of equal y; the echo gave each class
+// one value, as rounding is the same for equal numbers. Each class holding a
+// hanging node is set to the middle of the classes of its side's ends, the
+// coarser classes first, and every node of a class takes its value, so the
+// elements stay axis-parallel rectangles. When a middle so set lies further
+// than the rounding (5e-4 m) from its echo value, the classes it hangs from
+// are moved within their rounding until it does not (alternating
+// projections onto the middles' equations and the rounding intervals).
+// Nothing moves when a class would lie more than 1.5e-3 m from the echo (an
+// echo edited by hand). Returns the number of nodes moved.
+int RichteEchonetzAus();
 
 } // namespace geo

@@ -130,6 +130,7 @@ int SpeichereZeichnung(std::int16_t linienzahl, std::int16_t modus)
     if (!SchreibeModelldateien())
         return 0;
     EchoAbgelehnt = 0;
+    NetzAusEcho = 0;
     GespeicherterEinstellungsblock = Einstellungsblock;
     return 1;
 }

@@ -143,6 +143,7 @@ void LadeZustand()
     const int art = WaehleEchoquelle();
     bool geladen = false;
     EchoAbgelehnt = 0;
+    NetzAusEcho = 0;
     if (art == EchoAcadgeo || art == EchoEchoG) {
         SetzeStandardFenster();
         SetzeMasterelementStandard();

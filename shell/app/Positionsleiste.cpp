@@ -40,6 +40,10 @@ CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
     m_Name->setObjectName(QStringLiteral("1005"));
     m_Name->setEditable(true);
     m_Name->setInsertPolicy(QComboBox::NoInsert);
+    // The typed name is the name taken: no completion from the list, whose
+    // lines carry the data path and would turn "WAND2" into a listed
+    // "WAND2A"; the list is chosen from by opening it.
+    m_Name->setCompleter(nullptr);
     m_Name->setMinimumWidth(150);
     Grossbuchstaben(m_Name->lineEdit());
     lay->addWidget(m_Name);

@@ -311,9 +311,9 @@ bool Dupliziere(std::string quellverzeichnis, const std::string& quellname, cons
         return false;
     if (quellverzeichnis.empty() || quellverzeichnis.back() != '/')
         quellverzeichnis += "/";
-    if (!BereiteNeuePositionVor(neuerName))
-        return false;
-    if (!DupliziereDateien(quellverzeichnis, quellname, neuerName))
+    // the source read whole before the new position's folder is made
+    std::optional<CDateigruppe> dateien = SammleDuplikat(quellverzeichnis, quellname, neuerName);
+    if (!dateien || !BereiteNeuePositionVor(neuerName) || !SchreibeDuplikat(*dateien, quellname, neuerName))
         return false;
     PositionName = neuerName;
     BildePositionsverzeichnis();

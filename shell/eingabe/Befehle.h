@@ -82,7 +82,9 @@ bool DuplizierenVerweigert();
 // message when refused.
 bool PruefeNeuenNamen(const std::string& name);
 // Copies the source, makes the new position current and starts the
-// geometry editor. false when nothing was done.
+// geometry editor. false when nothing was done; a source whose mesh files
+// hold fewer records than its PARAMETER counts is refused with a message
+// before the new position's folder is made.
 bool Dupliziere(std::string quellverzeichnis, const std::string& quellname, const std::string& neuerName);
 // The archived position's name of a chosen ACADGEO file ("ACADGEO.WAND1":
 // "WAND1") and its folder; nothing when the path holds no "ACADGEO.".

@@ -3,6 +3,7 @@
 #include "BinaerIO.h"
 #include "Dateigruppe.h"
 #include "Dateinamen.h"
+#include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Modellpruefung.h"
 #include "Modellsaetze.h"
@@ -11,6 +12,7 @@
 #include "Uhr.h"
 #include "Zustand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
@@ -175,8 +177,8 @@ bool BereiteNeuePositionVor(const std::string& neuerName)
     return true;
 }
 
-bool DupliziereDateien(const std::string& quellverzeichnis, const std::string& quellname,
-                       const std::string& neuerName)
+std::optional<CDateigruppe> SammleDuplikat(const std::string& quellverzeichnis, const std::string& quellname,
+                                           const std::string& neuerName)
 {
     const std::string neuesVerzeichnis = Datenpfad + "ZOZEVAV" + neuerName + "/";
     const std::string quellendung = "." + quellname;
@@ -185,23 +187,38 @@ bool DupliziereDateien(const std::string& quellverzeichnis, const std::string& q
     Bytes echo;
     if (LeseDatei(quellverzeichnis + "ECHO_G" + quellendung, echo)) {
         // The mesh as the source's own files give it: the records its
-        // PARAMETER counts, each whole.
-        Bytes parameter, knoten, elemente;
-        if (LeseDatei(Dateipfad(quellverzeichnis, Datei::Parameter), parameter) &&
-            parameter.size() >= Parametersatz::Groesse) {
+        // PARAMETER counts, each whole. A mesh whose files hold fewer is not
+        // copied in part.
+        Bytes parameter;
+        if (LeseDatei(Dateipfad(quellverzeichnis, Datei::Parameter), parameter)) {
+            std::string fehler;
             Parametersatz p;
-            CBinaerLeser l(parameter);
-            LeseSatz(l, p);
-            const std::size_t nk = static_cast<std::size_t>(p.AnzKnoten) * Knotensatz::Groesse;
-            const std::size_t ne = static_cast<std::size_t>(p.AnzElemente) * Elementsatz::Groesse;
-            if (PruefeModellzahlen(p.AnzKnoten, p.AnzElemente).empty() &&
-                LeseDatei(Dateipfad(quellverzeichnis, Datei::Knoten1), knoten) && knoten.size() >= nk &&
-                LeseDatei(Dateipfad(quellverzeichnis, Datei::Elemente1), elemente) && elemente.size() >= ne) {
-                knoten.resize(nk);
-                elemente.resize(ne);
-                gruppe.Hinzufuegen(Dateipfad(neuesVerzeichnis, Datei::Knoten1), std::move(knoten));
-                gruppe.Hinzufuegen(Dateipfad(neuesVerzeichnis, Datei::Elemente1), std::move(elemente));
+            Bytes knoten, elemente;
+            if (parameter.size() < Parametersatz::Groesse) {
+                fehler = "PARAMETER ist unvollständig.";
+            } else {
+                CBinaerLeser l(parameter);
+                LeseSatz(l, p);
+                fehler = PruefeModellzahlen(p.AnzKnoten, p.AnzElemente);
             }
+            const std::size_t nk = static_cast<std::size_t>(std::max(p.AnzKnoten, 0)) * Knotensatz::Groesse;
+            const std::size_t ne = static_cast<std::size_t>(std::max(p.AnzElemente, 0)) * Elementsatz::Groesse;
+            if (fehler.empty() &&
+                (!LeseDatei(Dateipfad(quellverzeichnis, Datei::Knoten1), knoten) || knoten.size() < nk))
+                fehler = FormatiereC("KNOTEN1 enthält nicht die %d Knoten, die PARAMETER angibt.", p.AnzKnoten);
+            if (fehler.empty() &&
+                (!LeseDatei(Dateipfad(quellverzeichnis, Datei::Elemente1), elemente) || elemente.size() < ne))
+                fehler = FormatiereC("ELEMENTE1 enthält nicht die %d Elemente, die PARAMETER angibt.",
+                                     p.AnzElemente);
+            if (!fehler.empty()) {
+                Meldung("Das Netz der Position " + quellname + " ist unvollständig:\n" + fehler +
+                        "\nDie Position kann nicht dupliziert werden!");
+                return std::nullopt;
+            }
+            knoten.resize(nk);
+            elemente.resize(ne);
+            gruppe.Hinzufuegen(Dateipfad(neuesVerzeichnis, Datei::Knoten1), std::move(knoten));
+            gruppe.Hinzufuegen(Dateipfad(neuesVerzeichnis, Datei::Elemente1), std::move(elemente));
         }
         gruppe.Hinzufuegen(neuesVerzeichnis + "ACADGEO" + neueEndung, std::move(echo));
     }
@@ -212,12 +229,18 @@ bool DupliziereDateien(const std::string& quellverzeichnis, const std::string& q
         if (LeseDatei(quellverzeichnis + paar.echo + quellendung, b))
             gruppe.Hinzufuegen(neuesVerzeichnis + paar.archiv + neueEndung, std::move(b));
     }
+    return gruppe;
+}
+
+bool SchreibeDuplikat(CDateigruppe& dateien, const std::string& quellname, const std::string& neuerName)
+{
     std::string fehlpfad;
-    if (!gruppe.Schreibe(&fehlpfad)) {
+    if (!dateien.Schreibe(&fehlpfad)) {
         MeldeAnlegefehler(fehlpfad);
         return false;
     }
-    SchreibeProtokollsatz(neuesVerzeichnis, "Platte dupliziert (Original Pos. " + quellname + ")");
+    SchreibeProtokollsatz(Datenpfad + "ZOZEVAV" + neuerName + "/",
+                          "Platte dupliziert (Original Pos. " + quellname + ")");
     return true;
 }
 

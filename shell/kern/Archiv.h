@@ -15,6 +15,8 @@
 // 1970 (UTC), int32 0, 84 bytes of text in code page 1252 (at most 83 bytes,
 // NUL, zeros).
 
+#include "Dateigruppe.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,11 +67,17 @@ std::optional<std::vector<std::string>> LoadInputSet(const std::string& archivor
 // user said Nein or the folder could not be made (message).
 bool BereiteNeuePositionVor(const std::string& neuerName);
 
-// Copies the source position (its directory ending in "/", its name) as
-// neuerName into the current data path: ACADGEO with KNOTEN1 and ELEMENTE1
-// when ECHO_G exists, ACADLAST, ACADPKT; then the TTABLE record "Platte
-// dupliziert (Original Pos. %s)". false when a file could not be written.
-bool DupliziereDateien(const std::string& quellverzeichnis, const std::string& quellname,
-                       const std::string& neuerName);
+// The files of a duplicate of the source position (its directory ending in
+// "/", its name) as neuerName under the current data path: ACADGEO with
+// KNOTEN1 and ELEMENTE1 when ECHO_G exists, ACADLAST, ACADPKT. A mesh whose
+// KNOTEN1 or ELEMENTE1 holds fewer records than PARAMETER counts (or whose
+// PARAMETER cannot be read whole) is refused with a message naming the
+// file, before anything is written: nothing.
+std::optional<CDateigruppe> SammleDuplikat(const std::string& quellverzeichnis, const std::string& quellname,
+                                           const std::string& neuerName);
+// Writes them into the new position's directory, then the TTABLE record
+// "Platte dupliziert (Original Pos. %s)". false when a file could not be
+// written (after the message).
+bool SchreibeDuplikat(CDateigruppe& dateien, const std::string& quellname, const std::string& neuerName);
 
 } // namespace zel

@@ -65,7 +65,8 @@ bool LeseModelldateien(const std::string& verzeichnis)
             LeseSaetze(b, Knoten, p.AnzKnoten) != p.AnzKnoten)
             return false;
         for (int i = 1; i <= p.AnzKnoten; ++i)
-            if (!std::isfinite(Knoten[i].x) || !std::isfinite(Knoten[i].y))
+            if (!(std::fabs(Knoten[i].x) <= MaxGrundrisskoordinate) ||
+                !(std::fabs(Knoten[i].y) <= MaxGrundrisskoordinate))
                 return false;
     }
     if (p.AnzElemente > 0) {

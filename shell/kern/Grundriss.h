@@ -4,10 +4,11 @@
 // their bounding box and the drawing scale.
 //
 // The files are taken only whole: PARAMETER with both counts, KNOTEN1 and
-// ELEMENTE1 with every record the counts name, and finite coordinates;
-// otherwise the counts are 0 and nothing is drawn. Counts outside 0..3000 or
-// element corners outside 1..AnzKnoten are refused with the solver's message,
-// shown once per position and state of its files, and the counts are 0.
+// ELEMENTE1 with every record the counts name, and finite coordinates
+// within MaxGrundrisskoordinate of the origin; otherwise the counts are 0
+// and nothing is drawn. Counts outside 0..3000 or element corners outside
+// 1..AnzKnoten are refused with the solver's message, shown once per
+// position and state of its files, and the counts are 0.
 //
 // The box is the smallest and largest x and y of the nodes; the scale is
 // BerechneMassstab of the box (logical units per metre).
@@ -18,6 +19,10 @@
 #include <cstdint>
 
 namespace zel {
+
+// The largest coordinate drawn, in metres: at up to 500 logical units per
+// metre the plan and its dimension lines stay well inside the range of int.
+constexpr double MaxGrundrisskoordinate = 1e6;
 
 extern std::int32_t AnzKnoten;
 extern std::int32_t AnzElemente;

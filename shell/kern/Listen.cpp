@@ -68,6 +68,14 @@ std::string Plotordner()
     return "PLOTS/" + PositionName + "/";
 }
 
+// A plot name or folder read from a file that stays inside the plot folder:
+// no path separator of either kind and no "..". Other names are left out of
+// every launch, COLA.BAT and the delete.
+bool ImPlotordner(const std::string& name)
+{
+    return EntfernbarerName(name) && name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
+}
+
 } // namespace
 
 bool EntferneVorhandeneDatei(const std::string& pfad)
@@ -255,15 +263,15 @@ bool LesePlotumwandlung(Plotumwandlung& r)
     return false;
 }
 
-// The words of a text separated by blanks.
 } // namespace
 
 void BetrachtePlot(const std::string& eintrag)
 {
+    const std::string name = Plotname(eintrag);
     Plotumwandlung r;
-    if (!LesePlotumwandlung(r))
+    if (!ImPlotordner(name) || !LesePlotumwandlung(r))
         return;
-    StarteProgramm({"zophiral", {Plotdatei(Plotname(eintrag))}});
+    StarteProgramm({"zophiral", {Plotdatei(name)}});
 }
 
 void PlottePlots(const std::vector<std::string>& eintraege)
@@ -283,6 +291,8 @@ void PlottePlots(const std::vector<std::string>& eintraege)
         // the options are several words: each its own argument
         const std::vector<std::string> optionen = Woerter(Cp1252ZuUtf8(Feldtext(r.Optionen)));
         for (const std::string& e : eintraege) {
+            if (!ImPlotordner(Plotname(e)))
+                continue;
             SStartbefehl s{"zophiral", {Plotdatei(Plotname(e))}};
             s.argumente.insert(s.argumente.end(), optionen.begin(), optionen.end());
             StarteProgramm(s);
@@ -291,7 +301,8 @@ void PlottePlots(const std::vector<std::string>& eintraege)
         std::string cola = "REM PLOTTERDATEIEN AN LASERDRUCKER *.PLT --> DRUCKER (IM GL-MODUS)\n"
                            "REM DIE STEUERZEICHEN ZUM UMSCHALTEN IN DEN GL-MODUS STEHEN IN DEN DATEIEN\n";
         for (const std::string& e : eintraege)
-            cola += "TYPE " + Plotdatei(Plotname(e)) + " >PRN\n";
+            if (ImPlotordner(Plotname(e)))
+                cola += "TYPE " + Plotdatei(Plotname(e)) + " >PRN\n";
         // written for the user; a batch file is never run
         SchreibeDateiAtomar(Programmverzeichnis + "COLA.BAT", cola);
     }
@@ -312,11 +323,11 @@ std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::ve
         while (!ordner.empty() && (ordner.back() == '\r' || ordner.back() == '\n'))
             ordner.pop_back();
     }
-    const bool ordnerGut = EntfernbarerName(ordner);
+    const bool ordnerGut = ImPlotordner(ordner);
     std::vector<bool> weg(gueltig.size(), false);
     for (std::size_t k = 0; k < gueltig.size(); ++k) {
         const std::string name = Plotname(eintraege[gueltig[k]]);
-        if (ordnerGut && EntfernbarerName(name))
+        if (ordnerGut && ImPlotordner(name))
             weg[k] = EntferneVorhandeneDatei(Programmverzeichnis + "PLOTS/" + ordner + "/" + name + ".PLT");
     }
     const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);

@@ -8,7 +8,9 @@
 //
 // Lines are read whole. Removing touches files only, never a folder, and
 // never a name read from a file that holds "/" or is "." or "..": such an
-// entry stays as if its file could not be removed.
+// entry stays as if its file could not be removed. A plot name or plot
+// folder with a path separator ("/" or "\\") or ".." is left out of the
+// plot program's launches and of COLA.BAT in the same way.
 
 #include "Programmstart.h"
 

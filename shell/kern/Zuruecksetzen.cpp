@@ -7,13 +7,15 @@
 #include "Zustand.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <unordered_set>
 
 namespace zel {
 
 namespace {
 
 // Offset of the count of boundary polygons in PARAM00.
-constexpr std::size_t Param00Groesse = 236;
 constexpr std::size_t Param00Raender = 108;
 
 std::string L(int i)
@@ -57,6 +59,67 @@ std::vector<std::string> ZeilenMitEnde(const Bytes& b)
     return zeilen;
 }
 
+// The value of a text of 1 to 5 decimal digits; -1 for any other text.
+int Ziffernwert(std::string_view text)
+{
+    if (text.empty() || text.size() > 5)
+        return -1;
+    int w = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        w = w * 10 + (c - '0');
+    }
+    return w;
+}
+
+// The names one reset removes: single names, and families "prefix, a number
+// 1..bis, suffix" whose members are recognised by their form.
+class CErgebnisnamen {
+public:
+    void Name(std::string name) { m_Namen.insert(std::move(name)); }
+    void Familie(std::string vor, int bis, std::string nach)
+    {
+        if (bis >= 1)
+            m_Familien.push_back({std::move(vor), bis, std::move(nach)});
+    }
+    bool Enthaelt(const std::string& name) const
+    {
+        if (m_Namen.count(name))
+            return true;
+        const std::string_view n = name;
+        for (const SFamilie& f : m_Familien) {
+            if (n.size() <= f.vor.size() + f.nach.size() || n.substr(0, f.vor.size()) != f.vor ||
+                n.substr(n.size() - f.nach.size()) != f.nach)
+                continue;
+            // the number as the reset writes it: no sign, no leading zero
+            const std::string_view zahl = n.substr(f.vor.size(), n.size() - f.vor.size() - f.nach.size());
+            const int w = Ziffernwert(zahl);
+            if (zahl[0] != '0' && w >= 1 && w <= f.bis)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct SFamilie {
+        std::string vor;
+        int bis;
+        std::string nach;
+    };
+    std::unordered_set<std::string> m_Namen;
+    std::vector<SFamilie> m_Familien;
+};
+
+// The letter, digits, then nothing or the extension; the number not below
+// kleinste.
+bool NummerMitEndung(std::string_view name, char buchstabe, std::string_view endung, int kleinste)
+{
+    if (name.size() > endung.size() && name.substr(name.size() - endung.size()) == endung)
+        name.remove_suffix(endung.size());
+    return !name.empty() && name[0] == buchstabe && Ziffernwert(name.substr(1)) >= kleinste;
+}
+
 } // namespace
 
 std::string Listentoken(const std::string& zeile, char buchstabe)
@@ -78,6 +141,16 @@ bool EntfernbarerName(const std::string& name)
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+bool Ergebnislistenname(const std::string& token)
+{
+    return NummerMitEndung(token, 'D', ".TXT", 3);
+}
+
+bool Plotdateiname(const std::string& token)
+{
+    return NummerMitEndung(token, 'P', ".PLT", 0);
+}
+
 void SetzePositionZurueck(bool mitListen)
 {
     if (Positionsverzeichnis.empty())
@@ -93,7 +166,6 @@ void SetzePositionZurueck(bool mitListen)
             CBinaerLeser l(b.data() + Param00Raender, 2);
             nRand = std::max<int>(0, l.I16());
         }
-        (void)Param00Groesse;
     }
     // 2. the load-case directory, a short one read as far as it goes
     Lastfallverzeichnis diary;
@@ -110,21 +182,23 @@ void SetzePositionZurueck(bool mitListen)
     for (int k = 1; k <= nS; ++k)
         saetze.push_back(std::to_string(diary.SatzNr[k]));
 
+    CErgebnisnamen namen;
     // 3. fixed files
     for (const char* n : {"MATRIX", "LU", "ZEQS", "INFO-T", "INFO-U", "U_AND_T", "ORIGINCG", "BATCH", "RESTART"})
-        Loesche(n + X);
+        namen.Name(n + X);
     for (const char* n : {"RHSIN", "RHSOUT"})
-        Loesche(n);
+        namen.Name(n);
     for (const char* n : {"RHS", "BETA", "BEW1BIN", "WEIGHTS", "SUMSUPER", "SUMMIMX", "SSSX", "UTMIMX", "BVMIMX",
                           "KEEPIND", "OPTIONS"})
-        Loesche(n + X);
+        namen.Name(n + X);
     for (const char* n : {"SUPINFO", "LOX0", "LOX50", "LOX100", "LOX150", "LOX200", "LOX250", "LOX300", "LOX350",
                           "LOX400", "LOX600", "LOX800"})
-        Loesche(n);
+        namen.Name(n);
     for (const char* n : {"SFCLU", "SLQLR10"})
-        Loesche(n + X);
+        namen.Name(n + X);
 
-    // 4. per listed load case
+    // 4. per listed load case; the RPKT texts of the boundaries do not
+    // depend on the load case
     static const std::pair<const char*, bool> proFall[] = {
         {"EZERO", true}, {"ZFED", true},   {"UT8", true},    {"U_T", true},   {"SUM", true},   {"SSS", true},
         {"PRMOB", true}, {"BS", true},     {"MEXTR", true},  {"ASG", true},   {"ASG", false},  {"AVMNT", false},
@@ -133,14 +207,14 @@ void SetzePositionZurueck(bool mitListen)
     };
     for (int i = 1; i <= nLF; ++i) {
         for (const auto& [n, mitX] : proFall)
-            Loesche(n + L(i) + (mitX ? X : std::string(".TXT")));
-        for (const std::string& s : saetze) {
+            namen.Name(n + L(i) + (mitX ? X : std::string(".TXT")));
+        for (const std::string& s : saetze)
             for (const char* n : {"W", "M", "Q"})
-                Loesche(n + s + L(i) + X);
-            for (int j = 1; j <= nRand; ++j)
-                Loesche("RPKT" + std::to_string(j) + s + ".TXT");
-        }
+                namen.Name(n + s + L(i) + X);
     }
+    if (nLF > 0)
+        for (const std::string& s : saetze)
+            namen.Familie("RPKT", nRand, s + ".TXT");
 
     // 5. superposition groups
     bool supcount = false;
@@ -149,29 +223,37 @@ void SetzePositionZurueck(bool mitListen)
         Loesche("SUPCOUNT");
         for (const std::string& name : {"UTMIMX" + X, std::string("SUPHIST"), std::string("SUPSTRNG.C"), "BVMIMX" + X,
                                         "SUMMIMX" + X, "COPS" + X})
-            Loesche(name);
-        for (int s = 1; s <= n; ++s) {
-            const std::string t = std::to_string(s);
-            for (const char* b : {"BV_S", "UT_S", "SSSX", "BFED_S"})
-                Loesche(b + t + X);
-            for (const std::string& S : saetze) {
-                for (const char* b : {"W_S", "M_S", "Q_S"})
-                    Loesche(b + t + S + X);
-                Loesche("STPTS" + S + X);
-            }
-        }
+            namen.Name(name);
+        for (const char* b : {"BV_S", "UT_S", "SSSX", "BFED_S"})
+            namen.Familie(b, n, X);
+        // (STPTS of each set: step 6)
+        for (const std::string& S : saetze)
+            for (const char* b : {"W_S", "M_S", "Q_S"})
+                namen.Familie(b, n, S + X);
     }
 
     // 6. stress-point sets
     for (const std::string& name : {"BETA" + X, "WEIGHTS" + X, std::string("AS_TXT.C"), "BV_AS" + X, "GL_AS" + X})
-        Loesche(name);
+        namen.Name(name);
     for (const std::string& S : saetze) {
-        Loesche("SINFO" + S + X);
-        Loesche("SINFOX" + S + X);
-        for (int j = 1; j <= nRand; ++j)
-            Loesche("RPKT" + std::to_string(j) + S + X);
-        Loesche("SP_AS" + S + X);
-        Loesche("STPTS" + S + X);
+        namen.Name("SINFO" + S + X);
+        namen.Name("SINFOX" + S + X);
+        namen.Familie("RPKT", nRand, S + X);
+        namen.Name("SP_AS" + S + X);
+        namen.Name("STPTS" + S + X);
+    }
+
+    // steps 3 to 6 at once: every file of the directory one of the names
+    {
+        std::vector<std::string> weg;
+        std::error_code f;
+        for (std::filesystem::directory_iterator it(V, f), ende; !f && it != ende; it.increment(f)) {
+            const std::string name = it->path().filename().string();
+            if (namen.Enthaelt(name))
+                weg.push_back(name);
+        }
+        for (const std::string& name : weg)
+            Loesche(name);
     }
 
     // 7. nothing computed any more
@@ -190,7 +272,8 @@ void SetzePositionZurueck(bool mitListen)
         SchreibeDateiAtomar(V + Dateiname(Datei::Diary, X), b);
     }
 
-    // 8. listings
+    // 8. listings: the result listings go, D1 and D2 and every other name
+    // stay
     if (LeseInt16(V + Dateiname(Datei::Lastd)) > 0 && mitListen) {
         Bytes b;
         std::string d1;
@@ -202,7 +285,7 @@ void SetzePositionZurueck(bool mitListen)
                     d1 = zeile;
                 else if (t == "D2")
                     d2 = zeile;
-                else if (EntfernbarerName(t))
+                else if (Ergebnislistenname(t))
                     Loesche(t);
             }
         }
@@ -220,7 +303,7 @@ void SetzePositionZurueck(bool mitListen)
         if (LeseDatei(V + "PLOTS", b))
             for (const std::string& zeile : ZeilenMitEnde(b)) {
                 const std::string t = Listentoken(zeile, 'P');
-                if (EntfernbarerName(t))
+                if (Plotdateiname(t))
                     Loesche(t);
             }
     }

@@ -7,11 +7,16 @@
 //
 // The files are known by name only; the names carry the position's suffix,
 // the code "0" + list position of a load case, stress-point set numbers and
-// boundary numbers at their full length. Only files are removed, never a
-// folder; a listing or plot named in DATEIEN or PLOTS whose name holds "/"
-// or is "." or ".." is left alone (such a name could reach outside the
-// position directory). Missing files are no error; the reset shows no
-// message.
+// boundary numbers at their full length. The names are matched against the
+// entries of the position directory, which is read once: the families of
+// numbered names (up to 32767 boundaries or superposition groups for each of
+// nine sets) are recognised by their form, never tried one by one. Only
+// files are removed, never a folder. Of the names DATEIEN and PLOTS list,
+// only result listings ("D3", "D4.TXT", ...) and plots ("P1", "P2.PLT", ...)
+// are removed: a listed name of the position's input (model and load-case
+// files, DIARY, PL.., echoes, lists, state files), or one that holds "/" or
+// is "." or "..", is left alone. Missing files are no error; the reset shows
+// no message.
 
 #include <string>
 #include <vector>
@@ -28,5 +33,10 @@ std::string Listentoken(const std::string& zeile, char buchstabe);
 // A name read from a file that may be removed in the position directory:
 // not empty, no "/", not "." or "..".
 bool EntfernbarerName(const std::string& name);
+// A DATEIEN token the reset removes: "D" and the number of a result listing
+// (3 and above; D1 and D2 are the editors' listings), optionally ".TXT".
+bool Ergebnislistenname(const std::string& token);
+// A PLOTS token the reset removes: "P" and a plot number, optionally ".PLT".
+bool Plotdateiname(const std::string& token);
 
 } // namespace zel

@@ -53,9 +53,20 @@ void LeseListep()
     if (!LeseDatei(Programmverzeichnis + "LISTEP", b))
         return;
     const std::vector<std::string> zeilen = Zeilen(b);
-    for (std::size_t i = 0; i < zeilen.size() && ListeAnzahl < MaxListe; i += 2) {
+    // A name never holds "/"; a data path (without its closing "/") holds
+    // one or is empty (the root). A line lost from the file thus shows as a
+    // path where a name belongs, or as a name whose next line is a name
+    // followed by a path: the pairing goes on one line further, so that
+    // every pair after the gap is still read.
+    auto pfadzeile = [&](std::size_t i) { return zeilen[i].empty() || zeilen[i].find('/') != std::string::npos; };
+    for (std::size_t i = 0; i < zeilen.size() && ListeAnzahl < MaxListe;) {
+        if (pfadzeile(i) || (i + 2 < zeilen.size() && !pfadzeile(i + 1) && pfadzeile(i + 2))) {
+            ++i;
+            continue;
+        }
         const std::string& name = zeilen[i];
         const std::string pfad = i + 1 < zeilen.size() ? zeilen[i + 1] : std::string();
+        i += 2;
         // an entry whose name or path the check refuses is left out
         if (!PruefePosition(name, pfad + "/").empty())
             continue;
@@ -86,7 +97,8 @@ void LesePscala()
     CBinaerLeser l(b.data() + PscalaTextskalierung, 8);
     const double wert = l.F64();
     // a scale that is no positive number of sensible size keeps the default
-    if (std::isfinite(wert) && wert > 0.0 && wert <= 100.0)
+    // (one too small would draw the preview's texts 0 points high)
+    if (wert >= 0.01 && wert <= 100.0)
         Textskalierung = static_cast<float>(wert);
     // the world texts of the drawing library take the same scale
     Textfaktor = Textskalierung;

@@ -10,7 +10,9 @@
 // shell reads and changes the current position only through this state.
 //
 // Names and paths read from the files pass the one name check; one that
-// fails is not used (EXT, DPFAD as if missing, a LISTEP entry left out). All
+// fails is not used (EXT, DPFAD as if missing, a LISTEP entry left out). A
+// LISTEP that lost a line keeps every entry whose two lines are still there.
+// All
 // whole-file writes go through SchreibeDateiAtomar.
 
 #include "Pfade.h"

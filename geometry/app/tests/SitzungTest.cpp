@@ -158,6 +158,62 @@ TEST_F(Sitzung, ZweiMalEinsEingespanntGespeichertUndGerechnet)
         EXPECT_NEAR(g_Elementspannung[e].mitte[WSxx], 1000.0, 1e-8) << e;
 }
 
+// A duplicate as the shell leaves it (ACADGEO, KNOTEN1 and ELEMENTE1, no
+// PARAMETER): the mesh rebuilt from the archive is unsaved input, so "x"
+// and the double Esc ask before they end the editor; saved once, it is not.
+TEST_F(Sitzung, DuplikatFragtVorDemBeenden)
+{
+    Starte("P1");
+    Netz({"1", "1", "2", "1", "", "0", ""});
+    LagerBeiKlicks({{0.0f, 0.5f}});
+    Speichere();
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    ASSERT_EQ(beendet, 1);
+    ASSERT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    const std::string p1 = Pos("P1"), kopie = Pos("P1A");
+    ErzeugeVerzeichnis(kopie);
+    ASSERT_TRUE(SchreibeDateiAtomar(kopie + "ACADGEO.P1A", Inhalt(p1 + "ECHO_G.P1")));
+    ASSERT_TRUE(SchreibeDateiAtomar(kopie + "KNOTEN1", Inhalt(p1 + "KNOTEN1")));
+    ASSERT_TRUE(SchreibeDateiAtomar(kopie + "ELEMENTE1", Inhalt(p1 + "ELEMENTE1")));
+
+    auto frage = [&](Antwort antwort) {
+        plattform.meldungen.clear();
+        plattform.antworten = {antwort};
+    };
+    auto gefragt = [&] {
+        return plattform.meldungen.size() == 1 &&
+               plattform.meldungen[0].text == "Sollen die Änderungen gespeichert werden?" &&
+               plattform.meldungen[0].titel == "Speichern ?" &&
+               plattform.meldungen[0].knoepfe == Knoepfe::JaNeinAbbrechen;
+    };
+    Neustart("P1A");
+    ASSERT_EQ(AnzElemente, 2);
+    frage(Antwort::Abbrechen);
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    EXPECT_TRUE(gefragt());
+    EXPECT_EQ(beendet, 1);
+    frage(Antwort::Nein);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    QTest::keyClick(&Ansicht(), Qt::Key_Escape);
+    EXPECT_TRUE(gefragt());
+    EXPECT_EQ(beendet, 2);
+    EXPECT_FALSE(DateiVorhanden(kopie + "PARAMETER"));
+
+    Neustart("P1A");
+    frage(Antwort::Ja);
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    EXPECT_TRUE(gefragt());
+    EXPECT_EQ(beendet, 3);
+    EXPECT_EQ(Inhalt(kopie + "PARAMETER"), Inhalt(p1 + "PARAMETER"));
+    EXPECT_TRUE(DateiVorhanden(kopie + "ECHO_G.P1A"));
+
+    Neustart("P1A");
+    frage(Antwort::Abbrechen);
+    QTest::keyClick(&Ansicht(), Qt::Key_X);
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    EXPECT_EQ(beendet, 4);
+}
+
 TEST_F(Sitzung, VierMalZweiHalbmeterElemente)
 {
     Starte("P1");

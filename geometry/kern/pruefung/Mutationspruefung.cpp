@@ -20,6 +20,7 @@
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Dateischaden.h"
 #include "Echo.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
@@ -41,7 +42,6 @@
 #include <limits>
 #include <locale.h>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -191,11 +191,9 @@ void VerfeinertesNetz(Dateien& position)
 
 // ---- damage
 
-class CMutator {
+class CMutator : public CDateischaden {
 public:
-    explicit CMutator(unsigned saat) : m_Zufall(saat) {}
-
-    int Zahl(int n) { return static_cast<int>(m_Zufall() % static_cast<unsigned>(n)); }
+    using CDateischaden::CDateischaden;
 
     std::string Wort()
     {
@@ -227,40 +225,11 @@ public:
         const int n = static_cast<int>(zeilen.size());
         std::string was;
         switch (Zahl(10)) {
-        case 0: {  // a byte
-            if (b.empty())
-                return "leer";
-            const int i = Zahl(static_cast<int>(b.size()));
-            const std::uint8_t neu = static_cast<std::uint8_t>(Zahl(4) == 0 ? "\n\r ;.-e0"[Zahl(8)] : Zahl(256));
-            b[static_cast<std::size_t>(i)] = neu;
-            return FormatiereC("Byte %d = %d", i, neu);
-        }
-        case 1: {  // cut
-            const int i = b.empty() ? 0 : Zahl(static_cast<int>(b.size()));
-            b.resize(static_cast<std::size_t>(i));
-            return FormatiereC("abgeschnitten bei %d", i);
-        }
-        case 2:
-            if (n >= 2) {
-                const int i = Zahl(n), j = Zahl(n);
-                std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]);
-                was = FormatiereC("Zeilen %d und %d vertauscht", i + 1, j + 1);
-            }
-            break;
-        case 3: {
-            const int i = Zahl(n + 1);
-            const std::string neu = Zahl(2) ? Wort() : (n ? zeilen[static_cast<std::size_t>(Zahl(n))] : "");
-            zeilen.insert(zeilen.begin() + i, neu);
-            was = FormatiereC("Zeile \"%s\" vor %d", neu.c_str(), i + 1);
-            break;
-        }
-        case 4:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.erase(zeilen.begin() + i);
-                was = FormatiereC("Zeile %d entfernt", i + 1);
-            }
-            break;
+        case 0: return Byte(b, "\n\r ;.-e0");
+        case 1: return Abschneiden(b);
+        case 2: was = Vertauschen(zeilen); break;
+        case 3: was = Einfuegen(zeilen, Zahl(2) ? Wort() : (n ? zeilen[static_cast<std::size_t>(Zahl(n))] : "")); break;
+        case 4: was = Entfernen(zeilen); break;
         case 5:
         case 6:
         case 7:
@@ -290,13 +259,7 @@ public:
                 was = FormatiereC("Zeile %d Wort %d = \"%s\"", i + 1, k + 1, neu.c_str());
             }
             break;
-        case 8:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.insert(zeilen.begin() + i, zeilen[static_cast<std::size_t>(i)]);
-                was = FormatiereC("Zeile %d doppelt", i + 1);
-            }
-            break;
+        case 8: was = Verdoppeln(zeilen); break;
         default: {  // a keyword line gets a blank, or loses its block
             std::vector<int> schluessel;
             for (int i = 0; i < n; ++i)
@@ -322,24 +285,9 @@ public:
     std::string Binaer(Bytes& b, std::size_t satz)
     {
         switch (Zahl(4)) {
-        case 0: {
-            if (b.empty())
-                return "leer";
-            const int i = Zahl(static_cast<int>(b.size()));
-            b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(Zahl(256));
-            return FormatiereC("Byte %d", i);
-        }
-        case 1: {
-            const int i = b.empty() ? 0 : Zahl(static_cast<int>(b.size()));
-            b.resize(static_cast<std::size_t>(i));
-            return FormatiereC("abgeschnitten bei %d", i);
-        }
-        case 2: {
-            const int n = 1 + Zahl(static_cast<int>(satz ? satz : 8));
-            for (int i = 0; i < n; ++i)
-                b.push_back(static_cast<std::uint8_t>(Zahl(256)));
-            return FormatiereC("%d Bytes angehängt", n);
-        }
+        case 0: return Byte(b);
+        case 1: return Abschneiden(b);
+        case 2: return Anhaengen(b, static_cast<int>(satz ? satz : 8));
         default: {  // a float or double field at a random aligned place
             if (b.size() < 8)
                 return "zu kurz";
@@ -359,9 +307,6 @@ public:
         }
         }
     }
-
-private:
-    std::mt19937 m_Zufall;
 };
 
 // ---- checks

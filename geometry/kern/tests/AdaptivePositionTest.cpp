@@ -21,7 +21,9 @@
 #include "Zielgroesse.h"
 #include "Zustand.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -216,6 +218,124 @@ TEST_F(AdaptivePositionTest, VerfeinertesNetzZeigtLagerUndInnenseiten)
             }
     EXPECT_NEAR(umfang, 24.0, 1e-9);
     EXPECT_EQ(geo::HaengendeKnoten().size(), (Inhalt(Pfad(Datei::IrrKno)).size() - 4) / 10);
+}
+
+// Load case 1 of the current position: -10 kN/m² downwards on every element
+// of the editor's mesh.
+void Flaechenlast()
+{
+    CTestposition p;
+    p.knoten.resize(static_cast<std::size_t>(geo::AnzKnoten) + 1);
+    p.federn.resize(p.knoten.size());
+    p.elemente.resize(static_cast<std::size_t>(geo::AnzElemente) + 1);
+    p.schreibeParameter = p.schreibeKnoten = p.schreibeElemente = p.schreibeFedern = false;
+    for (int e = 1; e <= geo::AnzElemente; ++e)
+        p.Flaechenlast(1, e, 0.0, -10.0);
+    p.Schreibe(geo::Positionsverzeichnis);
+}
+
+// The node coordinates of an echo text, 1-based.
+std::vector<std::pair<double, double>> Echoknoten(const std::string& echo)
+{
+    std::vector<std::pair<double, double>> k(1);
+    const std::size_t a = echo.find("KNOTEN\n");
+    std::size_t z = echo.find('\n', a) + 1;
+    for (;;) {
+        int nr = 0;
+        double x = 0.0, y = 0.0;
+        if (std::sscanf(echo.c_str() + z, "%d %lf %lf", &nr, &x, &y) != 3 || nr != static_cast<int>(k.size()))
+            break;
+        k.emplace_back(x, y);
+        z = echo.find('\n', z) + 1;
+    }
+    return k;
+}
+
+// An adaptively refined wall whose echo alone is copied into a new position
+// (an archive taken over without the model files) opens to a mesh the
+// solver computes to the refined run's results: every element an
+// axis-parallel rectangle, every hanging node at the middle of its side,
+// every node within the echo's rounding (0.0005 m) of the echo.
+TEST_F(AdaptivePositionTest, VerfeinertesEchoOhneModelldateien)
+{
+    // 6 m x 3 m in 12 x 6 elements of 0.5 m, an opening of 1 m x 1 m, the
+    // bottom held
+    Position("WAND");
+    ASSERT_EQ(Netz(12, 6, 0.5, 0.5), 1);
+    std::vector<int> oeffnung;
+    for (int e = 1; e <= geo::AnzElemente; ++e) {
+        const Elementsatz& el = geo::Elementtabelle[e];
+        double x = 0.0, y = 0.0;
+        for (int j = 1; j <= 4; ++j) {
+            x += geo::Knotentabelle[el.knoten[j]].x / 4;
+            y += geo::Knotentabelle[el.knoten[j]].y / 4;
+        }
+        if (x > 3.0 && x < 4.0 && y > 1.0 && y < 2.0)
+            oeffnung.push_back(e);
+    }
+    ASSERT_EQ(oeffnung.size(), 4u);
+    geo::LoescheElemente(oeffnung);
+    for (int i = 0; i < 12; ++i)
+        SetzeLager(LinieZwischen(0.5 * i, 0, 0.5 * (i + 1), 0), geo::CodeStarr);
+    ASSERT_EQ(geo::SpeichereZeichnung(geo::AnzLinien, 1), 1);
+    Flaechenlast();
+    ASSERT_EQ(Rechne(true), k_Erfolg);
+    const std::vector<SVerschiebung> vorher = Verschiebungen();
+    const int elemente = g_Info.AnzElemente;
+    const std::string echo = Text(Pfad(Datei::EchoG, ".WAND"));
+    const auto echoknoten = Echoknoten(echo);
+    ASSERT_EQ(echoknoten.size(), vorher.size() + 1);
+    ASSERT_GT(Inhalt(Pfad(Datei::IrrKno)).size(), 4u);
+
+    // the echo alone, opened and saved by the editor
+    geo::GeometrieZuruecksetzen();
+    geo::Programmverzeichnis = arbeit;
+    Position("NEU");
+    ErzeugeVerzeichnis(geo::Positionsverzeichnis);
+    Schreibe(Pfad(Datei::EchoG, ".NEU"), echo);
+    geo::LadeZustand();
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+    ASSERT_EQ(static_cast<std::size_t>(geo::AnzKnoten), vorher.size());
+    ASSERT_EQ(geo::AnzElemente, elemente);
+    for (int e = 1; e <= geo::AnzElemente; ++e) {
+        const Elementsatz& el = geo::Elementtabelle[e];
+        for (int j = 1; j <= 4; ++j) {
+            const Knotensatz& a = geo::Knotentabelle[el.knoten[j]];
+            const Knotensatz& b = geo::Knotentabelle[el.knoten[j % 4 + 1]];
+            const Knotensatz& c = geo::Knotentabelle[el.knoten[(j + 1) % 4 + 1]];
+            // each side parallel to one axis, the next one to the other
+            EXPECT_TRUE((a.x == b.x) != (a.y == b.y) && (a.x == b.x) == (b.y == c.y)) << e << " " << j;
+        }
+    }
+    const auto haengend = geo::HaengendeKnoten(1.5e-3);
+    EXPECT_FALSE(haengend.empty());
+    for (const auto& h : haengend) {
+        const Elementsatz& el = geo::Elementtabelle[h.element];
+        const Knotensatz& a = geo::Knotentabelle[el.knoten[h.seite]];
+        const Knotensatz& b = geo::Knotentabelle[el.knoten[h.seite % 4 + 1]];
+        EXPECT_EQ(geo::Knotentabelle[h.knoten].x, 0.5 * (a.x + b.x)) << h.knoten;
+        EXPECT_EQ(geo::Knotentabelle[h.knoten].y, 0.5 * (a.y + b.y)) << h.knoten;
+    }
+    for (int k = 1; k <= geo::AnzKnoten; ++k) {
+        EXPECT_LE(std::fabs(geo::Knotentabelle[k].x - echoknoten[static_cast<std::size_t>(k)].first), 5e-4 + 1e-12)
+            << k;
+        EXPECT_LE(std::fabs(geo::Knotentabelle[k].y - echoknoten[static_cast<std::size_t>(k)].second), 5e-4 + 1e-12)
+            << k;
+    }
+    ASSERT_EQ(geo::SpeichereZeichnung(geo::AnzLinien, 1), 1);
+    Flaechenlast();
+    ASSERT_EQ(Rechne(false), k_Erfolg) << (plattform.meldungen.empty() ? "" : plattform.Texte().back());
+    ASSERT_EQ(static_cast<std::size_t>(g_Info.AnzKnoten), vorher.size());
+    EXPECT_EQ(g_Info.AnzElemente, elemente);
+    double groesste = 0.0;
+    for (const SVerschiebung& v : vorher)
+        groesste = std::max({groesste, std::fabs(v.u), std::fabs(v.v)});
+    ASSERT_GT(groesste, 0.0);
+    const std::vector<SVerschiebung> danach = Verschiebungen();
+    for (std::size_t k = 0; k < vorher.size(); ++k) {
+        EXPECT_NEAR(danach[k].u, vorher[k].u, 1e-3 * groesste) << k + 1;
+        EXPECT_NEAR(danach[k].v, vorher[k].v, 1e-3 * groesste) << k + 1;
+    }
 }
 
 // An element of the refined mesh deleted (the nodes are renumbered): the

@@ -617,3 +617,156 @@ TEST_F(EchoTest, HaengenderKnotenAusDemStufenechoAllein)
     ASSERT_EQ(SchreibeModelldateien(), 1);
     EXPECT_EQ(Inhalt(Pfad(Datei::IrrKno)), (Bytes{1, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 2, 0}));
 }
+
+namespace {
+
+// A mesh refined as the adaptive run refines it: a grid of nx x ny cells of
+// dx x dy; for each target (a box in metres, a point or a line as a box
+// without width, and a depth) every cell that meets the box is split into
+// four, level by level up to the depth; then cells are split until no side
+// meets more than two neighbours (one hanging node per side at most).
+// Coordinates are those of the finest grid, so a node has one exact value
+// wherever it is met.
+struct SZiel {
+    double x0, y0, x1, y1;
+    int stufen;
+};
+void VerfeinertesNetz(int nx, int ny, double dx, double dy, const std::vector<SZiel>& ziele)
+{
+    int stufen = 0;
+    for (const SZiel& z : ziele)
+        stufen = std::max(stufen, z.stufen);
+    const int f = 1 << stufen;  // finest cells per grid cell
+    const int bx = nx * f, by = ny * f;
+    // level of the leaf covering each finest cell
+    std::vector<int> stufe(static_cast<std::size_t>(bx * by), 0);
+    auto bei = [&](int i, int j) -> int& { return stufe[static_cast<std::size_t>(j * bx + i)]; };
+    auto teile = [&](int i, int j) {  // the leaf over finest cell (i, j) into four
+        const int l = bei(i, j), g = f >> l;
+        for (int a = i / g * g; a < i / g * g + g; ++a)
+            for (int b = j / g * g; b < j / g * g + g; ++b)
+                bei(a, b) = l + 1;
+    };
+    for (const SZiel& z : ziele)
+        for (int l = 0; l < z.stufen; ++l)
+            for (int j = 0; j < by; ++j)
+                for (int i = 0; i < bx; ++i) {
+                    const int g = f >> l;
+                    if (bei(i, j) != l || i % g || j % g)
+                        continue;
+                    const double x0 = dx * i / f, x1 = dx * (i + g) / f, y0 = dy * j / f, y1 = dy * (j + g) / f;
+                    if (z.x0 <= x1 && z.x1 >= x0 && z.y0 <= y1 && z.y1 >= y0)
+                        teile(i, j);
+                }
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (int j = 0; j < by; ++j)
+            for (int i = 0; i < bx; ++i) {
+                const int l = bei(i, j);
+                for (auto [a, b] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}})
+                    if (a >= 0 && a < bx && b >= 0 && b < by && bei(a, b) > l + 1) {
+                        teile(i, j);
+                        weiter = true;
+                        break;
+                    }
+            }
+    }
+    std::map<std::pair<int, int>, int> knoten;
+    auto knoten_bei = [&](int i, int j) {
+        auto [it, neu] = knoten.emplace(std::pair{i, j}, static_cast<int>(knoten.size()) + 1);
+        if (neu) {
+            Knotentabelle[it->second].x = dx * i / f;
+            Knotentabelle[it->second].y = dy * j / f;
+        }
+        return it->second;
+    };
+    AnzElemente = 0;
+    for (int j = 0; j < by; ++j)
+        for (int i = 0; i < bx; ++i) {
+            const int g = f >> bei(i, j);
+            if (i % g || j % g)
+                continue;
+            Elementsatz& e = Elementtabelle[++AnzElemente];
+            e.knoten[1] = knoten_bei(i, j);
+            e.knoten[2] = knoten_bei(i + g, j);
+            e.knoten[3] = knoten_bei(i + g, j + g);
+            e.knoten[4] = knoten_bei(i, j + g);
+            e.emodul = 3e7;
+            e.nue = 0.2;
+            e.t = 0.25;
+        }
+    AnzKnoten = static_cast<std::int32_t>(knoten.size());
+}
+
+} // namespace
+
+// Refined meshes of several element sizes and depths, written as an echo
+// (three decimals) and read back without model files: the hanging nodes of
+// the mesh are hanging nodes again, at the exact middle of their sides,
+// every element is an axis-parallel rectangle, and every node lies within
+// the echo's rounding of its echo coordinates.
+TEST_F(EchoTest, VerfeinerteNetzeAusDemEchoAllein)
+{
+    const struct {
+        int nx, ny;
+        double dx, dy;
+        std::vector<SZiel> ziele;
+    } faelle[] = {
+        // towards points: corners, grid points, inside a cell
+        {12, 6, 0.5, 0.5, {{3.0, 0.0, 3.0, 0.0, 3}}},
+        {12, 6, 0.5, 0.5, {{6.0, 3.0, 6.0, 3.0, 5}}},
+        {8, 4, 1.0, 0.75, {{2.3, 1.1, 2.3, 1.1, 5}}},
+        {9, 3, 1.0 / 3, 1.0 / 3, {{1.0, 0.5, 1.0, 0.5, 4}}},
+        {10, 5, 0.35, 0.45, {{1.05, 0.9, 1.05, 0.9, 4}}},
+        {6, 6, 0.3, 0.2, {{0.95, 0.45, 0.95, 0.45, 5}}},
+        // along a whole edge (lines from side to side, with no hanging node
+        // of their own), then deeper at a point of it
+        {12, 6, 0.5, 0.5, {{0.0, 0.0, 6.0, 0.0, 3}, {2.0, 0.0, 2.0, 0.0, 6}}},
+        {9, 3, 1.0 / 3, 1.0 / 3, {{0.0, 0.0, 3.0, 0.0, 3}, {1.0, 0.0, 1.0, 0.0, 6}}},
+        {10, 5, 0.35, 0.45, {{0.0, 0.0, 0.0, 2.25, 3}, {0.0, 0.9, 0.0, 0.9, 6}}},
+        {6, 8, 0.45, 0.15, {{0.0, 1.2, 2.7, 1.2, 2}, {1.35, 1.2, 1.35, 1.2, 6}}},
+    };
+    for (const auto& fall : faelle) {
+        std::string was = FormatiereC("%d x %d zu %g x %g", fall.nx, fall.ny, fall.dx, fall.dy);
+        for (const SZiel& z : fall.ziele)
+            was += FormatiereC(", (%g, %g)-(%g, %g) %d Stufen", z.x0, z.y0, z.x1, z.y1, z.stufen);
+        GeometrieUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
+        VerfeinertesNetz(fall.nx, fall.ny, fall.dx, fall.dy, fall.ziele);
+        ASSERT_LE(AnzKnoten, MaxKnoten) << was;
+        const std::size_t haengend = HaengendeKnoten().size();
+        ASSERT_GT(haengend, 0u) << was;
+        const std::string echo = EchoText();
+        std::vector<std::pair<double, double>> echoknoten(1);
+        for (int k = 1; k <= AnzKnoten; ++k)
+            echoknoten.emplace_back(std::strtod(FormatiereC("%.3f", Knotentabelle[k].x).c_str(), nullptr),
+                                    std::strtod(FormatiereC("%.3f", Knotentabelle[k].y).c_str(), nullptr));
+        GeometrieUndZeichnungZuruecksetzen();
+        geo::Programmverzeichnis = arbeit;
+        Position("WAND1");
+        ASSERT_EQ(Lade(echo), 1) << was;
+        EXPECT_TRUE(plattform.meldungen.empty()) << was;
+        const auto gelesen = HaengendeKnoten();
+        EXPECT_EQ(gelesen.size(), haengend) << was;
+        for (const auto& h : gelesen) {
+            const Elementsatz& e = Elementtabelle[h.element];
+            const Knotensatz& a = Knotentabelle[e.knoten[h.seite]];
+            const Knotensatz& b = Knotentabelle[e.knoten[h.seite % 4 + 1]];
+            EXPECT_EQ(Knotentabelle[h.knoten].x, 0.5 * (a.x + b.x)) << was << ", Knoten " << h.knoten;
+            EXPECT_EQ(Knotentabelle[h.knoten].y, 0.5 * (a.y + b.y)) << was << ", Knoten " << h.knoten;
+        }
+        for (int i = 1; i <= AnzElemente; ++i) {
+            const Elementsatz& e = Elementtabelle[i];
+            const Knotensatz &k1 = Knotentabelle[e.knoten[1]], &k2 = Knotentabelle[e.knoten[2]],
+                             &k3 = Knotentabelle[e.knoten[3]], &k4 = Knotentabelle[e.knoten[4]];
+            EXPECT_TRUE(k1.y == k2.y && k2.x == k3.x && k3.y == k4.y && k4.x == k1.x && k1.x < k2.x && k1.y < k4.y)
+                << was << ", Element " << i;
+        }
+        double abstand = 0.0;
+        for (int k = 1; k <= AnzKnoten; ++k)
+            abstand = std::max({abstand, std::fabs(Knotentabelle[k].x - echoknoten[static_cast<std::size_t>(k)].first),
+                                std::fabs(Knotentabelle[k].y - echoknoten[static_cast<std::size_t>(k)].second)});
+        EXPECT_LE(abstand, 5e-4 + 1e-12) << was;
+    }
+}

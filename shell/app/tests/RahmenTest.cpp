@@ -241,6 +241,34 @@ TEST_F(RahmenTest, PositionsleisteGrauMitWeissenFeldern)
     }
 }
 
+// Names typed over the list of the last positions: the name typed is the
+// name taken, never a list line with its path nor a longer listed name.
+TEST_F(RahmenTest, PositionsleisteGetippteNamenUeberDerListe)
+{
+    const std::string ohne = daten.substr(0, daten.size() - 1);
+    Schreibe(prog.Pfad() + "LISTEP", "WAND1\n" + ohne + "\nWAND2A\n" + ohne + "\n");
+    Aktuell("W", daten);
+    rahmen->LeisteSetzen();
+    auto* box = rahmen->Leiste()->findChild<QComboBox*>(QStringLiteral("1005"));
+    ASSERT_EQ(box->count(), 2);
+    auto* name = box->lineEdit();
+    for (const char* getippt : {"WAND1", "WAND2", "wand1"}) {
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QString::fromLatin1(getippt));
+        const std::string erwartet = QString::fromLatin1(getippt).toUpper().toStdString();
+        EXPECT_EQ(name->text().toStdString(), erwartet);
+        const std::size_t vorher = starter.starts.size();
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_EQ(starter.starts.size(), vorher + 1) << getippt;
+        EXPECT_EQ(starter.starts.back().befehl, (SStartbefehl{"moltu2", {"." + erwartet, "@" + daten}}));
+        EXPECT_EQ(PositionName, erwartet);
+        EXPECT_EQ(Ext(), Zustandsbild("." + erwartet));
+        EXPECT_EQ(name->text().toStdString(), erwartet);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty()) << plattform.Texte().front();
+}
+
 TEST_F(RahmenTest, SichernUndLadenUeberDieDialoge)
 {
     const std::string quelle = daten + "ZOZEVAVWAND1/";

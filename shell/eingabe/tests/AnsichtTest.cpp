@@ -132,6 +132,27 @@ TEST_F(AnsichtTest, OhneNetzDerPositionWederUrsprungNochMasse)
     }
 }
 
+// A node further than 1000 km from the origin (a damaged KNOTEN1): the plan
+// is not taken, nothing is drawn; at 1000 km it is drawn.
+TEST_F(AnsichtTest, FerneKnotenWerdenNichtGezeichnet)
+{
+    const struct {
+        double y;
+        bool gezeichnet;
+    } faelle[] = {{1e6, true}, {-1e6, true}, {1.000001e6, false}, {-3e9, false}, {1e300, false},
+                  {-1e300, false}, {INFINITY, false}};
+    for (const auto& f : faelle) {
+        auto netz = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25);
+        netz.knoten[6].y = f.y;
+        Netz(netz);
+        dc.befehle.clear();
+        ZeichneAnsicht(dc, client);
+        EXPECT_EQ(AnzKnoten, f.gezeichnet ? 6 : 0) << f.y;
+        EXPECT_EQ(GrauePolygone(), f.gezeichnet ? 2 : 0) << f.y;
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 TEST_F(AnsichtTest, GleicheGrenzenSchaltenDenGrundrissAus)
 {
     // before any mesh the box is all 0

@@ -87,6 +87,44 @@ TEST_F(ArchivTest, DasNetzKommtAusDenDateienDerQuelle)
     EXPECT_EQ(Text(daten + "ZOZEVAVKOPIE/KNOTEN1").size(), gezaehlt);
 }
 
+// A mesh the source's files do not hold whole, as PARAMETER counts it: the
+// duplicate is refused with a message naming the file before anything is
+// made, and the position stays the source.
+TEST_F(ArchivTest, UnvollstaendigesNetzWirdNichtDupliziert)
+{
+    const struct {
+        const char* datei;
+        std::size_t laenge;  // bytes kept of the file; npos: removed
+        const char* grund;
+    } faelle[] = {
+        {"KNOTEN1", 11 * 32, "KNOTEN1 enthält nicht die 12 Knoten, die PARAMETER angibt."},
+        {"KNOTEN1", std::string::npos, "KNOTEN1 enthält nicht die 12 Knoten, die PARAMETER angibt."},
+        {"ELEMENTE1", 5 * 704 + 703, "ELEMENTE1 enthält nicht die 6 Elemente, die PARAMETER angibt."},
+        {"PARAMETER", 7, "PARAMETER ist unvollständig."},
+    };
+    for (const auto& f : faelle) {
+        const std::string quelle = Wand1();
+        plattform.meldungen.clear();
+        Bytes b;
+        LeseDatei(quelle + f.datei, b);
+        if (f.laenge == std::string::npos) {
+            ASSERT_TRUE(EntferneDatei(quelle + f.datei));
+        } else {
+            b.resize(f.laenge);
+            ASSERT_TRUE(SchreibeDateiAtomar(quelle + f.datei, b));
+        }
+        const auto vorher = Baum(daten);
+        EXPECT_FALSE(Dupliziere(Positionsverzeichnis, "WAND1", "WAND1A")) << f.datei;
+        EXPECT_EQ(Baum(daten), vorher) << f.datei;
+        ASSERT_EQ(plattform.meldungen.size(), 1U) << f.datei;
+        EXPECT_EQ(plattform.meldungen[0].text, std::string("Das Netz der Position WAND1 ist unvollständig:\n") +
+                                                   f.grund + "\nDie Position kann nicht dupliziert werden!");
+        EXPECT_EQ(PositionName, "WAND1");
+        EXPECT_EQ(Ext(), Zustandsbild(".WAND1"));
+        EXPECT_TRUE(starter.starts.empty());
+    }
+}
+
 TEST_F(ArchivTest, OhneEchoGNurLastenUndProtokoll)
 {
     Wand1(false);

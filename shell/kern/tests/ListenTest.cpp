@@ -169,6 +169,33 @@ TEST_F(ListenTest, PlottenUndBetrachtenMitPglinfo)
     EXPECT_EQ(starter.starts[1].ordner, prog.Pfad());
 }
 
+// Plot names from the list that would lead out of the plot folder start no
+// plot program and stand in no COLA.BAT line, as the delete leaves them.
+TEST_F(ListenTest, PlotnamenMitPfadteilenBleibenDraussen)
+{
+    Plotumwandlung r;
+    SetzeUmwandlungDurchProgramm(r, "/FL");
+    ASSERT_TRUE(SchreibePglinfo(r));
+    const std::vector<std::string> fremde{"P../../OPFER b", "P..\\OPFER c", "P/x d", "P.. e", "  xP/../y"};
+    for (const std::string& e : fremde)
+        BetrachtePlot(e);
+    EXPECT_TRUE(starter.starts.empty());
+    std::vector<std::string> alle = fremde;
+    alle.insert(alle.begin() + 2, "P3 Grundriss");
+    Schreibe(prog.Pfad() + "PMEDIUM", Int16(3));
+    PlottePlots(alle);
+    ASSERT_EQ(starter.starts.size(), 1U);
+    EXPECT_EQ(starter.starts[0].befehl, (SStartbefehl{"zophiral", {"PLOTS/WAND/P3.PLT", "/FL"}}));
+    Schreibe(prog.Pfad() + "PMEDIUM", Int16(4));
+    PlottePlots(alle);
+    EXPECT_EQ(Text(prog.Pfad() + "COLA.BAT"),
+              "REM PLOTTERDATEIEN AN LASERDRUCKER *.PLT --> DRUCKER (IM GL-MODUS)\n"
+              "REM DIE STEUERZEICHEN ZUM UMSCHALTEN IN DEN GL-MODUS STEHEN IN DEN DATEIEN\n"
+              "TYPE PLOTS/WAND/P3.PLT >PRN\n");
+    EXPECT_EQ(starter.starts.size(), 1U);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 TEST_F(ListenTest, PmediumFehltBeendet)
 {
     PlottePlots({"P3"});

@@ -166,6 +166,87 @@ TEST_F(ZuruecksetzenTest, PlotsNurInDerPosition)
     EXPECT_TRUE(DateiVorhanden(v + "PLOTS"));
 }
 
+// Names in DATEIEN and PLOTS that are the position's input: the model and
+// load-case files, the load-case directory and store, the echoes and
+// archives, the lists and the state files stay, named there or not; the
+// result listings and plots those lists name still go.
+TEST_F(ZuruecksetzenTest, GelisteteEingabedateienBleiben)
+{
+    const char* const eingabe[] = {
+        // model and load-case files
+        "PARAMETER", "KNOTEN1", "ELEMENTE1", "FEDER1", "INFO", "KNOTEN2LF1", "ELEMENTE2LF1", "Gleichlast",
+        // the load editor's directory and store, the listings D1 and D2
+        "DIARY.WAND", "PL01.WAND", "PL012.WAND", "D1", "D2", "D1.TXT", "D2.TXT", "D01", "D2LOGW", "D2NEUD2",
+        "LFDEL.WAND", "EINFLUSSPARAMETER",
+        // echoes and archives
+        "ECHO_G.WAND", "ECHO_L.WAND", "ECHO_S.WAND", "ACADGEO.WAND", "ACADLAST.WAND", "ACADPKT.WAND",
+        // lists and state files
+        "DATEIEN", "LASTD", "PLOTS", "PLOTS.WAND", "PLOTDIR", "NEXTPLOT.WAND", "PARAM00.WAND", "TTABLE", "STRBIB",
+        "PAGENR", "PGRAND.WAND", "POLYGON.WAND", "PCAD", "PVI", "PVI.TXT", "DPFAD", "EXTENSIO.WAND",
+    };
+    const char* const ergebnisse[] = {"D3", "D12", "D4.TXT", "P1", "P7.PLT"};
+    std::string liste;
+    for (const char* n : eingabe)
+        liste += std::string("            ") + n + "   Eingabe\r\n";
+    // a name inside a line: the token starts at its letter
+    liste += "            XDIARY.WAND\r\n            xPARAMETER\r\n";
+    for (const char* n : ergebnisse)
+        liste += std::string("            ") + n + "   Ergebnis\r\n";
+    for (const char* n : eingabe)
+        Schreibe(v + n, "x");
+    for (const char* n : ergebnisse)
+        Schreibe(v + n, "x");
+    Schreibe(v + "DATEIEN", liste);
+    Schreibe(v + "PLOTS", liste);
+    Schreibe(v + "LASTD", Int16(12));
+    Schreibe(v + "NEXTPLOT.WAND", Int16(8));
+    SetzePositionZurueck(true);
+    for (const char* n : eingabe)
+        EXPECT_TRUE(DateiVorhanden(v + n)) << n;
+    for (const char* n : ergebnisse)
+        EXPECT_FALSE(DateiVorhanden(v + n)) << n;
+}
+
+// The numbered names at the largest counts: 32767 boundaries and
+// superposition groups, set 3, one load case. Names of the families whose
+// number lies outside, has a leading zero or is missing stay.
+TEST_F(ZuruecksetzenTest, NummernfamilienBeiDenGroesstenZahlen)
+{
+    Lastfallverzeichnis d;
+    d.AnzLF = 1;
+    d.AnzSaetze = 1;
+    d.SatzNr[1] = 3;
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, d);
+    ASSERT_TRUE(SchreibeDateiAtomar(v + "DIARY.WAND", b));
+    std::string param(236, '\0');
+    param.replace(108, 2, Int16(32767));
+    Schreibe(v + "PARAM00.WAND", param);
+    Schreibe(v + "SUPCOUNT", Int16(32767));
+    const struct {
+        const char* name;
+        bool weg;
+    } faelle[] = {
+        {"RPKT13.TXT", true},        {"RPKT327673.TXT", true},  {"RPKT327683.TXT", false},
+        {"RPKT03.TXT", false},       {"RPKT3.TXT", false},      {"RPKT13.WAND", true},
+        {"RPKT327673.WAND", true},   {"RPKT-13.WAND", false},   {"RPKT14.WAND", false},
+        {"W_S327673.WAND", true},    {"M_S13.WAND", true},      {"Q_S327683.WAND", false},
+        {"BV_S32767.WAND", true},    {"UT_S1.WAND", true},      {"BFED_S32768.WAND", false},
+        {"SSSX32767.WAND", true},    {"SSSX01.WAND", true},     {"SSSX0.WAND", false},
+        {"SSSX.WAND", true},         {"STPTS3.WAND", true},     {"W301.WAND", true},
+        {"BV_S1.WAND1", false},      {"SUPCOUNT", true},        {"SINFOX3.WAND", true},
+    };
+    for (const auto& f : faelle)
+        if (std::string(f.name) != "SUPCOUNT")
+            Schreibe(v + f.name, "x");
+    std::filesystem::create_directory(v + "MATRIX.WAND");
+    SetzePositionZurueck(true);
+    for (const auto& f : faelle)
+        EXPECT_EQ(DateiVorhanden(v + f.name), !f.weg) << f.name;
+    EXPECT_TRUE(std::filesystem::is_directory(v + "MATRIX.WAND"));
+}
+
 TEST_F(ZuruecksetzenTest, ListentokenUndNamen)
 {
     EXPECT_EQ(Listentoken("   xx D12  Text\r\n", 'D'), "D12");
@@ -175,6 +256,14 @@ TEST_F(ZuruecksetzenTest, ListentokenUndNamen)
     EXPECT_FALSE(EntfernbarerName(".."));
     EXPECT_FALSE(EntfernbarerName(""));
     EXPECT_TRUE(EntfernbarerName("D3"));
+    for (const char* n : {"D3", "D12", "D3.TXT", "D012"})
+        EXPECT_TRUE(Ergebnislistenname(n)) << n;
+    for (const char* n : {"D1", "D2", "D2.TXT", "D", "D.TXT", "DIARY.WAND", "D2LOG", "D3A", "D3.txt", "D123456"})
+        EXPECT_FALSE(Ergebnislistenname(n)) << n;
+    for (const char* n : {"P1", "P0", "P12.PLT"})
+        EXPECT_TRUE(Plotdateiname(n)) << n;
+    for (const char* n : {"P", "PL01.WAND", "PARAMETER", "P12:", "P1.WAND", "P/../X"})
+        EXPECT_FALSE(Plotdateiname(n)) << n;
 }
 
 } // namespace

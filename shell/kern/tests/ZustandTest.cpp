@@ -93,6 +93,39 @@ TEST_F(ZustandTest, ListepLaesstUnbrauchbareEintraegeAus)
     EXPECT_TRUE(plattform.meldungen.empty());
 }
 
+// A LISTEP that lost one line keeps every pair still in it; the next write
+// keeps them too.
+TEST_F(ZustandTest, ListepMitFehlenderZeile)
+{
+    const struct {
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> eintraege;
+    } faelle[] = {
+        {"/d1\nB\n/d2\nC\n/d3\n", {{"B", "/d2"}, {"C", "/d3"}}},                  // first name
+        {"A\nB\n/d2\nC\n/d3\n", {{"B", "/d2"}, {"C", "/d3"}}},                    // first path
+        {"A\n/d1\n/d2\nC\n/d3\n", {{"A", "/d1"}, {"C", "/d3"}}},                  // a name between
+        {"A\n/d1\nB\nC\n/d3\n", {{"A", "/d1"}, {"C", "/d3"}}},                    // a path between
+        {"A\n/d1\nB\n", {{"A", "/d1"}, {"B", ""}}},                               // the last path
+        {"A\ndaten\nB\n/d2\n", {{"A", "daten"}, {"B", "/d2"}}},                  // nothing lost
+        {"A\n\nB\n/d2\n", {{"A", ""}, {"B", "/d2"}}},                            // the root
+    };
+    for (const auto& f : faelle) {
+        Schreibe(prog.Pfad() + "LISTEP", f.text);
+        LesePosition();
+        LesePositionsdaten();
+        ASSERT_EQ(ListeAnzahl, static_cast<int>(f.eintraege.size())) << f.text;
+        for (int k = 1; k <= ListeAnzahl; ++k) {
+            EXPECT_EQ(ListePosition[k], f.eintraege[static_cast<std::size_t>(k - 1)].first) << f.text;
+            EXPECT_EQ(ListePfad[k], f.eintraege[static_cast<std::size_t>(k - 1)].second) << f.text;
+        }
+    }
+    Schreibe(prog.Pfad() + "LISTEP", "/d1\nB\n/d2\nC\n/d3\n");
+    LesePosition();
+    LesePositionsdaten();
+    SchreibeListep();
+    EXPECT_EQ(Text(prog.Pfad() + "LISTEP"), "1\n" + DatenpfadOhne + "\nB\n/d2\nC\n/d3\n");
+}
+
 TEST_F(ZustandTest, SchreibeListepMitDerPositionAlsDrittemEintrag)
 {
     Schreibe(prog.Pfad() + "LISTEP", "A\n/d\nB\n/d\nC\n/d\n");
@@ -148,22 +181,24 @@ TEST_F(ZustandTest, NocmWirdBeiJedemLesenGeprueft)
 
 TEST_F(ZustandTest, PscalaGibtDieTextskalierung)
 {
-    Bytes b(100, 0);
-    CBinaerSchreiber s(b);
-    Bytes wert;
-    CBinaerSchreiber w(wert);
-    w.F64(1.5);
-    std::copy(wert.begin(), wert.end(), b.begin() + 80);
-    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+    // a damaged scale keeps the default: not a number, not positive, so
+    // small that it is 0 as a float, or beyond any sensible size
+    const struct {
+        double gelesen;
+        float skalierung;
+    } faelle[] = {{1.5, 1.5F}, {0.01, 0.01F}, {100.0, 100.0F}, {std::nan(""), 1.0F}, {0.0, 1.0F},
+                  {-2.0, 1.0F}, {1e-300, 1.0F}, {0.009, 1.0F},    {100.5, 1.0F}, {INFINITY, 1.0F}};
     LesePosition();
-    LesePositionsdaten();
-    EXPECT_FLOAT_EQ(Textskalierung, 1.5F);
-    // a damaged scale keeps the default
-    w.F64(std::nan(""));
-    std::copy(wert.begin() + 8, wert.end(), b.begin() + 80);
-    ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
-    LesePositionsdaten();
-    EXPECT_FLOAT_EQ(Textskalierung, 1.0F);
+    for (const auto& f : faelle) {
+        Bytes b(100, 0);
+        Bytes wert;
+        CBinaerSchreiber w(wert);
+        w.F64(f.gelesen);
+        std::copy(wert.begin(), wert.end(), b.begin() + 80);
+        ASSERT_TRUE(SchreibeDateiAtomar(prog.Pfad() + "PSCALA", b));
+        LesePositionsdaten();
+        EXPECT_FLOAT_EQ(Textskalierung, f.skalierung) << f.gelesen;
+    }
 }
 
 TEST_F(ZustandTest, PruefeDateiBeendetBeiFehlenderDatei)
