@@ -307,10 +307,12 @@ __attribute__((target("avx2"))) void LoeseAvx2(const SProfil<const double>& p, d
     Loese<Vier>(p, x);
 }
 
+bool s_Avx2Erlaubt = true;
+
 bool MitAvx2()
 {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
+    return avx2 && s_Avx2Erlaubt;
 }
 
 } // namespace
@@ -330,4 +332,9 @@ void LoeseProfil(std::span<const double> a, std::span<const std::uint32_t> erste
         LoeseAvx2(p, x);
     else
         LoeseAllgemein(p, x);
+}
+
+void ErlaubeProfilcholeskyAvx2(bool erlaubt)
+{
+    s_Avx2Erlaubt = erlaubt;
 }

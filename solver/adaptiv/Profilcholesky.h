@@ -28,7 +28,7 @@
 // A pivot counts as not positive when M_ii - sum L_ik^2 is not above
 // pivotschranke M_ii (also when it is not a number). Returns the number of
 // rows when the matrix is factored; otherwise the first row with a pivot
-// that is not positive (the rows before it factored, the others changed).
+// that is not positive, the matrix then neither kept nor factored.
 std::uint32_t ZerlegeProfil(std::span<double> a, std::span<const std::uint32_t> erste,
                             std::span<const std::size_t> anfang, double pivotschranke);
 
@@ -36,3 +36,8 @@ std::uint32_t ZerlegeProfil(std::span<double> a, std::span<const std::uint32_t> 
 // x[c] holds b_c on entry and x_c on return, each of the rows' length.
 void LoeseProfil(std::span<const double> a, std::span<const std::uint32_t> erste,
                  std::span<const std::size_t> anfang, double* const x[3]);
+
+// Whether the two routines use AVX2 where the processor has it (the
+// default). Tests switch it off to run the code for every processor; both
+// give the same bits.
+void ErlaubeProfilcholeskyAvx2(bool erlaubt);

@@ -117,6 +117,48 @@ TEST(Polynom, ProduktIntegralUndText)
     EXPECT_EQ(z.GibText(), "-3 - x^2");
 }
 
+// Degrees beyond 2 in x and in y: q = (1 + 2x)(1 + 3y), q^3 has the
+// coefficients C(3, i) 2^i C(3, j) 3^j of x^i y^j; its integral over the
+// unit square is 10 * 21.25 (the integrals of (1 + 2x)^3 and (1 + 3y)^3).
+// Copies and assignments between such large polynomials and small ones are
+// deep and take the other's degrees.
+TEST(Polynom, GrosseGradeKopienUndZuweisungen)
+{
+    Polynom q;
+    q.SetzeKonstante(1);
+    q.SetzeKoeffX(1, 2);
+    q.SetzeKoeffY(1, 3);
+    q.SetzeKoeff(1, 1, 6);
+    const Polynom q3 = q * q * q;
+    const double x[4] = {1, 6, 12, 8}, y[4] = {1, 9, 27, 27};
+    std::vector<std::vector<double>> koeff(4, std::vector<double>(4));
+    for (unsigned i = 0; i < 4; ++i)
+        for (unsigned j = 0; j < 4; ++j)
+            koeff[i][j] = x[i] * y[j];
+    ErwarteKoeffizienten(q3, koeff);
+    EXPECT_NEAR(IntegralUeberRechteck(q3, 1, 1), 212.5, 1e-12);
+
+    Polynom kopie(q3);
+    kopie.SetzeKoeff(3, 3, 0);
+    EXPECT_EQ(q3.GibKoeff(3, 3), 216.0);
+    Polynom klein = Beispiel();
+    klein = q3;  // small takes large
+    ErwarteKoeffizienten(klein, koeff);
+    kopie = Beispiel();  // large takes small
+    ErwarteKoeffizienten(kopie, {{1, 3}, {2, 4}});
+    EXPECT_EQ(kopie.GibKoeff(3, 3), 0.0);
+    klein.AddiereKoeff(0, 0, 1);
+    EXPECT_EQ(q3.GibKoeff(0, 0), 1.0);
+
+    // sums of the same and of different degrees
+    EXPECT_EQ((q3 - q3).GibText(), "0");
+    const Polynom s = q3 + q;
+    EXPECT_EQ(s.GibKoeff(1, 1), 60.0);
+    EXPECT_EQ(s.GibKoeff(3, 2), 216.0);
+    EXPECT_EQ(s.GibGradX(), 3u);
+    EXPECT_EQ(s.GibGradY(), 3u);
+}
+
 class CholeskyVoll : public ::testing::Test {
 protected:
     CPlattformFuerTest plattform;
