@@ -220,6 +220,18 @@ __attribute__((always_inline)) inline void ZieheVielfachesAb(double* x, const do
         x[k] -= z[k] * a;
 }
 
+// s_c -= z[k] x_c[k] for k = von .. bis-1, c = 0, 1, 2.
+__attribute__((always_inline)) inline void ZieheAbDrei(double& s0, double& s1, double& s2, const double* z,
+                                                       const double* x0, const double* x1, const double* x2,
+                                                       std::uint32_t von, std::uint32_t bis)
+{
+    for (std::uint32_t k = von; k < bis; ++k) {
+        s0 -= z[k] * x0[k];
+        s1 -= z[k] * x1[k];
+        s2 -= z[k] * x2[k];
+    }
+}
+
 template <typename V>
 __attribute__((always_inline)) inline void Loese(const SProfil<const double>& p, double* const x[3])
 {
@@ -228,33 +240,15 @@ __attribute__((always_inline)) inline void Loese(const SProfil<const double>& p,
     double* x2 = x[2];
     // Forward, two rows at a time: the part of row i + 1 left of row i does
     // not wait for row i.
-    for (std::uint32_t i = 0; i < p.n; i += 2) {
+    std::uint32_t i = 0;
+    for (; i + 1 < p.n; i += 2) {
         const double* zi = p.zeile(i);
-        double s0 = x0[i], s1 = x1[i], s2 = x2[i];
-        if (i + 1 == p.n) {
-            for (std::uint32_t k = p.erste[i]; k < i; ++k) {
-                s0 -= zi[k] * x0[k];
-                s1 -= zi[k] * x1[k];
-                s2 -= zi[k] * x2[k];
-            }
-            x0[i] = s0 / zi[i];
-            x1[i] = s1 / zi[i];
-            x2[i] = s2 / zi[i];
-            break;
-        }
         const double* zn = p.zeile(i + 1);
+        double s0 = x0[i], s1 = x1[i], s2 = x2[i];
         double n0 = x0[i + 1], n1 = x1[i + 1], n2 = x2[i + 1];
         const std::uint32_t gemeinsam = std::min(std::max(p.erste[i], p.erste[i + 1]), i);
-        for (std::uint32_t k = p.erste[i]; k < gemeinsam; ++k) {
-            s0 -= zi[k] * x0[k];
-            s1 -= zi[k] * x1[k];
-            s2 -= zi[k] * x2[k];
-        }
-        for (std::uint32_t k = p.erste[i + 1]; k < gemeinsam; ++k) {
-            n0 -= zn[k] * x0[k];
-            n1 -= zn[k] * x1[k];
-            n2 -= zn[k] * x2[k];
-        }
+        ZieheAbDrei(s0, s1, s2, zi, x0, x1, x2, p.erste[i], gemeinsam);
+        ZieheAbDrei(n0, n1, n2, zn, x0, x1, x2, p.erste[i + 1], gemeinsam);
         for (std::uint32_t k = gemeinsam; k < i; ++k) {
             s0 -= zi[k] * x0[k];
             s1 -= zi[k] * x1[k];
@@ -266,21 +260,26 @@ __attribute__((always_inline)) inline void Loese(const SProfil<const double>& p,
         x0[i] = s0 / zi[i];
         x1[i] = s1 / zi[i];
         x2[i] = s2 / zi[i];
-        if (p.erste[i + 1] <= i) {
-            n0 -= zn[i] * x0[i];
-            n1 -= zn[i] * x1[i];
-            n2 -= zn[i] * x2[i];
-        }
+        // the term of row i, where row i + 1 has one
+        ZieheAbDrei(n0, n1, n2, zn, x0, x1, x2, std::max(p.erste[i + 1], i), i + 1);
         x0[i + 1] = n0 / zn[i + 1];
         x1[i + 1] = n1 / zn[i + 1];
         x2[i + 1] = n2 / zn[i + 1];
     }
-    // Backward.
-    for (std::uint32_t i = p.n; i-- > 0;) {
+    if (i < p.n) {
         const double* zi = p.zeile(i);
+        double s0 = x0[i], s1 = x1[i], s2 = x2[i];
+        ZieheAbDrei(s0, s1, s2, zi, x0, x1, x2, p.erste[i], i);
+        x0[i] = s0 / zi[i];
+        x1[i] = s1 / zi[i];
+        x2[i] = s2 / zi[i];
+    }
+    // Backward.
+    for (std::uint32_t j = p.n; j-- > 0;) {
+        const double* zj = p.zeile(j);
         for (double* xc : {x0, x1, x2}) {
-            const double xi = xc[i] /= zi[i];
-            ZieheVielfachesAb<V>(xc, zi, xi, p.erste[i], i);
+            const double xj = xc[j] /= zj[j];
+            ZieheVielfachesAb<V>(xc, zj, xj, p.erste[j], j);
         }
     }
 }

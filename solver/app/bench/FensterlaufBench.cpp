@@ -13,6 +13,7 @@
 #include "Berechnungsstart.h"
 #include "Dateinamen.h"
 #include "Laufzustand.h"
+#include "Malzaehler.h"
 #include "Messwand.h"
 #include "Testposition.h"
 #include "Wandtraeger.h"
@@ -43,21 +44,6 @@ class CStilleStatus : public CStatusanzeige {
 public:
     void SetzeStatus(const std::string&) override {}
     void SetzeRechtenStatus(const std::string&) override {}
-};
-
-// Counts the paints of a widget.
-class CMalzaehler : public QObject {
-public:
-    explicit CMalzaehler(QWidget* w) { w->installEventFilter(this); }
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++anzahl;
-        return false;
-    }
 };
 
 // Standard output sent to /dev/null for the lifetime of the object (the
