@@ -55,74 +55,17 @@ std::string Polynom::GibText() const
     return text.empty() ? "0" : text;
 }
 
-namespace {
-
-// The loops of the sum, the product and the integral. The estimator's
-// polynomials (degrees 1 and 2 in x and in y) call them with constant
-// degrees, so that the compiler unrolls them; the order of the operations
-// is the same.
-
-// r += p q; the degrees are (px, py), (qx, qy) and (px + qx, py + qy).
-inline __attribute__((always_inline)) void Multipliziere(const double* p, unsigned px, unsigned py,
-                                                         const double* q, unsigned qx, unsigned qy, double* r)
-{
-    const unsigned ry = py + qy + 1;
-#pragma GCC unroll 3
-    for (unsigned i = 0; i <= px; ++i)
-#pragma GCC unroll 3
-        for (unsigned j = 0; j <= py; ++j) {
-            // A coefficient 0 adds nothing, also where the other factor is
-            // not a number or infinite (r, begun at +0, is never -0, which
-            // alone adding +0 would change).
-            const double c = p[i * (py + 1) + j];
-#pragma GCC unroll 3
-            for (unsigned k = 0; k <= qx; ++k)
-#pragma GCC unroll 3
-                for (unsigned l = 0; l <= qy; ++l)
-                    r[(i + k) * ry + (j + l)] += c == 0.0 ? 0.0 : c * q[k * (qy + 1) + l];
-        }
-}
-
-// r += a, then r += vorzeichen b, for anzahl coefficients.
-inline __attribute__((always_inline)) void VerbindeKoeffizienten(const double* a, const double* b, double vorzeichen,
-                                                                 double* r, std::size_t anzahl)
-{
-#pragma GCC unroll 9
-    for (std::size_t n = 0; n < anzahl; ++n)
-        r[n] += a[n];
-#pragma GCC unroll 9
-    for (std::size_t n = 0; n < anzahl; ++n)
-        r[n] += vorzeichen * b[n];
-}
-
-// The integral over [0, a] x [0, b] of the polynomial of degrees (gx, gy).
-inline __attribute__((always_inline)) double Integral(const double* k, unsigned gx, unsigned gy, double a, double b)
-{
-    double summe = 0.0;
-    double ax = a;  // a^(i+1)
-#pragma GCC unroll 3
-    for (unsigned i = 0; i <= gx; ++i, ax *= a) {
-        double by = b;  // b^(j+1)
-#pragma GCC unroll 3
-        for (unsigned j = 0; j <= gy; ++j, by *= b)
-            summe += k[i * (gy + 1) + j] * ax * by / ((i + 1.0) * (j + 1.0));
-    }
-    return summe;
-}
-
-} // namespace
-
 Polynom Polynom::Verbinde(const Polynom& a, const Polynom& b, double vorzeichen)
 {
     Polynom p(std::max(a.Grad_x, b.Grad_x), std::max(a.Grad_y, b.Grad_y));
     if (a.Grad_x == b.Grad_x && a.Grad_y == b.Grad_y) {
         // The same layout: coefficient by coefficient.
         if (p.AnzKoeff() == 4)
-            VerbindeKoeffizienten(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 4);
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 4);
         else if (p.AnzKoeff() == 9)
-            VerbindeKoeffizienten(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 9);
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 9);
         else
-            VerbindeKoeffizienten(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), p.AnzKoeff());
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), p.AnzKoeff());
         return p;
     }
     for (unsigned i = 0; i <= a.Grad_x; ++i)
@@ -160,15 +103,15 @@ Polynom operator*(const Polynom& p, const Polynom& q)
 {
     Polynom r(p.Grad_x + q.Grad_x, p.Grad_y + q.Grad_y);
     if (p.Grad_x == 1 && p.Grad_y == 1 && q.Grad_x == 1 && q.Grad_y == 1)
-        Multipliziere(p.Koeff(), 1, 1, q.Koeff(), 1, 1, r.Koeff());
+        Polynomarithmetik::Multipliziere(p.Koeff(), 1, 1, q.Koeff(), 1, 1, r.Koeff());
     else
-        Multipliziere(p.Koeff(), p.Grad_x, p.Grad_y, q.Koeff(), q.Grad_x, q.Grad_y, r.Koeff());
+        Polynomarithmetik::Multipliziere(p.Koeff(), p.Grad_x, p.Grad_y, q.Koeff(), q.Grad_x, q.Grad_y, r.Koeff());
     return r;
 }
 
 double IntegralUeberRechteck(const Polynom& p, double a, double b)
 {
     if (p.Grad_x == 2 && p.Grad_y == 2)
-        return Integral(p.Koeff(), 2, 2, a, b);
-    return Integral(p.Koeff(), p.Grad_x, p.Grad_y, a, b);
+        return Polynomarithmetik::Integral(p.Koeff(), 2, 2, a, b);
+    return Polynomarithmetik::Integral(p.Koeff(), p.Grad_x, p.Grad_y, a, b);
 }

@@ -100,8 +100,9 @@ void ZZSchaetzer::Schaetze(double& ee_ENorm, double& ee_L2Norm, double& u_ENorm,
     BildeInterpolation();
 
     FuerJedesZZElement(Elem, AnzElemente, Kno, [&](ZZDaten* d, const Elementsatz& g, const SEckwerte& w) {
-        ee_ENorm += d->BerechneEnergiefehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
-        ee_L2Norm += d->BerechneL2Fehler(g.emodul, g.nue, w.u, w.v, d->sigma_Intp);
+        d->BerechneFehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
+        ee_ENorm += d->GibEeENorm();
+        ee_L2Norm += d->GibEeL2Norm();
     });
     for (std::uint32_t i = 0; i < AnzElemente; ++i) {
         if (ZZDaten* d = Elem[i]->GibZZDaten()) {
@@ -243,7 +244,8 @@ void ZZSchaetzer::BildeInterpolation()
                         k[kx][ky] += phi[j][kx][ky] * wert;
             }
             Polynom& p = d->sigma_Intp[c];
-            p = Polynom(1, 1);
+            if (p.GibGradX() != 1 || p.GibGradY() != 1)
+                p = Polynom(1, 1);
             for (unsigned kx = 0; kx <= 1; ++kx)
                 for (unsigned ky = 0; ky <= 1; ++ky)
                     p.SetzeKoeff(kx, ky, k[kx][ky]);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -279,16 +281,26 @@ TEST_F(ZZElement, RechteSeiteNormenUndFehler)
     }
     EXPECT_NEAR(d.BerechneSpannungsnorm(E, nu, u, v), 2500.0 * 2, 1e-9);
 
+    // The recovered stresses 50 + d0, d1, d2 as bilinear polynomials, as
+    // constants and with degrees (2, 1): the same errors.
     const double d0 = 1.5, d1 = -0.5, d2 = 2.0;
-    Polynom sigma[3];
-    d.BildeSpannungspolynome(E, nu, u, v, sigma);
-    sigma[0].AddiereKoeff(0, 0, d0);
-    sigma[1].AddiereKoeff(0, 0, d1);
-    sigma[2].AddiereKoeff(0, 0, d2);
-    EXPECT_NEAR(d.BerechneEnergiefehler(E, nu, t, u, v, sigma),
-                t * 2 * (d0 * d0 + d1 * d1 - 2 * nu * d0 * d1 + 2 * (1 + nu) * d2 * d2) / E, 1e-15);
-    EXPECT_EQ(d.GibEeENorm(), d.BerechneEnergiefehler(E, nu, t, u, v, sigma));
-    EXPECT_NEAR(d.BerechneL2Fehler(E, nu, u, v, sigma), 2 * (d0 * d0 + d1 * d1 + d2 * d2), 1e-12);
+    const double eeE = t * 2 * (d0 * d0 + d1 * d1 - 2 * nu * d0 * d1 + 2 * (1 + nu) * d2 * d2) / E;
+    const double eeL2 = 2 * (d0 * d0 + d1 * d1 + d2 * d2);
+    for (const auto& [gx, gy] : {std::pair{1u, 1u}, std::pair{0u, 0u}, std::pair{2u, 1u}}) {
+        SCOPED_TRACE(std::to_string(gx) + ", " + std::to_string(gy));
+        Polynom sigma[3] = {Polynom(gx, gy), Polynom(gx, gy), Polynom(gx, gy)};
+        sigma[0].SetzeKonstante(50 + d0);
+        sigma[1].SetzeKonstante(d1);
+        sigma[2].SetzeKonstante(d2);
+        EXPECT_NEAR(d.BerechneEnergiefehler(E, nu, t, u, v, sigma), eeE, 1e-15);
+        EXPECT_EQ(d.GibEeENorm(), d.BerechneEnergiefehler(E, nu, t, u, v, sigma));
+        EXPECT_NEAR(d.BerechneL2Fehler(E, nu, u, v, sigma), eeL2, 1e-12);
+        // both at once: the same numbers
+        const double e = d.GibEeENorm(), l = d.GibEeL2Norm();
+        d.BerechneFehler(E, nu, t, u, v, sigma);
+        EXPECT_EQ(d.GibEeENorm(), e);
+        EXPECT_EQ(d.GibEeL2Norm(), l);
+    }
     const double l2 = d.GibEeL2Norm();
     EXPECT_NEAR(d.BerechneRelL2Fehler(100.0, 20.0), l2 / 120.0, 1e-15);
     EXPECT_NEAR(d.BerechneXsiL2(0.1, 20.0, 100.0, 3), std::sqrt(l2) / (0.1 * std::sqrt(40.0)), 1e-13);
