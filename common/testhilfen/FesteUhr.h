@@ -1,6 +1,8 @@
 #pragma once
-// Clocks for tests: a local time that stands still, and a monotonic clock the
-// test moves by hand; each installed for the lifetime of the object.
+// Clocks for tests: a local time that stands still, a monotonic clock the
+// test moves by hand, and one that moves by a fixed step at every reading
+// (time passing while a computation runs); each installed for the lifetime
+// of the object.
 
 #include "Uhr.h"
 
@@ -31,4 +33,23 @@ public:
 
 private:
     std::int64_t m_Jetzt;
+};
+
+class CSchrittuhr : public CMonotoneUhr {
+public:
+    explicit CSchrittuhr(std::int64_t schritt) : m_Schritt(schritt) { SetzeMonotoneUhr(this); }
+    ~CSchrittuhr() override { SetzeMonotoneUhr(nullptr); }
+    CSchrittuhr(const CSchrittuhr&) = delete;
+    CSchrittuhr& operator=(const CSchrittuhr&) = delete;
+    // The time before this reading, then a step on.
+    std::int64_t Millisekunden() override
+    {
+        const std::int64_t jetzt = m_Jetzt;
+        m_Jetzt += m_Schritt;
+        return jetzt;
+    }
+
+private:
+    std::int64_t m_Schritt;
+    std::int64_t m_Jetzt = 1000000;
 };

@@ -5,52 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-Polynom::Polynom(unsigned gradX, unsigned gradY)
-    : Grad_x(gradX), Grad_y(gradY),
-      Koeff(static_cast<std::size_t>(gradX + 1) * (gradY + 1), 0.0)
+void Polynom::LegeFreiAn()
 {
-}
-
-double Polynom::GibKoeff(unsigned i, unsigned j) const
-{
-    if (i > Grad_x || j > Grad_y)
-        return 0.0;
-    return K(i, j);
-}
-
-void Polynom::AddiereKoeff(unsigned i, unsigned j, double x)
-{
-    if (i <= Grad_x && j <= Grad_y)
-        K(i, j) += x;
-}
-
-void Polynom::SetzeKonstante(double x)
-{
-    K(0, 0) = x;
-}
-
-void Polynom::SetzeKoeffX(unsigned i, double x)
-{
-    if (i <= Grad_x)
-        K(i, 0) = x;
-}
-
-void Polynom::SetzeKoeffY(unsigned j, double x)
-{
-    if (j <= Grad_y)
-        K(0, j) = x;
-}
-
-void Polynom::SetzeKoeff(unsigned i, unsigned j, double x)
-{
-    if (i <= Grad_x && j <= Grad_y)
-        K(i, j) = x;
+    Frei.assign(AnzKoeff(), 0.0);
 }
 
 Polynom& Polynom::operator*=(double faktor)
 {
-    for (double& k : Koeff)
-        k *= faktor;
+    double* k = Koeff();
+    for (std::size_t n = 0; n < AnzKoeff(); ++n)
+        k[n] *= faktor;
     return *this;
 }
 
@@ -91,30 +55,36 @@ std::string Polynom::GibText() const
     return text.empty() ? "0" : text;
 }
 
-namespace {
-
-Polynom Verbinde(const Polynom& a, const Polynom& b, double vorzeichen)
+Polynom Polynom::Verbinde(const Polynom& a, const Polynom& b, double vorzeichen)
 {
-    Polynom p(std::max(a.GibGradX(), b.GibGradX()), std::max(a.GibGradY(), b.GibGradY()));
-    for (unsigned i = 0; i <= a.GibGradX(); ++i)
-        for (unsigned j = 0; j <= a.GibGradY(); ++j)
-            p.AddiereKoeff(i, j, a.GibKoeff(i, j));
-    for (unsigned i = 0; i <= b.GibGradX(); ++i)
-        for (unsigned j = 0; j <= b.GibGradY(); ++j)
-            p.AddiereKoeff(i, j, vorzeichen * b.GibKoeff(i, j));
+    Polynom p(std::max(a.Grad_x, b.Grad_x), std::max(a.Grad_y, b.Grad_y));
+    if (a.Grad_x == b.Grad_x && a.Grad_y == b.Grad_y) {
+        // The same layout: coefficient by coefficient.
+        if (p.AnzKoeff() == 4)
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 4);
+        else if (p.AnzKoeff() == 9)
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), 9);
+        else
+            Polynomarithmetik::Verbinde(a.Koeff(), b.Koeff(), vorzeichen, p.Koeff(), p.AnzKoeff());
+        return p;
+    }
+    for (unsigned i = 0; i <= a.Grad_x; ++i)
+        for (unsigned j = 0; j <= a.Grad_y; ++j)
+            p.AddiereKoeff(i, j, a.K(i, j));
+    for (unsigned i = 0; i <= b.Grad_x; ++i)
+        for (unsigned j = 0; j <= b.Grad_y; ++j)
+            p.AddiereKoeff(i, j, vorzeichen * b.K(i, j));
     return p;
 }
 
-} // namespace
-
 Polynom operator+(const Polynom& a, const Polynom& b)
 {
-    return Verbinde(a, b, 1.0);
+    return Polynom::Verbinde(a, b, 1.0);
 }
 
 Polynom operator-(const Polynom& a, const Polynom& b)
 {
-    return Verbinde(a, b, -1.0);
+    return Polynom::Verbinde(a, b, -1.0);
 }
 
 Polynom operator*(const Polynom& p, double faktor)
@@ -131,27 +101,17 @@ Polynom operator*(double faktor, const Polynom& p)
 
 Polynom operator*(const Polynom& p, const Polynom& q)
 {
-    Polynom r(p.GibGradX() + q.GibGradX(), p.GibGradY() + q.GibGradY());
-    for (unsigned i = 0; i <= p.GibGradX(); ++i)
-        for (unsigned j = 0; j <= p.GibGradY(); ++j) {
-            const double c = p.GibKoeff(i, j);
-            if (c == 0.0)
-                continue;
-            for (unsigned k = 0; k <= q.GibGradX(); ++k)
-                for (unsigned l = 0; l <= q.GibGradY(); ++l)
-                    r.AddiereKoeff(i + k, j + l, c * q.GibKoeff(k, l));
-        }
+    Polynom r(p.Grad_x + q.Grad_x, p.Grad_y + q.Grad_y);
+    if (p.Grad_x == 1 && p.Grad_y == 1 && q.Grad_x == 1 && q.Grad_y == 1)
+        Polynomarithmetik::Multipliziere(p.Koeff(), 1, 1, q.Koeff(), 1, 1, r.Koeff());
+    else
+        Polynomarithmetik::Multipliziere(p.Koeff(), p.Grad_x, p.Grad_y, q.Koeff(), q.Grad_x, q.Grad_y, r.Koeff());
     return r;
 }
 
 double IntegralUeberRechteck(const Polynom& p, double a, double b)
 {
-    double summe = 0.0;
-    double ax = a;  // a^(i+1)
-    for (unsigned i = 0; i <= p.GibGradX(); ++i, ax *= a) {
-        double by = b;  // b^(j+1)
-        for (unsigned j = 0; j <= p.GibGradY(); ++j, by *= b)
-            summe += p.GibKoeff(i, j) * ax * by / ((i + 1.0) * (j + 1.0));
-    }
-    return summe;
+    if (p.Grad_x == 2 && p.Grad_y == 2)
+        return Polynomarithmetik::Integral(p.Koeff(), 2, 2, a, b);
+    return Polynomarithmetik::Integral(p.Koeff(), p.Grad_x, p.Grad_y, a, b);
 }

@@ -152,6 +152,10 @@ public:
     // Stores and returns ee_L2Norm.
     double BerechneL2Fehler(double E, double nu, const double u[4], const double v[4],
                             const Polynom sigma[3]);
+    // Both errors, as the two above store them, the differences and their
+    // squares formed once.
+    void BerechneFehler(double E, double nu, double t, const double u[4], const double v[4],
+                        const Polynom sigma[3]);
     // ee_L2Norm / (level u_L2Norm + level ee_L2Norm); 0 when both are 0.
     double BerechneRelL2Fehler(double uL2Summe, double eeL2Summe);
     // sqrt(ee_L2Norm) / (zul sqrt((ee_L2 + u_L2 of the level) / n)); 0 when

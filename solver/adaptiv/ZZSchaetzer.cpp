@@ -2,6 +2,7 @@
 
 #include "Laufzustand.h"
 #include "Plattform.h"
+#include "Profilcholesky.h"
 #include "Umnummerierung.h"
 
 #include <algorithm>
@@ -99,8 +100,9 @@ void ZZSchaetzer::Schaetze(double& ee_ENorm, double& ee_L2Norm, double& u_ENorm,
     BildeInterpolation();
 
     FuerJedesZZElement(Elem, AnzElemente, Kno, [&](ZZDaten* d, const Elementsatz& g, const SEckwerte& w) {
-        ee_ENorm += d->BerechneEnergiefehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
-        ee_L2Norm += d->BerechneL2Fehler(g.emodul, g.nue, w.u, w.v, d->sigma_Intp);
+        d->BerechneFehler(g.emodul, g.nue, g.t, w.u, w.v, d->sigma_Intp);
+        ee_ENorm += d->GibEeENorm();
+        ee_L2Norm += d->GibEeL2Norm();
     });
     for (std::uint32_t i = 0; i < AnzElemente; ++i) {
         if (ZZDaten* d = Elem[i]->GibZZDaten()) {
@@ -124,24 +126,38 @@ void ZZSchaetzer::BildeInzidenz()
 void ZZSchaetzer::Nummeriere()
 {
     const std::uint32_t n = AnzFHG;
-    // Nodes that share an element, without duplicates.
-    std::vector<std::vector<std::uint32_t>> nachbarn(n);
+    // The nodes that share an element with each node, ascending and without
+    // duplicates, in compressed form: first three places per element corner,
+    // then each node's list sorted and closed up.
+    std::vector<std::uint32_t> start(static_cast<std::size_t>(n) + 1, 0);
+    for (const auto& ecken : Inzi_u)
+        for (int j = 0; j < 4; ++j)
+            start[static_cast<std::size_t>(ecken[j])] += 3;
+    for (std::uint32_t k = 0; k < n; ++k)
+        start[k + 1] += start[k];
+    std::vector<std::uint32_t> nachbar(start[n]);
+    std::vector<std::uint32_t> ende(start.begin(), start.end() - 1);
     for (const auto& ecken : Inzi_u)
         for (int j = 0; j < 4; ++j)
             for (int k = 0; k < 4; ++k)
                 if (j != k)
-                    nachbarn[static_cast<std::size_t>(ecken[j] - 1)].push_back(
-                        static_cast<std::uint32_t>(ecken[k] - 1));
-    for (auto& l : nachbarn) {
-        std::sort(l.begin(), l.end());
-        l.erase(std::unique(l.begin(), l.end()), l.end());
+                    nachbar[ende[static_cast<std::size_t>(ecken[j] - 1)]++] = static_cast<std::uint32_t>(ecken[k] - 1);
+    std::uint32_t frei = 0;
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const auto anfang = nachbar.begin() + start[k];
+        std::sort(anfang, nachbar.begin() + ende[k]);
+        const auto schluss = std::unique(anfang, nachbar.begin() + ende[k]);
+        start[k] = frei;
+        frei = static_cast<std::uint32_t>(std::copy(anfang, schluss, nachbar.begin() + frei) - nachbar.begin());
     }
-    Neu = UmgekehrteCuthillMcKee(nachbarn);
+    start[n] = frei;
+    nachbar.resize(frei);
+    Neu = UmgekehrteCuthillMcKee(start, nachbar);
     Erste.assign(n, 0);
     for (std::uint32_t k = 0; k < n; ++k) {
         std::uint32_t erste = Neu[k];
-        for (std::uint32_t nb : nachbarn[k])
-            erste = std::min(erste, Neu[nb]);
+        for (std::uint32_t z = start[k]; z < start[k + 1]; ++z)
+            erste = std::min(erste, Neu[nachbar[z]]);
         Erste[Neu[k]] = erste;
     }
     Zeilenanfang.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -187,48 +203,24 @@ bool ZZSchaetzer::LoeseProjektion()
 {
     const std::uint32_t n = AnzFHG;
     std::fill(sigma_sq.begin(), sigma_sq.end(), 0.0);
-    // Factor, row by row.
-    for (std::uint32_t i = 0; i < n; ++i) {
-        double* zi = &Au[Zeilenanfang[i]] - Erste[i];  // zi[j] = entry (i, j)
-        for (std::uint32_t j = Erste[i]; j < i; ++j) {
-            const double* zj = &Au[Zeilenanfang[j]] - Erste[j];
-            const std::uint32_t von = std::max(Erste[i], Erste[j]);
-            double s = zi[j];
-            for (std::uint32_t k = von; k < j; ++k)
-                s -= zi[k] * zj[k];
-            zi[j] = s / zj[j];
-        }
-        const double diagonale = zi[i];
-        double d = diagonale;
-        for (std::uint32_t k = Erste[i]; k < i; ++k)
-            d -= zi[k] * zi[k];
-        // Relative to the row's own diagonal: the entries of the mass matrix
-        // scale with the element areas.
-        if (!(d > k_Eps * diagonale)) {
-            Meldung(k_MeldungSingulaer);
-            return false;
-        }
-        zi[i] = std::sqrt(d);
+    // Relative to each row's own diagonal: the entries of the mass matrix
+    // scale with the element areas.
+    if (ZerlegeProfil(Au, Erste, Zeilenanfang, k_Eps) < n) {
+        Meldung(k_MeldungSingulaer);
+        return false;
     }
-    // Forward and back substitution for the three stress components.
-    std::vector<double> x(n);
-    for (int c = 0; c < 3; ++c) {
-        for (std::uint32_t i = 0; i < n; ++i) {
-            const double* zi = &Au[Zeilenanfang[i]] - Erste[i];
-            double s = iinstu[static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(c)];
-            for (std::uint32_t k = Erste[i]; k < i; ++k)
-                s -= zi[k] * x[k];
-            x[i] = s / zi[i];
-        }
-        for (std::uint32_t i = n; i-- > 0;) {
-            const double* zi = &Au[Zeilenanfang[i]] - Erste[i];
-            x[i] /= zi[i];
-            for (std::uint32_t k = Erste[i]; k < i; ++k)
-                x[k] -= zi[k] * x[i];
-        }
-        for (std::uint32_t knoten = 0; knoten < n; ++knoten)
-            sigma_sq[static_cast<std::size_t>(knoten) * 3 + static_cast<std::size_t>(c)] = x[Neu[knoten]];
+    // The three stress components in the new numbering.
+    std::vector<double> x[3];
+    for (std::size_t c = 0; c < 3; ++c) {
+        x[c].resize(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            x[c][i] = iinstu[static_cast<std::size_t>(i) * 3 + c];
     }
+    double* const spalten[3] = {x[0].data(), x[1].data(), x[2].data()};
+    LoeseProfil(Au, Erste, Zeilenanfang, spalten);
+    for (std::uint32_t knoten = 0; knoten < n; ++knoten)
+        for (std::size_t c = 0; c < 3; ++c)
+            sigma_sq[static_cast<std::size_t>(knoten) * 3 + c] = x[c][Neu[knoten]];
     return true;
 }
 
@@ -238,15 +230,25 @@ void ZZSchaetzer::BildeInterpolation()
         ZZDaten* d = Elem[i]->GibZZDaten();
         if (!d)
             continue;
+        double phi[4][2][2];  // the shape functions' coefficients
+        for (int j = 0; j < 4; ++j)
+            for (unsigned kx = 0; kx <= 1; ++kx)
+                for (unsigned ky = 0; ky <= 1; ++ky)
+                    phi[j][kx][ky] = d->phiu[j].GibKoeff(kx, ky);
         for (int c = 0; c < 3; ++c) {
-            Polynom p(1, 1);
+            double k[2][2] = {};
             for (int j = 0; j < 4; ++j) {
                 const double wert = sigma_sq[static_cast<std::size_t>(Inzi_u[i][j] - 1) * 3 + static_cast<std::size_t>(c)];
                 for (unsigned kx = 0; kx <= 1; ++kx)
                     for (unsigned ky = 0; ky <= 1; ++ky)
-                        p.AddiereKoeff(kx, ky, d->phiu[j].GibKoeff(kx, ky) * wert);
+                        k[kx][ky] += phi[j][kx][ky] * wert;
             }
-            d->sigma_Intp[c] = p;
+            Polynom& p = d->sigma_Intp[c];
+            if (p.GibGradX() != 1 || p.GibGradY() != 1)
+                p = Polynom(1, 1);
+            for (unsigned kx = 0; kx <= 1; ++kx)
+                for (unsigned ky = 0; ky <= 1; ++ky)
+                    p.SetzeKoeff(kx, ky, k[kx][ky]);
         }
     }
 }

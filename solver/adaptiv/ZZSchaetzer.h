@@ -19,7 +19,8 @@
 // profile storage after a reverse Cuthill-McKee numbering of the nodes (nodes
 // made by refinement are numbered after all others, so the node numbers
 // themselves would give a nearly full profile), and factorised M = L L^T
-// row by row:
+// in the row-by-row form (Profilcholesky, which forms several rows at once
+// with the same operations):
 //   L_ij = (M_ij - sum_{k<j} L_ik L_jk) / L_jj,  L_ii = sqrt(M_ii - sum_{k<i} L_ik^2).
 // A pivot M_ii - sum L_ik^2 not above FLT_EPSILON times the row's diagonal M_ii
 // (a node that no element uses has M_ii = 0) shows the singular-matrix message

@@ -9,11 +9,11 @@
 #include "NichtlinearDlg.h"
 #include "QtDateinamen.h"
 #include "Rechenlauf.h"
+#include "Uhr.h"
 
 #include <QCheckBox>
 #include <QStringList>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,9 +26,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,58 +119,64 @@ QLabel* Statusfeld(QWidget* eltern, const char* name, QStringList muster = {})
     return Benannt(new CStatuszeile(eltern, std::move(muster)), name);
 }
 
-// Handles the window's pending events, at most every 50 ms: the run works on
-// the window's thread, and without this the window would neither repaint
-// nor react (input would pile up and act after the run).
-class CEreignispumpe {
+// The window's side of a run. The run works on the window's thread and
+// reports every status text and every equation of the back substitution;
+// painting each at once would cost more than the computation itself. So a
+// text goes into its status line without being painted, the bar's last range
+// and position are only noted, and at most every 50 ms (by the monotonic
+// clock; the first time at once) the bar is set to what was noted and the
+// window handles its pending events: it paints what changed and takes the
+// input given meanwhile (without this, input would pile up and act after
+// the run). The run's owner shows the end itself.
+class CLaufanzeige final : public CStatusanzeige, public CFortschritt {
 public:
-    void Pumpe(bool sofort)
+    CLaufanzeige(QLabel& status, QLabel& rechterStatus, CFortschritt& balken)
+        : m_Status(status), m_RechterStatus(rechterStatus), m_Balken(balken)
     {
-        if (!sofort && m_Uhr.isValid() && m_Uhr.elapsed() < 50)
-            return;
-        m_Uhr.start();
-        QCoreApplication::processEvents();
     }
-
-private:
-    QElapsedTimer m_Uhr;
-};
-
-// The status lines of a run: each text painted and the events handled.
-class CLaufstatus final : public CStatusanzeige {
-public:
-    CLaufstatus(CStatusanzeige& anzeige, CEreignispumpe& pumpe) : m_Anzeige(anzeige), m_Pumpe(pumpe) {}
     void SetzeStatus(const std::string& text) override
     {
-        m_Anzeige.SetzeStatus(text);
-        m_Pumpe.Pumpe(true);
+        m_Status.setText(QString::fromStdString(text));
+        Pumpe();
     }
     void SetzeRechtenStatus(const std::string& text) override
     {
-        m_Anzeige.SetzeRechtenStatus(text);
-        m_Pumpe.Pumpe(true);
+        m_RechterStatus.setText(QString::fromStdString(text));
+        Pumpe();
     }
-
-private:
-    CStatusanzeige& m_Anzeige;
-    CEreignispumpe& m_Pumpe;
-};
-
-// The progress bar of a run: the solver reports every equation; the events
-// are handled now and then.
-class CLauffortschritt final : public CFortschritt {
-public:
-    CLauffortschritt(CFortschritt& balken, CEreignispumpe& pumpe) : m_Balken(balken), m_Pumpe(pumpe) {}
-    void SetzeBereich(int von, int bis) override { m_Balken.SetzeBereich(von, bis); }
+    void SetzeBereich(int von, int bis) override
+    {
+        m_Bereich = {von, bis};
+        m_Position.reset();
+    }
     void SetzePosition(int position) override
     {
-        m_Balken.SetzePosition(position);
-        m_Pumpe.Pumpe(false);
+        m_Position = position;
+        Pumpe();
     }
 
 private:
+    void Pumpe()
+    {
+        const std::int64_t jetzt = MonotoneUhr().Millisekunden();
+        if (m_Gepumpt && jetzt - *m_Gepumpt < 50)
+            return;
+        m_Gepumpt = jetzt;
+        if (m_Bereich)
+            m_Balken.SetzeBereich(m_Bereich->first, m_Bereich->second);
+        if (m_Position)
+            m_Balken.SetzePosition(*m_Position);
+        m_Bereich.reset();
+        m_Position.reset();
+        QCoreApplication::processEvents();
+    }
+
+    QLabel& m_Status;
+    QLabel& m_RechterStatus;
     CFortschritt& m_Balken;
-    CEreignispumpe& m_Pumpe;
+    std::optional<std::pair<int, int>> m_Bereich;  // not yet handed to the bar
+    std::optional<int> m_Position;                 // likewise
+    std::optional<std::int64_t> m_Gepumpt;         // time of the last pump
 };
 
 } // namespace
@@ -339,12 +347,10 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     optionen.hAdaption = m_HAdaption->isChecked();
     optionen.nichtlinear = m_Nichtlinear->isChecked();
 
-    CEreignispumpe pumpe;
-    CLaufstatus status(*m_Statusanzeige, pumpe);
-    CLauffortschritt fortschritt(*m_Fortschrittsanzeige, pumpe);
     m_Fortschrittsanzeige->SetzeBereich(0, 100);
     m_Fortschrittsanzeige->SetzePosition(0);
-    const bool erfolgreich = StarteBerechnung(optionen, status, &fortschritt);
+    CLaufanzeige anzeige(*m_Status, *m_RechterStatus, *m_Fortschrittsanzeige);
+    const bool erfolgreich = StarteBerechnung(optionen, anzeige, &anzeige);
     // The solver moves the bar only while it substitutes back: after success
     // it stands full (a system of one equation or none leaves it short);
     // after a failure it does not claim a finished run.

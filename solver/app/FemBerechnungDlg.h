@@ -25,15 +25,16 @@ public:
 
 public slots:
     // Runs the computation with the dialog's settings; ignored while a run is
-    // going. The run works on the window's thread; at each status text and
-    // now and then while the progress bar moves, the window handles its
-    // pending events, so it repaints and the status lines and the bar are
-    // seen to move. Meanwhile the start button, the options and the settings
-    // buttons are disabled: input given during a run never starts another
-    // one. "&Ende", Escape or the close box given during a run end the
-    // program when the run is over. After a successful run the bar stands
-    // full, after a failed one empty. The final status lines are also
-    // written to standard output ("Status: ...", "Zeit: ...").
+    // going. The run works on the window's thread; at most every 50 ms
+    // (monotonic clock), when it sets a status text or moves the progress
+    // bar, the window shows the bar's last position and handles its pending
+    // events, so it repaints and the status lines and the bar are seen to
+    // move; nothing is painted in between. Meanwhile the start button, the
+    // options and the settings buttons are disabled: input given during a
+    // run never starts another one. "&Ende", Escape or the close box given
+    // during a run end the program when the run is over. After a successful
+    // run the bar stands full, after a failed one empty. The final status
+    // lines are also written to standard output ("Status: ...", "Zeit: ...").
     void OnStartDerBerechnung();
     void OnHAdaption(bool an);
     void OnNichtlinear(bool an);

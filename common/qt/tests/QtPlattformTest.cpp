@@ -1,5 +1,7 @@
 #include "QtPlattform.h"
 
+#include "Malzaehler.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,21 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class CMalzaehler : public QObject {
-public:
-    explicit CMalzaehler(QWidget* w) { w->installEventFilter(this); }
-    int anzahl = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++anzahl;
-        return false;
-    }
-};
 
 QStringList Knopftexte(const QMessageBox& box)
 {

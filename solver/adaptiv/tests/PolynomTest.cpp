@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -115,6 +117,48 @@ TEST(Polynom, ProduktIntegralUndText)
     z.SetzeKoeffX(2, -1);
     z.SetzeKonstante(-3);
     EXPECT_EQ(z.GibText(), "-3 - x^2");
+}
+
+// Degrees beyond 2 in x and in y: q = (1 + 2x)(1 + 3y), q^3 has the
+// coefficients C(3, i) 2^i C(3, j) 3^j of x^i y^j; its integral over the
+// unit square is 10 * 21.25 (the integrals of (1 + 2x)^3 and (1 + 3y)^3).
+// Copies and assignments between such large polynomials and small ones are
+// deep and take the other's degrees.
+TEST(Polynom, GrosseGradeKopienUndZuweisungen)
+{
+    Polynom q;
+    q.SetzeKonstante(1);
+    q.SetzeKoeffX(1, 2);
+    q.SetzeKoeffY(1, 3);
+    q.SetzeKoeff(1, 1, 6);
+    const Polynom q3 = q * q * q;
+    const double x[4] = {1, 6, 12, 8}, y[4] = {1, 9, 27, 27};
+    std::vector<std::vector<double>> koeff(4, std::vector<double>(4));
+    for (unsigned i = 0; i < 4; ++i)
+        for (unsigned j = 0; j < 4; ++j)
+            koeff[i][j] = x[i] * y[j];
+    ErwarteKoeffizienten(q3, koeff);
+    EXPECT_NEAR(IntegralUeberRechteck(q3, 1, 1), 212.5, 1e-12);
+
+    Polynom kopie(q3);
+    kopie.SetzeKoeff(3, 3, 0);
+    EXPECT_EQ(q3.GibKoeff(3, 3), 216.0);
+    Polynom klein = Beispiel();
+    klein = q3;  // small takes large
+    ErwarteKoeffizienten(klein, koeff);
+    kopie = Beispiel();  // large takes small
+    ErwarteKoeffizienten(kopie, {{1, 3}, {2, 4}});
+    EXPECT_EQ(kopie.GibKoeff(3, 3), 0.0);
+    klein.AddiereKoeff(0, 0, 1);
+    EXPECT_EQ(q3.GibKoeff(0, 0), 1.0);
+
+    // sums of the same and of different degrees
+    EXPECT_EQ((q3 - q3).GibText(), "0");
+    const Polynom s = q3 + q;
+    EXPECT_EQ(s.GibKoeff(1, 1), 60.0);
+    EXPECT_EQ(s.GibKoeff(3, 2), 216.0);
+    EXPECT_EQ(s.GibGradX(), 3u);
+    EXPECT_EQ(s.GibGradY(), 3u);
 }
 
 class CholeskyVoll : public ::testing::Test {
@@ -237,16 +281,26 @@ TEST_F(ZZElement, RechteSeiteNormenUndFehler)
     }
     EXPECT_NEAR(d.BerechneSpannungsnorm(E, nu, u, v), 2500.0 * 2, 1e-9);
 
+    // The recovered stresses 50 + d0, d1, d2 as bilinear polynomials, as
+    // constants and with degrees (2, 1): the same errors.
     const double d0 = 1.5, d1 = -0.5, d2 = 2.0;
-    Polynom sigma[3];
-    d.BildeSpannungspolynome(E, nu, u, v, sigma);
-    sigma[0].AddiereKoeff(0, 0, d0);
-    sigma[1].AddiereKoeff(0, 0, d1);
-    sigma[2].AddiereKoeff(0, 0, d2);
-    EXPECT_NEAR(d.BerechneEnergiefehler(E, nu, t, u, v, sigma),
-                t * 2 * (d0 * d0 + d1 * d1 - 2 * nu * d0 * d1 + 2 * (1 + nu) * d2 * d2) / E, 1e-15);
-    EXPECT_EQ(d.GibEeENorm(), d.BerechneEnergiefehler(E, nu, t, u, v, sigma));
-    EXPECT_NEAR(d.BerechneL2Fehler(E, nu, u, v, sigma), 2 * (d0 * d0 + d1 * d1 + d2 * d2), 1e-12);
+    const double eeE = t * 2 * (d0 * d0 + d1 * d1 - 2 * nu * d0 * d1 + 2 * (1 + nu) * d2 * d2) / E;
+    const double eeL2 = 2 * (d0 * d0 + d1 * d1 + d2 * d2);
+    for (const auto& [gx, gy] : {std::pair{1u, 1u}, std::pair{0u, 0u}, std::pair{2u, 1u}}) {
+        SCOPED_TRACE(std::to_string(gx) + ", " + std::to_string(gy));
+        Polynom sigma[3] = {Polynom(gx, gy), Polynom(gx, gy), Polynom(gx, gy)};
+        sigma[0].SetzeKonstante(50 + d0);
+        sigma[1].SetzeKonstante(d1);
+        sigma[2].SetzeKonstante(d2);
+        EXPECT_NEAR(d.BerechneEnergiefehler(E, nu, t, u, v, sigma), eeE, 1e-15);
+        EXPECT_EQ(d.GibEeENorm(), d.BerechneEnergiefehler(E, nu, t, u, v, sigma));
+        EXPECT_NEAR(d.BerechneL2Fehler(E, nu, u, v, sigma), eeL2, 1e-12);
+        // both at once: the same numbers
+        const double e = d.GibEeENorm(), l = d.GibEeL2Norm();
+        d.BerechneFehler(E, nu, t, u, v, sigma);
+        EXPECT_EQ(d.GibEeENorm(), e);
+        EXPECT_EQ(d.GibEeL2Norm(), l);
+    }
     const double l2 = d.GibEeL2Norm();
     EXPECT_NEAR(d.BerechneRelL2Fehler(100.0, 20.0), l2 / 120.0, 1e-15);
     EXPECT_NEAR(d.BerechneXsiL2(0.1, 20.0, 100.0, 3), std::sqrt(l2) / (0.1 * std::sqrt(40.0)), 1e-13);

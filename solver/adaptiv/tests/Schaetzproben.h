@@ -42,22 +42,22 @@ inline CTestposition Zugprobe(std::uint8_t codeSeite4)
 // Patch: a 2 x 1 plate in 4 x 2 squares, E 1000, nu 0.3, t 0.2, tx = 2 on the
 // right, the left nodes held in x (the lower left also in y), left sides
 // rollers (code 5), the other outer sides free (code 2): uniform Sxx = 10,
-// u_ENorm = 10^2 / 1000 * 2 * 1 * 0.2 = 0.04.
-inline CTestposition Flickenprobe()
+// u_ENorm = 10^2 / 1000 * 2 * 1 * 0.2 = 0.04. With nx x ny squares of 0.5 m
+// the same plate is nx / 2 x ny / 2 m, the same stress.
+inline CTestposition Flickenprobe(int nx = 4, int ny = 2)
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 2, 2.0, 1.0, 1000.0, 0.3, 0.2);
-    p.Lager(1, true, true);
-    p.Lager(6, true, false);
-    p.Lager(11, true, false);
-    for (int e = 1; e <= 8; ++e) {
-        const int spalte = (e - 1) % 4, zeile = (e - 1) / 4;
+    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.5 * ny, 1000.0, 0.3, 0.2);
+    for (int zeile = 0; zeile <= ny; ++zeile)
+        p.Lager(zeile * (nx + 1) + 1, true, zeile == 0);
+    for (int e = 1; e <= nx * ny; ++e) {
+        const int spalte = (e - 1) % nx, zeile = (e - 1) / nx;
         if (zeile == 0)
             p.elemente[e].bcond[1] = LagerFrei;
-        if (zeile == 1)
+        if (zeile == ny - 1)
             p.elemente[e].bcond[3] = LagerFrei;
         if (spalte == 0)
             p.elemente[e].bcond[4] = LagerRolle;
-        if (spalte == 3) {
+        if (spalte == nx - 1) {
             p.elemente[e].bcond[2] = LagerFrei;
             p.Kantenlast(1, e, 2, 2.0, 0.0);
         }

@@ -157,6 +157,36 @@ TEST_F(ZZSchaetzerTest, EinElementGleichmaessigerZug)
         EXPECT_NEAR(s.ZZ->GibKnotenspannung(n, 0), 50.0, 1e-10);
 }
 
+// Uniform tension on a mesh of 13 x 7 nodes refined in two places, with
+// hanging nodes and the new nodes numbered last: more than a hundred nodes,
+// the projection's matrix factored in several blocks of rows. The solution
+// is exact, the projection reproduces the constant stress at every node
+// (the shape functions sum to 1 on every element), and both errors vanish:
+// u_L2 = 10^2 * 6 * 3, u_E = 10^2 / 1000 * 6 * 3 * 0.2.
+TEST_F(ZZSchaetzerTest, GleichmaessigerZugAufVerfeinertemNetz)
+{
+    auto lauf = Starte(Schaetzproben::Flickenprobe(12, 6));
+    lauf->Markiere(0, {28, 29, 40, 41, 72});
+    ASSERT_GT(lauf->Verfeinere(0), 0u);
+    ASSERT_TRUE(lauf->Rechne());
+    ASSERT_TRUE(lauf->LeseStufe(1));
+    Adaptionsstufe& s = lauf->Stufe(1);
+    ASSERT_GT(s.GibIrrKno().GibAnzKnoten(), 0u);
+    s.SchaetzeFehler();
+    ASSERT_TRUE(s.ZZ);
+    ASSERT_GT(s.ZZ->GibAnzFHG(), 100u);
+    for (std::uint32_t n = 1; n <= s.ZZ->GibAnzFHG(); ++n) {
+        EXPECT_NEAR(s.ZZ->GibKnotenspannung(n, 0), 10.0, 1e-10) << n;
+        EXPECT_NEAR(s.ZZ->GibKnotenspannung(n, 1), 0.0, 1e-10) << n;
+        EXPECT_NEAR(s.ZZ->GibKnotenspannung(n, 2), 0.0, 1e-10) << n;
+    }
+    EXPECT_NEAR(s.GibUL2Norm(), 1800.0, 1e-9);
+    EXPECT_NEAR(s.GibUENorm(), 0.36, 1e-12);
+    EXPECT_NEAR(s.GibEeL2Norm(), 0.0, 1e-16);
+    EXPECT_NEAR(s.GibEeENorm(), 0.0, 1e-20);
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 // A node that no element uses makes the mass matrix singular: the message,
 // all nodal stresses 0, and every element's error is its own stress norm.
 TEST_F(ZZSchaetzerTest, UnbenutzterKnotenIstSingulaer)

@@ -9,6 +9,7 @@
 #include "Dialoghaken.h"
 #include "Dialogteile.h"
 #include "FehlerschaetzerDlg.h"
+#include "FesteUhr.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
 #include "QtDateinamen.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -288,8 +290,10 @@ TEST_F(Berechnungsdialog, StartWaehrendDesLaufsWirdIgnoriert)
     auto& start = Teil<QPushButton>("start");
     QCoreApplication::processEvents();
 
-    // Each status text of the run paints the status line at once; from the
-    // first paint the handler is entered again, as a second click would.
+    // With 50 ms passing at every reading of the clock, each status text of
+    // the run is painted; from the first paint the handler is entered again,
+    // as a second click would.
+    const CSchrittuhr uhr(50);
     std::vector<bool> startFreiImLauf;
     bool imLauf = false;
     CBeimMalen beimMalen(&Teil<QLabel>("status"), [&] {
@@ -428,6 +432,62 @@ TEST_F(Berechnungsdialog, FortschrittStehtNachErfolgVoll)
     EXPECT_NE(ausgabe.find("Status: Berechnung wurde erfolgreich beendet.\nZeit: Die Berechnung dauerte"),
               std::string::npos)
         << ausgabe;
+}
+
+// A run shows its progress at most every 50 ms of the monotonic clock (the
+// first time at its start). With the clock standing still nothing the run
+// sets in between is painted: neither the 259 positions of its back
+// substitution nor its status texts. With 5 ms passing at every reading the
+// bar is painted with positions between its ends, in ascending order. Either
+// way the bar stands full at the end and the last status text is painted.
+TEST_F(Berechnungsdialog, FortschrittHoechstensAlle50Millisekunden)
+{
+    // 13 x 11 nodes, the 13 of the foot held: 2 x 130 = 260 equations.
+    CTestposition p = CTestposition::Rechtecknetz(12, 10, 12.0, 10.0, k_E, k_Nue, k_Dicke);
+    for (int i = 0; i <= 12; ++i)
+        p.Lager(p.KnotenBei(i, 0.0), true, true);
+    p.Knotenlast(1, p.KnotenBei(12.0, 10.0), 100.0, 0.0);
+    p.Schreibe(Verzeichnis());
+    const std::string ende = "Berechnung wurde erfolgreich beendet.";
+
+    for (const int schritt : {0, 5}) {
+        SCOPED_TRACE(schritt);
+        Oeffne(".POS", temp.Pfad());
+        QCoreApplication::processEvents();
+        const CSchrittuhr uhr(schritt);
+        auto& balken = Teil<QProgressBar>("fortschritt");
+        bool imLauf = false;
+        std::vector<int> zwischenwerte;  // positions between the bar's ends, as painted
+        CBeimMalen malenBalken(&balken, [&] {
+            const int wert = balken.value();
+            if (imLauf && wert > balken.minimum() && wert < balken.maximum() &&
+                (zwischenwerte.empty() || zwischenwerte.back() != wert))
+                zwischenwerte.push_back(wert);
+        });
+        std::vector<std::string> statusbilder;
+        CBeimMalen malenStatus(&Teil<QLabel>("status"), [&] { statusbilder.push_back(Status().toStdString()); });
+
+        imLauf = true;
+        QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+        imLauf = false;
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(balken.value(), balken.maximum());
+        ASSERT_FALSE(statusbilder.empty());
+        EXPECT_EQ(statusbilder.back(), ende);
+        if (schritt == 0) {
+            // painted empty before the run and full after it, not in between
+            EXPECT_TRUE(zwischenwerte.empty());
+            for (const std::string& s : statusbilder)
+                EXPECT_EQ(s, ende);
+        } else {
+            // every tenth reading of the clock shows the bar: some 25 of
+            // the 259 positions, fewer where the shown percentage is the same
+            EXPECT_GE(zwischenwerte.size(), 10u);
+            EXPECT_TRUE(std::is_sorted(zwischenwerte.begin(), zwischenwerte.end()));
+        }
+        dialog.reset();
+    }
 }
 
 TEST_F(Berechnungsdialog, ZweitePositionImSelbenDialogWieAllein)
@@ -828,6 +888,7 @@ TEST_F(Berechnungsdialog, FortschrittNachAbbruchNichtVoll)
     g_AdaptionsArt = 3;
     Oeffne(".POS", temp.Pfad());
     QTest::mouseClick(&Teil<QCheckBox>("hAdaption"), Qt::LeftButton);
+    const CSchrittuhr uhr(50);  // every step of the bar shown
     int vollImLauf = 0;
     const auto& balken = Teil<QProgressBar>("fortschritt");
     CBeimMalen beimMalen(&Teil<QProgressBar>("fortschritt"), [&] {
