@@ -5,6 +5,7 @@
 // that a failure never leaves a half-written file.
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -132,6 +133,28 @@ void FelderVon(F& f, T (&feld)[N])
         else
             f(w);
     }
+}
+
+// Visits the fields of records (through their field lists) and notes
+// whether every floating-point one is finite.
+struct CEndlichkeit {
+    bool endlich = true;
+    template <typename T>
+    void operator()(const T& w)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            endlich = endlich && std::isfinite(w);
+    }
+    void Luecke(std::size_t) {}
+};
+
+// True when every floating-point field of the record is finite.
+template <typename Satz>
+bool SatzEndlich(const Satz& satz)
+{
+    CEndlichkeit pruefer;
+    Satz::Felder(pruefer, satz);
+    return pruefer.endlich;
 }
 
 template <typename Satz>

@@ -51,6 +51,7 @@ double& Pi = ::Pi;
 float Lastsumme = 0.0f;
 int LFNeu = 0;
 int EingabeGeaendert = 0;
+bool LoeserdateienGelesen[MaxLastfaelle + 1] = {};
 std::vector<std::string> Feldpuffer;
 
 std::string Datenpfad;
@@ -103,6 +104,7 @@ void LasttabellenZuruecksetzen()
     Lastsumme = 0.0f;
     LFNeu = 0;
     EingabeGeaendert = 0;
+    std::fill(std::begin(LoeserdateienGelesen), std::end(LoeserdateienGelesen), false);
     Feldpuffer.clear();
     Datenpfad.clear();
     PositionName.clear();

@@ -262,6 +262,9 @@ extern double& Pi;
 extern float Lastsumme;     // change sum at the last load or store
 extern int LFNeu;           // 1 while the current case has no number
 extern int EingabeGeaendert;
+// Cases whose solver load files (KNOTEN2LF<n>, ELEMENTE2LF<n>) this run
+// has read into the tables or written: [n], n = 1..99.
+extern bool LoeserdateienGelesen[MaxLastfaelle + 1];
 // Card buffers of the keyword import, allocated at start-up.
 extern std::vector<std::string> Feldpuffer;
 

@@ -2,12 +2,14 @@
 
 #include "Dateigruppe.h"
 #include "Echo.h"
+#include "Falldateien.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Laden.h"
 #include "Liste.h"
 #include "Plattform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace last {
@@ -59,17 +61,23 @@ Lastfallverzeichnis VerzeichnisNach(std::int16_t n)
     return v;
 }
 
-// Every boundary load names a segment of the table.
-bool RandlastenGueltig()
+// Every header count within its table and every load a usable number (a
+// value typed into a float field beyond its range would be infinite).
+bool LastenBrauchbar()
 {
-    if (Lastfallkopf.RandlastenVorhanden == 0)
-        return true;
-    for (int i = 1; i <= Lastfallkopf.AnzRandlasten; ++i) {
-        const Randlastsatz& r = Randlasten[i];
-        if (r.Rand < 1 || r.Rand > MaxRaender || r.Abschnitt < 1 || r.Abschnitt > MaxAbschnitte)
-            return false;
-    }
-    return true;
+    const Lastfallkopfsatz& k = Lastfallkopf;
+    if (!KopfBrauchbar(k))
+        return false;
+    auto alle = [](const auto* tabelle, int anzahl) {
+        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzBrauchbar(s); });
+    };
+    auto endlich = [](const auto* tabelle, int anzahl) {
+        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzEndlich(s); });
+    };
+    return alle(Punktlasten, k.AnzPunktlasten) && alle(Linienlasten, k.AnzLinienlasten) &&
+           (k.RandlastenVorhanden == 0 || alle(Randlasten, k.AnzRandlasten)) &&
+           endlich(Knotenlasten, std::clamp(AnzKnoten, 0, MaxKnoten)) &&
+           endlich(Elementlasten, std::clamp(AnzElemente, 0, MaxElemente));
 }
 
 bool IstGelistet(std::int16_t n)
@@ -95,10 +103,7 @@ int SpeichereLastfall()
         Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
         return 0;
     }
-    const Lastfallkopfsatz& k = Lastfallkopf;
-    if (k.AnzPunktlasten < 0 || k.AnzPunktlasten > MaxPunktlasten || k.AnzLinienlasten < 0 ||
-        k.AnzLinienlasten > MaxLinienlasten || k.AnzRandlasten < 0 || k.AnzRandlasten > MaxRandlasten ||
-        !RandlastenGueltig()) {
+    if (!LastenBrauchbar()) {
         Meldung("Der Lastfall kann nicht gespeichert werden: seine Lasten passen nicht in die Tabellen.", "Fehler");
         return 0;
     }
@@ -251,6 +256,28 @@ bool SchreibeLastfalldateien()
         return false;
     }
     LFVerzeichnis = verzeichnis;
+    LoeserdateienGelesen[n] = true;
+    return true;
+}
+
+bool UngeleseneLoeserdateien(std::int16_t n)
+{
+    if (n < 1 || n > MaxLastfaelle || LoeserdateienGelesen[n] || IstGelistet(n))
+        return false;
+    return DateiVorhanden(Loeserpfad(Datei::Knoten2LF, n)) || DateiVorhanden(Loeserpfad(Datei::Elemente2LF, n));
+}
+
+bool DarfLoeserdateienSchreiben(std::int16_t n)
+{
+    if (!UngeleseneLoeserdateien(n))
+        return true;
+    const std::string frage =
+        FormatiereC("Die Lastdateien %s und %s des Lastfalls %d gibt es schon, aber das Lastfallverzeichnis "
+                    "nennt den Lastfall nicht: ihre Lasten sind nicht eingelesen. Sollen sie überschrieben werden?",
+                    Dateiname(Datei::Knoten2LF, n).c_str(), Dateiname(Datei::Elemente2LF, n).c_str(), n);
+    if (Meldung(frage, "Achtung", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
+        return false;
+    LoeserdateienGelesen[n] = true;
     return true;
 }
 
