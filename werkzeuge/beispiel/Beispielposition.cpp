@@ -2,11 +2,12 @@
 // high of concrete, on two bearing pads at its bottom corners, under its self
 // weight and a line load on its top edge, as load case 1; beside the model
 // files the geometry echo ECHO_G.<NAME>, from which the geometry editor
-// loads the position.
+// loads the position, and the load case as the load editor stores it.
 //
 //   beispielposition <Datenpfad/> <NAME>   writes <Datenpfad/>ZOZEVAV<NAME>/
 
 #include "Beispielecho.h"
+#include "Beispiellastfall.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Echo.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Die Echodatei kann nicht geschrieben werden.\n");
             return 1;
         }
+        if (!SchreibeBeispiellastfall(datenpfad, argv[2]))
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,0 +1,109 @@
+#pragma once
+// The position P with the load cases 1, 2 and 3 stored through the store,
+// so that the directory, the header and list files, the listing D2.TXT, the
+// echo ECHO_L and both logs all describe the three cases. Case n ("Fall n")
+// carries a uniform load of -n kN/m² in y (header and the area load of every
+// element), a free line load "Linie n" of -n kN/m along the top edge, a
+// point load "Punkt n" of n kN in x at (4, 1) and a force boundary load
+// "Rand n" on segment n of boundary 1. The file Gleichlast, of which a
+// position has one, holds the uniform load of case 1, which the editor
+// opens first.
+
+#include "Lasttesthilfen.h"
+
+#include "Lastfaelle.h"
+#include "Speichern.h"
+
+#include <string>
+
+// Sets the current case to case n of the three (its number and code too).
+inline void SetzeFall(int n, const std::string& titel)
+{
+    using namespace last;
+    LoescheLastfall();
+    Lastfallkopfsatz& k = Lastfallkopf;
+    k.LFNr = static_cast<std::int16_t>(n);
+    k.LFKennung = "0" + std::to_string(n);
+    k.Titel = titel;
+    k.GleichlastVorhanden = 1;
+    k.gy = -n;
+    for (int e = 1; e <= AnzElemente; ++e)
+        Elementlasten[e].flaechenlast[2] = -n;
+    k.AnzLinienlasten = 1;
+    Linienlasten[1] = {};
+    Linienlasten[1].y_von = Linienlasten[1].y_nach = 2.0f;
+    Linienlasten[1].x_nach = 4.0f;
+    Linienlasten[1].py_links = Linienlasten[1].py_rechts = static_cast<float>(-n);
+    Linienlastnamen[1] = "Linie " + std::to_string(n);
+    k.AnzPunktlasten = 1;
+    Punktlasten[1] = {4.0f, 1.0f, static_cast<float>(n), 0.0f};
+    Punktlastnamen[1] = "Punkt " + std::to_string(n);
+    k.RandlastenVorhanden = 1;
+    k.AnzRandlasten = 1;
+    Randlasten[1] = {};
+    Randlasten[1].Rand = 1;
+    Randlasten[1].Abschnitt = static_cast<std::int16_t>(n);
+    Randlasten[1].Typ = TypKraefte;
+    Randlasten[1].x_Anfang = Randlasten[1].x_Ende = static_cast<float>(n);
+    Randlasten[1].rx = Randlasten[1].ry = 1;
+    MerkeRandabschnittszustand(Randlasten[1]);
+    Randlastnamen[1][n] = "Rand " + std::to_string(n);
+}
+
+// Stores the three cases in the position the editor was started on; true
+// when every store succeeded.
+inline bool SpeichereDreiFaelle()
+{
+    for (int n = 1; n <= 3; ++n) {
+        SetzeFall(n, "Fall " + std::to_string(n));
+        if (last::SpeichereLastfall() != 1)
+            return false;
+    }
+    Bytes g;
+    CBinaerSchreiber s(g);
+    SchreibeSatz(s, Gleichlastsatz{{0.0, -1.0}});
+    return SchreibeDateiAtomar(last::Positionspfad(Datei::Gleichlast), g);
+}
+
+// A block of the echo or the listing as the tests read them, without the
+// editor's reader: its case and its lines, a closing separator line (the one
+// in front of the next block) left out.
+struct SGelesenerBlock {
+    int nummer = 0;
+    std::string text;
+};
+
+// The blocks of the echo (echo: a line "LF n", n = 1..99, not right after
+// TITEL) or of the listing (a line that begins with " Lastfall n : "); the
+// lines before the first block are left out.
+inline std::vector<SGelesenerBlock> LiesBloecke(const std::string& text, bool echo)
+{
+    std::vector<SGelesenerBlock> bloecke;
+    const std::string striche = " " + std::string(74, '-');
+    std::string vorige;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        ende = ende == std::string::npos ? text.size() : ende + 1;
+        std::string zeile = text.substr(anfang, ende - anfang);
+        while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r'))
+            zeile.pop_back();
+        int n = 0;
+        for (int k = 1; k <= 99 && n == 0; ++k) {
+            const std::string z = std::to_string(k);
+            if (echo ? zeile == "LF " + z && vorige != "TITEL" : zeile.starts_with(" Lastfall " + z + " : "))
+                n = k;
+        }
+        if (n > 0)
+            bloecke.push_back({n, {}});
+        if (!bloecke.empty())
+            bloecke.back().text += zeile + "\n";
+        // a title that reads TITEL does not make the next line a title
+        vorige = echo && vorige == "TITEL" ? std::string() : zeile;
+        anfang = ende;
+    }
+    for (SGelesenerBlock& b : bloecke)
+        if (b.text.ends_with(striche + "\n"))
+            b.text.resize(b.text.size() - striche.size() - 1);
+    return bloecke;
+}
