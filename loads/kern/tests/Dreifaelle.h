@@ -14,7 +14,11 @@
 #include "Lastfaelle.h"
 #include "Speichern.h"
 
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Sets the current case to case n of the three (its number and code too).
 inline void SetzeFall(int n, const std::string& titel)
@@ -106,4 +110,63 @@ inline std::vector<SGelesenerBlock> LiesBloecke(const std::string& text, bool ec
         if (b.text.ends_with(striche + "\n"))
             b.text.resize(b.text.size() - striche.size() - 1);
     return bloecke;
+}
+
+// Records of a file whose floating-point fields are not all finite: the
+// number of the first such record (1-based), 0 when all are finite.
+template <typename Satz>
+int ErsterNichtEndlicherSatz(const Bytes& b)
+{
+    CBinaerLeser l(b);
+    for (int i = 1; l.Reicht(Satz::Groesse); ++i) {
+        Satz s;
+        LeseSatz(l, s);
+        if (!SatzEndlich(s))
+            return i;
+    }
+    return 0;
+}
+
+// A word of a text that is a number printed from NaN or an infinity.
+inline bool TextMitNichtZahl(const std::string& text)
+{
+    std::string wort;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            for (char& w : wort)
+                w = static_cast<char>(std::tolower(static_cast<unsigned char>(w)));
+            if (wort == "nan" || wort == "-nan" || wort == "inf" || wort == "-inf")
+                return true;
+            wort.clear();
+        } else {
+            wort += c;
+        }
+    }
+    return false;
+}
+
+// The files a store of case n wrote, as its header PL describes them, with
+// a number that is not finite: what is wrong, empty when nothing is.
+inline std::string NichtEndlichGespeichert(const std::string& pos, const std::string& endung, int n)
+{
+    auto datei = [&](const char* name) { return pos + name + "0" + std::to_string(n) + endung; };
+    last::Lastfallkopfsatz k;
+    if (!last::LeseKopf(Inhalt(datei("PL")), k))
+        return "PL fehlt";
+    if (!std::isfinite(k.gx) || !std::isfinite(k.gy))
+        return "PL: Gleichlast";
+    const std::string nr = std::to_string(n);
+    const std::vector<std::pair<std::string, int>> listen = {
+        {k.AnzPunktlasten > 0 ? datei("SOURCE") : "", ErsterNichtEndlicherSatz<last::Punktlastsatz>(Inhalt(datei("SOURCE")))},
+        {k.AnzLinienlasten > 0 ? datei("LLOAD") : "", ErsterNichtEndlicherSatz<last::Linienlastsatz>(Inhalt(datei("LLOAD")))},
+        {k.RandlastenVorhanden ? datei("ELOAD") : "", ErsterNichtEndlicherSatz<last::Randlastsatz>(Inhalt(datei("ELOAD")))},
+        {pos + "KNOTEN2LF" + nr, ErsterNichtEndlicherSatz<Knotenlastsatz>(Inhalt(pos + "KNOTEN2LF" + nr))},
+        {pos + "ELEMENTE2LF" + nr, ErsterNichtEndlicherSatz<Elementlastsatz>(Inhalt(pos + "ELEMENTE2LF" + nr))}};
+    for (const auto& [pfad, satz] : listen)
+        if (!pfad.empty() && satz > 0)
+            return pfad + ": Satz " + std::to_string(satz);
+    for (const std::string& text : {pos + "D2.TXT", pos + "ECHO_L" + endung})
+        if (TextMitNichtZahl(Text(text)))
+            return text;
+    return {};
 }
