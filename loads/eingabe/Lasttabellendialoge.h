@@ -42,8 +42,10 @@ STabellentexte BildeLasttabelle(Lasttabelle art);
 void LoescheTabellenwerte(Lasttabelle art, STabellentexte& t);
 // OK: the texts (as edited) against those shown into the load tables, the
 // file of the current case written. False after "Die Datei %s kann nicht
-// angelegt werden." (caption "Fehler") when the file could not be written;
-// the loads stay in memory and the input stays marked changed.
+// angelegt werden." (caption "Fehler") when the file could not be written,
+// or when the user keeps solver files this run has not read
+// (DarfLoeserdateienSchreiben); the loads stay in memory and the input
+// stays marked changed.
 bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const STabellentexte& neu);
 
 } // namespace last

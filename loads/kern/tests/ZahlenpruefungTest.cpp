@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         SZahlfall{"KopfTeilpunkteNegativ", [](auto& p, auto&) { Setze(p + "PL01.P", 6, std::int16_t{-1}); },
                   "PL01.P", [] { Listen(0, 0, 0); }},
-        // KNOTEN2LF1: Py of node 15 (record 15, offset 32); ELEMENTE2LF1: py of
+        // KNOTEN2LF1: Py of node 15 (record 15, offset 40); ELEMENTE2LF1: py of
         // element 3 (record 3, offset 16)
-        SZahlfall{"KnotenlastNaN", [](auto& p, auto&) { Setze(p + "KNOTEN2LF1", 14 * 72 + 24, k_NaN); },
+        SZahlfall{"KnotenlastNaN", [](auto& p, auto&) { Setze(p + "KNOTEN2LF1", 14 * 72 + 40, k_NaN); },
                   "KNOTEN2LF1",
                   [] {
                       EXPECT_EQ(Knotenlasten[15].knotenlast[2], 0.0);
