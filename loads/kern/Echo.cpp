@@ -11,7 +11,7 @@ namespace {
 
 std::string Oem(const std::string& utf8)
 {
-    return Utf8ZuCp850(utf8);
+    return EineZeile(Utf8ZuCp850(utf8));
 }
 
 std::string Wert(double w)

@@ -272,9 +272,20 @@ bool LeseVerzeichnis()
 {
     LFVerzeichnis = Lastfallverzeichnis{};
     const std::string pfad = PositionspfadMitEndung(Datei::Diary);
+    const std::string name = Dateiname(Datei::Diary, Positionsendung);
     Bytes b;
-    if (!LeseDatei(pfad, b))
+    if (!LeseDatei(pfad, b)) {
+        // Without a directory the cases whose header is stored are listed
+        // again, so that no store of this run drops them from the list.
+        bool beschaedigt = true;
+        LFVerzeichnis = LesbaresVerzeichnis(Lastfallverzeichnis{}, beschaedigt);
+        if (LFVerzeichnis.AnzLF > 0)
+            Meldung(FormatiereC("Die Datei %s fehlt. Die gespeicherten Lastfälle werden wieder in das "
+                                "Lastfallverzeichnis eingetragen.",
+                                name.c_str()),
+                    "Hinweis");
         return true;
+    }
     // A short file: the bytes it holds, zeros after them.
     const bool ganz = b.size() >= Lastfallverzeichnis::Groesse;
     b.resize(std::max(b.size(), Lastfallverzeichnis::Groesse), 0);
@@ -284,8 +295,7 @@ bool LeseVerzeichnis()
     bool beschaedigt = !ganz;
     LFVerzeichnis = LesbaresVerzeichnis(v, beschaedigt);
     if (beschaedigt)
-        Meldung(FormatiereC("Die Datei %s ist beschädigt.", Dateiname(Datei::Diary, Positionsendung).c_str()),
-                "Fehler");
+        Meldung(FormatiereC("Die Datei %s ist beschädigt.", name.c_str()), "Fehler");
     return !beschaedigt;
 }
 
@@ -399,13 +409,16 @@ void LeseMeml()
         m = l.F32();
     // A value that is no number is reset like one out of range, and so is a
     // scale of 0 for the single forces: the drawing could not use them (a
-    // scale of 0 draws no force, and the keys cannot change it).
+    // scale of 0 draws no force, and the keys cannot change it). The values
+    // this program only carries become 0 when they are no finite number, so
+    // that MEML is never written with one.
     bool geaendert = false;
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const float w = std::fabs(Massstaebe[i]);
-        const bool zuKlein = i < 2 ? w < 0.001f : w == 0.0f;
-        if (std::isnan(w) || w > 100.0f || zuKlein) {
-            Massstaebe[i] = 1.0f;
+        const bool unbrauchbar = i > 2 ? !std::isfinite(w)
+                                       : std::isnan(w) || w > 100.0f || (i < 2 ? w < 0.001f : w == 0.0f);
+        if (unbrauchbar) {
+            Massstaebe[i] = i > 2 ? 0.0f : 1.0f;
             geaendert = true;
         }
     }

@@ -47,9 +47,13 @@ bool LadeLastfall();
 bool LeseModell();
 // PARAMETER (counts checked) and INFO.
 bool LeseParameter();
-// DIARY.<position> into LFVerzeichnis; a damaged one (counts or numbers
-// outside their ranges, too short) gives "Die Datei DIARY.<position> ist
-// beschädigt." and an empty directory (false). A missing one: empty.
+// DIARY.<position> into LFVerzeichnis. A damaged one (counts or numbers
+// outside their ranges, a number twice, too short) gives "Die Datei
+// DIARY.<position> ist beschädigt." (false) and keeps what it can: its
+// readable entries with their rows, and every case whose header PL is
+// stored but that no readable entry lists, in a damaged entry's place or at
+// the end. A missing one lists the cases whose header is stored (with a
+// note when there are any), else it is empty.
 bool LeseVerzeichnis();
 void LeseKnoten1(std::int32_t n);
 void LeseElemente1(std::int32_t n);

@@ -16,10 +16,18 @@ const std::string k_Striche(74, '-');
 
 std::string Cp(const std::string& utf8)
 {
-    return Utf8ZuCp1252(utf8);
+    return EineZeile(Utf8ZuCp1252(utf8));
 }
 
 } // namespace
+
+std::string EineZeile(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return text;
+}
 
 std::string D2Marke(int n)
 {

@@ -25,6 +25,11 @@
 
 namespace last {
 
+// A title or name as the text of one line: every control character (a line
+// end read from a damaged name file, say) becomes a blank, so that no text
+// of a load starts a line of its own in the listing or the echo.
+std::string EineZeile(std::string text);
+
 // The marker of case n, with which its block begins: " Lastfall n : ".
 std::string D2Marke(int n);
 

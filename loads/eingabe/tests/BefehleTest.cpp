@@ -391,10 +391,8 @@ TEST_F(BefehleTest, GelesenerOderNeuerLastfallOhneFrage)
     PositionMitFaellen({1});
     Oeffne();
     ASSERT_TRUE(ansicht->OnSpeichern());
-    StartePositionP();
-    EntferneDatei(Pos() + "DIARY.P");
-    EntferneDatei(Pos() + "KNOTEN2LF1");
-    EntferneDatei(Pos() + "ELEMENTE2LF1");
+    for (const char* n : {"DIARY.P", "PL01.P", "KNOTEN2LF1", "ELEMENTE2LF1"})
+        EntferneDatei(Pos() + n);
     Oeffne();
     ASSERT_TRUE(ansicht->OnSpeichern());
     EXPECT_TRUE(plattform.meldungen.empty());

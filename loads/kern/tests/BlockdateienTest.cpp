@@ -197,4 +197,32 @@ INSTANTIATE_TEST_SUITE_P(
         SBlockschaden{"Block3VorBlock2", InBeidenDateien([](std::vector<std::string>& t) { std::swap(t[1], t[2]); })}),
     [](const ::testing::TestParamInfo<SBlockschaden>& info) { return std::string(info.param.name); });
 
+// A name read with line ends in it (a damaged name file) stays on its own
+// line in the echo and the listing: it starts no block of another case, so
+// the next store keeps block 3.
+TEST_F(LastTest, NameMitZeilenendeBeginntKeinenBlock)
+{
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    ASSERT_TRUE(SpeichereDreiFaelle());
+    const std::string echo3 = LiesBloecke(Text(Pos() + "ECHO_L.P"), true)[2].text;
+    Bytes name(81, 0);
+    const std::string falsch = "x\nLF 3\n\n Lastfall 3 : y";
+    std::copy(falsch.begin(), falsch.end(), name.begin());
+    SchreibeDateiAtomar(Pos() + "SOUTXT01.P", name);
+    ASSERT_TRUE(Starte());
+    EXPECT_EQ(Punktlastnamen[1], falsch);
+    SetzeNummer(1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    for (const SBlockdateiart& d : k_Dateien) {
+        const std::vector<SGelesenerBlock> b = LiesBloecke(Text(Pos() + d.name), d.echo);
+        ASSERT_EQ(b.size(), 3u) << d.name;
+        EXPECT_EQ(b[0].nummer, 1);
+        EXPECT_EQ(b[2].nummer, 3);
+    }
+    EXPECT_EQ(LiesBloecke(Text(Pos() + "ECHO_L.P"), true)[2].text, echo3);
+    EXPECT_TRUE(EnthaeltZeile(Text(Pos() + "ECHO_L.P"), "1 x LF 3   Lastfall 3 : y"));
+}
+
 } // namespace

@@ -146,6 +146,29 @@ TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
     EXPECT_EQ(LFVerzeichnis.AnzLF, 3);
 }
 
+// Without a directory the cases whose header is stored are listed again
+// (with a note), so that the next store keeps them listed.
+TEST_F(LadenTest, FehlendesVerzeichnisFuehrtGespeicherteFaelleWiederAuf)
+{
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    ASSERT_TRUE(SpeichereDreiFaelle());
+    EntferneDatei(Pos() + "DIARY.P");
+    EntferneDatei(Pos() + "PL02.P");
+    ASSERT_TRUE(Starte());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei DIARY.P fehlt. Die gespeicherten Lastfälle werden wieder in "
+                                           "das Lastfallverzeichnis eingetragen.");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+    ASSERT_EQ(LFVerzeichnis.AnzLF, 2);
+    EXPECT_EQ(LFVerzeichnis.LFNr[1], 1);
+    EXPECT_EQ(LFVerzeichnis.LFNr[2], 3);
+    EXPECT_EQ(Lastfallkopf.Titel, "Fall 1");
+    SetzeNummer(1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    EXPECT_EQ(I16Bei(Inhalt(Pos() + "DIARY.P"), 0), 2);
+}
+
 // Entry i of LFNr is at byte 22 + 2 i, LFGeaendert[i] at 222 + i.
 void SetzeEintrag(Bytes& b, int i, std::int16_t n)
 {

@@ -78,8 +78,12 @@ TEST_P(ZahlenpruefungTest, UngueltigeZahlWirdNichtUebernommen)
     SetzeNummer(1);
     ASSERT_EQ(SpeichereLastfall(), 1);
     EXPECT_EQ(NichtEndlichGespeichert(Pos(), ".P", 1), "");
-    for (float m : Massstaebe)
-        EXPECT_TRUE(std::isfinite(m));
+    const Bytes meml = Inhalt(arbeit + "MEML");
+    for (std::size_t i = 0; i + 4 <= meml.size(); i += 4) {
+        float m = 0;
+        std::memcpy(&m, meml.data() + i, 4);
+        EXPECT_TRUE(std::isfinite(m)) << i;
+    }
 }
 
 // The lists of case 1 as the start read them.
@@ -164,6 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "", [] {
                       EXPECT_EQ(Massstaebe[0], 2.0f);
                       EXPECT_EQ(Massstaebe[2], 1.0f);
+                  }},
+        // MEML: a value the editor only carries becomes 0 when it is none
+        SZahlfall{"MemlGetragenerWertUnendlich",
+                  [](auto&, auto& a) {
+                      Bytes b;
+                      CBinaerSchreiber s(b);
+                      for (float w : {1.0f, 1.0f, 1.0f, 4.0f, static_cast<float>(k_Inf), 6.0f,
+                                      static_cast<float>(k_NaN), 8.0f})
+                          s.F32(w);
+                      SchreibeDateiAtomar(a + "MEML", b);
+                  },
+                  "", [] {
+                      EXPECT_EQ(Massstaebe[3], 4.0f);
+                      EXPECT_EQ(Massstaebe[4], 0.0f);
+                      EXPECT_EQ(Massstaebe[6], 0.0f);
                   }}),
     [](const ::testing::TestParamInfo<SZahlfall>& info) { return std::string(info.param.name); });
 
