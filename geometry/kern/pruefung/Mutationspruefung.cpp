@@ -19,6 +19,7 @@
 //   moltu2_mutation [cases [seed]]     exit code 0 when every case held
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Dateiinhalt.h"
 #include "Dateinamen.h"
 #include "Echo.h"
 #include "Eingabehilfen.h"
@@ -47,8 +48,6 @@
 
 namespace {
 
-using Dateien = std::map<std::string, Bytes>;  // file name -> bytes
-
 struct SUmgebung {
     std::string arbeit;
     std::string daten;
@@ -60,24 +59,6 @@ void Beginne(const SUmgebung& u)
     GeometrieUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = u.arbeit;
     WaehlePosition(u.daten, "MUT");
-}
-
-Dateien LiesOrdner(const std::string& ordner)
-{
-    Dateien d;
-    std::error_code f;
-    for (const auto& e : std::filesystem::directory_iterator(ordner, f))
-        if (e.is_regular_file())
-            LeseDatei(e.path().string(), d[e.path().filename().string()]);
-    return d;
-}
-
-void SchreibeOrdner(const std::string& ordner, const Dateien& d)
-{
-    LoescheBaum(ordner);
-    ErzeugeVerzeichnis(ordner);
-    for (const auto& [name, inhalt] : d)
-        SchreibeDateiAtomar(ordner + name, inhalt);
 }
 
 Bytes AlsBytes(const std::string& s)

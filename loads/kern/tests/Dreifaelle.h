@@ -11,7 +11,9 @@
 
 #include "Lasttesthilfen.h"
 
+#include "Kodierung.h"
 #include "Lastfaelle.h"
+#include "Liste.h"
 #include "Speichern.h"
 
 #include <cctype>
@@ -92,12 +94,19 @@ inline std::vector<SGelesenerBlock> LiesBloecke(const std::string& text, bool ec
         std::string zeile = text.substr(anfang, ende - anfang);
         while (!zeile.empty() && (zeile.back() == '\n' || zeile.back() == '\r'))
             zeile.pop_back();
-        int n = 0;
-        for (int k = 1; k <= 99 && n == 0; ++k) {
-            const std::string z = std::to_string(k);
-            if (echo ? zeile == "LF " + z && vorige != "TITEL" : zeile.starts_with(" Lastfall " + z + " : "))
-                n = k;
+        // the case number: 1..99 as "%d" writes it, behind "LF " (the whole
+        // rest of the line) or " Lastfall " (followed by " : ")
+        const std::string kopf = echo ? "LF " : " Lastfall ";
+        std::string ziffern;
+        if (zeile.starts_with(kopf) && !(echo && vorige == "TITEL")) {
+            ziffern = zeile.substr(kopf.size());
+            const std::size_t ende = echo ? ziffern.size() : ziffern.find(" : ");
+            ziffern = ende == std::string::npos ? std::string() : ziffern.substr(0, ende);
         }
+        int n = 0;
+        if (ziffern.size() >= 1 && ziffern.size() <= 2 && ziffern[0] != '0' &&
+            ziffern.find_first_not_of("0123456789") == std::string::npos)
+            n = std::stoi(ziffern);
         if (n > 0)
             bloecke.push_back({n, {}});
         if (!bloecke.empty())
@@ -145,8 +154,9 @@ inline bool TextMitNichtZahl(const std::string& text)
     return false;
 }
 
-// The files a store of case n wrote, as its header PL describes them, with
-// a number that is not finite: what is wrong, empty when nothing is.
+// The files a store of case n wrote, as its header PL describes them, and
+// its blocks in the listing and the echo, with a number that is not finite:
+// what is wrong, empty when nothing is.
 inline std::string NichtEndlichGespeichert(const std::string& pos, const std::string& endung, int n)
 {
     auto datei = [&](const char* name) { return pos + name + "0" + std::to_string(n) + endung; };
@@ -165,8 +175,27 @@ inline std::string NichtEndlichGespeichert(const std::string& pos, const std::st
     for (const auto& [pfad, satz] : listen)
         if (!pfad.empty() && satz > 0)
             return pfad + ": Satz " + std::to_string(satz);
-    for (const std::string& text : {pos + "D2.TXT", pos + "ECHO_L" + endung})
-        if (TextMitNichtZahl(Text(text)))
-            return text;
+    // the blocks of case n (the others are copied as they stand), without
+    // the title and the names, which are the user's words
+    std::vector<std::string> worte = {k.Titel};
+    for (const char* name : {"SOUTXT", "LLTXT", "ELTXT"}) {
+        const Bytes b = Inhalt(datei(name));
+        for (std::size_t i = 0; i < b.size() / last::Namensfeld; ++i)
+            worte.push_back(last::NamensfeldText(b, i));
+    }
+    for (const auto& [text, echo] : {std::pair{pos + "D2.TXT", false}, std::pair{pos + "ECHO_L" + endung, true}}) {
+        for (const SGelesenerBlock& b : LiesBloecke(Text(text), echo)) {
+            if (b.nummer != n)
+                continue;
+            std::string zahlen = b.text;
+            for (const std::string& w : worte) {
+                const std::string t = last::EineZeile(echo ? Utf8ZuCp850(w) : Utf8ZuCp1252(w));
+                for (std::size_t i; !t.empty() && (i = zahlen.find(t)) != std::string::npos;)
+                    zahlen.replace(i, t.size(), " ");
+            }
+            if (TextMitNichtZahl(zahlen))
+                return text;
+        }
+    }
     return {};
 }
