@@ -157,6 +157,17 @@ bool SatzEndlich(const Satz& satz)
     return pruefer.endlich;
 }
 
+// True when every floating-point field of the n records from erster on is
+// finite.
+template <typename Satz>
+bool SaetzeEndlich(const Satz* erster, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!SatzEndlich(erster[i]))
+            return false;
+    return true;
+}
+
 template <typename Satz>
 void SchreibeSatz(CBinaerSchreiber& s, const Satz& r)
 {

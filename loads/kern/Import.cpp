@@ -490,12 +490,7 @@ bool LeseLastfallblock(int b)
 
     // every real a finite float (the reader makes one beyond that range
     // infinite)
-    const Lastfallkopfsatz& k = Lastfallkopf;
-    auto endlich = [](const auto* liste, int n) {
-        return std::all_of(liste + 1, liste + 1 + n, [](const auto& s) { return SatzEndlich(s); });
-    };
-    if (!std::isfinite(k.gx) || !std::isfinite(k.gy) || !endlich(Punktlasten, k.AnzPunktlasten) ||
-        !endlich(Linienlasten, k.AnzLinienlasten) || !endlich(Randlasten, k.AnzRandlasten))
+    if (!LastenBrauchbar())
         return Blockfehler(b, "eine Zahl liegt außerhalb des darstellbaren Bereichs.");
     return true;
 }

@@ -134,8 +134,7 @@ bool LeseLoeserdatei(const std::string& pfad, Satz* tabelle, int n)
     Bytes b;
     if (!LeseDatei(pfad, b))
         return true;
-    const int gelesen = LeseSaetze(b, tabelle, n);
-    if (std::all_of(tabelle + 1, tabelle + 1 + gelesen, [](const Satz& s) { return SatzEndlich(s); }))
+    if (SaetzeEndlich(tabelle + 1, LeseSaetze(b, tabelle, n)))
         return true;
     std::fill(tabelle + 1, tabelle + 1 + n, Satz{});
     Meldung(Beschaedigt(pfad), "Dateifehler");
@@ -415,10 +414,13 @@ void LeseMeml()
     bool geaendert = false;
     for (int i = 0; i < 8; ++i) {
         const float w = std::fabs(Massstaebe[i]);
-        const bool unbrauchbar = i > 2 ? !std::isfinite(w)
-                                       : std::isnan(w) || w > 100.0f || (i < 2 ? w < 0.001f : w == 0.0f);
+        bool unbrauchbar = !std::isfinite(w);
+        if (i < 2)
+            unbrauchbar = unbrauchbar || w > 100.0f || w < 0.001f;
+        else if (i == 2)
+            unbrauchbar = unbrauchbar || w > 100.0f || w == 0.0f;
         if (unbrauchbar) {
-            Massstaebe[i] = i > 2 ? 0.0f : 1.0f;
+            Massstaebe[i] = i <= 2 ? 1.0f : 0.0f;
             geaendert = true;
         }
     }

@@ -56,16 +56,6 @@ std::vector<std::string> Textzeilen(const Bytes& datei)
     return zeilen;
 }
 
-std::string Zeilentext(const std::vector<std::string>& zeilen)
-{
-    std::string t;
-    for (const std::string& z : zeilen) {
-        t += z;
-        t += '\n';
-    }
-    return t;
-}
-
 bool HaengeAn(const std::string& pfad, const std::string& text)
 {
     std::FILE* f = std::fopen(pfad.c_str(), "ab");
@@ -333,6 +323,8 @@ bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehle
 {
     Bytes b;
     const bool vorhanden = DateiVorhanden(pfad);
+    if (!vorhanden && entfernen)
+        return true;
     if (vorhanden && !LeseDatei(pfad, b)) {
         Meldung(lesefehler, "Fehler");
         return false;
@@ -357,11 +349,6 @@ bool ErsetzeD2Block(std::int16_t n, bool entfernen)
     return SetzeBlockInDatei(Positionspfad(Datei::D2Txt), Datei::D2logw,
                              "Fehler beim Öffnen der Dateien D2 und D2NEUD2 in LSTORE", ZerlegeD2, {}, n, neu,
                              angehaengt, entfernen);
-}
-
-void SchreibeD2(std::int16_t n)
-{
-    ErsetzeD2Block(n, false);
 }
 
 } // namespace last

@@ -84,19 +84,15 @@ bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehle
                        SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::string& leer,
                        std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen);
 
-// Replaces the block of n in D2.TXT by the current case's (or drops every
-// block of n with entfernen); a case without a block gets it appended. The
-// log D2LOGW is written anew with the blocks of the file. False after a
-// message when D2.TXT could not be read or written.
+// The listing part of a store: replaces the block of n in D2.TXT by the
+// current case's (or drops every block of n with entfernen); a case without
+// a block gets it appended. The log D2LOGW is written anew with the blocks
+// of the file. False after a message when D2.TXT could not be read or
+// written.
 bool ErsetzeD2Block(std::int16_t n, bool entfernen);
-
-// The listing part of a store: the block of the current case replaced or
-// appended, the log D2LOGW in step with the file.
-void SchreibeD2(std::int16_t n);
 
 // Lines of a text file: split at LF, a CR before it dropped.
 std::vector<std::string> Textzeilen(const Bytes& datei);
-std::string Zeilentext(const std::vector<std::string>& zeilen);
 
 // Appends text to a file (created when missing); false when it cannot be
 // written.

@@ -2,8 +2,8 @@
 
 #include "Dateigruppe.h"
 #include "Echo.h"
-#include "Falldateien.h"
 #include "Eingabehilfen.h"
+#include "Falldateien.h"
 #include "Kodierung.h"
 #include "Laden.h"
 #include "Liste.h"
@@ -59,25 +59,6 @@ Lastfallverzeichnis VerzeichnisNach(std::int16_t n)
     ++v.AnzLF;
     v.LFNr[v.AnzLF] = n;
     return v;
-}
-
-// Every header count within its table and every load a usable number (a
-// value typed into a float field beyond its range would be infinite).
-bool LastenBrauchbar()
-{
-    const Lastfallkopfsatz& k = Lastfallkopf;
-    if (!KopfBrauchbar(k))
-        return false;
-    auto alle = [](const auto* tabelle, int anzahl) {
-        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzBrauchbar(s); });
-    };
-    auto endlich = [](const auto* tabelle, int anzahl) {
-        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzEndlich(s); });
-    };
-    return alle(Punktlasten, k.AnzPunktlasten) && alle(Linienlasten, k.AnzLinienlasten) &&
-           (k.RandlastenVorhanden == 0 || alle(Randlasten, k.AnzRandlasten)) &&
-           endlich(Knotenlasten, std::clamp(AnzKnoten, 0, MaxKnoten)) &&
-           endlich(Elementlasten, std::clamp(AnzElemente, 0, MaxElemente));
 }
 
 bool IstGelistet(std::int16_t n)
@@ -260,6 +241,18 @@ bool SchreibeLastfalldateien()
     return true;
 }
 
+bool LastenBrauchbar()
+{
+    const Lastfallkopfsatz& k = Lastfallkopf;
+    auto alle = [](const auto* tabelle, int anzahl) {
+        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzBrauchbar(s); });
+    };
+    return KopfBrauchbar(k) && alle(Punktlasten, k.AnzPunktlasten) && alle(Linienlasten, k.AnzLinienlasten) &&
+           (k.RandlastenVorhanden == 0 || alle(Randlasten, k.AnzRandlasten)) &&
+           SaetzeEndlich(Knotenlasten + 1, std::clamp(AnzKnoten, 0, MaxKnoten)) &&
+           SaetzeEndlich(Elementlasten + 1, std::clamp(AnzElemente, 0, MaxElemente));
+}
+
 bool UngeleseneLoeserdateien(std::int16_t n)
 {
     if (n < 1 || n > MaxLastfaelle || LoeserdateienGelesen[n] || IstGelistet(n))
@@ -300,7 +293,7 @@ int SchreibeLastfall()
         if (!HaengeAn(dateien, Utf8ZuCp1252(zeile)))
             MeldeAnlegefehler(dateien);
     }
-    SchreibeD2(Lastfallkopf.LFNr);
+    ErsetzeD2Block(Lastfallkopf.LFNr, false);
 
     const std::string lastd = Positionspfad(Datei::Lastd);
     Bytes b;

@@ -27,6 +27,11 @@ namespace last {
 // count lies outside its table or a load is no finite number).
 int SpeichereLastfall();
 
+// Every count of the header within its table and every load of the current
+// case a usable number (finite; boundary loads on a segment of the table,
+// of a kind 0..4; line loads of 0..10 pieces).
+bool LastenBrauchbar();
+
 // True when the solver's load files of case n (KNOTEN2LF<n>, ELEMENTE2LF<n>)
 // exist although the directory does not list n and this run has neither
 // read nor written them: a store would replace loads nobody has seen.

@@ -225,9 +225,10 @@ private:
         switch (f.art) {
         case Feldart::F32: {
             // beyond the float range: an infinity of the same sign
+            const float unendlich = std::numeric_limits<float>::infinity();
             const float w = std::fabs(r) <= std::numeric_limits<float>::max() || !std::isfinite(r)
                                 ? static_cast<float>(r)
-                                : std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(r > 0 ? 1 : -1));
+                                : (r > 0 ? unendlich : -unendlich);
             Lege(b, stelle, w);
             return FormatiereC("Satz %zu, Stelle %zu: %g (float)", satz + 1, f.stelle, static_cast<double>(w));
         }
