@@ -26,6 +26,7 @@
 #include "Eingabehilfen.h"
 #include "Import.h"
 #include "Lastzeichnung.h"
+#include "Zeilenschaden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,77 +305,28 @@ private:
     std::string Textschaden(Bytes& b, bool echo)
     {
         std::vector<std::string> z = TeileInZeilen(b);
-        const int n = static_cast<int>(z.size());
-        auto zeile = [&](int i) -> std::string& { return z[static_cast<std::size_t>(i)]; };
+        auto zahl = [this](int m) { return Zahl(m); };
         std::string was;
         switch (Zahl(12)) {
         case 0: return Rohschaden(b);
-        case 1:
-            if (n >= 2) {
-                const int i = Zahl(n), j = Zahl(n);
-                std::swap(zeile(i), zeile(j));
-                was = FormatiereC("Zeilen %d und %d vertauscht", i + 1, j + 1);
-            }
+        case 1: was = VertauscheZeilen(z, zahl); break;
+        case 2:
+            was = FuegeZeileEin(z, zahl, [&]() -> std::string {
+                const std::string k = std::to_string(1 + Zahl(3));
+                switch (Zahl(4)) {
+                case 0: return Wort();
+                case 1: return z.empty() ? "" : z[static_cast<std::size_t>(Zahl(static_cast<int>(z.size())))];
+                case 2: return echo ? "LF " + k : " Lastfall " + k + " : neu";
+                default: return echo ? "TITEL" : " " + std::string(74, '-');
+                }
+            });
             break;
-        case 2: {
-            const int i = Zahl(n + 1);
-            const int k = 1 + Zahl(3);
-            std::string neu;
-            switch (Zahl(4)) {
-            case 0: neu = Wort(); break;
-            case 1: neu = n ? zeile(Zahl(n)) : ""; break;
-            case 2: neu = echo ? "LF " + std::to_string(k) : " Lastfall " + std::to_string(k) + " : neu"; break;
-            default: neu = echo ? "TITEL" : " " + std::string(74, '-'); break;
-            }
-            z.insert(z.begin() + i, neu);
-            was = FormatiereC("Zeile \"%s\" vor %d", neu.c_str(), i + 1);
-            break;
-        }
-        case 3:
-            if (n) {
-                const int i = Zahl(n);
-                z.erase(z.begin() + i);
-                was = FormatiereC("Zeile %d entfernt", i + 1);
-            }
-            break;
+        case 3: was = EntferneZeile(z, zahl); break;
         case 4:
         case 5:
-        case 6:
-            if (n) {  // a word of a line
-                const int i = Zahl(n);
-                std::vector<std::string> w;
-                std::string wort;
-                for (char c : zeile(i) + " ") {
-                    if (c == ' ') {
-                        if (!wort.empty())
-                            w.push_back(wort);
-                        wort.clear();
-                    } else {
-                        wort += c;
-                    }
-                }
-                const int k = Zahl(static_cast<int>(w.size()) + 1);
-                const std::string neu = Wort();
-                if (k == static_cast<int>(w.size()))
-                    w.push_back(neu);
-                else
-                    w[static_cast<std::size_t>(k)] = neu;
-                std::string t = echo ? "" : " ";
-                for (const std::string& x : w)
-                    t += (t.empty() || t == " " ? "" : " ") + x;
-                zeile(i) = t;
-                was = FormatiereC("Zeile %d Wort %d = \"%s\"", i + 1, k + 1, neu.c_str());
-            }
-            break;
-        case 7:
-            if (n) {
-                const int i = Zahl(n);
-                z.insert(z.begin() + i, zeile(i));
-                was = FormatiereC("Zeile %d doppelt", i + 1);
-            }
-            break;
-        default:
-            return Blockschaden(b, echo);
+        case 6: was = ErsetzeWort(z, zahl, [this] { return Wort(); }, echo ? "" : " ", " ", false); break;
+        case 7: was = VerdoppleZeile(z, zahl); break;
+        default: return Blockschaden(b, echo);
         }
         std::string t;
         for (const std::string& x : z)

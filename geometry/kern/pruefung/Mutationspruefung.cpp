@@ -32,6 +32,7 @@
 #include "Regelnetz.h"
 #include "Testposition.h"
 #include "Zeichnungsdateien.h"
+#include "Zeilenschaden.h"
 #include "Zustand.h"
 
 #include <cmath>
@@ -206,6 +207,7 @@ public:
                 zeilen.push_back(z);
         }
         const int n = static_cast<int>(zeilen.size());
+        auto zahl = [this](int m) { return Zahl(m); };
         std::string was;
         switch (Zahl(10)) {
         case 0: {  // a byte
@@ -221,63 +223,16 @@ public:
             b.resize(static_cast<std::size_t>(i));
             return FormatiereC("abgeschnitten bei %d", i);
         }
-        case 2:
-            if (n >= 2) {
-                const int i = Zahl(n), j = Zahl(n);
-                std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]);
-                was = FormatiereC("Zeilen %d und %d vertauscht", i + 1, j + 1);
-            }
+        case 2: was = VertauscheZeilen(zeilen, zahl); break;
+        case 3:
+            was = FuegeZeileEin(zeilen, zahl,
+                                [&] { return Zahl(2) ? Wort() : (n ? zeilen[static_cast<std::size_t>(Zahl(n))] : ""); });
             break;
-        case 3: {
-            const int i = Zahl(n + 1);
-            const std::string neu = Zahl(2) ? Wort() : (n ? zeilen[static_cast<std::size_t>(Zahl(n))] : "");
-            zeilen.insert(zeilen.begin() + i, neu);
-            was = FormatiereC("Zeile \"%s\" vor %d", neu.c_str(), i + 1);
-            break;
-        }
-        case 4:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.erase(zeilen.begin() + i);
-                was = FormatiereC("Zeile %d entfernt", i + 1);
-            }
-            break;
+        case 4: was = EntferneZeile(zeilen, zahl); break;
         case 5:
         case 6:
-        case 7:
-            if (n) {  // a word
-                const int i = Zahl(n);
-                std::vector<std::string> w;
-                std::string z, wort;
-                for (char c : zeilen[static_cast<std::size_t>(i)] + " ")
-                    if (c == ' ') {
-                        if (!wort.empty())
-                            w.push_back(wort);
-                        wort.clear();
-                    } else {
-                        wort += c;
-                    }
-                if (w.empty())
-                    w.push_back("");
-                const int k = Zahl(static_cast<int>(w.size()) + 1);
-                const std::string neu = Wort();
-                if (k == static_cast<int>(w.size()))
-                    w.push_back(neu);
-                else
-                    w[static_cast<std::size_t>(k)] = neu;
-                for (const auto& x : w)
-                    z += (z.empty() ? "" : "  ") + x;
-                zeilen[static_cast<std::size_t>(i)] = z;
-                was = FormatiereC("Zeile %d Wort %d = \"%s\"", i + 1, k + 1, neu.c_str());
-            }
-            break;
-        case 8:
-            if (n) {
-                const int i = Zahl(n);
-                zeilen.insert(zeilen.begin() + i, zeilen[static_cast<std::size_t>(i)]);
-                was = FormatiereC("Zeile %d doppelt", i + 1);
-            }
-            break;
+        case 7: was = ErsetzeWort(zeilen, zahl, [this] { return Wort(); }, "", "  ", true); break;
+        case 8: was = VerdoppleZeile(zeilen, zahl); break;
         default: {  // a keyword line gets a blank, or loses its block
             std::vector<int> schluessel;
             for (int i = 0; i < n; ++i)
