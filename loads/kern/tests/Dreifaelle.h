@@ -8,6 +8,11 @@
 // "Rand n" on segment n of boundary 1. The file Gleichlast, of which a
 // position has one, holds the uniform load of case 1, which the editor
 // opens first.
+//
+// Beside the fixture, what the tests and the mutation run check the files
+// with, independently of the editor's readers: the blocks of the listing and
+// the echo, and the numbers that are no finite numbers in what a store of a
+// case wrote.
 
 #include "Lasttesthilfen.h"
 
