@@ -56,17 +56,23 @@ std::int16_t WaehleLastfall()
 // The directory as far as it can be read. Its entries 1..AnzLF that name a
 // case 1..99 not listed before are kept with their rows. When anything is
 // wrong (the count, the number of stress-point sets, an entry, a number
-// after the count, a short file: beschaedigt), every case whose header is
-// stored but that no kept entry lists is listed again: in the place of a
-// damaged entry (with its row) or at the end. So a damaged entry loses no
-// case, and the next store writes the mended directory.
+// after the count, a short file, a case whose header is stored but that no
+// entry lists: beschaedigt), every stored case that no kept entry lists is
+// listed again: in the place of a damaged entry, or else of an entry whose
+// case has no stored header (a number changed by the damage), with its row,
+// or at the end. So a damaged entry loses no stored case, and the next
+// store writes the mended directory.
 Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& beschaedigt)
 {
     const bool anzahlGut = v.AnzLF >= 0 && v.AnzLF <= MaxLastfaelle;
     const int anz = anzahlGut ? v.AnzLF : MaxLastfaelle;
     beschaedigt = beschaedigt || !anzahlGut || v.AnzSaetze < 0 || v.AnzSaetze > 9;
+    bool gespeichert[MaxLastfaelle + 1] = {};
+    for (int n = 1; n <= MaxLastfaelle; ++n)
+        gespeichert[n] = DateiVorhanden(Fallpfad(Datei::Pl, n));
     bool gelistet[MaxLastfaelle + 1] = {};
     bool lesbar[MaxLastfaelle + 1] = {};
+    int unlesbar = 0;
     for (int i = 1; i <= MaxLastfaelle; ++i) {
         const int n = v.LFNr[i];
         lesbar[i] = i <= anz && n >= 1 && n <= MaxLastfaelle && !gelistet[n];
@@ -74,17 +80,23 @@ Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& besc
             gelistet[n] = true;
         else if (i <= anz || n != 0)
             beschaedigt = true;
+        if (!lesbar[i] && i <= anz)
+            ++unlesbar;
     }
+    std::vector<std::int16_t> fehlend;
+    for (int n = 1; n <= MaxLastfaelle; ++n)
+        if (gespeichert[n] && !gelistet[n])
+            fehlend.push_back(static_cast<std::int16_t>(n));
+    if (!fehlend.empty())
+        beschaedigt = true;
     if (!beschaedigt)
         return v;
 
-    std::vector<std::int16_t> fehlend;
-    for (int n = 1; n <= MaxLastfaelle; ++n)
-        if (!gelistet[n] && DateiVorhanden(Fallpfad(Datei::Pl, n)))
-            fehlend.push_back(static_cast<std::int16_t>(n));
     Lastfallverzeichnis w;
     w.AnzSaetze = std::clamp<std::int16_t>(v.AnzSaetze, 0, 9);
     std::copy(std::begin(v.SatzNr), std::end(v.SatzNr), std::begin(w.SatzNr));
+    // entries without a stored header that give way to stored cases
+    int ohneKopfWeichen = std::max(0, static_cast<int>(fehlend.size()) - unlesbar);
     std::size_t naechster = 0;
     auto uebernimm = [&](int i, std::int16_t n) {
         const int j = ++w.AnzLF;
@@ -95,9 +107,14 @@ Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& besc
         }
     };
     for (int i = 1; i <= anz; ++i) {
-        if (lesbar[i])
+        const bool weicht = lesbar[i] && !gespeichert[v.LFNr[i]] && ohneKopfWeichen > 0;
+        if (lesbar[i] && !weicht) {
             uebernimm(i, v.LFNr[i]);
-        else if (naechster < fehlend.size())
+            continue;
+        }
+        if (weicht)
+            --ohneKopfWeichen;
+        if (naechster < fehlend.size())
             uebernimm(i, fehlend[naechster++]);
     }
     while (naechster < fehlend.size())

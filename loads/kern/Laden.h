@@ -48,11 +48,12 @@ bool LeseModell();
 // PARAMETER (counts checked) and INFO.
 bool LeseParameter();
 // DIARY.<position> into LFVerzeichnis. A damaged one (counts or numbers
-// outside their ranges, a number twice, too short) gives "Die Datei
-// DIARY.<position> ist beschädigt." (false) and keeps what it can: its
-// readable entries with their rows, and every case whose header PL is
-// stored but that no readable entry lists, in a damaged entry's place or at
-// the end. A missing one lists the cases whose header is stored (with a
+// outside their ranges, a number twice, too short, a case whose header PL is
+// stored not listed) gives "Die Datei DIARY.<position> ist beschädigt."
+// (false) and keeps what it can: its readable entries with their rows, and
+// every case whose header is stored but that no readable entry lists, in
+// the place of a damaged entry or of an entry without a stored header, or
+// at the end. A missing one lists the cases whose header is stored (with a
 // note when there are any), else it is empty.
 bool LeseVerzeichnis();
 void LeseKnoten1(std::int32_t n);

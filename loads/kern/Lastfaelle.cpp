@@ -90,9 +90,13 @@ void LoescheLastfalldateien(std::int16_t n)
 {
     Bytes b;
     Lastfallkopfsatz kopf;
-    if (!LeseDatei(Fallpfad(Datei::Pl, n), b) || !LeseKopf(b, kopf))
+    if (!LeseDatei(Fallpfad(Datei::Pl, n), b))
         return;
+    // A damaged header goes too (a header left behind would list the case
+    // again); the lists it would name stay.
     EntferneDatei(Fallpfad(Datei::Pl, n));
+    if (!LeseKopf(b, kopf))
+        return;
     if (kopf.RandlastenVorhanden)
         EntferneDatei(Fallpfad(Datei::Eload, n));
     if (kopf.AnzPunktlasten > 0)

@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         SVerzeichnisschaden{"Eintrag3Negativ", [](Bytes& b) { SetzeEintrag(b, 3, -1); }, {0, 0, 1}},
         SVerzeichnisschaden{"Eintrag1Null", [](Bytes& b) { SetzeEintrag(b, 1, 0); }, {0, 0, 1}},
         SVerzeichnisschaden{"Eintrag3Doppelt", [](Bytes& b) { SetzeEintrag(b, 3, 2); }, {0, 0, 1}},
+        // a number of a case without a stored header, case 1 no longer named
+        SVerzeichnisschaden{"Eintrag1Ist10", [](Bytes& b) { SetzeEintrag(b, 1, 10); }, {0, 0, 1}},
         SVerzeichnisschaden{"AnzahlUeber99", [](Bytes& b) { b[0] = 150; }, {0, 0, 1}},
         SVerzeichnisschaden{"AnzahlNegativ", [](Bytes& b) { b[0] = b[1] = 0xFF; }, {0, 0, 1}},
         // the entry after the count is listed again, its row is not known
