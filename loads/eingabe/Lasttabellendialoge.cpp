@@ -107,7 +107,7 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
             double& ziel = Wert(art, r, c);
             if (ziel != w)
                 geaendert = true;
-            ziel = std::isfinite(w) ? w : 0.0;
+            ziel = std::fabs(w) <= MaxLastwert ? w : 0.0;
         }
         if (art == Lasttabelle::Elementlasten) {
             const float px = static_cast<float>(Elementlasten[r].flaechenlast[1]);

@@ -55,23 +55,23 @@ bool KopfBrauchbar(const Lastfallkopfsatz& k)
 {
     return k.AnzPunktlasten >= 0 && k.AnzPunktlasten <= MaxPunktlasten && k.AnzLinienlasten >= 0 &&
            k.AnzLinienlasten <= MaxLinienlasten && k.AnzRandlasten >= 0 && k.AnzRandlasten <= MaxRandlasten &&
-           k.AnzTeilpunkte >= 0 && k.AnzTeilpunkte <= MaxLinienlasten * MaxTeile && std::isfinite(k.gx) &&
-           std::isfinite(k.gy);
+           k.AnzTeilpunkte >= 0 && k.AnzTeilpunkte <= MaxLinienlasten * MaxTeile && std::fabs(k.gx) <= MaxLastwert &&
+           std::fabs(k.gy) <= MaxLastwert;
 }
 
 bool SatzBrauchbar(const Punktlastsatz& p)
 {
-    return SatzEndlich(p);
+    return SatzInnerhalb(p, MaxLastwert);
 }
 
 bool SatzBrauchbar(const Linienlastsatz& l)
 {
-    return SatzEndlich(l) && l.AnzTeile >= 0 && l.AnzTeile <= MaxTeile;
+    return SatzInnerhalb(l, MaxLastwert) && l.AnzTeile >= 0 && l.AnzTeile <= MaxTeile;
 }
 
 bool SatzBrauchbar(const Randlastsatz& r)
 {
-    return SatzEndlich(r) && r.Rand >= 1 && r.Rand <= MaxRaender && r.Abschnitt >= 1 &&
+    return SatzInnerhalb(r, MaxLastwert) && r.Rand >= 1 && r.Rand <= MaxRaender && r.Abschnitt >= 1 &&
            r.Abschnitt <= MaxAbschnitte && r.Typ >= TypKeiner && r.Typ <= TypRxUy;
 }
 

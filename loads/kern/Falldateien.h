@@ -39,8 +39,9 @@ std::string Falldateipfad(const std::string& verzeichnis, Datei datei, const std
 std::string Beschaedigt(const std::string& pfad);
 
 // Whether a header or a record read from a file can be used: counts within
-// the tables, every number finite, boundary and segment numbers within the
-// table, kinds of boundary loads 0..4, line loads of 0..10 pieces.
+// the tables, every number finite and within ±MaxLastwert, boundary and
+// segment numbers within the table, kinds of boundary loads 0..4, line
+// loads of 0..10 pieces.
 bool KopfBrauchbar(const Lastfallkopfsatz& kopf);
 bool SatzBrauchbar(const Punktlastsatz& p);
 bool SatzBrauchbar(const Linienlastsatz& l);

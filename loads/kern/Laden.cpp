@@ -132,7 +132,7 @@ void LeseGleichlast()
     Gleichlastsatz g;
     CBinaerLeser l(b);
     LeseSatz(l, g);
-    if (!SatzEndlich(g)) {
+    if (!SatzInnerhalb(g, MaxLastwert)) {
         Meldung(Beschaedigt(pfad), "Dateifehler");
         return;
     }
@@ -142,8 +142,9 @@ void LeseGleichlast()
 }
 
 // Records 1..n of a solver load file into the table, the others zero. A
-// file with a number that is not finite is not taken: its message, and the
-// table stays zero. True when the file was taken or is missing.
+// file with a number that is not finite or beyond ±MaxLastwert is not
+// taken: its message, and the table stays zero. True when the file was
+// taken or is missing.
 template <typename Satz>
 bool LeseLoeserdatei(const std::string& pfad, Satz* tabelle, int n)
 {
@@ -151,7 +152,7 @@ bool LeseLoeserdatei(const std::string& pfad, Satz* tabelle, int n)
     Bytes b;
     if (!LeseDatei(pfad, b))
         return true;
-    if (SaetzeEndlich(tabelle + 1, LeseSaetze(b, tabelle, n)))
+    if (SaetzeInnerhalb(tabelle + 1, LeseSaetze(b, tabelle, n), MaxLastwert))
         return true;
     std::fill(tabelle + 1, tabelle + 1 + n, Satz{});
     Meldung(Beschaedigt(pfad), "Dateifehler");

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace last {
 
@@ -177,9 +178,17 @@ void MerkeRandabschnittszustand(const Randlastsatz& r)
 
 float BildeLastsumme()
 {
-    // Each addition in extended precision, the sum stored back as float32.
+    // Each addition in extended precision, the sum stored back as float32
+    // (beyond its range as an infinity, which the conversion alone would
+    // leave undefined).
     float summe = 0.0f;
-    auto addiere = [&summe](long double w) { summe = static_cast<float>(static_cast<long double>(summe) + w); };
+    auto addiere = [&summe](long double w) {
+        const long double s = static_cast<long double>(summe) + w;
+        constexpr long double grenze = std::numeric_limits<float>::max();
+        summe = s > grenze ? std::numeric_limits<float>::infinity()
+                : s < -grenze ? -std::numeric_limits<float>::infinity()
+                              : static_cast<float>(s);
+    };
     const int nk = std::clamp(AnzKnoten, 0, MaxKnoten);
     for (int i = 1; i <= nk; ++i)
         for (int j = 1; j <= 2; ++j)

@@ -249,8 +249,8 @@ bool LastenBrauchbar()
     };
     return KopfBrauchbar(k) && alle(Punktlasten, k.AnzPunktlasten) && alle(Linienlasten, k.AnzLinienlasten) &&
            (k.RandlastenVorhanden == 0 || alle(Randlasten, k.AnzRandlasten)) &&
-           SaetzeEndlich(Knotenlasten + 1, std::clamp(AnzKnoten, 0, MaxKnoten)) &&
-           SaetzeEndlich(Elementlasten + 1, std::clamp(AnzElemente, 0, MaxElemente));
+           SaetzeInnerhalb(Knotenlasten + 1, std::clamp(AnzKnoten, 0, MaxKnoten), MaxLastwert) &&
+           SaetzeInnerhalb(Elementlasten + 1, std::clamp(AnzElemente, 0, MaxElemente), MaxLastwert);
 }
 
 bool UngeleseneLoeserdateien(std::int16_t n)

@@ -28,8 +28,8 @@ namespace last {
 int SpeichereLastfall();
 
 // Every count of the header within its table and every load of the current
-// case a usable number (finite; boundary loads on a segment of the table,
-// of a kind 0..4; line loads of 0..10 pieces).
+// case a usable number (within ±MaxLastwert; boundary loads on a segment of
+// the table, of a kind 0..4; line loads of 0..10 pieces).
 bool LastenBrauchbar();
 
 // True when the solver's load files of case n (KNOTEN2LF<n>, ELEMENTE2LF<n>)

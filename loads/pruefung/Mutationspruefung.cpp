@@ -465,11 +465,13 @@ int main(int argc, char** argv)
         std::printf("Die gültige Position lässt sich nicht anlegen.\n");
         return 1;
     }
+    const Bytes gleichlast = Inhalt(u.verzeichnis + "Gleichlast");
     SetzeFall(1, "Fall 1");
     last::Knotenlasten[15].knotenlast[2] = -4.0;
     if (last::SpeichereLastfall() != 1)
         return 1;
     Dateien gut = LiesOrdner(u.verzeichnis);
+    gut["Gleichlast"] = gleichlast;
     gut["ACADLAST" + k_Endung] = gut["ECHO_L" + k_Endung];
     {
         Bytes e;

@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(last::Elementlasten[7].flaechenlast[2], -2.0);
               },
               1},
+        // beyond the float range (the change sum's): no value, 0
+        SFall{"RiesigerWertIstNull", Lasttabelle::Knotenlasten, [] { last::Knotenlasten[3].knotenlast[1] = 2; },
+              [](last::STabellentexte& t) { t.zellen[3][3] = "1e300"; },
+              [] { EXPECT_EQ(last::Knotenlasten[3].knotenlast[1], 0.0); }, 1},
         SFall{"KantenSpalten", Lasttabelle::Linienlasten, {},
               [](last::STabellentexte& t) {
                   t.zellen[4][3] = "5";

@@ -145,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         SZahlfall{"GleichlastNaN", [](auto& p, auto&) { Setze(p + "Gleichlast", 8, k_NaN); }, "Gleichlast",
                   [] { EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0); }},
+        // finite, but beyond the float range: 1e300 kN/m² times the plate's
+        // 8 m² is no number the listing can show
+        SZahlfall{"GleichlastRiesig", [](auto& p, auto&) { Setze(p + "Gleichlast", 0, 1e300); }, "Gleichlast",
+                  [] { EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0); }},
+        SZahlfall{"KnotenlastRiesig", [](auto& p, auto&) { Setze(p + "KNOTEN2LF1", 14 * 72 + 40, -1e300); },
+                  "KNOTEN2LF1", [] { EXPECT_EQ(Knotenlasten[15].knotenlast[2], 0.0); }},
         // EXTENSIO (10 doubles, extents at 5..8): not used, the extents of
         // the nodes stand
         SZahlfall{"ExtensioVerkehrt",
