@@ -59,6 +59,11 @@ nicht_leer() {
   done
 }
 
+# True when the window $1 has the title $2.
+titel_ist() {
+  [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]
+}
+
 # True when the file $1 no longer has the modification time $2 (stat %y).
 geaendert_seit() {
   [ "$(stat -c %y "$1")" != "$2" ]
@@ -104,7 +109,10 @@ unter_x() {
 
   # a new case: the drawing shows the bare mesh
   xdotool key ctrl+n
-  warte_auf_fenster fenster "$NEUER_FALL" "Nach Strg+N fehlt der Titel \"$NEUER_FALL\"."
+  if ! warte_bis 10 titel_ist "$fenster" "$NEUER_FALL"; then
+    echo "Nach Strg+N fehlt der Titel \"$NEUER_FALL\"." >&2
+    return 1
+  fi
   sleep 1
   bildschirmfoto "$bild"
 
