@@ -2,7 +2,10 @@
 # End-to-end test of the load editor under a real X server: writes the
 # example position (32 x 16 elements of 0.25 m over 8 x 4 m) into a
 # temporary folder and starts the editor on it from a working folder of its
-# own. With the mouse: the element-load button of the tool bar, a click into
+# own. The editor opens the example's load case 1; Ctrl+S without an edit
+# leaves its solver load files as they were; Ctrl+N starts a new case (the
+# example's uniform load, which would hide the element loads, goes with it).
+# With the mouse: the element-load button of the tool bar, a click into
 # the element above and right of the plate's centre, "1" and Enter in the
 # element-load dialog; a screenshot must show that element dark grey
 # (RGB 142) and its left neighbour light grey (RGB 192). With the keys: the
@@ -19,7 +22,8 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb-hilfen.sh"
 [ -z "${SPUR:-}" ] || set -x
 
-TITEL="Position BEISPIEL  LF"
+TITEL="Position BEISPIEL  LF 1"
+NEUER_FALL="Position BEISPIEL  LF NEU"
 ELEMENTDIALOG="Elementlast"
 FLAECHENDIALOG="Flächenlast über die ganze Scheibe"
 LINIENTABELLE="Linienlasten"
@@ -55,6 +59,16 @@ nicht_leer() {
   done
 }
 
+# True when the window $1 has the title $2.
+titel_ist() {
+  [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]
+}
+
+# True when the file $1 no longer has the modification time $2 (stat %y).
+geaendert_seit() {
+  [ "$(stat -c %y "$1")" != "$2" ]
+}
+
 # True when the element loads $1 carry 5 at edge 2 (tx) of elements 4 and 8
 # and 0 there in all others: kantenlast[2][1] is value 10 of each record
 # (field 11).
@@ -70,6 +84,35 @@ unter_x() {
 
   local fenster
   starte_auf_beispiel pid fenster "$programm" "$arbeit" "$daten" "$TITEL"
+  sleep 1
+
+  # Ctrl+S of the example's case without an edit: the solver's load files
+  # keep their bytes (the store writes DIARY anew, marking the case stored)
+  local datei
+  for datei in KNOTEN2LF1 ELEMENTE2LF1; do
+    cp "${position}$datei" "${arbeit}vorher.$datei"
+  done
+  local diary_zeit
+  diary_zeit=$(stat -c %y "${position}DIARY.BEISPIEL")
+  xdotool windowfocus --sync "$fenster"
+  xdotool key ctrl+s
+  if ! warte_bis 10 geaendert_seit "${position}DIARY.BEISPIEL" "$diary_zeit"; then
+    echo "Strg+S hat den Lastfall des Beispiels nicht gespeichert." >&2
+    return 1
+  fi
+  for datei in KNOTEN2LF1 ELEMENTE2LF1; do
+    if ! cmp -s "${arbeit}vorher.$datei" "${position}$datei"; then
+      echo "Strg+S ohne Eingabe hat $datei des Beispiels verändert." >&2
+      return 1
+    fi
+  done
+
+  # a new case: the drawing shows the bare mesh
+  xdotool key ctrl+n
+  if ! warte_bis 10 titel_ist "$fenster" "$NEUER_FALL"; then
+    echo "Nach Strg+N fehlt der Titel \"$NEUER_FALL\"." >&2
+    return 1
+  fi
   sleep 1
   bildschirmfoto "$bild"
 

@@ -3,11 +3,12 @@
 
 # Waits up to 20 s for a window whose title matches $2 and stores the id of
 # the newest such window in the variable named $1; fails with the message $3
-# when none appeared. Gives the window the keyboard: without a window manager
-# nothing gives a new window the keyboard.
+# when none appeared. Only a window on the screen counts: one that has its
+# title but is not shown yet cannot take the keyboard. Gives the window the
+# keyboard: without a window manager nothing gives a new window the keyboard.
 warte_auf_fenster() {
   local -n _fenster_id=$1
-  _fenster_id=$(timeout 20 xdotool search --sync --name "$2" | tail -n 1)
+  _fenster_id=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | tail -n 1)
   if [ -z "$_fenster_id" ]; then
     echo "$3" >&2
     return 1

@@ -5,9 +5,11 @@
 // that a failure never leaves a half-written file.
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -132,6 +134,49 @@ void FelderVon(F& f, T (&feld)[N])
         else
             f(w);
     }
+}
+
+// Visits the fields of records (through their field lists) and notes
+// whether every floating-point one lies within ±grenze (by default: is
+// finite; a NaN never does).
+struct CEndlichkeit {
+    bool endlich = true;
+    double grenze = std::numeric_limits<double>::max();
+    template <typename T>
+    void operator()(const T& w)
+    {
+        if constexpr (std::is_floating_point_v<T>)
+            endlich = endlich && std::fabs(static_cast<double>(w)) <= grenze;
+    }
+    void Luecke(std::size_t) {}
+};
+
+// True when every floating-point field of the record lies within ±grenze.
+template <typename Satz>
+bool SatzInnerhalb(const Satz& satz, double grenze)
+{
+    CEndlichkeit pruefer;
+    pruefer.grenze = grenze;
+    Satz::Felder(pruefer, satz);
+    return pruefer.endlich;
+}
+
+// True when every floating-point field of the record is finite.
+template <typename Satz>
+bool SatzEndlich(const Satz& satz)
+{
+    return SatzInnerhalb(satz, std::numeric_limits<double>::max());
+}
+
+// True when every floating-point field of the n records from erster on
+// lies within ±grenze.
+template <typename Satz>
+bool SaetzeInnerhalb(const Satz* erster, int n, double grenze)
+{
+    for (int i = 0; i < n; ++i)
+        if (!SatzInnerhalb(erster[i], grenze))
+            return false;
+    return true;
 }
 
 template <typename Satz>

@@ -1,7 +1,7 @@
 #pragma once
 // The damages of the mutation runs, on the bytes of a file or on its lines:
 // a byte changed, the file cut or given a tail, two lines swapped, a line
-// dropped, doubled or inserted. Each returns what it did, for the report of
+// dropped, doubled or inserted, a word of a line replaced. Each returns what it did, for the report of
 // a case; the random numbers come from one seeded source, so a run repeats.
 
 #include "BinaerIO.h"
@@ -16,8 +16,8 @@ class CDateischaden {
 public:
     explicit CDateischaden(unsigned saat) : m_Zufall(saat) {}
 
-    // 0 .. n - 1.
-    int Zahl(int n) { return static_cast<int>(m_Zufall() % static_cast<unsigned>(n)); }
+    // 0 .. n - 1 (0 when n is not positive).
+    int Zahl(int n) { return n <= 0 ? 0 : static_cast<int>(m_Zufall() % static_cast<unsigned>(n)); }
 
     // A byte at a random place: one of the characters given (when not empty,
     // in one case of four), else any value.
@@ -78,6 +78,42 @@ public:
         const int i = Zahl(static_cast<int>(zeilen.size()) + 1);
         zeilen.insert(zeilen.begin() + i, neu);
         return FormatiereC("Zeile \"%s\" vor %d", neu.substr(0, 40).c_str(), i + 1);
+    }
+
+    // A word of a line (its words split at blanks; one more place appends the
+    // word) becomes neu; the line is joined again from vorsatz and the words
+    // with trenner between them. A line without words has one empty word when
+    // leerIstWort is set, else none.
+    std::string ErsetzeWort(std::vector<std::string>& zeilen, const std::string& neu, const std::string& vorsatz,
+                            const std::string& trenner, bool leerIstWort)
+    {
+        if (zeilen.empty())
+            return {};
+        const int i = Zahl(static_cast<int>(zeilen.size()));
+        std::string& zeile = zeilen[static_cast<std::size_t>(i)];
+        std::vector<std::string> w;
+        std::string teil;
+        for (char c : zeile + " ") {
+            if (c == ' ') {
+                if (!teil.empty())
+                    w.push_back(teil);
+                teil.clear();
+            } else {
+                teil += c;
+            }
+        }
+        if (w.empty() && leerIstWort)
+            w.push_back("");
+        const int k = Zahl(static_cast<int>(w.size()) + 1);
+        if (k == static_cast<int>(w.size()))
+            w.push_back(neu);
+        else
+            w[static_cast<std::size_t>(k)] = neu;
+        std::string t;
+        for (const std::string& x : w)
+            t += (t.empty() ? "" : trenner) + x;
+        zeile = vorsatz + t;
+        return FormatiereC("Zeile %d Wort %d = \"%s\"", i + 1, k + 1, neu.c_str());
     }
 
 private:

@@ -426,6 +426,10 @@ void CTEXPA2View::OnOeffnen()
 
 bool CTEXPA2View::OnSpeichern()
 {
+    // Loads of case 1 on disk that this run has not seen stay unless the
+    // user agrees.
+    if (!DarfLoeserdateienSchreiben(1))
+        return false;
     Lastfallkopf.LFNr = 1;
     Lastfallkopf.LFKennung = Kennung(1);
     if (SpeichereLastfall() != 1)

@@ -22,7 +22,9 @@ std::optional<SEingabefehler> PruefeZahlentext(const std::string& text)
     const char* p = t.c_str();
     char* ende = nullptr;
     const double w = std::strtod(p, &ende);
-    if (std::isfinite(w) && std::isfinite(LeseZahl(text)))
+    // within the range of the float fields (the coordinates and loads of the
+    // lists; a load the store refuses beyond it)
+    if (std::fabs(w) <= MaxLastwert && std::fabs(LeseZahl(text)) <= MaxLastwert)
         return std::nullopt;
     return SEingabefehler{FormatiereC("Der Wert %s ist keine darstellbare Zahl.", text.c_str())};
 }

@@ -109,7 +109,8 @@ struct SEingabefehler {
     std::string titel = "Fehler";
 };
 
-// The text of a value field: refused when the number it holds is not finite.
+// The text of a value field: refused when the number it holds is not finite
+// or beyond ±MaxLastwert (the range of a float).
 std::optional<SEingabefehler> PruefeZahlentext(const std::string& text);
 // Every text of the list (first refusal).
 std::optional<SEingabefehler> PruefeZahlentexte(std::initializer_list<const std::string*> texte);

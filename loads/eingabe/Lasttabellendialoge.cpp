@@ -4,6 +4,7 @@
 #include "Eingabehilfen.h"
 #include "Lasttabellen.h"
 #include "Plattform.h"
+#include "Speichern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,7 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
             double& ziel = Wert(art, r, c);
             if (ziel != w)
                 geaendert = true;
-            ziel = std::isfinite(w) ? w : 0.0;
+            ziel = std::fabs(w) <= MaxLastwert ? w : 0.0;
         }
         if (art == Lasttabelle::Elementlasten) {
             const float px = static_cast<float>(Elementlasten[r].flaechenlast[1]);
@@ -127,9 +128,14 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
         const bool knoten = art == Lasttabelle::Knotenlasten;
         const std::string pfad = Loeserpfad(knoten ? Datei::Knoten2LF : Datei::Elemente2LF, Lastfallkopf.LFNr);
         const Bytes b = knoten ? SaetzeAlsBytes(Knotenlasten, Anzahl(art)) : SaetzeAlsBytes(Elementlasten, Anzahl(art));
-        if (!SchreibeOderMelde(pfad, b)) {
+        // unread loads on disk stay unless the user agrees; the input stays
+        // in the tables, marked unsaved
+        const std::int16_t n = Lastfallkopf.LFNr;
+        if (!DarfLoeserdateienSchreiben(n) || !SchreibeOderMelde(pfad, b)) {
             EingabeGeaendert = 1;
             gut = false;
+        } else if (n >= 1 && n <= MaxLastfaelle) {
+            LoeserdateienGelesen[n] = true;
         }
     }
     if (art == Lasttabelle::Elementlasten) {

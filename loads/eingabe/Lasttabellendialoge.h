@@ -7,8 +7,9 @@
 // current case (ELEMENTE2LF<n> or KNOTEN2LF<n>) at once.
 //
 // On OK a cell whose text is the one shown keeps its stored value exactly
-// (the table shows 2 or 4 decimals); an empty value cell counts as 0 and the
-// rows below are still read; the "Element" column is only shown. A new case
+// (the table shows 2 or 4 decimals); an empty value cell, and one that holds
+// no number within the float range, counts as 0 and the rows below are
+// still read; the "Element" column is only shown. A new case
 // without a number (LFNr 0) changes memory only. Any changed value marks the
 // input changed. Table 201 keeps the uniform load only while every element
 // carries the load of element 1 within 0.01 and that load is not zero;
@@ -42,8 +43,10 @@ STabellentexte BildeLasttabelle(Lasttabelle art);
 void LoescheTabellenwerte(Lasttabelle art, STabellentexte& t);
 // OK: the texts (as edited) against those shown into the load tables, the
 // file of the current case written. False after "Die Datei %s kann nicht
-// angelegt werden." (caption "Fehler") when the file could not be written;
-// the loads stay in memory and the input stays marked changed.
+// angelegt werden." (caption "Fehler") when the file could not be written,
+// or when the user keeps solver files this run has not read
+// (DarfLoeserdateienSchreiben); the loads stay in memory and the input
+// stays marked changed.
 bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const STabellentexte& neu);
 
 } // namespace last

@@ -11,7 +11,7 @@ namespace {
 
 std::string Oem(const std::string& utf8)
 {
-    return Utf8ZuCp850(utf8);
+    return EineZeile(Utf8ZuCp850(utf8));
 }
 
 std::string Wert(double w)
@@ -94,64 +94,28 @@ void SchreibeLastfallblock(std::string& t, std::int16_t n)
     }
 }
 
-int SucheEchoblock(const std::vector<std::string>& zeilen, int n, std::size_t ab)
+int EchoBlocknummer(const std::string& zeile)
 {
-    const std::string start = "LF " + std::to_string(n);
-    for (std::size_t i = ab; i < zeilen.size(); ++i) {
-        if (zeilen[i] == "TITEL") {
-            ++i;
-            continue;
-        }
-        if (zeilen[i] == start)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return zeile.starts_with("LF ") ? Fallnummer(zeile.substr(3)) : 0;
 }
 
-bool ErsetzeEchoBlock(std::int16_t n, std::int16_t nachfolger, bool entfernen)
+SBlockdatei ZerlegeEcho(const std::vector<std::string>& zeilen)
 {
-    const std::string pfad = Echopfad();
-    Bytes b;
-    const bool vorhanden = LeseDatei(pfad, b);
-    const std::vector<std::string> zeilen = Textzeilen(b);
-    const int anfang = SucheEchoblock(zeilen, n);
+    return ZerlegeBlockdatei(zeilen, EchoBlocknummer, "TITEL");
+}
+
+bool ErsetzeEchoBlock(std::int16_t n, bool entfernen)
+{
     std::string neu;
-    if (anfang < 0) {
-        if (entfernen)
-            return true;
-        neu = vorhanden ? Zeilentext(zeilen) : EchoKopfzeile() + "\n";
+    if (!entfernen)
         SchreibeLastfallblock(neu, n);
-    } else {
-        for (int i = 0; i < anfang; ++i)
-            neu += zeilen[static_cast<std::size_t>(i)] + "\n";
-        if (!entfernen)
-            SchreibeLastfallblock(neu, n);
-        if (nachfolger > 0) {
-            const int folge = SucheEchoblock(zeilen, nachfolger, static_cast<std::size_t>(anfang) + 1);
-            if (folge >= 0)
-                for (std::size_t i = static_cast<std::size_t>(folge); i < zeilen.size(); ++i)
-                    neu += zeilen[i] + "\n";
-        }
-    }
-    return SchreibeOderMelde(pfad, neu);
+    return SetzeBlockInDatei(Echopfad(), Datei::D2log, "Fehler beim Öffnen der Dateien ECHO_L und LNEU in LWRITE",
+                             ZerlegeEcho, EchoKopfzeile() + "\n", n, neu, neu, entfernen);
 }
 
 void SchreibeEcho(std::int16_t n)
 {
-    bool gefunden = false;
-    std::int16_t nachfolger = 0;
-    MerkeBlock(Datei::D2log, n, gefunden, nachfolger);
-    if (gefunden) {
-        ErsetzeEchoBlock(n, nachfolger, false);
-        return;
-    }
-    const std::string pfad = Echopfad();
-    std::string text;
-    if (!DateiVorhanden(pfad))
-        text = EchoKopfzeile() + "\n";
-    SchreibeLastfallblock(text, n);
-    if (!HaengeAn(pfad, text))
-        MeldeAnlegefehler(pfad);
+    ErsetzeEchoBlock(n, false);
 }
 
 } // namespace last

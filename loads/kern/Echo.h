@@ -6,9 +6,10 @@
 // page 850 ("Ä" = 0x8E). A block begins at the line "LF n" (whole number
 // compared); the line after TITEL is a title, never a block start. A block
 // is replaced in memory and the file written back whole under a temporary
-// name; a new block is appended.
+// name; a new block is appended. The blocks are found by their start lines,
+// never by the log D2LOG, which is written anew after every store.
 
-#include "Lasttabellen.h"
+#include "Liste.h"
 
 #include <cstdint>
 #include <string>
@@ -22,17 +23,19 @@ std::string EchoKopfzeile();
 // Appends the block of the current case under number n (code page 850).
 void SchreibeLastfallblock(std::string& ziel, std::int16_t n);
 
-// Index of the first line of the block of n, or -1; the line after each
-// TITEL line is skipped.
-int SucheEchoblock(const std::vector<std::string>& zeilen, int n, std::size_t ab = 0);
+// The case whose start line "LF n" this is, 0 when none.
+int EchoBlocknummer(const std::string& zeile);
+// The blocks of the echo's lines; the line after TITEL is a title, never a
+// block start.
+SBlockdatei ZerlegeEcho(const std::vector<std::string>& zeilen);
 
-// Replaces (or, with entfernen, drops) the block of n up to the start of the
-// successor's block, or to the end when the successor is 0. A file without a
-// block of n gets it appended. True when ECHO_L was written.
-bool ErsetzeEchoBlock(std::int16_t n, std::int16_t nachfolger, bool entfernen);
+// Replaces the block of n by the current case's (or drops every block of n
+// with entfernen); a file without a block of n gets it appended, a missing
+// file is created with its header line. The log D2LOG is written anew with
+// the blocks of the file. True when ECHO_L was written.
+bool ErsetzeEchoBlock(std::int16_t n, bool entfernen);
 
-// The echo part of a store: D2LOG kept in step, the block replaced or
-// appended (the file created with its header line when missing).
+// The echo part of a store.
 void SchreibeEcho(std::int16_t n);
 
 } // namespace last

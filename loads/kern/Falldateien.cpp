@@ -2,6 +2,8 @@
 
 #include "Eingabehilfen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace last {
@@ -11,11 +13,6 @@ namespace {
 std::string Fehlt(const std::string& pfad)
 {
     return FormatiereC("Der File %s fehlt", pfad.c_str());
-}
-
-std::string Beschaedigt(const std::string& pfad)
-{
-    return FormatiereC("Die Datei %s ist beschädigt.", pfad.c_str());
 }
 
 template <typename Satz>
@@ -43,32 +40,55 @@ std::vector<std::string> LeseNamen(const std::string& pfad, std::size_t anzahl)
 
 } // namespace
 
+std::string Beschaedigt(const std::string& pfad)
+{
+    return FormatiereC("Die Datei %s ist beschädigt.", pfad.c_str());
+}
+
 std::string Falldateipfad(const std::string& verzeichnis, Datei datei, const std::string& kennung,
                           const std::string& endung)
 {
     return verzeichnis + Dateiname(datei) + kennung + endung;
 }
 
+bool KopfBrauchbar(const Lastfallkopfsatz& k)
+{
+    return k.AnzPunktlasten >= 0 && k.AnzPunktlasten <= MaxPunktlasten && k.AnzLinienlasten >= 0 &&
+           k.AnzLinienlasten <= MaxLinienlasten && k.AnzRandlasten >= 0 && k.AnzRandlasten <= MaxRandlasten &&
+           k.AnzTeilpunkte >= 0 && k.AnzTeilpunkte <= MaxLinienlasten * MaxTeile && std::fabs(k.gx) <= MaxLastwert &&
+           std::fabs(k.gy) <= MaxLastwert;
+}
+
+bool SatzBrauchbar(const Punktlastsatz& p)
+{
+    return SatzInnerhalb(p, MaxLastwert);
+}
+
+bool SatzBrauchbar(const Linienlastsatz& l)
+{
+    return SatzInnerhalb(l, MaxLastwert) && l.AnzTeile >= 0 && l.AnzTeile <= MaxTeile;
+}
+
+bool SatzBrauchbar(const Randlastsatz& r)
+{
+    return SatzInnerhalb(r, MaxLastwert) && r.Rand >= 1 && r.Rand <= MaxRaender && r.Abschnitt >= 1 &&
+           r.Abschnitt <= MaxAbschnitte && r.Typ >= TypKeiner && r.Typ <= TypRxUy;
+}
+
 bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, const std::string& endung,
                    SFalldaten& daten, SLesefehler& fehler)
 {
     daten = SFalldaten{};
+    fehler = {};
     auto pfad = [&](Datei d) { return Falldateipfad(verzeichnis, d, kennung, endung); };
     Bytes b;
-    // A file of the case into b; false with the message when it is missing.
-    auto lies = [&](const std::string& p) {
-        if (LeseDatei(p, b))
-            return true;
-        fehler = {Fehlt(p), "Dateifehler"};
-        return false;
-    };
     const std::string pl = pfad(Datei::Pl);
-    if (!lies(pl))
+    if (!LeseDatei(pl, b)) {
+        fehler = {Fehlt(pl), "Dateifehler"};
         return false;
+    }
     Lastfallkopfsatz& k = daten.kopf;
-    if (!LeseKopf(b, k) || k.AnzPunktlasten < 0 || k.AnzPunktlasten > MaxPunktlasten ||
-        k.AnzLinienlasten < 0 || k.AnzLinienlasten > MaxLinienlasten || k.AnzRandlasten < 0 ||
-        k.AnzRandlasten > MaxRandlasten) {
+    if (!LeseKopf(b, k) || !KopfBrauchbar(k)) {
         fehler = {Beschaedigt(pl), "Dateifehler"};
         return false;
     }
@@ -76,37 +96,34 @@ bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, c
         k.AnzRandlasten = 0;
 
     // The records of one kind and their names: a count above 0 reads the
-    // file, checks each record and shortens the count to the records the
-    // file holds.
+    // file and shortens the count to the records it holds. A missing file,
+    // or one with a record that is no usable load, leaves this list empty
+    // (its count 0) with the first such message; the other lists are read.
     auto liesSaetze = [&](Datei datei, Datei namensdatei, auto& anzahl, auto& saetze,
-                          std::vector<std::string>& namen, auto gueltig) {
+                          std::vector<std::string>& namen) {
         if (anzahl <= 0)
-            return true;
+            return;
         const std::string p = pfad(datei);
-        if (!lies(p))
-            return false;
         using Satz = typename std::decay_t<decltype(saetze)>::value_type;
-        saetze = LeseListe<Satz>(b, anzahl);
-        for (const Satz& s : saetze)
-            if (!gueltig(s)) {
-                fehler = {Beschaedigt(p), "Dateifehler"};
-                return false;
-            }
+        SLesefehler f;
+        if (LeseDatei(p, b)) {
+            saetze = LeseListe<Satz>(b, anzahl);
+            if (!std::all_of(saetze.begin(), saetze.end(), [](const Satz& s) { return SatzBrauchbar(s); }))
+                f = {Beschaedigt(p), "Dateifehler"};
+        } else {
+            f = {Fehlt(p), "Dateifehler"};
+        }
+        if (f.Vorhanden()) {
+            saetze.clear();
+            if (!fehler.Vorhanden())
+                fehler = f;
+        }
         anzahl = static_cast<std::int16_t>(saetze.size());
         namen = LeseNamen(pfad(namensdatei), saetze.size());
-        return true;
     };
-    if (!liesSaetze(Datei::Source, Datei::Soutxt, k.AnzPunktlasten, daten.punkte, daten.punktnamen,
-                    [](const Punktlastsatz&) { return true; }) ||
-        !liesSaetze(Datei::Lload, Datei::Lltxt, k.AnzLinienlasten, daten.linien, daten.liniennamen,
-                    [](const Linienlastsatz& l) { return l.AnzTeile >= 0 && l.AnzTeile <= MaxTeile; }) ||
-        !liesSaetze(Datei::Eload, Datei::Eltxt, k.AnzRandlasten, daten.randlasten, daten.randnamen,
-                    [](const Randlastsatz& r) {
-                        return r.Rand >= 1 && r.Rand <= MaxRaender && r.Abschnitt >= 1 &&
-                               r.Abschnitt <= MaxAbschnitte;
-                    }))
-        return false;
-    fehler = {};
+    liesSaetze(Datei::Source, Datei::Soutxt, k.AnzPunktlasten, daten.punkte, daten.punktnamen);
+    liesSaetze(Datei::Lload, Datei::Lltxt, k.AnzLinienlasten, daten.linien, daten.liniennamen);
+    liesSaetze(Datei::Eload, Datei::Eltxt, k.AnzRandlasten, daten.randlasten, daten.randnamen);
     return true;
 }
 

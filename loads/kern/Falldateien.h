@@ -2,9 +2,9 @@
 // The load editor's own store of one load case, read back: the header PL and
 // the lists SOURCE/SOUTXT (point loads), LLOAD/LLTXT (free line loads) and
 // ELOAD/ELTXT (boundary loads with their names). Everything is read and
-// checked into a separate record first (counts within the tables, boundary
-// and segment numbers within 1..42 and 1..275, the list files present), so
-// that a damaged or missing file changes nothing of the current case.
+// checked into a separate record first (counts within the tables, every
+// number finite, boundary and segment numbers within 1..42 and 1..275, the
+// list files present), so that nothing of a damaged file reaches the tables.
 
 #include "Lasttabellen.h"
 
@@ -35,11 +35,25 @@ struct SLesefehler {
 std::string Falldateipfad(const std::string& verzeichnis, Datei datei, const std::string& kennung,
                           const std::string& endung);
 
+// "Die Datei <pfad> ist beschädigt."
+std::string Beschaedigt(const std::string& pfad);
+
+// Whether a header or a record read from a file can be used: counts within
+// the tables, every number finite and within ±MaxLastwert, boundary and
+// segment numbers within the table, kinds of boundary loads 0..4, line
+// loads of 0..10 pieces.
+bool KopfBrauchbar(const Lastfallkopfsatz& kopf);
+bool SatzBrauchbar(const Punktlastsatz& p);
+bool SatzBrauchbar(const Linienlastsatz& l);
+bool SatzBrauchbar(const Randlastsatz& r);
+
 // Reads the header and the lists of the case. Returns false with the
-// message in fehler when the header is missing ("Der File %s fehlt"), or a
-// file is damaged or missing although the header counts records in it. A
-// list file shorter than the count gives the records it holds (the count
-// follows).
+// message in fehler when the header is missing ("Der File %s fehlt") or
+// damaged; nothing of the case is read then. A list file that is damaged,
+// or missing although the header counts records in it, leaves that list
+// empty (its count 0) with the message in fehler, and the other lists are
+// read. A list file shorter than the count gives the records it holds (the
+// count follows).
 bool LeseFalldaten(const std::string& verzeichnis, const std::string& kennung, const std::string& endung,
                    SFalldaten& daten, SLesefehler& fehler);
 

@@ -9,10 +9,12 @@
 #include "Plattform.h"
 #include "Speichern.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace last {
@@ -74,6 +76,17 @@ const SKartenfeld& Feld(int karte, int feld)
     return Import.felder[karte][feld];
 }
 
+// The whole number of field feld of parsed card karte, when it is one
+// within [kleinste, groesste].
+bool Ganzzahl(int karte, int feld, std::int32_t kleinste, std::int32_t groesste, std::int32_t& wert)
+{
+    const SKartenfeld& f = Feld(karte, feld);
+    if (!f.ganzzahl || f.ganz < kleinste || f.ganz > groesste)
+        return false;
+    wert = f.ganz;
+    return true;
+}
+
 // A text cut to at most grenze characters (UTF-8, at a character boundary).
 std::string Gekuerzt(const std::string& utf8, int grenze)
 {
@@ -88,6 +101,18 @@ std::string Gekuerzt(const std::string& utf8, int grenze)
         ++i;
     }
     return utf8.substr(0, i);
+}
+
+// The word begins with a whole number other than 0 (an optional sign, then
+// digits of which one is not 0): as atoi reads it, without its overflow.
+bool BeginntMitZahlUngleichNull(const std::string& wort)
+{
+    std::size_t i = !wort.empty() && (wort[0] == '-' || wort[0] == '+') ? 1 : 0;
+    bool ziffer = false;
+    for (; i < wort.size() && std::isdigit(static_cast<unsigned char>(wort[i])); ++i)
+        if (wort[i] != '0')
+            ziffer = true;
+    return ziffer;
 }
 
 bool Blockfehler(int b, const char* grund)
@@ -176,7 +201,7 @@ std::int16_t OrdneLastkarten(int n, int anzSchluessel)
             ++c;
             continue;
         }
-        if (worte[1] == "LF" && anzahl >= 2 && std::atoi(worte[2].c_str()) != 0) {
+        if (worte[1] == "LF" && anzahl >= 2 && BeginntMitZahlUngleichNull(worte[2])) {
             if (Import.AnzBloecke() > 0)
                 Import.bloecke.back().letzte = c - 1;
             Import.bloecke.push_back({c, n});
@@ -217,12 +242,32 @@ std::string PruefeFeld(const std::string& text, int typ)
     return t;
 }
 
+bool LeseGanzzahl(const std::string& text, std::int32_t kleinste, std::int32_t groesste, std::int32_t& wert)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    std::int64_t w = 0;
+    for (char c : text) {
+        w = 10 * w + (c - '0');
+        if (w > groesste)
+            return false;
+    }
+    if (w < kleinste)
+        return false;
+    wert = static_cast<std::int32_t>(w);
+    return true;
+}
+
 void LeseFeldwert(SKartenfeld& feld, int typ)
 {
-    if (typ == 1 || typ == 2)
-        feld.wert = static_cast<float>(LeseZahl(feld.text));
-    else if (typ == 3)
-        feld.ganz = static_cast<std::int16_t>(std::atoi(feld.text.c_str()));
+    if (typ == 1 || typ == 2) {
+        // beyond the float range the value is infinite, which no reader takes
+        const double w = LeseZahl(feld.text);
+        feld.wert = std::fabs(w) <= std::numeric_limits<float>::max() ? static_cast<float>(w)
+                                                                       : std::numeric_limits<float>::infinity();
+    } else if (typ == 3) {
+        feld.ganzzahl = feld.rein && LeseGanzzahl(feld.text, 0, std::numeric_limits<std::int32_t>::max(), feld.ganz);
+    }
 }
 
 void ZerlegeKarten(int erste, int anzahl, int n, const int* typen)
@@ -257,6 +302,7 @@ void ZerlegeKarten(int erste, int anzahl, int n, const int* typen)
                 continue;
             std::string roh = worte[static_cast<std::size_t>(j)].substr(0, MaxFeldlaenge);
             std::string geprueft = PruefeFeld(roh, typen[j]);
+            f.rein = geprueft.find(' ') == std::string::npos;
             f.vorhanden = geprueft.find_first_not_of(' ') != std::string::npos;
             const std::size_t ende = geprueft.find_last_not_of(' ');
             geprueft = ende == std::string::npos ? std::string() : geprueft.substr(0, ende + 1);
@@ -293,20 +339,26 @@ bool LeseLastfallblock(int b)
     {
         const int typen[] = {0, 0, 3};
         ZerlegeKarten(blk.erste, 2, 2, typen);
-        const int nummer = Feld(1, 2).ganz;
-        if (nummer < 1 || nummer > MaxLastfaelle)
+        std::int32_t nummer = 0;
+        if (!Ganzzahl(1, 2, 1, MaxLastfaelle, nummer))
             return Blockfehler(b, "die Nummer des Lastfalls liegt nicht zwischen 1 und 99.");
         Lastfallkopf.LFNr = static_cast<std::int16_t>(nummer);
         if (!imBlock(blk.erste + 1))
             return Blockfehler(b, "die Zeile mit den Anzahlen fehlt.");
         const int typen2[] = {0, 3, 3};
         ZerlegeKarten(blk.erste + 1, 1, 2, typen2);
-        const int p = Feld(1, 1).ganz;
-        const int l = Feld(1, 2).ganz;
-        if (p < 0 || p > MaxPunktlasten || l < 0 || l > MaxLinienlasten)
+        std::int32_t p = 0;
+        std::int32_t l = 0;
+        if (!Ganzzahl(1, 1, 0, MaxPunktlasten, p) || !Ganzzahl(1, 2, 0, MaxLinienlasten, l))
             return Blockfehler(b, "zu viele Punkt- oder Linienlasten.");
         Lastfallkopf.AnzPunktlasten = static_cast<std::int16_t>(p);
         Lastfallkopf.AnzLinienlasten = static_cast<std::int16_t>(l);
+        // a number the block does not give leaves an empty load, never one
+        // of an earlier block
+        std::fill(Punktlasten + 1, Punktlasten + 1 + p, Punktlastsatz{});
+        std::fill(Punktlastnamen + 1, Punktlastnamen + 1 + p, std::string());
+        std::fill(Linienlasten + 1, Linienlasten + 1 + l, Linienlastsatz{});
+        std::fill(Linienlastnamen + 1, Linienlastnamen + 1 + l, std::string());
     }
 
     // TITEL
@@ -339,8 +391,8 @@ bool LeseLastfallblock(int b)
         for (int j = 1; j <= n; ++j) {
             const int typenName[] = {0, 3, 0};
             ZerlegeKarten(k + 2 * j - 1, 1, 2, typenName);
-            const int v = Feld(1, 1).ganz;
-            if (v < 1 || v > n)
+            std::int32_t v = 0;
+            if (!Ganzzahl(1, 1, 1, n, v))
                 return Blockfehler(b, ausserhalb);
             namen[j] = Feldtext(1, 2);
             werte(v, k + 2 * j);
@@ -385,18 +437,19 @@ bool LeseLastfallblock(int b)
             return Blockfehler(b, "die Anzahl der Randlasten fehlt.");
         const int typenAnzahl[] = {0, 3};
         ZerlegeKarten(k + 1, 1, 1, typenAnzahl);
-        const int c = Feld(1, 1).ganz;
-        if (c < 0 || c > MaxRandlasten)
+        std::int32_t c = 0;
+        if (!Ganzzahl(1, 1, 0, MaxRandlasten, c))
             return Blockfehler(b, "zu viele Randlasten.");
         if (!imBlock(k + 1 + 2 * c))
             return Blockfehler(b, "die Randlasten fehlen.");
         for (int i = 1; i <= c; ++i) {
             const int typen[] = {0, 3, 3, 3, 0};
             ZerlegeKarten(k + 1 + i, 1, 4, typen);
-            const int rand = Feld(1, 1).ganz;
-            const int abschnitt = Feld(1, 2).ganz;
-            const int typ = Feld(1, 3).ganz;
-            if (rand < 1 || rand > MaxRaender || abschnitt < 1 || abschnitt > MaxAbschnitte || typ > 4)
+            std::int32_t rand = 0;
+            std::int32_t abschnitt = 0;
+            std::int32_t typ = 0;
+            if (!Ganzzahl(1, 1, 1, MaxRaender, rand) || !Ganzzahl(1, 2, 1, MaxAbschnitte, abschnitt) ||
+                !Ganzzahl(1, 3, TypKeiner, TypRxUy, typ))
                 return Blockfehler(b, "eine Randlast liegt außerhalb der Ränder.");
             Randlastsatz& r = Randlasten[i];
             r = Randlastsatz{};
@@ -434,6 +487,11 @@ bool LeseLastfallblock(int b)
     }
 
     // PUNKTLAGER: no point supports in this program, so nothing is read.
+
+    // every real a finite float (the reader makes one beyond that range
+    // infinite)
+    if (!LastenBrauchbar())
+        return Blockfehler(b, "eine Zahl liegt außerhalb des darstellbaren Bereichs.");
     return true;
 }
 

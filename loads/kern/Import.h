@@ -12,12 +12,15 @@
 // field keeps only the characters of its type (the others become blanks),
 // is turned to upper case for every type but 0, takes a comma as the
 // decimal point for the real types 1 and 2, and gives its value as atof
-// (types 1, 2) or atoi (type 3) would. When a card holds more fields than
-// are asked for, numeric fields that hold other characters are dropped, so
-// that a name of several words does not shift the numbers.
+// would (types 1, 2). A whole number (type 3) is read by one checked
+// routine: digits only, within the range of its field. When a card holds
+// more fields than are asked for, numeric fields that hold other characters
+// are dropped, so that a name of several words does not shift the numbers.
 //
 // A block whose number lies outside 1..99, whose counts exceed the tables,
-// or whose record numbers lie outside 1..count is skipped with a message.
+// whose record numbers lie outside 1..count, whose whole numbers hold other
+// characters than digits or whose reals are no finite float is skipped with
+// a message.
 
 #include "Lasttabellen.h"
 
@@ -45,8 +48,10 @@ enum : std::int16_t {
 
 struct SKartenfeld {
     std::string text;  // UTF-8, accepted characters only
-    float wert = 0.0f;
-    std::int16_t ganz = 0;
+    float wert = 0.0f;  // types 1, 2 (infinite when beyond the float range)
+    std::int32_t ganz = 0;  // type 3, valid when ganzzahl
+    bool ganzzahl = false;  // type 3: the word is a whole number (LeseGanzzahl)
+    bool rein = true;       // every character of the word was accepted
     bool vorhanden = false;
 };
 
@@ -85,8 +90,12 @@ std::int16_t SucheSchluesselzeile(std::int16_t schluessel, int b);
 void ZerlegeKarten(int erste, int anzahl, int n, const int* typen);
 // The accepted characters of a field (code page 850 in, 850 out).
 std::string PruefeFeld(const std::string& text, int typ);
-// Value of a field of type 1, 2 (float) or 3 (int16).
+// Value of a field of type 1, 2 (float) or 3 (whole number).
 void LeseFeldwert(SKartenfeld& feld, int typ);
+// The one reading of the import's whole numbers: true with the value when
+// the text is digits only (no sign, no blank) and the value lies within
+// [kleinste, groesste]; the digits are added up without overflow.
+bool LeseGanzzahl(const std::string& text, std::int32_t kleinste, std::int32_t groesste, std::int32_t& wert);
 // Imports block k and stores it; false when the block was skipped.
 bool ImportiereLastfall(int k);
 // Reads block b into the current case; false (after a message) when it

@@ -53,19 +53,110 @@ std::int16_t WaehleLastfall()
     return 0;
 }
 
+// The directory as far as it can be read. Its entries 1..AnzLF that name a
+// case 1..99 not listed before are kept with their rows. When anything is
+// wrong (the count, the number of stress-point sets, an entry, a number
+// after the count, a short file, a case whose header is stored but that no
+// entry lists: beschaedigt), every stored case that no kept entry lists is
+// listed again: in the place of a damaged entry, or else of an entry whose
+// case has no stored header (a number changed by the damage), with its row,
+// or at the end. So a damaged entry loses no stored case, and the next
+// store writes the mended directory.
+Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& beschaedigt)
+{
+    const bool anzahlGut = v.AnzLF >= 0 && v.AnzLF <= MaxLastfaelle;
+    const int anz = anzahlGut ? v.AnzLF : MaxLastfaelle;
+    beschaedigt = beschaedigt || !anzahlGut || v.AnzSaetze < 0 || v.AnzSaetze > 9;
+    bool gespeichert[MaxLastfaelle + 1] = {};
+    for (int n = 1; n <= MaxLastfaelle; ++n)
+        gespeichert[n] = DateiVorhanden(Fallpfad(Datei::Pl, n));
+    bool gelistet[MaxLastfaelle + 1] = {};
+    bool lesbar[MaxLastfaelle + 1] = {};
+    int unlesbar = 0;
+    for (int i = 1; i <= MaxLastfaelle; ++i) {
+        const int n = v.LFNr[i];
+        lesbar[i] = i <= anz && n >= 1 && n <= MaxLastfaelle && !gelistet[n];
+        if (lesbar[i])
+            gelistet[n] = true;
+        else if (i <= anz || n != 0)
+            beschaedigt = true;
+        if (!lesbar[i] && i <= anz)
+            ++unlesbar;
+    }
+    std::vector<std::int16_t> fehlend;
+    for (int n = 1; n <= MaxLastfaelle; ++n)
+        if (gespeichert[n] && !gelistet[n])
+            fehlend.push_back(static_cast<std::int16_t>(n));
+    if (!fehlend.empty())
+        beschaedigt = true;
+    if (!beschaedigt)
+        return v;
+
+    Lastfallverzeichnis w;
+    w.AnzSaetze = std::clamp<std::int16_t>(v.AnzSaetze, 0, 9);
+    std::copy(std::begin(v.SatzNr), std::end(v.SatzNr), std::begin(w.SatzNr));
+    // entries without a stored header that give way to stored cases
+    int ohneKopfWeichen = std::max(0, static_cast<int>(fehlend.size()) - unlesbar);
+    std::size_t naechster = 0;
+    auto uebernimm = [&](int i, std::int16_t n) {
+        const int j = ++w.AnzLF;
+        w.LFNr[j] = n;
+        if (i > 0) {
+            w.LFGeaendert[j] = v.LFGeaendert[i];
+            std::copy(std::begin(v.SatzBerechnet[i]), std::end(v.SatzBerechnet[i]), std::begin(w.SatzBerechnet[j]));
+        }
+    };
+    for (int i = 1; i <= anz; ++i) {
+        const bool weicht = lesbar[i] && !gespeichert[v.LFNr[i]] && ohneKopfWeichen > 0;
+        if (lesbar[i] && !weicht) {
+            uebernimm(i, v.LFNr[i]);
+            continue;
+        }
+        if (weicht)
+            --ohneKopfWeichen;
+        if (naechster < fehlend.size())
+            uebernimm(i, fehlend[naechster++]);
+    }
+    while (naechster < fehlend.size())
+        uebernimm(0, fehlend[naechster++]);
+    return w;
+}
+
 void LeseGleichlast()
 {
+    Lastfallkopf.GleichlastVorhanden = 0;
+    const std::string pfad = Positionspfad(Datei::Gleichlast);
     Bytes b;
-    if (LeseDatei(Positionspfad(Datei::Gleichlast), b) && b.size() >= Gleichlastsatz::Groesse) {
-        Gleichlastsatz g;
-        CBinaerLeser l(b);
-        LeseSatz(l, g);
-        Lastfallkopf.GleichlastVorhanden = 1;
-        Lastfallkopf.gx = g.wert[0];
-        Lastfallkopf.gy = g.wert[1];
-    } else {
-        Lastfallkopf.GleichlastVorhanden = 0;
+    if (!LeseDatei(pfad, b) || b.size() < Gleichlastsatz::Groesse)
+        return;
+    Gleichlastsatz g;
+    CBinaerLeser l(b);
+    LeseSatz(l, g);
+    if (!SatzInnerhalb(g, MaxLastwert)) {
+        Meldung(Beschaedigt(pfad), "Dateifehler");
+        return;
     }
+    Lastfallkopf.GleichlastVorhanden = 1;
+    Lastfallkopf.gx = g.wert[0];
+    Lastfallkopf.gy = g.wert[1];
+}
+
+// Records 1..n of a solver load file into the table, the others zero. A
+// file with a number that is not finite or beyond ±MaxLastwert is not
+// taken: its message, and the table stays zero. True when the file was
+// taken or is missing.
+template <typename Satz>
+bool LeseLoeserdatei(const std::string& pfad, Satz* tabelle, int n)
+{
+    std::fill(tabelle + 1, tabelle + 1 + n, Satz{});
+    Bytes b;
+    if (!LeseDatei(pfad, b))
+        return true;
+    if (SaetzeInnerhalb(tabelle + 1, LeseSaetze(b, tabelle, n), MaxLastwert))
+        return true;
+    std::fill(tabelle + 1, tabelle + 1 + n, Satz{});
+    Meldung(Beschaedigt(pfad), "Dateifehler");
+    return false;
 }
 
 } // namespace
@@ -140,11 +231,17 @@ bool LeseModell()
     if (AnzElemente > 0)
         LeseElemente1(AnzElemente);
     for (int i = 1; i <= AnzKnoten; ++i)
-        for (const auto& [name, wert] : {std::pair{"x", Knotentabelle[i].x}, std::pair{"y", Knotentabelle[i].y}})
+        for (const auto& [name, wert] : {std::pair{"x", Knotentabelle[i].x}, std::pair{"y", Knotentabelle[i].y}}) {
             if (!std::isfinite(wert))
                 return Modellfehler(FormatiereC("Die Datei %s ist beschädigt: Satz %d enthält im Feld \"%s\" "
                                                 "keine gültige Zahl.",
                                                 Dateiname(Datei::Knoten1).c_str(), i, name));
+            if (std::fabs(wert) > MaxKoordinate)
+                return Modellfehler(FormatiereC("Die Datei %s ist beschädigt: Satz %d enthält im Feld \"%s\" "
+                                                "den Wert %g; Koordinaten liegen zwischen -%.0f und %.0f m.",
+                                                Dateiname(Datei::Knoten1).c_str(), i, name, wert, MaxKoordinate,
+                                                MaxKoordinate));
+        }
     for (int e = 1; e <= AnzElemente; ++e)
         for (int k = 1; k <= 4; ++k)
             if (Elementtabelle[e].knoten[k] < 1 || Elementtabelle[e].knoten[k] > AnzKnoten)
@@ -192,25 +289,31 @@ bool LeseVerzeichnis()
 {
     LFVerzeichnis = Lastfallverzeichnis{};
     const std::string pfad = PositionspfadMitEndung(Datei::Diary);
+    const std::string name = Dateiname(Datei::Diary, Positionsendung);
     Bytes b;
-    if (!LeseDatei(pfad, b))
+    if (!LeseDatei(pfad, b)) {
+        // Without a directory the cases whose header is stored are listed
+        // again, so that no store of this run drops them from the list.
+        bool beschaedigt = true;
+        LFVerzeichnis = LesbaresVerzeichnis(Lastfallverzeichnis{}, beschaedigt);
+        if (LFVerzeichnis.AnzLF > 0)
+            Meldung(FormatiereC("Die Datei %s fehlt. Die gespeicherten Lastfälle werden wieder in das "
+                                "Lastfallverzeichnis eingetragen.",
+                                name.c_str()),
+                    "Hinweis");
         return true;
+    }
+    // A short file: the bytes it holds, zeros after them.
+    const bool ganz = b.size() >= Lastfallverzeichnis::Groesse;
+    b.resize(std::max(b.size(), Lastfallverzeichnis::Groesse), 0);
     Lastfallverzeichnis v;
-    bool gut = b.size() >= Lastfallverzeichnis::Groesse;
-    if (gut) {
-        CBinaerLeser l(b);
-        LeseSatz(l, v);
-        gut = v.AnzLF >= 0 && v.AnzLF <= MaxLastfaelle && v.AnzSaetze >= 0 && v.AnzSaetze <= 9;
-        for (int i = 1; gut && i <= v.AnzLF; ++i)
-            gut = v.LFNr[i] >= 1 && v.LFNr[i] <= MaxLastfaelle;
-    }
-    if (!gut) {
-        Meldung(FormatiereC("Die Datei %s ist beschädigt.", Dateiname(Datei::Diary, Positionsendung).c_str()),
-                "Fehler");
-        return false;
-    }
-    LFVerzeichnis = v;
-    return true;
+    CBinaerLeser l(b);
+    LeseSatz(l, v);
+    bool beschaedigt = !ganz;
+    LFVerzeichnis = LesbaresVerzeichnis(v, beschaedigt);
+    if (beschaedigt)
+        Meldung(FormatiereC("Die Datei %s ist beschädigt.", name.c_str()), "Fehler");
+    return !beschaedigt;
 }
 
 void LeseKnoten1(std::int32_t n)
@@ -287,10 +390,14 @@ bool LeseExtensio()
     const int n = b.size() >= 10 * 8 ? 10 : 8;
     for (int i = 0; i < n; ++i)
         w[i] = l.F64();
-    // A window that is no number is ignored like a short file.
+    // A window the drawing cannot use (a value that is no number or lies
+    // beyond the coordinates it can show, the sides reversed or of no width)
+    // is ignored like a short file.
     for (int i = 4; i < n; ++i)
-        if (!std::isfinite(w[i]))
+        if (!(std::fabs(w[i]) <= MaxKoordinate))
             return false;
+    if (!(w[4] < w[6]) || !(w[5] < w[7]))
+        return false;
     xmin = static_cast<float>(w[4]);
     ymin = static_cast<float>(w[5]);
     xmax = static_cast<float>(w[6]);
@@ -317,14 +424,21 @@ void LeseMeml()
     CBinaerLeser l(b);
     for (float& m : Massstaebe)
         m = l.F32();
-    // A value that is no number is reset like one out of range: the drawing
-    // could not use it.
+    // A value that is no number is reset like one out of range, and so is a
+    // scale of 0 for the single forces: the drawing could not use them (a
+    // scale of 0 draws no force, and the keys cannot change it). The values
+    // this program only carries become 0 when they are no finite number, so
+    // that MEML is never written with one.
     bool geaendert = false;
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = 0; i < 8; ++i) {
         const float w = std::fabs(Massstaebe[i]);
-        const bool zuKlein = i < 2 && w < 0.001f;
-        if (std::isnan(w) || w > 100.0f || zuKlein) {
-            Massstaebe[i] = 1.0f;
+        bool unbrauchbar = !std::isfinite(w);
+        if (i < 2)
+            unbrauchbar = unbrauchbar || w > 100.0f || w < 0.001f;
+        else if (i == 2)
+            unbrauchbar = unbrauchbar || w > 100.0f || w == 0.0f;
+        if (unbrauchbar) {
+            Massstaebe[i] = i <= 2 ? 1.0f : 0.0f;
             geaendert = true;
         }
     }
@@ -341,13 +455,10 @@ void LeseLastfallEingabe(std::int16_t n)
 {
     const int nk = std::clamp(AnzKnoten, 0, MaxKnoten);
     const int ne = std::clamp(AnzElemente, 0, MaxElemente);
-    std::fill(Knotenlasten + 1, Knotenlasten + 1 + nk, Knotenlastsatz{});
-    std::fill(Elementlasten + 1, Elementlasten + 1 + ne, Elementlastsatz{});
-    Bytes b;
-    if (LeseDatei(Loeserpfad(Datei::Knoten2LF, n), b))
-        LeseSaetze(b, Knotenlasten, nk);
-    if (LeseDatei(Loeserpfad(Datei::Elemente2LF, n), b))
-        LeseSaetze(b, Elementlasten, ne);
+    bool gelesen = LeseLoeserdatei(Loeserpfad(Datei::Knoten2LF, n), Knotenlasten, nk);
+    gelesen = LeseLoeserdatei(Loeserpfad(Datei::Elemente2LF, n), Elementlasten, ne) && gelesen;
+    if (gelesen && n >= 1 && n <= MaxLastfaelle)
+        LoeserdateienGelesen[n] = true;
 
     // The load editor's own store of the case: title, uniform load and lists.
     const std::string kennung = Lastfallkennung(n);
@@ -357,9 +468,9 @@ void LeseLastfallEingabe(std::int16_t n)
         Lastfallkopf = daten.kopf;
         GespeicherterKopf = daten.kopf;
         UebertrageListen(daten, 0, 0, 0);
-    } else if (DateiVorhanden(Fallpfad(Datei::Pl, n))) {
-        Meldung(fehler.text, fehler.titel);
     }
+    if (fehler.Vorhanden() && DateiVorhanden(Fallpfad(Datei::Pl, n)))
+        Meldung(fehler.text, fehler.titel);
     Lastfallkopf.LFNr = n;
     Lastfallkopf.LFKennung = kennung;
 }

@@ -13,8 +13,9 @@
 // corners).
 //
 // A model the solver could not compute (more than 3000 nodes or elements, a
-// corner that names no node) ends the program with exit code 1 before any
-// window and before any file is written.
+// corner that names no node) or the drawing could not show (a coordinate
+// that is no number or lies beyond MaxKoordinate) ends the program with
+// exit code 1 before any window and before any file is written.
 
 #include "Lasttabellen.h"
 
@@ -22,6 +23,13 @@
 #include <string>
 
 namespace last {
+
+// The largest magnitude of a coordinate the drawing can show [m]: at the
+// largest drawing scale (500 logical units per metre) it is 5e8 logical
+// units, a quarter of the int32 range of the drawing's coordinates, so
+// that sums and differences of two points stay within it too. The window
+// of EXTENSIO keeps within it as well.
+constexpr double MaxKoordinate = 1.0e6;
 
 // The start of the program before its window exists: the command line
 // (".POS @Datenpfad/ [@n]", checked by the one name check), the drawing
@@ -39,9 +47,14 @@ bool LadeLastfall();
 bool LeseModell();
 // PARAMETER (counts checked) and INFO.
 bool LeseParameter();
-// DIARY.<position> into LFVerzeichnis; a damaged one (counts or numbers
-// outside their ranges, too short) gives "Die Datei DIARY.<position> ist
-// beschädigt." and an empty directory (false). A missing one: empty.
+// DIARY.<position> into LFVerzeichnis. A damaged one (counts or numbers
+// outside their ranges, a number twice, too short, a case whose header PL is
+// stored not listed) gives "Die Datei DIARY.<position> ist beschädigt."
+// (false) and keeps what it can: its readable entries with their rows, and
+// every case whose header is stored but that no readable entry lists, in
+// the place of a damaged entry or of an entry without a stored header, or
+// at the end. A missing one lists the cases whose header is stored (with a
+// note when there are any), else it is empty.
 bool LeseVerzeichnis();
 void LeseKnoten1(std::int32_t n);
 void LeseElemente1(std::int32_t n);

@@ -22,15 +22,24 @@ int AnzGelistet()
     return std::clamp<int>(LFVerzeichnis.AnzLF, 0, MaxLastfaelle);
 }
 
-// The list position of the case whose block starts at this line, 0 when the
-// line starts no block of a listed case.
-template <typename Beginnt>
-int Blockanfang(const std::string& zeile, Beginnt beginnt)
+// Drops the blocks of the cases marked 0 from a block file; a file that
+// cannot be read shows lesefehler and stays.
+void StreicheBloecke(const std::string& pfad, const char* lesefehler,
+                     SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::int16_t* marken)
 {
-    for (int j = 1; j <= AnzGelistet(); ++j)
-        if (beginnt(zeile, LFVerzeichnis.LFNr[j]))
-            return j;
-    return 0;
+    Bytes b;
+    if (!LeseDatei(pfad, b)) {
+        Meldung(lesefehler, "Fehler");
+        return;
+    }
+    SBlockdatei d = zerlege(Textzeilen(b));
+    d.Streiche([&](int n) {
+        for (int j = 1; j <= AnzGelistet(); ++j)
+            if (LFVerzeichnis.LFNr[j] == n && marken[j] == 0)
+                return true;
+        return false;
+    });
+    SchreibeOderMelde(pfad, d.Text());
 }
 
 bool SchreibeVerzeichnis()
@@ -57,50 +66,14 @@ void SchreibeLog(Datei log, const std::int16_t* marken)
 
 void StreicheD2Bloecke(const std::int16_t* marken)
 {
-    const std::string pfad = Positionspfad(Datei::D2Txt);
-    Bytes b;
-    if (!LeseDatei(pfad, b)) {
-        Meldung("Fehler beim Öffnen der Dateien D2 und D2NEUD2 in LSTORE", "Fehler");
-        return;
-    }
-    std::string neu;
-    bool behalten = true;
-    for (const std::string& z : Textzeilen(b)) {
-        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return zeile.starts_with(D2Marke(n)); });
-        if (j > 0)
-            behalten = marken[j] != 0;
-        if (behalten)
-            neu += z + "\n";
-    }
-    SchreibeOderMelde(pfad, neu);
+    StreicheBloecke(Positionspfad(Datei::D2Txt), "Fehler beim Öffnen der Dateien D2 und D2NEUD2 in LSTORE", ZerlegeD2,
+                    marken);
 }
 
 void StreicheEchoBloecke(const std::int16_t* marken)
 {
-    const std::string pfad = PositionspfadMitEndung(Datei::EchoL);
-    Bytes b;
-    if (!LeseDatei(pfad, b)) {
-        Meldung("Fehler beim Öffnen der Dateien ECHO_L und LNEU in LWRITE", "Fehler");
-        return;
-    }
-    const std::vector<std::string> zeilen = Textzeilen(b);
-    std::string neu;
-    bool behalten = true;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const std::string& z = zeilen[i];
-        const int j = Blockanfang(z, [](const std::string& zeile, int n) { return zeile == "LF " + std::to_string(n); });
-        if (j > 0)
-            behalten = marken[j] != 0;
-        if (behalten)
-            neu += z + "\n";
-        // The line after TITEL is a title, whatever it reads.
-        if (z == "TITEL" && i + 1 < zeilen.size()) {
-            ++i;
-            if (behalten)
-                neu += zeilen[i] + "\n";
-        }
-    }
-    SchreibeOderMelde(pfad, neu);
+    StreicheBloecke(PositionspfadMitEndung(Datei::EchoL), "Fehler beim Öffnen der Dateien ECHO_L und LNEU in LWRITE",
+                    ZerlegeEcho, marken);
 }
 
 void SchreibeD2LogW(const std::int16_t* marken)
@@ -117,9 +90,13 @@ void LoescheLastfalldateien(std::int16_t n)
 {
     Bytes b;
     Lastfallkopfsatz kopf;
-    if (!LeseDatei(Fallpfad(Datei::Pl, n), b) || !LeseKopf(b, kopf))
+    if (!LeseDatei(Fallpfad(Datei::Pl, n), b))
         return;
+    // A damaged header goes too (a header left behind would list the case
+    // again); the lists it would name stay.
     EntferneDatei(Fallpfad(Datei::Pl, n));
+    if (!LeseKopf(b, kopf))
+        return;
     if (kopf.RandlastenVorhanden)
         EntferneDatei(Fallpfad(Datei::Eload, n));
     if (kopf.AnzPunktlasten > 0)
@@ -204,7 +181,8 @@ int UebernimmLastfall(std::int16_t modus)
 {
     SFalldaten daten;
     SLesefehler fehler;
-    if (!LeseFalldaten(QuellVerzeichnis, QuellKennung, QuellEndung, daten, fehler)) {
+    // A source that could not be read whole is not taken over at all.
+    if (!LeseFalldaten(QuellVerzeichnis, QuellKennung, QuellEndung, daten, fehler) || fehler.Vorhanden()) {
         Meldung(fehler.text, fehler.titel);
         return 0;
     }
@@ -273,20 +251,9 @@ void EntferneLastfall()
     }
     SchreibeVerzeichnis();
     LoescheLastfalldateien(n);
-    // Blocks and log entries of the case.
-    std::int16_t d2Nachfolger = 0;
-    std::vector<std::int16_t> d2 = LeseBlocklog(Datei::D2logw);
-    if (auto it = std::find(d2.begin(), d2.end(), n); it != d2.end()) {
-        d2Nachfolger = it + 1 != d2.end() ? *(it + 1) : 0;
-        ErsetzeD2Block(n, d2Nachfolger, true);
-    }
-    std::vector<std::int16_t> echo = LeseBlocklog(Datei::D2log);
-    if (auto it = std::find(echo.begin(), echo.end(), n); it != echo.end()) {
-        const std::int16_t nachfolger = it + 1 != echo.end() ? *(it + 1) : 0;
-        ErsetzeEchoBlock(n, nachfolger, true);
-        echo.erase(it);
-        SchreibeBlocklog(Datei::D2log, echo);
-    }
+    // Its blocks; the logs follow the files.
+    ErsetzeD2Block(n, true);
+    ErsetzeEchoBlock(n, true);
 }
 
 std::int32_t Betrag(std::int32_t v)

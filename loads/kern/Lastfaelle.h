@@ -28,7 +28,8 @@ extern std::string QuellKennung;
 
 // Deletes the cases marked in LFDEL; nothing happens when it is missing.
 void LoescheLastfaelle();
-// Removes PL of case n and, as its header says, ELOAD, SOURCE and LLOAD.
+// Removes PL of case n (also a damaged one) and, as its header says, ELOAD,
+// SOURCE and LLOAD.
 void LoescheLastfalldateien(std::int16_t n);
 // The blocks of the cases marked 0 (marken[1..AnzLF]) leave the listing and
 // the echo; the logs keep the other cases.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace last {
 
@@ -51,6 +52,7 @@ double& Pi = ::Pi;
 float Lastsumme = 0.0f;
 int LFNeu = 0;
 int EingabeGeaendert = 0;
+bool LoeserdateienGelesen[MaxLastfaelle + 1] = {};
 std::vector<std::string> Feldpuffer;
 
 std::string Datenpfad;
@@ -103,6 +105,7 @@ void LasttabellenZuruecksetzen()
     Lastsumme = 0.0f;
     LFNeu = 0;
     EingabeGeaendert = 0;
+    std::fill(std::begin(LoeserdateienGelesen), std::end(LoeserdateienGelesen), false);
     Feldpuffer.clear();
     Datenpfad.clear();
     PositionName.clear();
@@ -175,9 +178,17 @@ void MerkeRandabschnittszustand(const Randlastsatz& r)
 
 float BildeLastsumme()
 {
-    // Each addition in extended precision, the sum stored back as float32.
+    // Each addition in extended precision, the sum stored back as float32
+    // (beyond its range as an infinity, which the conversion alone would
+    // leave undefined).
     float summe = 0.0f;
-    auto addiere = [&summe](long double w) { summe = static_cast<float>(static_cast<long double>(summe) + w); };
+    auto addiere = [&summe](long double w) {
+        const long double s = static_cast<long double>(summe) + w;
+        constexpr long double grenze = std::numeric_limits<float>::max();
+        summe = s > grenze ? std::numeric_limits<float>::infinity()
+                : s < -grenze ? -std::numeric_limits<float>::infinity()
+                              : static_cast<float>(s);
+    };
     const int nk = std::clamp(AnzKnoten, 0, MaxKnoten);
     for (int i = 1; i <= nk; ++i)
         for (int j = 1; j <= 2; ++j)

@@ -22,6 +22,7 @@
 #include "Modellsaetze.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ constexpr int MaxRaender = 42;
 constexpr int MaxAbschnitte = 275;
 constexpr int MaxLastfaelle = Lastfallverzeichnis::MaxLastfaelle;
 constexpr int MaxTeile = 10;          // pieces of one divided free line load
+// The largest magnitude of a load value: the range of the float fields of
+// the lists and of the float change sum; a uniform load within it times the
+// plate's area stays a finite number.
+constexpr double MaxLastwert = std::numeric_limits<float>::max();
 constexpr int MaxNamenlaenge = 80;    // characters of a load's name
 constexpr int MaxTitellaenge = 82;    // characters of a load case's title
 constexpr int Namensfeld = 81;        // bytes of a name in the files
@@ -262,6 +267,9 @@ extern double& Pi;
 extern float Lastsumme;     // change sum at the last load or store
 extern int LFNeu;           // 1 while the current case has no number
 extern int EingabeGeaendert;
+// Cases whose solver load files (KNOTEN2LF<n>, ELEMENTE2LF<n>) this run
+// has read into the tables or written: [n], n = 1..99.
+extern bool LoeserdateienGelesen[MaxLastfaelle + 1];
 // Card buffers of the keyword import, allocated at start-up.
 extern std::vector<std::string> Feldpuffer;
 

@@ -4,6 +4,7 @@
 #include "Kodierung.h"
 #include "Plattform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,10 +16,18 @@ const std::string k_Striche(74, '-');
 
 std::string Cp(const std::string& utf8)
 {
-    return Utf8ZuCp1252(utf8);
+    return EineZeile(Utf8ZuCp1252(utf8));
 }
 
 } // namespace
+
+std::string EineZeile(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return text;
+}
 
 std::string D2Marke(int n)
 {
@@ -45,16 +54,6 @@ std::vector<std::string> Textzeilen(const Bytes& datei)
         zeilen.push_back(std::move(z));
     }
     return zeilen;
-}
-
-std::string Zeilentext(const std::vector<std::string>& zeilen)
-{
-    std::string t;
-    for (const std::string& z : zeilen) {
-        t += z;
-        t += '\n';
-    }
-    return t;
 }
 
 bool HaengeAn(const std::string& pfad, const std::string& text)
@@ -228,19 +227,6 @@ void SchreibeD2Block(std::string& t, std::int16_t n, std::int16_t trenner)
     t += " \n";
 }
 
-std::vector<std::int16_t> LeseBlocklog(Datei log)
-{
-    std::vector<std::int16_t> nummern;
-    Bytes b;
-    if (!LeseDatei(Positionspfad(log), b) || b.size() < 2)
-        return nummern;
-    CBinaerLeser l(b);
-    const int anzahl = l.I16();
-    for (int i = 0; i < anzahl && l.Reicht(2); ++i)
-        nummern.push_back(l.I16());
-    return nummern;
-}
-
 bool SchreibeBlocklog(Datei log, const std::vector<std::int16_t>& nummern)
 {
     Bytes b;
@@ -252,77 +238,117 @@ bool SchreibeBlocklog(Datei log, const std::vector<std::int16_t>& nummern)
     return SchreibeOderMelde(pfad, b);
 }
 
-void MerkeBlock(Datei log, std::int16_t n, bool& gefunden, std::int16_t& nachfolger)
+std::string SBlockdatei::Text() const
 {
-    gefunden = false;
-    nachfolger = 0;
-    std::vector<std::int16_t> nummern = LeseBlocklog(log);
-    for (std::size_t i = 0; i < nummern.size(); ++i) {
-        if (nummern[i] == n) {
-            gefunden = true;
-            nachfolger = i + 1 < nummern.size() ? nummern[i + 1] : 0;
-            return;
+    std::string t = vorspann;
+    for (const SFallblock& b : bloecke)
+        t += b.text;
+    return t;
+}
+
+std::vector<std::int16_t> SBlockdatei::Nummern() const
+{
+    std::vector<std::int16_t> n;
+    for (const SFallblock& b : bloecke)
+        n.push_back(b.nummer);
+    return n;
+}
+
+void SBlockdatei::SetzeBlock(std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen)
+{
+    std::vector<SFallblock> alt;
+    alt.swap(bloecke);
+    bool gesetzt = false;
+    for (SFallblock& b : alt) {
+        const bool schonDa = std::any_of(bloecke.begin(), bloecke.end(),
+                                         [&](const SFallblock& x) { return x.nummer == b.nummer; });
+        if (b.nummer == n) {
+            if (!gesetzt && !entfernen)
+                bloecke.push_back({n, neu});
+            gesetzt = true;
+        } else if (!schonDa) {
+            bloecke.push_back(std::move(b));
         }
     }
-    nummern.push_back(n);
-    SchreibeBlocklog(log, nummern);
+    if (!gesetzt && !entfernen)
+        bloecke.push_back({n, angehaengt});
 }
 
-void MerkeD2Block(std::int16_t n, bool& gefunden, std::int16_t& nachfolger)
+int Fallnummer(const std::string& ziffern)
 {
-    MerkeBlock(Datei::D2logw, n, gefunden, nachfolger);
+    // "1".."99" as written by "%d": no sign, no leading zero
+    if (ziffern.empty() || ziffern.size() > 2 || ziffern[0] == '0' ||
+        ziffern.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(ziffern);
 }
 
-bool ErsetzeD2Block(std::int16_t n, std::int16_t nachfolger, bool entfernen)
+int D2Blocknummer(const std::string& zeile)
 {
-    const std::string pfad = Positionspfad(Datei::D2Txt);
-    Bytes b;
-    LeseDatei(pfad, b);
-    const std::vector<std::string> zeilen = Textzeilen(b);
-    const std::string marke = D2Marke(n);
-    const std::string folgemarke = nachfolger > 0 ? D2Marke(nachfolger) : std::string();
-    std::string neu;
-    bool ersetzt = false;
+    static const std::string kopf = " Lastfall ";
+    if (!zeile.starts_with(kopf))
+        return 0;
+    const std::size_t ende = zeile.find(' ', kopf.size());
+    if (ende == std::string::npos || zeile.compare(ende, 3, " : ") != 0)
+        return 0;
+    return Fallnummer(zeile.substr(kopf.size(), ende - kopf.size()));
+}
+
+SBlockdatei ZerlegeBlockdatei(const std::vector<std::string>& zeilen, int (*blocknummer)(const std::string&),
+                              const char* datenzeileNach)
+{
+    SBlockdatei d;
+    std::string* ziel = &d.vorspann;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (!ersetzt && zeilen[i].starts_with(marke)) {
-            ersetzt = true;
-            if (!entfernen)
-                SchreibeD2Block(neu, n, 0);
-            if (nachfolger <= 0)
-                break;
-            std::size_t j = i + 1;
-            while (j < zeilen.size() && !zeilen[j].starts_with(folgemarke))
-                ++j;
-            i = j - 1;
-            continue;
+        if (const int n = blocknummer(zeilen[i]); n > 0) {
+            d.bloecke.push_back({static_cast<std::int16_t>(n), {}});
+            ziel = &d.bloecke.back().text;
         }
-        neu += zeilen[i];
-        neu += '\n';
+        *ziel += zeilen[i] + "\n";
+        // the line after this one is data, whatever it reads
+        if (datenzeileNach && zeilen[i] == datenzeileNach && i + 1 < zeilen.size())
+            *ziel += zeilen[++i] + "\n";
     }
-    // A log entry whose block is missing (the listing removed by hand): the
-    // block is appended, so that every stored case is listed.
-    if (!ersetzt) {
-        if (entfernen)
-            return true;
-        SchreibeD2Block(neu, n, 1);
-    }
-    return SchreibeOderMelde(pfad, neu);
+    return d;
 }
 
-void SchreibeD2(std::int16_t n)
+SBlockdatei ZerlegeD2(const std::vector<std::string>& zeilen)
 {
-    bool gefunden = false;
-    std::int16_t nachfolger = 0;
-    MerkeD2Block(n, gefunden, nachfolger);
-    if (gefunden) {
-        ErsetzeD2Block(n, nachfolger, false);
-        return;
+    return ZerlegeBlockdatei(zeilen, D2Blocknummer, nullptr);
+}
+
+bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehler,
+                       SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::string& leer,
+                       std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen)
+{
+    Bytes b;
+    const bool vorhanden = DateiVorhanden(pfad);
+    if (!vorhanden && entfernen)
+        return true;
+    if (vorhanden && !LeseDatei(pfad, b)) {
+        Meldung(lesefehler, "Fehler");
+        return false;
     }
-    std::string block;
-    SchreibeD2Block(block, n, 1);
-    const std::string pfad = Positionspfad(Datei::D2Txt);
-    if (!HaengeAn(pfad, block))
-        MeldeAnlegefehler(pfad);
+    SBlockdatei d = zerlege(Textzeilen(b));
+    if (!vorhanden)
+        d.vorspann = leer;
+    d.SetzeBlock(n, neu, angehaengt, entfernen);
+    if (!SchreibeOderMelde(pfad, d.Text()))
+        return false;
+    SchreibeBlocklog(log, d.Nummern());
+    return true;
+}
+
+bool ErsetzeD2Block(std::int16_t n, bool entfernen)
+{
+    std::string neu;
+    if (!entfernen)
+        SchreibeD2Block(neu, n, 0);
+    // appended at the end, the block begins with its separator line
+    const std::string angehaengt = " " + k_Striche + "\n" + neu;
+    return SetzeBlockInDatei(Positionspfad(Datei::D2Txt), Datei::D2logw,
+                             "Fehler beim Öffnen der Dateien D2 und D2NEUD2 in LSTORE", ZerlegeD2, {}, n, neu,
+                             angehaengt, entfernen);
 }
 
 } // namespace last

@@ -10,16 +10,25 @@
 // (length times the mean of the end values), the single forces and the
 // point supports, and the sums of H and V. The listing is code page 1252.
 //
-// A block is replaced in memory and the listing written back whole under a
-// temporary name (SchreibeDateiAtomar); a new block is appended.
+// The blocks are found by their marker lines; a store replaces the block of
+// its case in memory (or appends one) and writes the listing back whole
+// under a temporary name (SchreibeDateiAtomar). The logs follow the file:
+// they are written anew from its blocks after every store, and never
+// consulted to find a block (a log that disagrees with its file is stale).
 
 #include "Lasttabellen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace last {
+
+// A title or name as the text of one line: every control character (a line
+// end read from a damaged name file, say) becomes a blank, so that no text
+// of a load starts a line of its own in the listing or the echo.
+std::string EineZeile(std::string text);
 
 // The marker of case n, with which its block begins: " Lastfall n : ".
 std::string D2Marke(int n);
@@ -28,29 +37,62 @@ std::string D2Marke(int n);
 // 1252); the separator line of 74 dashes first when trenner > 0.
 void SchreibeD2Block(std::string& ziel, std::int16_t n, std::int16_t trenner);
 
-// Block logs: the numbers of a log, empty when it does not exist.
-std::vector<std::int16_t> LeseBlocklog(Datei log);
+// Writes a block log: the count, then the numbers.
 bool SchreibeBlocklog(Datei log, const std::vector<std::int16_t>& nummern);
 
-// Looks n up in the log: gefunden and the number that follows it (0 when
-// none). Not found: n is appended to the log (which is created when
-// missing).
-void MerkeBlock(Datei log, std::int16_t n, bool& gefunden, std::int16_t& nachfolger);
-void MerkeD2Block(std::int16_t n, bool& gefunden, std::int16_t& nachfolger);
+// A text file of case blocks (the listing or the echo), found by their own
+// start lines, never by a log: the lines before the first block, then each
+// block from its start line up to the next start line (or the end), with
+// its line ends. Start lines name cases 1..99 only.
+struct SFallblock {
+    std::int16_t nummer = 0;
+    std::string text;
+};
+struct SBlockdatei {
+    std::string vorspann;
+    std::vector<SFallblock> bloecke;
+    std::string Text() const;
+    std::vector<std::int16_t> Nummern() const;
+    // The block of n becomes neu (at the place of its first block; appended
+    // as angehaengt when it has none), or is dropped with entfernen. Every
+    // other case keeps its first block unchanged; later blocks of a case
+    // are dropped, so that no case has two.
+    void SetzeBlock(std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen);
+    // Drops the blocks of the cases weg(nummer) names.
+    template <typename Weg>
+    void Streiche(Weg weg)
+    {
+        std::erase_if(bloecke, [&](const SFallblock& b) { return weg(b.nummer); });
+    }
+};
+// A case number 1..99 as "%d" writes it (no sign, no leading zero); 0 for
+// any other text.
+int Fallnummer(const std::string& ziffern);
+// The blocks of the lines of a file: blocknummer(line) > 0 starts a block of
+// that case; the line after a line datenzeileNach (when given) is data,
+// whatever it reads.
+SBlockdatei ZerlegeBlockdatei(const std::vector<std::string>& zeilen, int (*blocknummer)(const std::string&),
+                              const char* datenzeileNach);
+// The case whose marker " Lastfall n : " begins the line, 0 when none.
+int D2Blocknummer(const std::string& zeile);
+SBlockdatei ZerlegeD2(const std::vector<std::string>& zeilen);
+// Sets the block of n in the block file pfad (SBlockdatei::SetzeBlock; a
+// missing file begins with leer) and writes its log anew from the file's
+// blocks. A file that is there but cannot be read shows lesefehler and
+// stays as it is (false), as does one that cannot be written.
+bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehler,
+                       SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::string& leer,
+                       std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen);
 
-// Replaces the block of n in D2.TXT (or drops it with entfernen): from its
-// marker line up to the successor's marker line, or to the end when the
-// successor is 0. When D2.TXT holds no block of n, the block is appended. A
-// failed write shows its message. True when D2.TXT was written.
-bool ErsetzeD2Block(std::int16_t n, std::int16_t nachfolger, bool entfernen);
-
-// The listing part of a store: the block of the current case replaced or
-// appended, the log D2LOGW kept in step.
-void SchreibeD2(std::int16_t n);
+// The listing part of a store: replaces the block of n in D2.TXT by the
+// current case's (or drops every block of n with entfernen); a case without
+// a block gets it appended. The log D2LOGW is written anew with the blocks
+// of the file. False after a message when D2.TXT could not be read or
+// written.
+bool ErsetzeD2Block(std::int16_t n, bool entfernen);
 
 // Lines of a text file: split at LF, a CR before it dropped.
 std::vector<std::string> Textzeilen(const Bytes& datei);
-std::string Zeilentext(const std::vector<std::string>& zeilen);
 
 // Appends text to a file (created when missing); false when it cannot be
 // written.

@@ -3,11 +3,13 @@
 #include "Dateigruppe.h"
 #include "Echo.h"
 #include "Eingabehilfen.h"
+#include "Falldateien.h"
 #include "Kodierung.h"
 #include "Laden.h"
 #include "Liste.h"
 #include "Plattform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace last {
@@ -59,19 +61,6 @@ Lastfallverzeichnis VerzeichnisNach(std::int16_t n)
     return v;
 }
 
-// Every boundary load names a segment of the table.
-bool RandlastenGueltig()
-{
-    if (Lastfallkopf.RandlastenVorhanden == 0)
-        return true;
-    for (int i = 1; i <= Lastfallkopf.AnzRandlasten; ++i) {
-        const Randlastsatz& r = Randlasten[i];
-        if (r.Rand < 1 || r.Rand > MaxRaender || r.Abschnitt < 1 || r.Abschnitt > MaxAbschnitte)
-            return false;
-    }
-    return true;
-}
-
 bool IstGelistet(std::int16_t n)
 {
     for (int p = 1; p <= MaxLastfaelle; ++p)
@@ -95,10 +84,7 @@ int SpeichereLastfall()
         Meldung(FormatiereC("Die Nummer des Lastfalls muss zwischen 1 und %d liegen.", MaxLastfaelle), "Fehler");
         return 0;
     }
-    const Lastfallkopfsatz& k = Lastfallkopf;
-    if (k.AnzPunktlasten < 0 || k.AnzPunktlasten > MaxPunktlasten || k.AnzLinienlasten < 0 ||
-        k.AnzLinienlasten > MaxLinienlasten || k.AnzRandlasten < 0 || k.AnzRandlasten > MaxRandlasten ||
-        !RandlastenGueltig()) {
+    if (!LastenBrauchbar()) {
         Meldung("Der Lastfall kann nicht gespeichert werden: seine Lasten passen nicht in die Tabellen.", "Fehler");
         return 0;
     }
@@ -251,6 +237,40 @@ bool SchreibeLastfalldateien()
         return false;
     }
     LFVerzeichnis = verzeichnis;
+    LoeserdateienGelesen[n] = true;
+    return true;
+}
+
+bool LastenBrauchbar()
+{
+    const Lastfallkopfsatz& k = Lastfallkopf;
+    auto alle = [](const auto* tabelle, int anzahl) {
+        return std::all_of(tabelle + 1, tabelle + 1 + anzahl, [](const auto& s) { return SatzBrauchbar(s); });
+    };
+    return KopfBrauchbar(k) && alle(Punktlasten, k.AnzPunktlasten) && alle(Linienlasten, k.AnzLinienlasten) &&
+           (k.RandlastenVorhanden == 0 || alle(Randlasten, k.AnzRandlasten)) &&
+           SaetzeInnerhalb(Knotenlasten + 1, std::clamp(AnzKnoten, 0, MaxKnoten), MaxLastwert) &&
+           SaetzeInnerhalb(Elementlasten + 1, std::clamp(AnzElemente, 0, MaxElemente), MaxLastwert);
+}
+
+bool UngeleseneLoeserdateien(std::int16_t n)
+{
+    if (n < 1 || n > MaxLastfaelle || LoeserdateienGelesen[n] || IstGelistet(n))
+        return false;
+    return DateiVorhanden(Loeserpfad(Datei::Knoten2LF, n)) || DateiVorhanden(Loeserpfad(Datei::Elemente2LF, n));
+}
+
+bool DarfLoeserdateienSchreiben(std::int16_t n)
+{
+    if (!UngeleseneLoeserdateien(n))
+        return true;
+    const std::string frage =
+        FormatiereC("Die Lastdateien %s und %s des Lastfalls %d gibt es schon, aber das Lastfallverzeichnis "
+                    "nennt den Lastfall nicht: ihre Lasten sind nicht eingelesen. Sollen sie überschrieben werden?",
+                    Dateiname(Datei::Knoten2LF, n).c_str(), Dateiname(Datei::Elemente2LF, n).c_str(), n);
+    if (Meldung(frage, "Achtung", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
+        return false;
+    LoeserdateienGelesen[n] = true;
     return true;
 }
 
@@ -273,7 +293,7 @@ int SchreibeLastfall()
         if (!HaengeAn(dateien, Utf8ZuCp1252(zeile)))
             MeldeAnlegefehler(dateien);
     }
-    SchreibeD2(Lastfallkopf.LFNr);
+    ErsetzeD2Block(Lastfallkopf.LFNr, false);
 
     const std::string lastd = Positionspfad(Datei::Lastd);
     Bytes b;

@@ -23,8 +23,23 @@ namespace last {
 // Stores the current case under Lastfallkopf.LFNr (1..99; LFKennung "0" +
 // number, set by the caller). Returns 1 when the case is stored, 0 after a
 // message when nothing of the group was written (a file could not be
-// written, the number is outside 1..99, or it would be the 100th case).
+// written, the number is outside 1..99, it would be the 100th case, or a
+// count lies outside its table or a load is no finite number).
 int SpeichereLastfall();
+
+// Every count of the header within its table and every load of the current
+// case a usable number (within ±MaxLastwert; boundary loads on a segment of
+// the table, of a kind 0..4; line loads of 0..10 pieces).
+bool LastenBrauchbar();
+
+// True when the solver's load files of case n (KNOTEN2LF<n>, ELEMENTE2LF<n>)
+// exist although the directory does not list n and this run has neither
+// read nor written them: a store would replace loads nobody has seen.
+bool UngeleseneLoeserdateien(std::int16_t n);
+// Before the solver's load files of case n are written: when they are
+// unread (above), the question "Achtung" (Ja/Nein, default Nein); true when
+// they may be written.
+bool DarfLoeserdateienSchreiben(std::int16_t n);
 
 // Eps 1e-6 (also for the drawing library), Pi, the length check of the free
 // line loads, the clean-up of the boundary-segment states.

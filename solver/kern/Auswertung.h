@@ -3,6 +3,8 @@
 // finite-element load case with its edge jumps, the result files and the
 // text report.
 
+#include "BinaerIO.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -64,24 +66,3 @@ bool ErgebnisseEndlich(std::int16_t lastfall);
 // The message of a run whose figures for the named file are not all finite
 // numbers: "Die Berechnung hat keine gültigen Zahlen ergeben ...".
 void MeldeKeineGueltigenZahlen(const std::string& datei);
-// Visits the fields of records (through their field lists) and notes
-// whether every floating-point one is finite.
-struct CEndlichkeit {
-    bool endlich = true;
-    template <typename T>
-    void operator()(const T& w)
-    {
-        if constexpr (std::is_floating_point_v<T>)
-            endlich = endlich && std::isfinite(w);
-    }
-    void Luecke(std::size_t) {}
-};
-
-// True when every floating-point field of the record is finite.
-template <typename Satz>
-bool SatzEndlich(const Satz& satz)
-{
-    CEndlichkeit pruefer;
-    Satz::Felder(pruefer, satz);
-    return pruefer.endlich;
-}

@@ -2,11 +2,13 @@
 // high of concrete, on two bearing pads at its bottom corners, under its self
 // weight and a line load on its top edge, as load case 1; the geometry as
 // the geometry editor's save leaves it (the echo ECHO_G.<NAME>, from which the
-// editor loads the position, the model files, the listing D1.TXT, ...).
+// editor loads the position, the model files, the listing D1.TXT, ...) and
+// the load case as the load editor stores it.
 //
 //   beispielposition <Datenpfad/> <NAME>   writes <Datenpfad/>ZOZEVAV<NAME>/
 
 #include "Beispielecho.h"
+#include "Beispiellastfall.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Echo.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Die Geometrie der Position kann nicht geschrieben werden.\n");
             return 1;
         }
+        if (!SchreibeBeispiellastfall(datenpfad, argv[2]))
+            return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -19,6 +19,7 @@
 //   moltu2_mutation [cases [seed]]     exit code 0 when every case held
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
+#include "Dateiinhalt.h"
 #include "Dateinamen.h"
 #include "Dateischaden.h"
 #include "Echo.h"
@@ -47,8 +48,6 @@
 
 namespace {
 
-using Dateien = std::map<std::string, Bytes>;  // file name -> bytes
-
 struct SUmgebung {
     std::string arbeit;
     std::string daten;
@@ -60,24 +59,6 @@ void Beginne(const SUmgebung& u)
     GeometrieUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = u.arbeit;
     WaehlePosition(u.daten, "MUT");
-}
-
-Dateien LiesOrdner(const std::string& ordner)
-{
-    Dateien d;
-    std::error_code f;
-    for (const auto& e : std::filesystem::directory_iterator(ordner, f))
-        if (e.is_regular_file())
-            LeseDatei(e.path().string(), d[e.path().filename().string()]);
-    return d;
-}
-
-void SchreibeOrdner(const std::string& ordner, const Dateien& d)
-{
-    LoescheBaum(ordner);
-    ErzeugeVerzeichnis(ordner);
-    for (const auto& [name, inhalt] : d)
-        SchreibeDateiAtomar(ordner + name, inhalt);
 }
 
 Bytes AlsBytes(const std::string& s)
@@ -232,33 +213,7 @@ public:
         case 4: was = Entfernen(zeilen); break;
         case 5:
         case 6:
-        case 7:
-            if (n) {  // a word
-                const int i = Zahl(n);
-                std::vector<std::string> w;
-                std::string z, wort;
-                for (char c : zeilen[static_cast<std::size_t>(i)] + " ")
-                    if (c == ' ') {
-                        if (!wort.empty())
-                            w.push_back(wort);
-                        wort.clear();
-                    } else {
-                        wort += c;
-                    }
-                if (w.empty())
-                    w.push_back("");
-                const int k = Zahl(static_cast<int>(w.size()) + 1);
-                const std::string neu = Wort();
-                if (k == static_cast<int>(w.size()))
-                    w.push_back(neu);
-                else
-                    w[static_cast<std::size_t>(k)] = neu;
-                for (const auto& x : w)
-                    z += (z.empty() ? "" : "  ") + x;
-                zeilen[static_cast<std::size_t>(i)] = z;
-                was = FormatiereC("Zeile %d Wort %d = \"%s\"", i + 1, k + 1, neu.c_str());
-            }
-            break;
+        case 7: was = ErsetzeWort(zeilen, Wort(), "", "  ", true); break;
         case 8: was = Verdoppeln(zeilen); break;
         default: {  // a keyword line gets a blank, or loses its block
             std::vector<int> schluessel;

@@ -94,6 +94,9 @@ TEST_F(PickTest, NichtEndlicheZahlWirdAbgewiesen)
     EXPECT_EQ(plattform.meldungen.back().titel, "Fehler");
     EXPECT_TRUE(PruefeZahlentext(std::string(400, '9')).has_value());
     EXPECT_FALSE(PruefeZahlentext("-2,5").has_value());
+    // beyond the float range of the lists' fields (3.4e38)
+    EXPECT_TRUE(PruefeZahlentext("1e39").has_value());
+    EXPECT_FALSE(PruefeZahlentext("-3e38").has_value());
 }
 
 TEST_F(PickTest, ElementlastdialogZeigtDieZuletztEingegebenenWerte)

@@ -3,10 +3,14 @@
 // with the questions before input is dropped.
 #include "Lastansichttest.h"
 
+#include "Beispiel.h"
+#include "Beispiellastfall.h"
+
 #include "Lastfaelle.h"
 #include "Speichern.h"
 #include "Tastencodes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -336,6 +340,97 @@ TEST_F(BefehleTest, DruckereinrichtungBeendetDieAutomatischeAusrichtung)
     ansicht->Befehl(ID_FILE_PRINT_SETUP);
     EXPECT_EQ(AutoOrientation, 0);
     EXPECT_EQ(fenster.einrichtung, 1);
+}
+
+// Solver load files of case 1 that the directory does not list (a copied
+// position, or one whose directory was lost): Ctrl+S asks before it replaces
+// loads nobody has seen; Nein, the default, keeps every file and the input.
+TEST_F(BefehleTest, SpeichernFragtVorUngelesenenLastdateien)
+{
+    CTestposition p = PositionP();
+    p.Knotenlast(1, 15, 0.0, -20.0);
+    SchreibePosition(p);
+    const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
+    const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
+    Oeffne();
+    EXPECT_EQ(Lastfallkopf.LFNr, 0);
+    Knotenlasten[5].knotenlast[1] = 1.0;
+    EingabeGeaendert = 1;
+
+    EXPECT_TRUE(ansicht->Befehl(ID_FILE_SAVE));
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    const SMeldung& frage = plattform.meldungen[0];
+    EXPECT_EQ(frage.titel, "Achtung");
+    EXPECT_EQ(frage.text, "Die Lastdateien KNOTEN2LF1 und ELEMENTE2LF1 des Lastfalls 1 gibt es schon, aber das "
+                          "Lastfallverzeichnis nennt den Lastfall nicht: ihre Lasten sind nicht eingelesen. Sollen "
+                          "sie überschrieben werden?");
+    EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(frage.vorgabe, Antwort::Nein);
+    EXPECT_EQ(Inhalt(Pos() + "KNOTEN2LF1"), k2);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e2);
+    EXPECT_FALSE(DateiVorhanden(Pos() + "DIARY.P"));
+    EXPECT_FALSE(DateiVorhanden(Pos() + "PL01.P"));
+    EXPECT_EQ(EingabeGeaendert, 1);
+    EXPECT_EQ(Gespeichert, 0);
+
+    // Ja: the input is stored; the next store asks nothing
+    plattform.antworten.push_back(Antwort::Ja);
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "KNOTEN2LF1"), 4 * 72 + 32), 1.0);
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "KNOTEN2LF1"), 14 * 72 + 40), 0.0);
+    EXPECT_EQ(LFVerzeichnis.AnzLF, 1);
+    plattform.meldungen.clear();
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+// A listed case that was read, or a case whose solver files do not exist,
+// is stored without the question.
+TEST_F(BefehleTest, GelesenerOderNeuerLastfallOhneFrage)
+{
+    PositionMitFaellen({1});
+    Oeffne();
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    for (const char* n : {"DIARY.P", "PL01.P", "KNOTEN2LF1", "ELEMENTE2LF1"})
+        EntferneDatei(Pos() + n);
+    Oeffne();
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
+// The bundled example: the editor opens its load case 1 and draws its loads,
+// the uniform load's text and the edge loads of the top edge (50 kN/m at
+// 0.025 m per kN/m, 1.25 m deep under the edge, 100 logical units per
+// metre); Ctrl+S without an edit asks nothing and leaves the solver's load
+// files as they were.
+TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
+{
+    Beispielwandscheibe().Schreibe(Pos());
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P"));
+    const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
+    const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
+    Oeffne();
+    fenster.Male();
+    EXPECT_EQ(fenster.titel.back(), "Position P  LF 1");
+    int texte = 0;
+    for (const auto& t : fenster.bild.Befehle(Befehlsart::Text))
+        texte += t.text == "Flächenlast 0.00/-6.25 kN/m2" ? 1 : 0;
+    EXPECT_EQ(texte, 1);
+    // the diagram of the edge load on side 3 of element 481 (x 0..0.25)
+    std::vector<SPunkt> zug;
+    for (const auto& b : fenster.bild.Befehle(Befehlsart::Linie)) {
+        if (zug.empty() || !(zug.back() == b.logisch[0]))
+            zug.push_back(b.logisch[0]);
+        zug.push_back(b.logisch[1]);
+    }
+    const std::vector<SPunkt> rechteck = {{0, 400}, {0, 275}, {25, 275}, {25, 400}};
+    EXPECT_NE(std::search(zug.begin(), zug.end(), rechteck.begin(), rechteck.end()), zug.end());
+
+    EXPECT_TRUE(ansicht->Befehl(ID_FILE_SAVE));
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Gespeichert, 1);
+    EXPECT_EQ(Inhalt(Pos() + "KNOTEN2LF1"), k2);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e2);
 }
 
 } // namespace

@@ -119,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(last::Elementlasten[7].flaechenlast[2], -2.0);
               },
               1},
+        // beyond the float range (the change sum's): no value, 0
+        SFall{"RiesigerWertIstNull", Lasttabelle::Knotenlasten, [] { last::Knotenlasten[3].knotenlast[1] = 2; },
+              [](last::STabellentexte& t) { t.zellen[3][3] = "1e300"; },
+              [] { EXPECT_EQ(last::Knotenlasten[3].knotenlast[1], 0.0); }, 1},
         SFall{"KantenSpalten", Lasttabelle::Linienlasten, {},
               [](last::STabellentexte& t) {
                   t.zellen[4][3] = "5";
@@ -195,6 +199,36 @@ TEST_F(LasttabellenTest, AlleLoeschenSetztNurDieTexte)
     auto k = last::BildeLasttabelle(Lasttabelle::Knotenlasten);
     last::LoescheTabellenwerte(Lasttabelle::Knotenlasten, k);
     EXPECT_EQ(k.zellen[3][1], "0.0000");
+}
+
+// The table writes the case's file at once: over solver files the editor has
+// not read (the directory does not list the case) only after Ja; Nein, the
+// default, keeps the file and leaves the input changed in memory.
+TEST_F(LasttabellenTest, UngeleseneLastdateiNurNachJa)
+{
+    CTestposition p = PositionP();
+    p.Flaechenlast(1, 2, 3.0, 0.0);
+    SchreibePosition(p);
+    ASSERT_TRUE(Starte());
+    SetzeNummer(1);  // a new case 1, as "Neu" makes it
+    const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
+    EXPECT_FALSE(Bearbeite(Lasttabelle::Elementlasten, [](auto& t) { t.zellen[4][2] = "1"; }));
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Achtung");
+    EXPECT_EQ(plattform.meldungen[0].vorgabe, Antwort::Nein);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e2);
+    EXPECT_EQ(Px(4), 1.0);
+    EXPECT_EQ(last::EingabeGeaendert, 1);
+
+    plattform.antworten.push_back(Antwort::Ja);
+    EXPECT_TRUE(Bearbeite(Lasttabelle::Elementlasten, [](auto& t) { t.zellen[5][2] = "2"; }));
+    const Bytes neu = Inhalt(Pos() + "ELEMENTE2LF1");
+    EXPECT_EQ(DoubleBei(neu, 3 * 216 + 8), 1.0);
+    EXPECT_EQ(DoubleBei(neu, 4 * 216 + 8), 2.0);
+    EXPECT_EQ(DoubleBei(neu, 1 * 216 + 8), 0.0);  // the case read nothing of the file
+    plattform.meldungen.clear();
+    EXPECT_TRUE(Bearbeite(Lasttabelle::Knotenlasten, [](auto&) {}));
+    EXPECT_TRUE(plattform.meldungen.empty());
 }
 
 } // namespace

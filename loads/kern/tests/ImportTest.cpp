@@ -160,7 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SAbgewiesenerBlock{"PunktlastenFehlen", "LF 2\n2 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
                       SAbgewiesenerBlock{"ZuVieleRandlasten", "LF 2\n0 0\nTITEL\nx\nRANDLASTEN\n11551\n"},
                       SAbgewiesenerBlock{"RandAusserhalb",
-                                         "LF 2\n0 0\nTITEL\nx\nRANDLASTEN\n1\n43 1 2 R\n0 0 1 0 1 1 0 0\n"}),
+                                         "LF 2\n0 0\nTITEL\nx\nRANDLASTEN\n1\n43 1 2 R\n0 0 1 0 1 1 0 0\n"},
+                      // whole numbers: digits only, within their field (65537 was read as 1 and
+                      // "-1" and "1a" as 1)
+                      SAbgewiesenerBlock{"Nummer65537", "LF 65537\n0 0\nTITEL\nx\n"},
+                      SAbgewiesenerBlock{"NummerJenseitsInt", "LF 99999999999\n0 0\nTITEL\nx\n"},
+                      SAbgewiesenerBlock{"Anzahl65537", "LF 2\n65537 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
+                      SAbgewiesenerBlock{"AnzahlNegativ", "LF 2\n-1 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
+                      SAbgewiesenerBlock{"PunktnummerMitBuchstabe",
+                                         "LF 2\n1 0\nTITEL\nx\nPUNKTLASTEN\n1a A\n1 2 3 4\n"},
+                      SAbgewiesenerBlock{"RandlastArt3000",
+                                         "LF 2\n0 0\nTITEL\nx\nRANDLASTEN\n1\n1 1 3000 R\n0 0 1 0 1 1 0 0\n"},
+                      // a real beyond the float range (1e50)
+                      SAbgewiesenerBlock{"ZahlJenseitsFloat",
+                                         "LF 2\n1 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 "
+                                         "100000000000000000000000000000000000000000000000000\n"}),
     [](const ::testing::TestParamInfo<SAbgewiesenerBlock>& info) { return std::string(info.param.name); });
 
 TEST_F(ImportTest, RandlastenSetzenLastUndZustand)

@@ -1,7 +1,7 @@
 // The start-up load: which case becomes current, damaged directories and
 // models, the drawing scales of MEML, the extents and centre, and the load
 // editor's own store of a case read back.
-#include "Lasttesthilfen.h"
+#include "Dreifaelle.h"
 
 #include <ostream>
 
@@ -9,6 +9,7 @@
 #include "Speichern.h"
 
 #include <cmath>
+#include <map>
 
 using namespace last;
 
@@ -89,39 +90,110 @@ TEST_F(LadenTest, OhneVerzeichnisEinNeuerLastfallOhneGleichlast)
     EXPECT_EQ(Feldpuffer.size(), 121u);
 }
 
-struct SSchaden {
+struct SVerzeichnisschaden {
     const char* name;
     std::function<void(Bytes&)> aendern;
+    std::vector<int> geaendert;  // LFGeaendert of the entries 1, 2, 3 afterwards
 };
-void PrintTo(const SSchaden& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const SVerzeichnisschaden& f, std::ostream* os) { *os << f.name; }
 
-class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SSchaden> {};
+class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SVerzeichnisschaden> {};
 
-TEST_P(VerzeichnisschadenTest, BeschaedigtesVerzeichnisGibtEineMeldungUndBleibtLeer)
+// The three cases (case 3 stored twice), their directory damaged: the start
+// shows the message and lists 1, 2, 3 all the same, with case 1 read whole;
+// Ctrl+S of case 1 without an edit leaves every header as it was and writes
+// a directory of 1, 2, 3, which the next start reads without a message.
+TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
 {
-    PositionMitFaellen3Und7();
-    Bytes b = Verzeichnisbytes({3, 7});
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    ASSERT_TRUE(SpeichereDreiFaelle());
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    std::map<int, Bytes> koepfe;
+    for (int n : {1, 2, 3})
+        koepfe[n] = Inhalt(Pos() + "PL0" + std::to_string(n) + ".P");
+    Bytes b = Inhalt(Pos() + "DIARY.P");
     GetParam().aendern(b);
     SchreibeDateiAtomar(Pos() + "DIARY.P", b);
+
     ASSERT_TRUE(Starte());
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text, "Die Datei DIARY.P ist beschädigt.");
-    EXPECT_EQ(LFVerzeichnis.AnzLF, 0);
-    EXPECT_EQ(LFVerzeichnis.LFNr[1], 0);
-    EXPECT_EQ(Lastfallkopf.LFNr, 0);
-    EXPECT_EQ(LFNeu, 1);
-    EXPECT_TRUE(plattform.prozessenden.empty());
+    ASSERT_EQ(LFVerzeichnis.AnzLF, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(LFVerzeichnis.LFNr[i], i);
+        EXPECT_EQ(LFVerzeichnis.LFGeaendert[i], GetParam().geaendert[i - 1]) << i;
+    }
+    EXPECT_EQ(LFVerzeichnis.LFNr[4], 0);
+    EXPECT_EQ(Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(LFNeu, 0);
+    EXPECT_EQ(Lastfallkopf.Titel, "Fall 1");
+    EXPECT_EQ(Lastfallkopf.AnzPunktlasten, 1);
+
+    SetzeNummer(1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(Inhalt(Pos() + "PL0" + std::to_string(n) + ".P"), koepfe[n]) << n;
+    const Bytes diary = Inhalt(Pos() + "DIARY.P");
+    ASSERT_EQ(diary.size(), 1322u);
+    EXPECT_EQ(I16Bei(diary, 0), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(I16Bei(diary, 22 + 2 * i), i);
+
+    plattform.meldungen.clear();
+    ASSERT_TRUE(Starte());
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(LFVerzeichnis.AnzLF, 3);
+}
+
+// Without a directory the cases whose header is stored are listed again
+// (with a note), so that the next store keeps them listed.
+TEST_F(LadenTest, FehlendesVerzeichnisFuehrtGespeicherteFaelleWiederAuf)
+{
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(Starte());
+    ASSERT_TRUE(SpeichereDreiFaelle());
+    EntferneDatei(Pos() + "DIARY.P");
+    EntferneDatei(Pos() + "PL02.P");
+    ASSERT_TRUE(Starte());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei DIARY.P fehlt. Die gespeicherten Lastfälle werden wieder in "
+                                           "das Lastfallverzeichnis eingetragen.");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Hinweis");
+    ASSERT_EQ(LFVerzeichnis.AnzLF, 2);
+    EXPECT_EQ(LFVerzeichnis.LFNr[1], 1);
+    EXPECT_EQ(LFVerzeichnis.LFNr[2], 3);
+    EXPECT_EQ(Lastfallkopf.Titel, "Fall 1");
+    SetzeNummer(1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    EXPECT_EQ(I16Bei(Inhalt(Pos() + "DIARY.P"), 0), 2);
+}
+
+// Entry i of LFNr is at byte 22 + 2 i, LFGeaendert[i] at 222 + i.
+void SetzeEintrag(Bytes& b, int i, std::int16_t n)
+{
+    b[static_cast<std::size_t>(22 + 2 * i)] = static_cast<std::uint8_t>(n & 0xFF);
+    b[static_cast<std::size_t>(23 + 2 * i)] = static_cast<std::uint8_t>((n >> 8) & 0xFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Diary, VerzeichnisschadenTest,
-    ::testing::Values(SSchaden{"ZuVieleLastfaelle", [](Bytes& b) { b[0] = 100; }},
-                      SSchaden{"NegativeAnzahl", [](Bytes& b) { b[0] = 0xFF, b[1] = 0xFF; }},
-                      SSchaden{"ZuVieleSaetze", [](Bytes& b) { b[2] = 10; }},
-                      SSchaden{"NummerNull", [](Bytes& b) { b[26] = 0; }},
-                      SSchaden{"NummerUeber99", [](Bytes& b) { b[24] = 100; }},
-                      SSchaden{"ZuKurz", [](Bytes& b) { b.resize(100); }}),
-    [](const ::testing::TestParamInfo<SSchaden>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        SVerzeichnisschaden{"Eintrag3Null", [](Bytes& b) { SetzeEintrag(b, 3, 0); }, {0, 0, 1}},
+        SVerzeichnisschaden{"Eintrag3Ist100", [](Bytes& b) { SetzeEintrag(b, 3, 100); }, {0, 0, 1}},
+        SVerzeichnisschaden{"Eintrag3Negativ", [](Bytes& b) { SetzeEintrag(b, 3, -1); }, {0, 0, 1}},
+        SVerzeichnisschaden{"Eintrag1Null", [](Bytes& b) { SetzeEintrag(b, 1, 0); }, {0, 0, 1}},
+        SVerzeichnisschaden{"Eintrag3Doppelt", [](Bytes& b) { SetzeEintrag(b, 3, 2); }, {0, 0, 1}},
+        // a number of a case without a stored header, case 1 no longer named
+        SVerzeichnisschaden{"Eintrag1Ist10", [](Bytes& b) { SetzeEintrag(b, 1, 10); }, {0, 0, 1}},
+        SVerzeichnisschaden{"AnzahlUeber99", [](Bytes& b) { b[0] = 150; }, {0, 0, 1}},
+        SVerzeichnisschaden{"AnzahlNegativ", [](Bytes& b) { b[0] = b[1] = 0xFF; }, {0, 0, 1}},
+        // the entry after the count is listed again, its row is not known
+        SVerzeichnisschaden{"AnzahlZuKlein", [](Bytes& b) { b[0] = 2; }, {0, 0, 0}},
+        SVerzeichnisschaden{"ZuVieleSaetze", [](Bytes& b) { b[2] = 10; }, {0, 0, 1}},
+        SVerzeichnisschaden{"KurzNachEintrag1", [](Bytes& b) { b.resize(26); }, {0, 0, 0}},
+        SVerzeichnisschaden{"KurzVorLFGeaendert", [](Bytes& b) { b.resize(100); }, {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<SVerzeichnisschaden>& info) { return std::string(info.param.name); });
 
 Bytes Parameterbytes(std::int32_t knoten, std::int32_t elemente)
 {

@@ -132,6 +132,24 @@ TEST_F(LastfaelleTest, AlleLoeschenLeertListeUndEcho)
     EXPECT_EQ(Inhalt(Pos() + "D2LOG"), (Bytes{0, 0}));
 }
 
+// A deleted case whose header is damaged loses it all the same: a header
+// left behind would list the case again at the next start.
+TEST_F(LastfaelleTest, LoeschenEntferntAuchEinenBeschaedigtenKopf)
+{
+    ASSERT_EQ(Speichere(1, "eins"), 1);
+    ASSERT_EQ(Speichere(2, "zwei"), 1);
+    Bytes kopf = Inhalt(Pos() + "PL02.P");
+    kopf.resize(10);
+    SchreibeDateiAtomar(Pos() + "PL02.P", kopf);
+    Markiere({1, 0});
+    LoescheLastfaelle();
+    EXPECT_FALSE(DateiVorhanden(Pos() + "PL02.P"));
+    ASSERT_TRUE(Starte());
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(LFVerzeichnis.AnzLF, 1);
+    EXPECT_EQ(LFVerzeichnis.LFNr[1], 1);
+}
+
 TEST_F(LastfaelleTest, OhneLfdelGeschiehtNichts)
 {
     ASSERT_EQ(Speichere(1, "Fall"), 1);

@@ -125,8 +125,10 @@ TEST_F(SpeichernTest, SpeichernLadenSpeichernGibtDieselbenBytes)
 {
     for (bool vorherGelistet : {false, true}) {
         SCOPED_TRACE(vorherGelistet);
+        // a position without stored cases (a header without a directory
+        // would be listed again)
         EntferneDatei(Pos() + "DIARY.P");
-        for (const char* n : {"D2.TXT", "ECHO_L.P", "D2LOG", "D2LOGW"})
+        for (const char* n : {"D2.TXT", "ECHO_L.P", "D2LOG", "D2LOGW", "PL01.P"})
             EntferneDatei(Pos() + n);
         ASSERT_TRUE(Starte());
         Gleichlast(0.5, -2.5);

@@ -1,12 +1,14 @@
 // A load case entered in the load editor's tables, stored, and computed by
 // the solver from the stored files. The expected numbers are exact: uniform
 // tension of a plate held on its left side, equilibrium of the load sums,
-// and a rigid translation.
+// and a rigid translation; and the bundled example's load case.
 #include "Lasttesthilfen.h"
 #include "Loeserlauf.h"
 
 #include <ostream>
 
+#include "Beispiel.h"
+#include "Beispiellastfall.h"
 #include "Laufzustand.h"
 #include "Speichern.h"
 #include "Tabellen.h"
@@ -136,5 +138,53 @@ INSTANTIATE_TEST_SUITE_P(
                   }
               }}),
     [](const ::testing::TestParamInfo<SFall>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class BeispielTest : public SpeicherungTest {};
+
+// The bundled example with its load case as the example writer stores it:
+// the editor reads case 1 whole and without a message, a store without an
+// edit leaves the solver's load files byte for byte, and the solver
+// computes the example's loads: self weight 25 kN/m³ x 0.25 m x 8 m x 4 m =
+// 200 kN and 50 kN/m along the 8 m top edge = 400 kN, -600 kN in y, carried
+// by the two pads with +600 kN.
+TEST_F(BeispielTest, BeispielBehaeltSeinenLastfall)
+{
+    Beispielwandscheibe().Schreibe(Pos("BEISPIEL"));
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "BEISPIEL"));
+    const Bytes k2 = Inhalt(Pos("BEISPIEL") + "KNOTEN2LF1");
+    const Bytes e2 = Inhalt(Pos("BEISPIEL") + "ELEMENTE2LF1");
+    const Bytes pl = Inhalt(Pos("BEISPIEL") + "PL01.BEISPIEL");
+    ASSERT_EQ(k2.size(), 561u * 72u);
+    ASSERT_EQ(e2.size(), 512u * 216u);
+
+    ASSERT_TRUE(Starte("BEISPIEL"));
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(last::LFVerzeichnis.AnzLF, 1);
+    EXPECT_EQ(last::Lastfallkopf.LFNr, 1);
+    EXPECT_EQ(last::LFNeu, 0);
+    EXPECT_EQ(last::Lastfallkopf.Titel, "Eigengewicht und Auflast 50 kN/m");
+    EXPECT_EQ(last::Lastfallkopf.GleichlastVorhanden, 1);
+    EXPECT_EQ(last::Lastfallkopf.gy, -6.25);
+    // the top row, elements 481..512: 50 kN/m downwards on side 3
+    for (int e = 481; e <= 512; ++e)
+        EXPECT_EQ(last::Elementlasten[e].kantenlast[3][2], -50.0) << e;
+    EXPECT_EQ(last::Elementlasten[480].kantenlast[3][2], 0.0);
+
+    ASSERT_EQ(last::SpeichereLastfall(), 1);
+    EXPECT_EQ(Inhalt(Pos("BEISPIEL") + "KNOTEN2LF1"), k2);
+    EXPECT_EQ(Inhalt(Pos("BEISPIEL") + "ELEMENTE2LF1"), e2);
+    EXPECT_EQ(Inhalt(Pos("BEISPIEL") + "PL01.BEISPIEL"), pl);
+    EXPECT_TRUE(EnthaeltZeile(Text(Pos("BEISPIEL") + "D2.TXT"),
+                              " Eigengewicht: g_x = 0.00 kN/m2 g_y = -6.25 kN/m2 H = 0.00 kN V = -200.00 kN"));
+
+    const std::vector<std::string> status = RechneLastfall1(Pos("BEISPIEL"));
+    ASSERT_FALSE(status.empty());
+    ASSERT_EQ(status.back(), k_Rechenerfolg);
+    PruefeSummenLF1(Pos("BEISPIEL"), 0.0, -600.0, 0.0, 600.0);
+}
 
 } // namespace

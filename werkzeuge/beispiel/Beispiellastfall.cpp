@@ -1,0 +1,41 @@
+#include "Beispiellastfall.h"
+
+#include "BinaerIO.h"
+#include "Dateinamen.h"
+#include "Laden.h"
+#include "Lasttabellen.h"
+#include "Speichern.h"
+#include "Testposition.h"
+
+#include <cstdio>
+
+bool SchreibeBeispiellastfall(const std::string& datenpfad, const std::string& name)
+{
+    // The store leaves its hand-off file LAST in the working folder: here a
+    // folder of its own that goes with the function, not the caller's.
+    CTempVerzeichnis arbeit;
+    last::LasttabellenZuruecksetzen();
+    last::Programmverzeichnis = arbeit.Pfad();
+    last::Datenpfad = datenpfad;
+    last::PositionName = "." + name;
+    bool gut = last::LadeLastfall();
+    if (gut) {
+        // The start found no listed case; case 1 is read from its solver
+        // files. Every element carries the self weight: it is the uniform
+        // load.
+        last::LeseLastfallEingabe(1);
+        last::Lastfallkopfsatz& k = last::Lastfallkopf;
+        k.Titel = "Eigengewicht und Auflast 50 kN/m";
+        k.GleichlastVorhanden = 1;
+        k.gx = last::Elementlasten[1].flaechenlast[1];
+        k.gy = last::Elementlasten[1].flaechenlast[2];
+        Bytes b;
+        CBinaerSchreiber s(b);
+        SchreibeSatz(s, Gleichlastsatz{{k.gx, k.gy}});
+        gut = SchreibeDateiAtomar(last::Positionspfad(Datei::Gleichlast), b) && last::SpeichereLastfall() == 1;
+    }
+    last::LasttabellenZuruecksetzen();
+    if (!gut)
+        std::fprintf(stderr, "Der Lastfall 1 der Beispielposition kann nicht gespeichert werden.\n");
+    return gut;
+}
