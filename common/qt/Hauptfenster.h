@@ -34,6 +34,12 @@ std::optional<std::unique_ptr<Rahmen>> ErzeugeHauptfenster(std::optional<int> st
     return std::make_unique<Rahmen>();
 }
 
+// Keeps the keys of the window fenster off its menu bar once a command
+// chosen there with the keys has opened another window: the focus goes back
+// to the widget that had it before. ZeigeMaximiertUndLaufe does this for the
+// main window.
+void BehalteDieTastenNachDerMenueleiste(QWidget& fenster);
+
 // Shows the window maximised - its geometry set to the free area of the
 // primary screen first, for a desktop without a window manager - and runs
 // the event loop.
