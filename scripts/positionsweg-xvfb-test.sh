@@ -57,8 +57,6 @@ KANTE_TX=2 KANTE_TY=-10
 KNOTEN_PX=5 KNOTEN_PY=-20
 
 # Image analysis of a screenshot $2 (any format ImageMagick reads):
-#   netz     the longest dark horizontal runs (the mesh lines of the
-#            geometry editor): "left top width height" of the mesh
 #   grau     the rows and columns with more than 20 pixels of the grey
 #            (192, 192, 192) of a filled plate: "left top width height"
 #            between the outline lines
@@ -77,26 +75,6 @@ def zeile(y):
 if art == "farbe":
     x, y = int(sys.argv[3]), int(sys.argv[4])
     print(",".join(str(c) for c in b[3 * (y * w + x):3 * (y * w + x) + 3]))
-elif art == "netz":
-    laeufe = []
-    for y in range(h):
-        z = zeile(y)
-        lauf = start = 0
-        for x in range(w + 1):
-            if x < w and max(z[3 * x:3 * x + 3]) < 80:
-                if lauf == 0:
-                    start = x
-                lauf += 1
-            else:
-                if lauf >= 50:
-                    laeufe.append((lauf, y, start))
-                lauf = 0
-    if not laeufe:
-        sys.exit("Kein Netz auf dem Bild.")
-    laengste = max(l for l, _, _ in laeufe)
-    netz = [(y, s) for l, y, s in laeufe if l >= 0.95 * laengste]
-    oben = min(y for y, _ in netz)
-    print(min(s for _, s in netz), oben, laengste, max(y for y, _ in netz) - oben)
 elif art == "grau":
     grau = bytes((192, 192, 192))
     zeilen, spalten = [0] * h, [0] * w
@@ -296,8 +274,8 @@ unter_x() {
   warte_auf_schliessen "Eingabe der Geometrie" 20 "Der Dialog"
   sleep 0.5
   local links oben breite hoehe
-  import -window root "${ordner}netz.png"
-  read -r links oben breite hoehe < <(bild netz "${ordner}netz.png")
+  xwd -silent -id "$editor" >"${ordner}netz.xwd"
+  read -r links oben breite hoehe < <(netz_auf_xwd "${ordner}netz.xwd")
   echo "Netz auf dem Bildschirm: $breite x $hoehe Pixel ab ($links, $oben)."
   [ $((breite - 2 * hoehe)) -le 4 ] && [ $((2 * hoehe - breite)) -le 4 ] ||
     { echo "Das Netz ist nicht doppelt so breit wie hoch." >&2; return 1; }
@@ -310,7 +288,7 @@ unter_x() {
   warte_auf_fenster lager "^Lager\$" "Das Lagerfenster ist nicht erschienen."
   local i
   for ((i = 0; i < NX; ++i)); do
-    xdotool mousemove $((links + (2 * i + 1) * breite / (2 * NX))) "$unten" click 1
+    xdotool mousemove --window "$editor" $((links + (2 * i + 1) * breite / (2 * NX))) "$unten" click 1
     sleep 0.2
   done
   xdotool windowfocus --sync "$lager"
@@ -325,7 +303,7 @@ unter_x() {
   warte_bis 20 groesse_ist "${position}ELEMENTE1" $((704 * NX * NY)) ||
     { echo "\"Öffnungen (einzeln)\" hat das Netz nicht gespeichert." >&2; return 1; }
   # the element in column 7 and row 4 (from the lower left), x 3..3,5 m, y 1,5..2 m
-  xdotool mousemove $((links + 13 * breite / (2 * NX))) $((unten - 7 * hoehe / (2 * NY))) click 1
+  xdotool mousemove --window "$editor" $((links + 13 * breite / (2 * NX))) $((unten - 7 * hoehe / (2 * NY))) click 1
   sleep 0.3
   xdotool key ctrl+s
   local elemente=$((NX * NY - 1))
