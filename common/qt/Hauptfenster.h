@@ -2,7 +2,8 @@
 // What the window programs share at their start and with their main window:
 // main() up to the program's own start, the main window created after the
 // start before any window unless that start ends the program, shown
-// maximised with the event loop run, and the hints of its commands.
+// maximised with the event loop run and its keys kept off the menu bar, and
+// the hints of its commands.
 
 #include <functional>
 #include <memory>
