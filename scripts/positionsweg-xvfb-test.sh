@@ -117,6 +117,27 @@ fensterbild() {
   fy=$Y
 }
 
+# True when the geometry editor's window $1 shows a mesh; the window dump
+# is netz.xwd in the test's folder.
+netz_gezeichnet() {
+  xwd -silent -id "$1" >"${ordner}netz.xwd" && netz_auf_xwd "${ordner}netz.xwd" >/dev/null 2>&1
+}
+
+# True when the screenshot, taken into $1, shows a grey plate.
+platte_gezeichnet() {
+  import -window root "$1"
+  local l o b h
+  read -r l o b h < <(bild grau "$1")
+  [ "$h" -gt 50 ]
+}
+
+# True when the window $1, taken into the screenshot $2, shows at least $3
+# white edit fields; its corner goes into fx and fy.
+felder_gezeichnet() {
+  fensterbild "$1" "$2"
+  [ "$(bild felder "$2" | wc -l)" -ge "$3" ]
+}
+
 # True when the file $1 has at least $2 lines.
 hat_zeilen() {
   [ "$(wc -l <"$1")" -ge "$2" ]
@@ -178,16 +199,18 @@ pruefe_lasten() {
   reaktion=$(summe "$bericht" "Summe der äquiv. Knotenkräfte")
   tabelle=$(iconv -f CP1252 -t UTF-8 "$bericht" |
     awk -F'\t' '/^--- Lagerreaktionen/ { f = 1; next } /^--- / { f = 0 }
-                f && NF >= 3 && $1 ~ /^[0-9]+$/ { x += $2; y += $3; n++ }
+                f && NF >= 3 && $1 ~ /^[0-9]+$/ { x += $2; y += $3; n += $2 != 0 || $3 != 0 }
                 END { printf "%.4f %.4f %d\n", x, y, n }')
   echo "Lasten: getippt $soll, aufgebracht $aufgebracht, Summe der Lagerkräfte $reaktion (Tabelle ${tabelle% *})"
   awk -v s="$soll" -v a="$aufgebracht" -v r="$reaktion" -v t="$tabelle" 'BEGIN {
     split(s, S, " "); split(a, A, " "); split(r, R, " "); split(t, T, " ")
-    # each printed with two decimals; the table sums one rounding per node
+    # each printed with two decimals; the table sums one rounding of at
+    # most 0.005 per node with a reaction (T[3] of them)
+    g = 0.005 * T[3] + 0.0051
     for (k = 1; k <= 2; ++k) {
       if (A[k] - S[k] > 0.0051 || S[k] - A[k] > 0.0051) { print "Die aufgebrachten Lasten sind nicht die getippten."; exit 1 }
-      if (A[k] + R[k] > 0.011 || -(A[k] + R[k]) > 0.011) { print "Die Lagerkräfte gleichen die Lasten nicht aus."; exit 1 }
-      if (A[k] + T[k] > 0.006 * T[3] || -(A[k] + T[k]) > 0.006 * T[3]) { print "Die Tabelle der Lagerreaktionen gleicht die Lasten nicht aus."; exit 1 }
+      if (A[k] + R[k] > 0.0101 || -(A[k] + R[k]) > 0.0101) { print "Die Lagerkräfte gleichen die Lasten nicht aus."; exit 1 }
+      if (A[k] + T[k] > g || -(A[k] + T[k]) > g) { print "Die Tabelle der Lagerreaktionen gleicht die Lasten nicht aus."; exit 1 }
     }
   }' >&2
 }
@@ -223,10 +246,11 @@ rechne() {
   local loeser
   warte_auf_fenster loeser "$LOESER" "Der Löser ist nach Alt+R nicht erschienen."
   if [ "$art" = adaptiv ]; then
-    # the position field has the first white field; from it Tab leads to
-    # the kind of element and to "h-Adaption"
+    # the position directory is the first white field; from it Tab leads
+    # to the kind of element and to "h-Adaption"
     local fx fy feld
-    fensterbild "$loeser" "${ordner}loeser.png"
+    warte_bis 20 felder_gezeichnet "$loeser" "${ordner}loeser.png" 1 ||
+      { echo "Der Löser zeigt sein Verzeichnisfeld nicht." >&2; return 1; }
     feld=$(bild felder "${ordner}loeser.png" | head -n 1)
     xdotool mousemove $((fx + ${feld% *})) $((fy + ${feld#* })) click 1
     xdotool key Tab Tab space
@@ -264,7 +288,7 @@ unter_x() {
   xdotool key Return
   local editor
   warte_auf_fenster editor "$EDITOR" "Der Geometrieeditor ist auf WEG1 nicht erschienen."
-  [ "$(head -c 5 "${arbeit}EXT")" = ".WEG1" ] || { echo "EXT nennt nicht WEG1." >&2; return 1; }
+  [ "$(tr -d '\0' <"${arbeit}EXT")" = ".WEG1" ] || { echo "EXT nennt nicht WEG1." >&2; return 1; }
   [ "$(tr -d '\0' <"${arbeit}DPFAD")" = "$daten" ] || { echo "DPFAD nennt nicht $daten." >&2; return 1; }
 
   # 2. mesh, supports on the bottom edge, an opening
@@ -272,9 +296,10 @@ unter_x() {
   warte_auf_fenster dialog "Eingabe der Geometrie" "Der Netzdialog ist nicht erschienen."
   tippe_felder "${DX/./,}" "${DY/./,}" "$NX" "$NY" "" "" ""
   warte_auf_schliessen "Eingabe der Geometrie" 20 "Der Dialog"
-  sleep 0.5
+  # the mesh, once the editor has drawn it
   local links oben breite hoehe
-  xwd -silent -id "$editor" >"${ordner}netz.xwd"
+  warte_bis 20 netz_gezeichnet "$editor" ||
+    { echo "Der Geometrieeditor zeigt kein Netz." >&2; return 1; }
   read -r links oben breite hoehe < <(netz_auf_xwd "${ordner}netz.xwd")
   echo "Netz auf dem Bildschirm: $breite x $hoehe Pixel ab ($links, $oben)."
   [ $((breite - 2 * hoehe)) -le 4 ] && [ $((2 * hoehe - breite)) -le 4 ] ||
@@ -338,10 +363,9 @@ unter_x() {
   menuebefehl 3
   local lasten
   warte_auf_fenster lasten "$LASTEDITOR" "Der Lasteditor ist nicht erschienen."
-  sleep 1
-  import -window root "${ordner}lasten.png"
+  warte_bis 20 platte_gezeichnet "${ordner}lasten.png" ||
+    { echo "Der Lasteditor zeigt das Netz nicht." >&2; return 1; }
   read -r gl go gb gh < <(bild grau "${ordner}lasten.png")
-  [ "$gh" -gt 50 ] || { echo "Der Lasteditor zeigt das Netz nicht." >&2; return 1; }
   # a point in metres as a pixel of the screen
   pixel() {
     awk -v x="$1" -v y="$2" -v l="$gl" -v o="$go" -v b="$gb" -v h="$gh" -v bx="$NX" -v by="$NY" \
@@ -377,12 +401,11 @@ unter_x() {
   read -r px py < <(pixel 4.5 3)
   xdotool mousemove "$px" "$py" click 1
   warte_auf_fenster dialog "^Knotenlasten\$" "Der Dialog \"Knotenlasten\" ist nicht erschienen."
-  sleep 0.5
   # fields from the top: node, x, y, force in x, force in y, displacements
+  warte_bis 20 felder_gezeichnet "$dialog" "${ordner}knotenlasten.png" 5 ||
+    { echo "Der Dialog \"Knotenlasten\" zeigt nicht seine Felder." >&2; return 1; }
   local felder
-  fensterbild "$dialog" "${ordner}knotenlasten.png"
   mapfile -t felder < <(bild felder "${ordner}knotenlasten.png")
-  [ ${#felder[@]} -ge 5 ] || { echo "Der Dialog \"Knotenlasten\" zeigt nicht seine Felder." >&2; return 1; }
   xdotool mousemove $((fx + ${felder[3]% *})) $((fy + ${felder[3]#* })) click 1
   xdotool key ctrl+a
   xdotool type --delay 20 -- "$KNOTEN_PX"
