@@ -3,9 +3,11 @@
 #   ./build.sh run    build everything and start the shell on the example position
 #                     (without a display: under Xvfb compute it, make a new position
 #                     and take a screenshot, and show the results)
-#   ./build.sh test   build the programs and benchmarks (not run), then build
-#                     everything but the benchmarks with the sanitizers and run
-#                     all tests there, the windows and the Xvfb tests included
+#   ./build.sh test   build the programs, the benchmarks and the tests of the
+#                     computing code and run those tests and a start of every
+#                     benchmark there; then build everything but the benchmarks
+#                     with the sanitizers and run all tests there, the windows
+#                     and the Xvfb tests included
 #   ./build.sh        build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,11 +26,12 @@ baue() {
   cmake --build build -j"$JOBS"
 }
 
-# The programs, tools and benchmarks of the normal build, without the test
-# programs (they are built and run with the sanitizers).
+# The programs, tools and benchmarks of the normal build, and the test
+# programs of the computing code (the others are built and run with the
+# sanitizers only).
 baue_programme() {
   konfiguriere
-  cmake --build build -j"$JOBS" --target programme
+  cmake --build build -j"$JOBS" --target programme optimierte_tests
 }
 
 baue_sanitizer() {
@@ -51,11 +54,21 @@ case "${1:-build}" in
     baue_sanitizer
     # Each test program is one CTest test that runs its tests in a random
     # order; on a failure its output names the failing tests and the seed of
-    # the order. Leaks inside the system's libraries that no program can free
-    # are listed in the suppression file (each entry says why).
+    # the order. A folder without tests is an error, not a pass. Both runs
+    # run to the end; the command fails when either failed.
+    fehler=0
+    # What ships: the tests of the computing code (the solver's also with
+    # the generic copy of its kernel), short mutation runs and one start of
+    # every benchmark, in the optimised build.
+    ctest --test-dir build -L optimiert --output-on-failure --no-tests=error -j"$JOBS" || fehler=1
+    # Everything with the sanitizers. Leaks inside the system's libraries
+    # that no program can free are listed in the suppression file (each
+    # entry says why).
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$WURZEL/scripts/lsan-unterdrueckungen.txt:print_suppressions=0" \
-      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure -j"$JOBS"
+      QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure --no-tests=error -j"$JOBS" ||
+      fehler=1
+    exit "$fehler"
     ;;
   run)
     baue

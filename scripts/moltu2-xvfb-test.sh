@@ -85,43 +85,12 @@ unter_x() {
 }
 
 # The client pixel "x y" of the centre of the lower left element of the mesh
-# on the window dump $1 (xwd): the mesh's outer lines are the longest dark
-# horizontal runs; the lower left element is an eighth of the width in and a
-# quarter of the height up (4 x 2 elements).
+# on the window dump $1 (xwd): an eighth of the mesh's width in and a
+# quarter of its height up (4 x 2 elements).
 element_auf_bild() {
-  python3 - "$1" <<'PY'
-import struct, sys
-d = open(sys.argv[1], 'rb').read()
-kopf = struct.unpack('>25I', d[:100])
-groesse, breite, hoehe, bpl, ordnung, farben = kopf[0], kopf[4], kopf[5], kopf[12], kopf[7], kopf[19]
-rot, gruen, blau = kopf[14], kopf[15], kopf[16]
-bild = d[groesse + farben * 12:]
-form = '<I' if ordnung == 0 else '>I'
-def dunkel(x, y):
-    v = struct.unpack_from(form, bild, y * bpl + x * 4)[0]
-    r = (v & rot) >> 16; g = (v & gruen) >> 8; b = v & blau
-    return r < 80 and g < 80 and b < 80
-laeufe = []
-for y in range(hoehe):
-    lauf = start = 0
-    for x in range(breite + 1):
-        if x < breite and dunkel(x, y):
-            if lauf == 0:
-                start = x
-            lauf += 1
-        else:
-            if lauf >= 50:
-                laeufe.append((lauf, y, start))
-            lauf = 0
-if not laeufe:
-    sys.exit("Kein Netz auf dem Bild.")
-laengste = max(l for l, _, _ in laeufe)
-netz = [(y, start) for l, y, start in laeufe if l >= 0.95 * laengste]
-oben = min(y for y, _ in netz)
-unten = max(y for y, _ in netz)
-links = min(start for _, start in netz)
-print(links + laengste // 8, unten - (unten - oben) // 4)
-PY
+  local links oben breite hoehe
+  read -r links oben breite hoehe < <(netz_auf_xwd "$1")
+  echo $((links + breite / 8)) $((oben + hoehe - hoehe / 4))
 }
 
 unter_x_oeffnung() {

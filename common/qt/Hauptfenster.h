@@ -3,7 +3,8 @@
 // main() up to the program's own start (number format, names, the one font of
 // all windows, Qt's own texts in German), the main window created after the
 // start before any window unless that start ends the program, shown
-// maximised with the event loop run, and the hints of its commands.
+// maximised with the event loop run and its keys kept off the menu bar, and
+// the hints of its commands.
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,12 @@ std::optional<std::unique_ptr<Rahmen>> ErzeugeHauptfenster(std::optional<int> st
     ende = 0;
     return std::make_unique<Rahmen>();
 }
+
+// Keeps the keys of the window fenster off its menu bar once a command
+// chosen there with the keys has opened another window: the focus goes back
+// to the widget that had it before. ZeigeMaximiertUndLaufe does this for the
+// main window.
+void BehalteDieTastenNachDerMenueleiste(QWidget& fenster);
 
 // Shows the window maximised - its geometry set to the free area of the
 // primary screen first, for a desktop without a window manager - and runs

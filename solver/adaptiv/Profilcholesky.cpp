@@ -1,5 +1,7 @@
 #include "Profilcholesky.h"
 
+#include "Profilloeser.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -95,7 +97,7 @@ __attribute__((always_inline)) inline void ZieheAbZwei(Blockspalte<V>& s1, M1 m1
 
 // The profile; zeile(i)[j] is entry (i, j).
 template <typename T>
-struct SProfil {
+struct SProfilblick {
     T* a;
     const std::uint32_t* erste;
     const std::size_t* anfang;
@@ -109,7 +111,7 @@ struct SProfil {
 // In the block's own columns the lanes of rows above the diagonal form
 // values that are never used.
 template <typename V>
-__attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfil<double>& p, double pivotschranke)
+__attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfilblick<double>& p, double pivotschranke)
 {
     using Spalte = Blockspalte<V>;
     constexpr std::uint32_t k_Block = Spalte::k_Zeilen;
@@ -233,7 +235,7 @@ __attribute__((always_inline)) inline void ZieheAbDrei(double& s0, double& s1, d
 }
 
 template <typename V>
-__attribute__((always_inline)) inline void Loese(const SProfil<const double>& p, double* const x[3])
+__attribute__((always_inline)) inline void Loese(const SProfilblick<const double>& p, double* const x[3])
 {
     double* x0 = x[0];
     double* x1 = x[1];
@@ -284,56 +286,53 @@ __attribute__((always_inline)) inline void Loese(const SProfil<const double>& p,
     }
 }
 
-// The same code for every x86-64 processor, and once more for those with
-// AVX2, chosen when the program runs; both do the same operations.
-std::uint32_t ZerlegeAllgemein(const SProfil<double>& p, double pivotschranke)
+// The same code for every processor, and once more for x86 processors with
+// AVX2, chosen when the program runs as the equation solver's kernel is
+// (Loeserkern); both do the same operations.
+std::uint32_t ZerlegeAllgemein(const SProfilblick<double>& p, double pivotschranke)
 {
     return Zerlege<Zwei>(p, pivotschranke);
 }
 
-__attribute__((target("avx2"))) std::uint32_t ZerlegeAvx2(const SProfil<double>& p, double pivotschranke)
+#ifdef DRAVO_AVX2_KOPIE
+__attribute__((target("avx2"))) std::uint32_t ZerlegeAvx2(const SProfilblick<double>& p, double pivotschranke)
 {
     return Zerlege<Vier>(p, pivotschranke);
 }
+#endif
 
-void LoeseAllgemein(const SProfil<const double>& p, double* const x[3])
+void LoeseAllgemein(const SProfilblick<const double>& p, double* const x[3])
 {
     Loese<Zwei>(p, x);
 }
 
-__attribute__((target("avx2"))) void LoeseAvx2(const SProfil<const double>& p, double* const x[3])
+#ifdef DRAVO_AVX2_KOPIE
+__attribute__((target("avx2"))) void LoeseAvx2(const SProfilblick<const double>& p, double* const x[3])
 {
     Loese<Vier>(p, x);
 }
-
-bool s_Avx2Erlaubt = true;
-
-bool MitAvx2()
-{
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && s_Avx2Erlaubt;
-}
+#endif
 
 } // namespace
 
 std::uint32_t ZerlegeProfil(std::span<double> a, std::span<const std::uint32_t> erste,
                             std::span<const std::size_t> anfang, double pivotschranke)
 {
-    const SProfil<double> p{a.data(), erste.data(), anfang.data(), static_cast<std::uint32_t>(erste.size())};
-    return MitAvx2() ? ZerlegeAvx2(p, pivotschranke) : ZerlegeAllgemein(p, pivotschranke);
+    const SProfilblick<double> p{a.data(), erste.data(), anfang.data(), static_cast<std::uint32_t>(erste.size())};
+#ifdef DRAVO_AVX2_KOPIE
+    if (Loeserkern() == ELoeserkern::Avx2)
+        return ZerlegeAvx2(p, pivotschranke);
+#endif
+    return ZerlegeAllgemein(p, pivotschranke);
 }
 
 void LoeseProfil(std::span<const double> a, std::span<const std::uint32_t> erste,
                  std::span<const std::size_t> anfang, double* const x[3])
 {
-    const SProfil<const double> p{a.data(), erste.data(), anfang.data(), static_cast<std::uint32_t>(erste.size())};
-    if (MitAvx2())
-        LoeseAvx2(p, x);
-    else
-        LoeseAllgemein(p, x);
-}
-
-void ErlaubeProfilcholeskyAvx2(bool erlaubt)
-{
-    s_Avx2Erlaubt = erlaubt;
+    const SProfilblick<const double> p{a.data(), erste.data(), anfang.data(), static_cast<std::uint32_t>(erste.size())};
+#ifdef DRAVO_AVX2_KOPIE
+    if (Loeserkern() == ELoeserkern::Avx2)
+        return LoeseAvx2(p, x);
+#endif
+    LoeseAllgemein(p, x);
 }

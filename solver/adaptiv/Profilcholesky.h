@@ -37,7 +37,6 @@ std::uint32_t ZerlegeProfil(std::span<double> a, std::span<const std::uint32_t> 
 void LoeseProfil(std::span<const double> a, std::span<const std::uint32_t> erste,
                  std::span<const std::size_t> anfang, double* const x[3]);
 
-// Whether the two routines use AVX2 where the processor has it (the
-// default). Tests switch it off to run the code for every processor; both
-// give the same bits.
-void ErlaubeProfilcholeskyAvx2(bool erlaubt);
+// Both routines run on wider registers where the equation solver's kernel
+// runs its AVX2 copy (Loeserkern in Profilloeser.h, which tests set with
+// SetzeLoeserkern); both copies give the same bits.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -725,14 +727,9 @@ __attribute__((always_inline)) inline void Loese(const double* A, const int* p, 
     }
 }
 
-// The same code for every x86-64 processor, and once more for those with
+// The same code for every processor, and once more for x86 processors with
 // AVX2, chosen when the program runs.
 std::int16_t ZerlegeAllgemein(double* A, const int* p, int N, double* pivot)
-{
-    return Zerlege(A, p, N, pivot);
-}
-
-__attribute__((target("avx2"))) std::int16_t ZerlegeAvx2(double* A, const int* p, int N, double* pivot)
 {
     return Zerlege(A, p, N, pivot);
 }
@@ -742,16 +739,72 @@ void LoeseAllgemein(const double* A, const int* p, int N, double* w, CFortschrit
     Loese(A, p, N, w, fortschritt);
 }
 
+#ifdef DRAVO_AVX2_KOPIE
+__attribute__((target("avx2"))) std::int16_t ZerlegeAvx2(double* A, const int* p, int N, double* pivot)
+{
+    return Zerlege(A, p, N, pivot);
+}
+
 __attribute__((target("avx2"))) void LoeseAvx2(const double* A, const int* p, int N, double* w,
                                                CFortschritt* fortschritt)
 {
     Loese(A, p, N, w, fortschritt);
 }
 
+bool MitAvx2()
+{
+    return Loeserkern() == ELoeserkern::Avx2;
+}
+#endif
+
+// The copy in use; empty until the first solve or choice.
+std::optional<ELoeserkern> s_Kern;
+
 // The right-hand side in reverse order, kept between solves.
 std::vector<double> s_Rueckwaerts;
 
 } // namespace
+
+bool Avx2KernGebaut()
+{
+#ifdef DRAVO_AVX2_KOPIE
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool Avx2KernLauffaehig()
+{
+#ifdef DRAVO_AVX2_KOPIE
+    static const bool lauffaehig = __builtin_cpu_supports("avx2");
+    return lauffaehig;
+#else
+    return false;
+#endif
+}
+
+ELoeserkern LoeserkernNachUmgebung(const char* wert, bool avx2Lauffaehig)
+{
+    if (!avx2Lauffaehig || (wert && std::strcmp(wert, "allgemein") == 0))
+        return ELoeserkern::Allgemein;
+    return ELoeserkern::Avx2;
+}
+
+ELoeserkern Loeserkern()
+{
+    if (!s_Kern)
+        s_Kern = LoeserkernNachUmgebung(std::getenv("DRAVO_LOESERKERN"), Avx2KernLauffaehig());
+    return *s_Kern;
+}
+
+bool SetzeLoeserkern(ELoeserkern kern)
+{
+    if (kern == ELoeserkern::Avx2 && !Avx2KernLauffaehig())
+        return false;
+    s_Kern = kern;
+    return true;
+}
 
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt)
@@ -761,8 +814,11 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
         // The pivots side by side in reverse order, so that dividing a row by
         // them reads them in one run, ascending.
         std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
-        static const bool avx2 = __builtin_cpu_supports("avx2");
-        const std::int16_t ok = avx2 ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
+#ifdef DRAVO_AVX2_KOPIE
+        const std::int16_t ok = MitAvx2() ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
+#else
+        const std::int16_t ok = ZerlegeAllgemein(A, p, N, pivot.data());
+#endif
         if (ok == 0)
             Meldung("Stiffness matrix is not positiv definit!");
         return ok;
@@ -777,10 +833,11 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
     w.resize(static_cast<std::size_t>(N) + ProfilReserve);
     for (int n = 1; n <= N; ++n)
         w[static_cast<std::size_t>(N - n)] = V[n];
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+#ifdef DRAVO_AVX2_KOPIE
+    if (MitAvx2())
         LoeseAvx2(A, p, N, w.data(), fortschritt);
     else
+#endif
         LoeseAllgemein(A, p, N, w.data(), fortschritt);
     for (int n = 1; n <= N; ++n)
         V[n] = w[static_cast<std::size_t>(N - n)];

@@ -160,5 +160,35 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
 std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt);
 
+// LoeseCholesky exists as one copy for every processor and, in builds for
+// x86 processors (unless DRAVO_OHNE_AVX2 is defined), as a second copy of
+// the same code compiled for AVX2: the same operations in the same order on
+// wider registers, so both give the same bits. Which one runs is chosen
+// once, at the first solve: the AVX2 copy when the processor has AVX2,
+// unless the environment variable DRAVO_LOESERKERN is "allgemein"; tests may
+// choose a copy themselves.
+enum class ELoeserkern { Allgemein, Avx2 };
+
+// The AVX2 copies (of this kernel and of the other profile factorisations
+// that follow the same choice) need x86 processors and the compiler's
+// function targets; every other build has the generic copy only.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(DRAVO_OHNE_AVX2)
+#define DRAVO_AVX2_KOPIE 1
+#endif
+
+// True when this build holds the AVX2 copy.
+bool Avx2KernGebaut();
+// True when this build holds the AVX2 copy and the processor can run it.
+bool Avx2KernLauffaehig();
+// The copy for the value of DRAVO_LOESERKERN (nullptr: not set): the
+// generic one for "allgemein" or when the AVX2 copy cannot run, otherwise
+// the AVX2 copy.
+ELoeserkern LoeserkernNachUmgebung(const char* wert, bool avx2Lauffaehig);
+// The copy the solves use.
+ELoeserkern Loeserkern();
+// Chooses the copy for the following solves; false, and nothing changed,
+// for the AVX2 copy when it cannot run.
+bool SetzeLoeserkern(ELoeserkern kern);
+
 // Forgets the order kept from the last system and the smallest pivot ratio.
 void ProfilloeserZuruecksetzen();

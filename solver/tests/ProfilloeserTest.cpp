@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -416,6 +417,45 @@ TEST_F(ProfilTest, GleichesMusterAndereWerte)
     x = Gauss(ohne, F);
     for (int i = 1; i <= 3; ++i)
         EXPECT_DOUBLE_EQ(u[i], x[i]);
+}
+
+// The copy of the kernel follows the environment switch and what the
+// processor can run: the switch forces the generic copy, nothing forces the
+// AVX2 copy onto a processor without it.
+TEST(Loeserkern, WahlNachUmgebungUndProzessor)
+{
+    using enum ELoeserkern;
+    const struct {
+        const char* wert;
+        bool avx2;
+        ELoeserkern soll;
+    } faelle[] = {
+        {nullptr, true, Avx2},          {"", true, Avx2},           {"allgemein", true, Allgemein},
+        {"avx2", true, Avx2},           {nullptr, false, Allgemein}, {"allgemein", false, Allgemein},
+        {"avx2", false, Allgemein},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(LoeserkernNachUmgebung(f.wert, f.avx2), f.soll)
+            << (f.wert ? f.wert : "(nicht gesetzt)") << (f.avx2 ? " mit AVX2" : " ohne AVX2");
+}
+
+// The copy the solves use is the one the environment of this process asks
+// for: the test programs run once with DRAVO_LOESERKERN=allgemein, and this
+// shows that the switch reached the solver.
+TEST(Loeserkern, DieLaufendeKopieIstDieDerUmgebung)
+{
+    EXPECT_EQ(Loeserkern(), LoeserkernNachUmgebung(std::getenv("DRAVO_LOESERKERN"), Avx2KernLauffaehig()));
+    EXPECT_TRUE(Avx2KernGebaut() || !Avx2KernLauffaehig());
+}
+
+TEST(Loeserkern, Avx2NurWoSieLaufenKann)
+{
+    using enum ELoeserkern;
+    CLoeserkernBehalten behalten;
+    ASSERT_TRUE(SetzeLoeserkern(Allgemein));
+    EXPECT_EQ(Loeserkern(), Allgemein);
+    EXPECT_EQ(SetzeLoeserkern(Avx2), Avx2KernLauffaehig());
+    EXPECT_EQ(Loeserkern(), Avx2KernLauffaehig() ? Avx2 : Allgemein);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Linear.h"
+#include "Profilloeser.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 
@@ -31,4 +32,18 @@ protected:
     }
     CPlattformFuerTest plattform;
     CTempVerzeichnis temp;
+};
+
+// Keeps the choice of the equation solver's kernel copy and restores it at
+// the end of the scope, so that a test that chooses a copy leaves the
+// choice of the environment to the next.
+class CLoeserkernBehalten {
+public:
+    CLoeserkernBehalten() : m_Vorher(Loeserkern()) {}
+    ~CLoeserkernBehalten() { SetzeLoeserkern(m_Vorher); }
+    CLoeserkernBehalten(const CLoeserkernBehalten&) = delete;
+    CLoeserkernBehalten& operator=(const CLoeserkernBehalten&) = delete;
+
+private:
+    ELoeserkern m_Vorher;
 };

@@ -8,6 +8,7 @@
 #include "QtPlattform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,48 @@ TEST(Hauptfenster, StartOhneCodeGibtEinFensterUndNull)
     EXPECT_NE(*rahmen, nullptr);
     EXPECT_FALSE((*rahmen)->isVisible());
     EXPECT_EQ(ende, 0);
+}
+
+// A command of the menu bar chosen with the keys (Alt+P, Right, Return), as a
+// user reaches the shell's "&Abmessungen", that opens another window and
+// waits for it, as the shell waits for the editors and the solver. The
+// window, active again, must give the keys to the widget that had them, not
+// to the menu bar, which would take Esc and every other key.
+TEST(Hauptfenster, NachEinemBefehlDerMenueleisteHatSieDieTastenNicht)
+{
+    QMainWindow fenster;
+    auto* ansicht = new QWidget;
+    ansicht->setFocusPolicy(Qt::StrongFocus);
+    fenster.setCentralWidget(ansicht);
+    fenster.menuBar()->addMenu(QStringLiteral("&Projekt"))->addAction(QStringLiteral("&Neu"));
+    QAction* rechnen = fenster.menuBar()->addAction(QStringLiteral("&Rechnen"));
+    int gelaufen = 0;
+    QObject::connect(rechnen, &QAction::triggered, [&] {
+        QWidget programm;
+        programm.show();
+        programm.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&programm));
+        ++gelaufen;
+    });
+    BehalteDieTastenNachDerMenueleiste(fenster);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ansicht->setFocus();
+
+    QTest::keyClick(&fenster, Qt::Key_P, Qt::AltModifier);
+    QWidget* projekt = QApplication::activePopupWidget();
+    ASSERT_NE(projekt, nullptr);
+    QTest::keyClick(projekt, Qt::Key_Right);
+    ASSERT_EQ(fenster.menuBar()->activeAction(), rechnen);
+    QTest::keyClick(fenster.menuBar(), Qt::Key_Return);
+    EXPECT_EQ(gelaufen, 1);
+
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), fenster.menuBar());
+    EXPECT_EQ(QApplication::focusWidget(), ansicht);
 }
 
 TEST(Ansichtshilfen, RechteckVonDerKleinerenZurGroesserenKoordinateOhneDieGroessere)

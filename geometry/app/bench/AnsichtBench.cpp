@@ -10,6 +10,7 @@
 #include "Ansicht.h"
 #include "Benchposition.h"
 #include "Fensterbench.h"
+#include "QtBenchMain.h"
 #include "Zeichenansicht.h"
 
 #include <benchmark/benchmark.h>
@@ -39,8 +40,7 @@ struct SUmgebung {
 
 SUmgebung& Umgebung()
 {
-    static SUmgebung u;
-    return u;
+    return EinmaligeUmgebung<SUmgebung>();
 }
 
 void Neuzeichnen(benchmark::State& state, int farbig, int nummern)

@@ -6,6 +6,7 @@
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_filter=Knotentabelle
 
 #include "Benchposition.h"
+#include "QtBenchMain.h"
 #include "TabellenDlg.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,7 @@ struct STabellenumgebung {
 
 STabellenumgebung& Tabellenumgebung()
 {
-    static STabellenumgebung u;
-    return u;
+    return EinmaligeUmgebung<STabellenumgebung>();
 }
 
 void BM_KnotentabelleOeffnen(benchmark::State& state)

@@ -16,6 +16,7 @@
 #include "Lastansicht.h"
 #include "Lasttabellen.h"
 #include "Lastzeichnung.h"
+#include "QtBenchMain.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
 
@@ -60,8 +61,7 @@ struct SUmgebung {
 
 SUmgebung& Umgebung()
 {
-    static SUmgebung u;
-    return u;
+    return EinmaligeUmgebung<SUmgebung>();
 }
 
 void Neuzeichnen(benchmark::State& state, int nummern, int lastnummern = 1, int gleichlast = 0)

@@ -8,6 +8,7 @@
 #include "Lasteditorstart.h"
 #include "Lasttabellen.h"
 #include "Lasttabellenfenster.h"
+#include "QtBenchMain.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
 
@@ -44,8 +45,7 @@ struct STabellenumgebung {
 
 STabellenumgebung& Tabellenumgebung()
 {
-    static STabellenumgebung u;
-    return u;
+    return EinmaligeUmgebung<STabellenumgebung>();
 }
 
 void BM_KnotentabelleOeffnen(benchmark::State& state)

@@ -21,8 +21,7 @@ TEST_F(DruckTest, EineQuerformatseiteMitKopf)
     DruckeInPdf(drucker, datei);
     ASSERT_TRUE(Drucke(drucker, Ansicht()));
     const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
-    if (info.isEmpty())
-        GTEST_SKIP() << "pdfinfo fehlt";
+    ASSERT_FALSE(info.isEmpty()) << "pdfinfo fehlt (Debian-Paket poppler-utils)";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
     const QString text = Programmausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
@@ -46,8 +45,7 @@ TEST_F(DruckTest, NachDruckereinrichtungBleibtDieAusrichtung)
     drucker.setPageOrientation(QPageLayout::Portrait);
     ASSERT_TRUE(Drucke(drucker, Ansicht()));
     const QString info = Programmausgabe(QStringLiteral("pdfinfo"), {datei});
-    if (info.isEmpty())
-        GTEST_SKIP() << "pdfinfo fehlt";
+    ASSERT_FALSE(info.isEmpty()) << "pdfinfo fehlt (Debian-Paket poppler-utils)";
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842"))) << info.toStdString();
 }
 

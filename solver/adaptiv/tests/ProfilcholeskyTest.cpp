@@ -3,6 +3,7 @@
 // shape, with and without AVX2; a small system by hand; the pivots that stop
 // it.
 #include "Profilcholesky.h"
+#include "Profilloeser.h"
 
 #include <gtest/gtest.h>
 
@@ -103,13 +104,20 @@ bool Bitgleich(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
-// The vector code switched on or off for the lifetime of the object.
+// The AVX2 copy chosen (where it can run) or the generic one, for the
+// lifetime of the object.
 class CMitAvx2 {
 public:
-    explicit CMitAvx2(bool erlaubt) { ErlaubeProfilcholeskyAvx2(erlaubt); }
-    ~CMitAvx2() { ErlaubeProfilcholeskyAvx2(true); }
+    explicit CMitAvx2(bool erlaubt) : m_Vorher(Loeserkern())
+    {
+        SetzeLoeserkern(erlaubt ? ELoeserkern::Avx2 : ELoeserkern::Allgemein);
+    }
+    ~CMitAvx2() { SetzeLoeserkern(m_Vorher); }
     CMitAvx2(const CMitAvx2&) = delete;
     CMitAvx2& operator=(const CMitAvx2&) = delete;
+
+private:
+    ELoeserkern m_Vorher;
 };
 
 std::vector<std::uint32_t> Profil(std::uint32_t n, std::uint32_t (*erste)(std::uint32_t))

@@ -8,6 +8,8 @@
 // systems of a mesh) and of the ordering itself.
 // Run: OMP_NUM_THREADS=1 OMP_WAIT_POLICY=PASSIVE build/bin/dravolinek_loeservergleich
 // (CHOLMOD starts OpenMP threads, which spin on a single core otherwise).
+// --benchmark_filter=<regex> compares only the systems whose names ("Wand",
+// "verfeinerte Stufe") the expression finds.
 #include "Berechnungsstart.h"
 #include "IrrKnoten.h"
 #include "Loesersystem.h"
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -136,12 +139,33 @@ void VergleicheCholmod(const SSystem& s, const std::vector<double>& u, bool supe
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    std::regex filter(".");
+    const std::string schalter = "--benchmark_filter=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(schalter, 0) != 0) {
+            std::fprintf(stderr, "Aufruf: %s [%s<regex>]\n", argv[0], schalter.c_str());
+            return 2;
+        }
+        try {
+            filter = std::regex(argument.substr(schalter.size()));
+        } catch (const std::regex_error&) {
+            std::fprintf(stderr, "Kein gültiger regulärer Ausdruck: %s\n", argument.c_str());
+            return 2;
+        }
+    }
+    auto gewaehlt = [&](const char* name) { return std::regex_search(name, filter); };
+
     CPlattformFuerTest plattform;
-    TabellenZuruecksetzen();
-    LadeInTabellen(Messwand(49, 59, 3.0e7));
-    Vergleiche("Wand 49 x 59", SystemDesLinearenLaufs());
+    if (gewaehlt("Wand 49 x 59")) {
+        TabellenZuruecksetzen();
+        LadeInTabellen(Messwand(49, 59, 3.0e7));
+        Vergleiche("Wand 49 x 59", SystemDesLinearenLaufs());
+    }
+    if (!gewaehlt("verfeinerte Stufe"))
+        return 0;
 
     // The adaptive run; its levels are read back from the model files each
     // level leaves (the last one stays in the position's files).
@@ -161,7 +185,7 @@ int main()
     BeginneLauf(verzeichnis);
     LeseModell(verzeichnis, 1);
     g_IrrKno.LeseIrrKno(verzeichnis);
-    const std::string name = "letzte Stufe " + std::to_string(g_Info.AnzKnoten) + " Knoten, " +
+    const std::string name = "verfeinerte Stufe (die letzte) " + std::to_string(g_Info.AnzKnoten) + " Knoten, " +
                              std::to_string(g_IrrKno.GibAnzKnoten()) + " haengend";
     Vergleiche(name.c_str(), SystemDesLinearenLaufs());
     return 0;

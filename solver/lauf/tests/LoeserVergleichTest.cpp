@@ -1,6 +1,7 @@
 // The equation solver against the plain profile factorisation it replaced,
-// on the systems a linear run solves: the regular wall of 3000 nodes and the
-// last level of an adaptive run with hanging nodes.
+// and its two kernel copies against each other, on the systems a linear run
+// solves: the regular wall of 3000 nodes and the last level of an adaptive
+// run with hanging nodes.
 #include "Berechnungsstart.h"
 #include "Elementmatrizen.h"
 #include "Gleichungssystem.h"
@@ -13,11 +14,13 @@
 #include "Rechenlauf.h"
 #include "Tabellen.h"
 #include "Tabellenlader.h"
+#include "Testumgebung.h"
 #include "Umnummerierung.h"
 #include "Wandtraeger.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -161,6 +164,40 @@ double RelativeAbweichung(const SSystem& s)
     return abweichung / groesste;
 }
 
+// The solution of the system by the given copy of the kernel, with the
+// smallest pivot ratio of its factorisation as entry 0.
+std::vector<double> LoesungDerKopie(const SSystem& s, ELoeserkern kern)
+{
+    const int N = s.K.Ordnung();
+    std::vector<double> u(static_cast<std::size_t>(N) + 1, 0.0);
+    EXPECT_TRUE(SetzeLoeserkern(kern));
+    EXPECT_EQ(LoeseGleichungssystem(N + 1, s.K, s.F.data(), u.data(), nullptr), 1);
+    u[0] = KleinsterPivotquotient();
+    return u;
+}
+
+// Both copies of the kernel solve the system to the same bits: the AVX2
+// copy must do the same operations in the same order as the generic one
+// (no fused multiply-add, no other order of the sums). A build without the
+// AVX2 copy has one copy only, and it cannot be asked for the other.
+void BeideKopienGleich(const SSystem& s)
+{
+    if (!Avx2KernGebaut()) {
+        EXPECT_FALSE(SetzeLoeserkern(ELoeserkern::Avx2));
+        return;
+    }
+    ASSERT_TRUE(Avx2KernLauffaehig())
+        << "Der Prozessor kann die AVX2-Kopie des Lösers nicht ausführen; ohne sie bauen: -DDRAVO_AVX2=OFF";
+    CLoeserkernBehalten behalten;
+    const std::vector<double> allgemein = LoesungDerKopie(s, ELoeserkern::Allgemein);
+    const std::vector<double> avx2 = LoesungDerKopie(s, ELoeserkern::Avx2);
+    ASSERT_EQ(allgemein.size(), avx2.size());
+    std::size_t anders = 0;
+    for (std::size_t i = 0; i < allgemein.size(); ++i)
+        anders += std::memcmp(&allgemein[i], &avx2[i], sizeof(double)) != 0;
+    EXPECT_EQ(anders, 0u) << "Einträge mit anderen Bits, von " << allgemein.size();
+}
+
 class LoeserVergleichTest : public Lauftest {};
 
 TEST_F(LoeserVergleichTest, WandMit3000KnotenWieDerEinfacheLoeser)
@@ -170,6 +207,7 @@ TEST_F(LoeserVergleichTest, WandMit3000KnotenWieDerEinfacheLoeser)
     const SSystem s = SystemDesLinearenLaufs();
     EXPECT_EQ(s.K.Ordnung(), 2 * 3000 - 2 * 50);
     EXPECT_LE(RelativeAbweichung(s), 1e-10);
+    BeideKopienGleich(s);
     EXPECT_TRUE(plattform.meldungen.empty());
 }
 
@@ -192,6 +230,7 @@ TEST_F(LoeserVergleichTest, VerfeinerteStufeWieDerEinfacheLoeser)
     const SSystem s = SystemDesLinearenLaufs();
     ASSERT_GT(s.K.Ordnung(), 4000);
     EXPECT_LE(RelativeAbweichung(s), 1e-10);
+    BeideKopienGleich(s);
     // The same pattern with other values (the order kept from the first
     // solve): twice the stiffness, half the displacements.
     SSystem doppelt = s;
