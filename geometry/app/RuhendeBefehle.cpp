@@ -6,6 +6,7 @@
 
 #include "Ansicht.h"
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "Geometrietabellen.h"
 #include "RuhendeDialoge.h"
 #include "Zeichenansicht.h"
@@ -45,7 +46,7 @@ void CMainFrame::BaueRuhendeBefehle()
         // a child of the frame, but added to no widget: no menu, no bar, no
         // shortcut reaches it
         auto* a = new QAction(this);
-        a->setObjectName(QString::number(id));
+        Nummer(a, id);
         connect(a, &QAction::triggered, this, [this, h = handler] {
             h();
             AktualisiereBefehle();

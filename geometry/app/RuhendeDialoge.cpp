@@ -32,14 +32,14 @@ QString T(const char* text)
 QPushButton* Knopf(QWidget* eltern, int id, const char* text)
 {
     auto* k = new QPushButton(T(text), eltern);
-    k->setObjectName(QString::number(id));
+    Nummer(k, id);
     return k;
 }
 
 QLineEdit* Feld(QWidget* eltern, int id, const std::string& text = {})
 {
     auto* f = new QLineEdit(QString::fromStdString(text), eltern);
-    f->setObjectName(QString::number(id));
+    Nummer(f, id);
     return f;
 }
 

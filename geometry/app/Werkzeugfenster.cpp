@@ -197,7 +197,7 @@ CMaskeneingabeDlg::CMaskeneingabeDlg(QObject* ansicht, QWidget* eltern)
         zeile->addWidget(k);
         if (kasten) {
             auto* c = new QCheckBox(T(kastentext), this);
-            c->setObjectName(QString::number(kasten));
+            Nummer(c, kasten);
             zeile->addWidget(c);
         }
         spalte->addLayout(zeile);

@@ -29,7 +29,7 @@ namespace {
 QLineEdit* Feld(QWidget* eltern, int id)
 {
     auto* f = new QLineEdit(eltern);
-    f->setObjectName(QString::number(id));
+    Nummer(f, id);
     return f;
 }
 

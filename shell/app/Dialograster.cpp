@@ -15,7 +15,7 @@
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
 {
     auto* f = new QLineEdit(d);
-    f->setObjectName(QString::number(id));
+    Nummer(f, id);
     const int zeile = g->rowCount();
     g->addWidget(new QLabel(QString::fromUtf8(beschriftung), d), zeile, 0);
     g->addWidget(f, zeile, 1);

@@ -48,7 +48,7 @@ QButtonGroup* Gruppe(QDialog* d, QGridLayout* g, std::initializer_list<std::pair
     auto* zeile = new QHBoxLayout;
     for (const auto& [id, text] : knoepfe) {
         auto* r = new QRadioButton(T(text), d);
-        r->setObjectName(QString::number(id));
+        Nummer(r, id);
         gruppe->addButton(r, id);
         zeile->addWidget(r);
     }

@@ -40,7 +40,7 @@ QListWidget* NeueListe(QDialog* d)
 QAction* Menuebefehl(QMenuBar* leiste, QDialog* d, int id, const char* text)
 {
     auto* a = leiste->addAction(T(text));
-    a->setObjectName(QString::number(id));
+    Nummer(a, id);
     d->addAction(a);
     return a;
 }

@@ -5,6 +5,7 @@
 #include "BinaerIO.h"
 #include "Dialoge.h"
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "Druckertreiber.h"
 #include "Einstellungsdialoge.h"
 #include "FolderBrowser.h"
@@ -201,7 +202,7 @@ QAction* CMainFrame::Befehl(int id) const
 QAction* CMainFrame::NeuerBefehl(int id, const QString& text, std::function<void()> handler)
 {
     auto* a = new QAction(text, this);
-    a->setObjectName(QString::number(id));
+    Nummer(a, id);
     connect(a, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
         Pruefzeichen();

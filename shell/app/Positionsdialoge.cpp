@@ -236,7 +236,7 @@ CListeLastfaelleSaetzeDlg::CListeLastfaelleSaetzeDlg(QWidget* eltern) : CShellGi
     auto* gruppe = new QButtonGroup(this);
     for (const auto& [id, text] : {std::pair{1003, "Alle LF"}, std::pair{1004, "Noch zu berechnende LF"}}) {
         auto* r = new QRadioButton(T(text), this);
-        r->setObjectName(QString::number(id));
+        Nummer(r, id);
         gruppe->addButton(r, id);
         rechts->addWidget(r);
     }

@@ -30,7 +30,7 @@ CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
     lay->setContentsMargins(2, 1, 2, 1);
     auto knopf = [this, lay](int id, const char* text) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
-        k->setObjectName(QString::number(id));
+        Nummer(k, id);
         k->setFocusPolicy(Qt::NoFocus);
         lay->addWidget(k);
         return k;

@@ -125,7 +125,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     int index = 0;
     for (const auto& [id, text] : stile) {
         auto* r = new QRadioButton(T(text), this);
-        r->setObjectName(QString::number(id));
+        Nummer(r, id);
         gruppe->addButton(r, index++);
         g->addWidget(r, g->rowCount(), 0, 1, 2);
     }

@@ -1,6 +1,7 @@
 #include "Versionsinfo.h"
 
 #include "BinaerIO.h"
+#include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Kodierung.h"
 #include "Plattform.h"
@@ -39,7 +40,7 @@ CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
         {1010, "HINWEIS.TXT"}, {1011, "TASTATUR.TXT"}, {1012, "PFADE.TXT"}, {1044, "BEISPIEL.TXT"}};
     for (const auto& [id, name] : notizen) {
         auto* a = new QAction(this);
-        a->setObjectName(QString::number(id));
+        Nummer(a, id);
         connect(a, &QAction::triggered, this, [this, n = name] { ZeigeTextdatei(n); });
         addAction(a);
     }
