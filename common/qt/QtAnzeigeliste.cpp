@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 QColor Qfarbe(Farbe f)
 {
@@ -304,40 +305,46 @@ bool CQtAnzeigeliste::Deckt(std::size_t i, const qtanzeige::CPixel& pixel, QRect
 
 QRect CQtAnzeigeliste::Bereich(std::size_t von, std::size_t bis) const
 {
-    QRect r;
+    int x0 = std::numeric_limits<int>::max(), y0 = x0;
+    int x1 = std::numeric_limits<int>::min(), y1 = x1;
+    auto Nimm = [&](int l, int o, int r, int u) {
+        x0 = std::min(x0, l);
+        y0 = std::min(y0, o);
+        x1 = std::max(x1, r);
+        y1 = std::max(y1, u);
+    };
     for (std::size_t i = von; i <= bis; ++i) {
         const SFigur& f = m_Figuren[i];
         const SQtZustand& z = m_Zustaende[f.zustand];
-        QRect b;
+        const int rand = Stiftrand(z.stift);
         switch (f.art) {
         case Art::Linie:
         case Art::Ellipse:
-            b = QRect(QPoint(f.a, f.b), QPoint(f.c, f.d)).normalized();
+            Nimm(std::min(f.a, f.c) - rand, std::min(f.b, f.d) - rand, std::max(f.a, f.c) + rand,
+                 std::max(f.b, f.d) + rand);
             break;
         case Art::Polygon: {
             const SPunkt* p = m_Punkte.data() + f.a;
             for (int k = 0; k < f.b; ++k)
-                b = b.united(QRect(p[k].x, p[k].y, 1, 1));
+                Nimm(p[k].x - rand, p[k].y - rand, p[k].x + rand, p[k].y + rand);
             break;
         }
         case Art::Text: {
             if (z.escapement != 0 || z.schrift == nullptr)
                 return {};
-            // the text's box with room for glyphs reaching out of it
+            // at most the widest character for every byte, with room for
+            // glyphs reaching out of their box
             const QFontMetricsF& m = *z.schrift->metrik;
-            const int rand = z.schrift->font.pixelSize() + 2;
-            const double breite = const_cast<SQtSchrift*>(z.schrift)->Text(m_Texte[static_cast<std::size_t>(f.a)]).breite;
-            b = QRect(QPoint(f.b - rand, f.c - rand),
-                      QPoint(f.b + static_cast<int>(breite) + rand, f.c + static_cast<int>(m.ascent() + m.descent()) + rand));
+            const double breite = m.maxWidth() * static_cast<double>(m_Texte[static_cast<std::size_t>(f.a)].size());
+            const int r = z.schrift->font.pixelSize() + 2;
+            Nimm(f.b - r, f.c - r, f.b + static_cast<int>(breite) + r, f.c + static_cast<int>(m.height()) + r);
             break;
         }
         case Art::Linienende:
-            continue;
+            break;
         }
-        const int rand = Stiftrand(z.stift);
-        r = r.united(b.adjusted(-rand, -rand, rand, rand));
     }
-    return r;
+    return x0 <= x1 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
 }
 
 std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int breite, int hoehe) const

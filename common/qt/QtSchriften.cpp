@@ -9,11 +9,18 @@
 #include <cstdlib>
 #include <vector>
 
+namespace {
+
+constexpr std::size_t k_MaxTexte = 32768;
+
+} // namespace
+
 SQtText& SQtSchrift::Text(const std::string& text)
 {
     auto it = m_Texte.find(text);
     if (it == m_Texte.end()) {
-        if (m_Texte.size() >= 8192)
+        // a capacity mesh labels each of its nodes and elements
+        if (m_Texte.size() >= k_MaxTexte)
             m_Texte.clear();
         SQtText t;
         t.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -152,7 +152,7 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
     if (ZeigeKnotennummern) {
         for (int i = 1; i <= std::clamp(AnzKnoten, 0, MaxKnoten); ++i) {
             const Knotensatz& k = Knotentabelle[i];
-            DrawWorldText(dc, k.x, k.y, FormatiereC("%i", i), 0.0);
+            DrawWorldText(dc, k.x, k.y, std::to_string(i), 0.0);
             if (k.rb[1] == 1 || k.rb[2] == 1)
                 DrawMarkerCircle(dc, static_cast<float>(k.x), static_cast<float>(k.y));
         }
@@ -166,7 +166,7 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
                 sx += static_cast<float>(p.x);
                 sy += static_cast<float>(p.y);
             }
-            DrawWorldText(dc, sx / 4, sy / 4, FormatiereC("%i", i), 0.0);
+            DrawWorldText(dc, sx / 4, sy / 4, std::to_string(i), 0.0);
         }
     }
     if (EinflussPunktGesetzt == 1) {

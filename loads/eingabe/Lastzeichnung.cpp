@@ -7,9 +7,13 @@
 #include "Primitive.h"
 #include "Schrift.h"
 #include "Welt.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace last {
 
@@ -28,13 +32,23 @@ SPunkt Logpunkt(double x, double y)
     return {Logisch(x), Logisch(y)};
 }
 
-// A step prompt of the drawing routines: the view never asks for one.
-int Schritt(CZeichenflaeche& dc, int schritt, const std::string& text)
+// A step prompt of the drawing routines (the view never asks for one): the
+// key that ended it.
+int Schritt(CZeichenflaeche& dc, std::string text)
 {
-    if (!schritt)
-        return 0;
-    std::string t = text;
-    return PromptForKey(dc, t);
+    return PromptForKey(dc, text);
+}
+
+// "K%i  %.0f kN" of the node and its force, without a format string (a
+// redraw writes thousands of them).
+std::string Knotenlasttext(int knoten, double kraft)
+{
+    std::string text = "K";
+    HaengeGanzzahlAn(text, knoten);
+    text += "  ";
+    HaengeFestkommaAn(text, kraft, 0);
+    text += " kN";
+    return text;
 }
 
 double Vorzeichen(double v)
@@ -108,7 +122,7 @@ int ZeichneGleichlast(CZeichenflaeche& dc, int schritt)
 {
     const std::string text = FormatiereC("Flächenlast %.2f/%.2f kN/m2", Lastfallkopf.gx, Lastfallkopf.gy);
     DrawWorldText(dc, xmitte, ymitte, text, 0.0);
-    return Schritt(dc, schritt, text);
+    return schritt ? Schritt(dc, text) : 0;
 }
 
 int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
@@ -118,6 +132,8 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
     const Fuellmodus modus = dc.SetzeFuellmodus(Fuellmodus::Alternierend);
     const int anz = std::clamp(AnzElemente, 0, MaxElemente);
     SPunkt p[4];
+    // the labels of the loads met so far: loads repeat over many elements
+    std::unordered_map<std::uint64_t, std::string> beschriftungen;
     for (int i = 1; i <= anz; ++i) {
         const float px = static_cast<float>(Elementlasten[i].flaechenlast[1]);
         const float py = static_cast<float>(Elementlasten[i].flaechenlast[2]);
@@ -132,9 +148,15 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
         dc.Polygon(p, 4);
         const Knotensatz& a = Ecke(Elementtabelle[i], 1);
         const Knotensatz& c = Ecke(Elementtabelle[i], 3);
-        const std::string text = FormatiereC("%.1f/%.1f", static_cast<double>(px), static_cast<double>(py));
+        std::uint32_t bx, by;
+        std::memcpy(&bx, &px, sizeof bx);
+        std::memcpy(&by, &py, sizeof by);
+        auto [eintrag, neu] = beschriftungen.try_emplace(std::uint64_t{bx} << 32 | by);
+        if (neu)
+            eintrag->second = FormatiereC("%.1f/%.1f", static_cast<double>(px), static_cast<double>(py));
+        const std::string& text = eintrag->second;
         DrawWorldText(dc, 0.5 * (a.x + c.x), 0.5 * (a.y + c.y), text, 0.0);
-        if (Schritt(dc, schritt, text) == 27)
+        if (schritt && Schritt(dc, text) == 27)
             break;
     }
     dc.SetzeFuellmodus(modus);
@@ -211,7 +233,7 @@ void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen
                 DrawWorldLine(dc, tipx, tipy, basx + hx, basy + hy);
                 DrawWorldLine(dc, tipx, tipy, basx - hx, basy - hy);
             }
-            if (Schritt(dc, schritt, FormatiereC("Element %i, Kante %i", i, k)) == 27)
+            if (schritt && Schritt(dc, FormatiereC("Element %i, Kante %i", i, k)) == 27)
                 return;
         }
     }
@@ -246,10 +268,12 @@ int ZeichneKnotenlasten(CZeichenflaeche& dc, int schritt, double sF, int messen,
             continue;
         }
         DrawSignedPolyline(dc, z, 8);
-        const std::string text = FormatiereC("K%i  %.0f kN", i, f);
+        if (!beschriften && !schritt)
+            continue;
+        const std::string text = Knotenlasttext(i, f);
         if (beschriften)
             DrawWorldText(dc, n.x, n.y, text, 0.0);
-        if (Schritt(dc, schritt, text) == 27)
+        if (schritt && Schritt(dc, text) == 27)
             return 27;
     }
     return 0;
