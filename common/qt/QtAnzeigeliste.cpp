@@ -375,8 +375,9 @@ std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int 
     return sichtbar;
 }
 
-void CQtAnzeigeliste::Male(QPainter& maler) const
+CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
 {
+    SBericht bericht;
     QImage* bild = Rasterbild(maler);
     const std::unique_ptr<qtanzeige::CPixel> pixel = bild ? std::make_unique<qtanzeige::CPixel>(*bild) : nullptr;
     const std::vector<char> sichtbar =
@@ -392,6 +393,8 @@ void CQtAnzeigeliste::Male(QPainter& maler) const
         const SFigur& f = m_Figuren[i];
         const SQtZustand& z = m_Zustaende[f.zustand];
         if (!sichtbar[i]) {
+            if (f.art != Art::Linienende)
+                ++bericht.ausgelassen;
             ++i;
             continue;
         }
@@ -430,6 +433,7 @@ void CQtAnzeigeliste::Male(QPainter& maler) const
             QRect r;
             if (pixel && AufrechtesRechteck(p, f.b, r) && Setzbar(*pixel, r, z)) {
                 SetzeRechteck(*pixel, r, z);
+                ++bericht.gesetzt;
                 break;
             }
             maler.setPen(Qstift(z.stift));
@@ -484,4 +488,5 @@ void CQtAnzeigeliste::Male(QPainter& maler) const
         }
         ++i;
     }
+    return bericht;
 }

@@ -80,9 +80,15 @@ public:
     void Polygon(const SPunkt* punkte, int anzahl);
     void Text(SPunkt p, const std::string& text);
 
+    // What a painting did: rectangles set into the pixels directly, and
+    // figures left out because rectangles painted later cover them.
+    struct SBericht {
+        int gesetzt = 0;
+        int ausgelassen = 0;
+    };
     // Paints the drawing onto the painter (begun on a device, transform at
     // identity, no antialiasing).
-    void Male(QPainter& maler) const;
+    SBericht Male(QPainter& maler) const;
 
     friend bool operator==(const CQtAnzeigeliste& a, const CQtAnzeigeliste& b);
 

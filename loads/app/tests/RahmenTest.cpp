@@ -2,11 +2,13 @@
 // status panes, scales by keys and wheel, closing.
 #include "Texpatest.h"
 
+#include "QtZeichenflaeche.h"
 #include "Texpaprogramm.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -132,6 +134,57 @@ TEST_F(RahmenTest, BildZeigtBelastetesElementDunkler)
     const QPoint frei = Bildpunkt(0.5f, 1.3f);
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(belastet)), QColor(142, 142, 142));
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(frei)), QColor(192, 192, 192));
+}
+
+// The view's drawing painted afresh by QPainter alone: a painter clipped to
+// the whole image paints the same pixels but sets none directly.
+QImage FrischGemalt(CLastansicht& ansicht)
+{
+    QImage bild(ansicht.Bild().size(), ansicht.Bild().format());
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setClipRect(bild.rect());
+    CQtZeichenflaeche dc(bild, &maler);
+    ansicht.Ansicht().OnDraw(dc);
+    dc.Abschliessen();
+    return bild;
+}
+
+bool GleicheBytes(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) != 0)
+            return false;
+    return true;
+}
+
+TEST_F(RahmenTest, BildFolgtDerZeichnungUndBleibtWennSieGleichBleibt)
+{
+    Starte();
+    ZeigeKnotennummern = ZeigeElementnummern = 1;
+    Knotenlasten[7].knotenlast[2] = -10.0;
+    Elementlasten[6].flaechenlast[1] = 1.0;
+    Elementlasten[2].kantenlast[1][2] = 4.0;
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_TRUE(GleicheBytes(Ansicht().Bild(), FrischGemalt(Ansicht())));
+    const QImage vorher = Ansicht().Bild();
+    const qint64 schluessel = Ansicht().Bild().cacheKey();
+
+    // drawn again unchanged: the image is not painted
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_EQ(Ansicht().Bild().cacheKey(), schluessel);
+
+    // a changed load: painted, as afresh
+    Knotenlasten[7].knotenlast[2] = -20.0;
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_NE(Ansicht().Bild().cacheKey(), schluessel);
+    EXPECT_FALSE(GleicheBytes(Ansicht().Bild(), vorher));
+    EXPECT_TRUE(GleicheBytes(Ansicht().Bild(), FrischGemalt(Ansicht())));
 }
 
 } // namespace
