@@ -251,7 +251,6 @@ void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrich
 {
     m_Zellhintergrund = hintergrund;
     m_Zellausrichtung = ausrichtung;
-    m_Zellausrichtung_gesetzt = true;
 }
 
 QTableWidgetItem* CGridCtrl::NeueZelle(const QString& text) const
@@ -259,8 +258,8 @@ QTableWidgetItem* CGridCtrl::NeueZelle(const QString& text) const
     auto* e = new QTableWidgetItem(text);
     if (m_Zellhintergrund.style() != Qt::NoBrush)
         e->setBackground(m_Zellhintergrund);
-    if (m_Zellausrichtung_gesetzt)
-        e->setTextAlignment(m_Zellausrichtung);
+    if (m_Zellausrichtung)
+        e->setTextAlignment(*m_Zellausrichtung);
     return e;
 }
 

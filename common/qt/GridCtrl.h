@@ -4,6 +4,10 @@
 // Numbering: row 0 and column 0 are the header cells (the horizontal and the
 // vertical header), data cells are rows 1.. and columns 1..; GetRowCount and
 // GetColumnCount include the header. One fixed row and one fixed column.
+// A changed heading can be read at once; the header hears of it when the
+// event loop runs next, together with every heading changed meanwhile (a
+// header lays itself out anew for every change it hears of, which made a
+// table of thousands of rows slow to fill).
 //
 // Editing: a cell is edited in CGridCellEditor, a line edit placed over the
 // cell; it starts by a click on the focus cell, a double click, a typed
@@ -31,6 +35,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -176,8 +181,7 @@ private:
     CCellID m_Auswahlanfang;
     std::string m_Ecke;  // text of cell (0, 0)
     QBrush m_Zellhintergrund;
-    Qt::Alignment m_Zellausrichtung;
-    bool m_Zellausrichtung_gesetzt = false;
+    std::optional<Qt::Alignment> m_Zellausrichtung;
     static constexpr int k_KeinKopf = 1 << 30;
     // sections whose headings changed unannounced: [0] columns, [1] rows
     std::pair<int, int> m_OffeneKoepfe[2] = {{k_KeinKopf, -1}, {k_KeinKopf, -1}};

@@ -60,9 +60,9 @@ bool EinPixelDurchgezogen(const SQtStift& s)
     return s.stil == Linienstil::Durchgezogen && s.breite == 0;
 }
 
-// ---------------------------------------------------------------- pixels set directly
-
 } // namespace
+
+// ---------------------------------------------------------------- pixels set directly
 
 namespace qtanzeige {
 

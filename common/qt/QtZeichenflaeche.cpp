@@ -120,13 +120,19 @@ void CQtZeichenflaeche::Abschliessen()
         return;
     if (m_Maler && m_Maler->isActive())
         m_Liste.Male(*m_Maler);
+    LeereListe();
+}
+
+void CQtZeichenflaeche::LeereListe()
+{
     m_Liste.Leeren();
+    m_LinienzustandGesetzt = false;
 }
 
 bool CQtZeichenflaeche::MaleInBild(QImage& bild, QColor grund)
 {
     if (m_GezeigtIn != 0 && bild.cacheKey() == m_GezeigtIn && grund == m_GezeigtAuf && m_Liste == m_Gezeigt) {
-        m_Liste.Leeren();
+        LeereListe();
         return false;
     }
     bild.fill(grund);
@@ -136,7 +142,7 @@ bool CQtZeichenflaeche::MaleInBild(QImage& bild, QColor grund)
         m_Liste.Male(maler);
     }
     std::swap(m_Gezeigt, m_Liste);
-    m_Liste.Leeren();
+    LeereListe();
     m_GezeigtIn = bild.cacheKey();
     m_GezeigtAuf = grund;
     return true;
@@ -145,6 +151,7 @@ bool CQtZeichenflaeche::MaleInBild(QImage& bild, QColor grund)
 void CQtZeichenflaeche::ZustandGeaendert()
 {
     m_StiftGueltig = false;
+    m_LinienzustandGesetzt = false;
     m_Liste.BeendeLinien();
 }
 
@@ -161,6 +168,7 @@ const SQtStift& CQtZeichenflaeche::QtStift()
 void CQtZeichenflaeche::Zustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift)
 {
     m_Liste.SetzeZustand(zustand, schrift);
+    m_LinienzustandGesetzt = false;
 }
 
 void CQtZeichenflaeche::GibLinieAus(SPunkt, SPunkt, SPunkt von, SPunkt bis)
@@ -170,11 +178,14 @@ void CQtZeichenflaeche::GibLinieAus(SPunkt, SPunkt, SPunkt von, SPunkt bis)
     // line of the invisible pen draw nothing.
     if (von == bis || Stift().stil == Linienstil::Unsichtbar)
         return;
-    SQtZustand z;
-    z.stift = QtStift();
-    z.hintergrundmodus = HintergrundmodusAktuell();
-    z.hintergrundfarbe = Hintergrundfarbe();
-    Zustand(z);
+    if (!m_LinienzustandGesetzt) {
+        SQtZustand z;
+        z.stift = QtStift();
+        z.hintergrundmodus = HintergrundmodusAktuell();
+        z.hintergrundfarbe = Hintergrundfarbe();
+        Zustand(z);
+        m_LinienzustandGesetzt = true;
+    }
     m_Liste.Linie(von, bis);
 }
 

@@ -75,6 +75,7 @@ private:
     // The selected pen in device pixels.
     const SQtStift& QtStift();
     void Zustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift = nullptr);
+    void LeereListe();
 
     QPaintDevice& m_Geraet;
     QPrinter* m_Drucker;
@@ -94,4 +95,7 @@ private:
 
     SQtStift m_Stift;
     bool m_StiftGueltig = false;
+    // The state of lines is the list's present state (no state changed and
+    // no other figure drawn since the last line).
+    bool m_LinienzustandGesetzt = false;
 };

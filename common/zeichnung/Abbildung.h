@@ -151,11 +151,14 @@ inline bool SchnellZuGeraet(int p, int ursprung, double faktor, double versatz, 
     const double q = (static_cast<double>(p) - ursprung) * faktor + versatz;
     if (!(q > -k_Grenze && q < k_Grenze))
         return false;
-    const double ganz = std::floor(q);
+    // floor, exact within the bound
+    int ganz = static_cast<int>(q);
+    if (q < ganz)
+        --ganz;
     const double rest = q - ganz;
     if (rest < 1e-5 || rest > 1.0 - 1e-5)
         return false;
-    geraet = static_cast<int>(ganz);
+    geraet = ganz;
     return true;
 }
 

@@ -7,6 +7,7 @@
 // The reference paintings go through a painter clipped to the whole image:
 // it paints the same pixels, but nothing is set directly or left out then.
 
+#include "Bildvergleich.h"
 #include "QtAnzeigeliste.h"
 #include "QtSchriften.h"
 #include "QtZeichenflaeche.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -28,17 +28,6 @@ QImage Leinwand(int breite = k_Breite, int hoehe = k_Hoehe)
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     return bild;
-}
-
-// Every byte of the pixels alike.
-bool Gleich(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 4) != 0)
-            return false;
-    return true;
 }
 
 // The list painted as a view paints it, and through the clipped painter.
@@ -118,7 +107,7 @@ TEST(QtAnzeigeliste, RechteckeSoWieQPainterSieMalt)
                                     MaleOhneAbkuerzung(liste, gemalt);
                                     const bool setzbar =
                                         lage.innen && (stift == k_Schwarz || stift == k_Rot || stift == k_Unsichtbar);
-                                    ASSERT_TRUE(Gleich(direkt, gemalt))
+                                    ASSERT_TRUE(GleicheBytes(direkt, gemalt))
                                         << g.w << "x" << g.h << " at " << lage.x << "," << lage.y << " start "
                                         << start << " umgekehrt " << umgekehrt << " geschlossen " << geschlossen
                                         << " stift " << static_cast<int>(stift.stil) << "/" << stift.breite
@@ -145,7 +134,7 @@ TEST(QtAnzeigeliste, KeinRechteckWirdDirektGesetzt)
             QImage direkt = Leinwand(), gemalt = Leinwand();
             EXPECT_EQ(Male(liste, direkt).gesetzt, 0);
             MaleOhneAbkuerzung(liste, gemalt);
-            EXPECT_TRUE(Gleich(direkt, gemalt)) << p.size();
+            EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << p.size();
         }
 }
 
@@ -188,7 +177,7 @@ TEST(QtAnzeigeliste, VerdeckteFigurenBleibenAusDasBildNicht)
     QImage direkt = Leinwand(140, 100), gemalt = Leinwand(140, 100);
     const auto bericht = Male(liste, direkt);
     MaleOhneAbkuerzung(liste, gemalt);
-    EXPECT_TRUE(Gleich(direkt, gemalt));
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
     EXPECT_EQ(bericht.ausgelassen, 5);  // three lines, a text, the triangle
     EXPECT_EQ(bericht.gesetzt, 2);
 }
@@ -213,7 +202,7 @@ TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
         maler.drawLines(QVector<QLine>{erste});
         maler.drawLines(QVector<QLine>{zweite});
     }
-    ASSERT_FALSE(Gleich(einLauf, zweiLaeufe));
+    ASSERT_FALSE(GleicheBytes(einLauf, zweiLaeufe));
 
     for (bool stiftwechsel : {false, true}) {
         QImage bild = Leinwand(100, 100);
@@ -229,7 +218,7 @@ TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
             dc.GeheZu(zweite.x1(), zweite.y1());
             dc.LinieZu(zweite.x2(), zweite.y2());
         }
-        EXPECT_TRUE(Gleich(bild, stiftwechsel ? zweiLaeufe : einLauf)) << stiftwechsel;
+        EXPECT_TRUE(GleicheBytes(bild, stiftwechsel ? zweiLaeufe : einLauf)) << stiftwechsel;
     }
 }
 
@@ -260,7 +249,7 @@ TEST(QtAnzeigeliste, BildWirdNurGemaltWennSichDieZeichnungAendert)
 
     Zeichne(dc, 0);
     EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
-    EXPECT_TRUE(Gleich(bild, Erwartet(0)));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(0)));
     const qint64 schluessel = bild.cacheKey();
 
     // the same drawing again: the image is left as it is
@@ -273,7 +262,7 @@ TEST(QtAnzeigeliste, BildWirdNurGemaltWennSichDieZeichnungAendert)
     dc.Zuruecksetzen();
     Zeichne(dc, 7);
     EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
-    EXPECT_TRUE(Gleich(bild, Erwartet(7)));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(7)));
 
     // the image painted by someone else meanwhile: painted again
     {
@@ -283,7 +272,7 @@ TEST(QtAnzeigeliste, BildWirdNurGemaltWennSichDieZeichnungAendert)
     dc.Zuruecksetzen();
     Zeichne(dc, 7);
     EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
-    EXPECT_TRUE(Gleich(bild, Erwartet(7)));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(7)));
 }
 
 TEST(QtAnzeigeliste, EineSchriftJePixelgroesse)

@@ -4,41 +4,13 @@
 
 #include "Fenstertest.h"
 
+#include "Bildvergleich.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
-#include "QtZeichenflaeche.h"
-
-#include <QPainter>
-
-#include <cstring>
 
 using namespace geo;
 
 namespace {
-
-// The drawing painted by QPainter alone: a painter clipped to the whole
-// image paints the same pixels but sets none directly.
-QImage FrischGemalt(CZeichenansicht& ansicht)
-{
-    QImage bild(ansicht.Bild().size(), ansicht.Bild().format());
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setClipRect(bild.rect());
-    CQtZeichenflaeche dc(bild, &maler);
-    ansicht.Ansicht().OnDraw(dc);
-    dc.Abschliessen();
-    return bild;
-}
-
-bool GleicheBytes(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) != 0)
-            return false;
-    return true;
-}
 
 TEST_F(FensterTest, GefuellteScheibeMitNummernWieFrischGemalt)
 {

@@ -2,13 +2,12 @@
 // status panes, scales by keys and wheel, closing.
 #include "Texpatest.h"
 
-#include "QtZeichenflaeche.h"
+#include "Bildvergleich.h"
 #include "Texpaprogramm.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -134,30 +133,6 @@ TEST_F(RahmenTest, BildZeigtBelastetesElementDunkler)
     const QPoint frei = Bildpunkt(0.5f, 1.3f);
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(belastet)), QColor(142, 142, 142));
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(frei)), QColor(192, 192, 192));
-}
-
-// The view's drawing painted afresh by QPainter alone: a painter clipped to
-// the whole image paints the same pixels but sets none directly.
-QImage FrischGemalt(CLastansicht& ansicht)
-{
-    QImage bild(ansicht.Bild().size(), ansicht.Bild().format());
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setClipRect(bild.rect());
-    CQtZeichenflaeche dc(bild, &maler);
-    ansicht.Ansicht().OnDraw(dc);
-    dc.Abschliessen();
-    return bild;
-}
-
-bool GleicheBytes(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) != 0)
-            return false;
-    return true;
 }
 
 TEST_F(RahmenTest, BildFolgtDerZeichnungUndBleibtWennSieGleichBleibt)
