@@ -245,8 +245,10 @@ void CQtAnzeigeliste::SetzeZustand(const SQtZustand& zustand, const std::shared_
     if (schrift && (m_Schriften.empty() || m_Schriften.back() != schrift) &&
         std::find(m_Schriften.begin(), m_Schriften.end(), schrift) == m_Schriften.end())
         m_Schriften.push_back(schrift);
-    if (m_Zustaende.empty() || !(m_Zustaende.back() == zustand))
+    if (m_Zustaende.empty() || !(m_Zustaende.back() == zustand)) {
+        BeendeLinien();
         m_Zustaende.push_back(zustand);
+    }
 }
 
 void CQtAnzeigeliste::Neu(Art art, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)

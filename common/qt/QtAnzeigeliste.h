@@ -74,7 +74,7 @@ public:
     void Leeren();
 
     // The state the following figures are painted with; schrift is the font
-    // of the following texts.
+    // of the following texts. A changed state ends the run of lines.
     void SetzeZustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift);
 
     void Linie(SPunkt von, SPunkt bis);
