@@ -352,10 +352,17 @@ QRect CQtAnzeigeliste::Bereich(std::size_t von, std::size_t bis) const
 std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int breite, int hoehe) const
 {
     // Backwards: a figure whose pixels all lie where rectangles painted
-    // later fill is not painted; a run of lines only as a whole.
+    // later fill is not painted; a run of lines only as a whole. What comes
+    // after the last such rectangle is painted anyway.
     std::vector<char> sichtbar(m_Figuren.size(), 1);
+    std::size_t letzte = m_Figuren.size();
+    QRect r;
+    while (letzte > 0 && !Deckt(letzte - 1, pixel, r))
+        --letzte;
+    if (letzte == 0)
+        return sichtbar;
     CDeckung deckung(breite, hoehe);
-    for (std::size_t n = m_Figuren.size(); n > 0;) {
+    for (std::size_t n = letzte; n > 0;) {
         const std::size_t i = n - 1;
         std::size_t von = i;
         if (m_Figuren[i].art == Art::Linie)
@@ -370,7 +377,6 @@ std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int 
                       sichtbar.begin() + static_cast<std::ptrdiff_t>(i) + 1, 0);
             continue;
         }
-        QRect r;
         if (Deckt(i, pixel, r))
             deckung.Markiere(r.left(), r.top(), r.right(), r.bottom());
     }
