@@ -32,6 +32,22 @@ QString Q(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
+// The item's text is the text already: compared without converting it
+// while it is plain ASCII (a table filled again holds mostly its texts).
+bool HatText(const QTableWidgetItem& e, const std::string& text)
+{
+    const QString alt = e.text();
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return alt == Q(text);
+    if (alt.size() != static_cast<qsizetype>(text.size()))
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (alt[static_cast<qsizetype>(i)] != QLatin1Char(text[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- editor
@@ -286,6 +302,8 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         const int abschnitt = zeile == 0 ? spalte - 1 : zeile - 1;
         const QTableWidgetItem* alt = richtung == Qt::Vertical ? verticalHeaderItem(abschnitt)
                                                                : horizontalHeaderItem(abschnitt);
+        if (alt && HatText(*alt, text))
+            return;
         QTableWidgetItem* kopf = alt ? alt->clone() : new QTableWidgetItem();
         kopf->setText(Q(text));
         SetzeKopf(richtung, abschnitt, kopf);
@@ -293,7 +311,8 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         return;
     }
     if (QTableWidgetItem* e = item(zeile - 1, spalte - 1)) {
-        e->setText(Q(text));
+        if (!HatText(*e, text))
+            e->setText(Q(text));
         return;
     }
     // a new cell goes in with its text
