@@ -5,7 +5,8 @@
 // "%*lli", "%*.*f" and "%*.*E". A width fills with blanks in front; the
 // precision is the number of digits after the point. The value is rounded as
 // printf rounds it: the binary value to the nearest text, a tie to even
-// (std::to_chars, which the standard defines by printf).
+// (std::to_chars, which the standard defines by printf; values of a few
+// digits far from a tie are written directly, see Zahltext.cpp).
 
 #include <string>
 

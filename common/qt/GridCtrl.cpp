@@ -32,20 +32,42 @@ QString Q(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
-// The item's text is the text already: compared without converting it
-// while it is plain ASCII (a table filled again holds mostly its texts).
-bool HatText(const QTableWidgetItem& e, const std::string& text)
+// A cell or heading that keeps its text also in UTF-8, as it was set: a
+// table filled again compares its texts, and a table read out takes them,
+// without converting each (thousands of cells). A text set another way
+// (setText) is taken over.
+class CZelle final : public QTableWidgetItem {
+public:
+    explicit CZelle(const std::string& text) : QTableWidgetItem(Q(text)), m_Text(text) {}
+    const std::string& Text() const { return m_Text; }
+    void SetzeText(const std::string& text)
+    {
+        if (text == m_Text)
+            return;
+        m_Text = text;
+        QTableWidgetItem::setData(Qt::DisplayRole, Q(text));
+    }
+    void setData(int rolle, const QVariant& wert) override
+    {
+        QTableWidgetItem::setData(rolle, wert);
+        if (rolle == Qt::DisplayRole || rolle == Qt::EditRole)
+            m_Text = text().toStdString();
+    }
+    QTableWidgetItem* clone() const override { return new CZelle(*this); }
+
+private:
+    std::string m_Text;
+};
+
+// (a copy of an item, clone(), keeps the item's class but not its type())
+CZelle* AlsZelle(QTableWidgetItem* e)
 {
-    const QString alt = e.text();
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return alt == Q(text);
-    if (alt.size() != static_cast<qsizetype>(text.size()))
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (alt[static_cast<qsizetype>(i)] != QLatin1Char(text[i]))
-            return false;
-    return true;
+    return dynamic_cast<CZelle*>(e);
+}
+
+const CZelle* AlsZelle(const QTableWidgetItem* e)
+{
+    return dynamic_cast<const CZelle*>(e);
 }
 
 } // namespace
@@ -160,7 +182,7 @@ void CGridCtrl::SetRowCount(int anzahl)
     const int alt = rowCount();
     setRowCount(std::max(0, anzahl - 1));
     for (int i = alt; i < rowCount(); ++i)
-        SetzeKopf(Qt::Vertical, i, new QTableWidgetItem());
+        SetzeKopf(Qt::Vertical, i, new CZelle({}));
     KoepfeGeaendert(Qt::Vertical, alt, rowCount() - 1);
 }
 
@@ -171,7 +193,7 @@ void CGridCtrl::SetColumnCount(int anzahl)
     const int alt = columnCount();
     setColumnCount(std::max(0, anzahl - 1));
     for (int i = alt; i < columnCount(); ++i)
-        SetzeKopf(Qt::Horizontal, i, new QTableWidgetItem());
+        SetzeKopf(Qt::Horizontal, i, new CZelle({}));
     KoepfeGeaendert(Qt::Horizontal, alt, columnCount() - 1);
 }
 
@@ -242,7 +264,7 @@ QTableWidgetItem* CGridCtrl::Element(int zeile, int spalte, bool anlegen)
     if (zeile == 0) {
         QTableWidgetItem* e = horizontalHeaderItem(spalte - 1);
         if (!e && anlegen) {
-            e = new QTableWidgetItem();
+            e = new CZelle({});
             setHorizontalHeaderItem(spalte - 1, e);
         }
         return e;
@@ -250,7 +272,7 @@ QTableWidgetItem* CGridCtrl::Element(int zeile, int spalte, bool anlegen)
     if (spalte == 0) {
         QTableWidgetItem* e = verticalHeaderItem(zeile - 1);
         if (!e && anlegen) {
-            e = new QTableWidgetItem();
+            e = new CZelle({});
             setVerticalHeaderItem(zeile - 1, e);
         }
         return e;
@@ -269,9 +291,9 @@ void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrich
     m_Zellausrichtung = ausrichtung;
 }
 
-QTableWidgetItem* CGridCtrl::NeueZelle(const QString& text) const
+QTableWidgetItem* CGridCtrl::NeueZelle(const std::string& text) const
 {
-    auto* e = new QTableWidgetItem(text);
+    auto* e = new CZelle(text);
     if (m_Zellhintergrund.style() != Qt::NoBrush)
         e->setBackground(m_Zellhintergrund);
     if (m_Zellausrichtung)
@@ -302,21 +324,23 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         const int abschnitt = zeile == 0 ? spalte - 1 : zeile - 1;
         const QTableWidgetItem* alt = richtung == Qt::Vertical ? verticalHeaderItem(abschnitt)
                                                                : horizontalHeaderItem(abschnitt);
-        if (alt && HatText(*alt, text))
+        if (const CZelle* z = AlsZelle(alt); z && z->Text() == text)
             return;
-        QTableWidgetItem* kopf = alt ? alt->clone() : new QTableWidgetItem();
+        QTableWidgetItem* kopf = alt ? alt->clone() : new CZelle({});
         kopf->setText(Q(text));
         SetzeKopf(richtung, abschnitt, kopf);
         KoepfeGeaendert(richtung, abschnitt, abschnitt);
         return;
     }
     if (QTableWidgetItem* e = item(zeile - 1, spalte - 1)) {
-        if (!HatText(*e, text))
+        if (CZelle* z = AlsZelle(e))
+            z->SetzeText(text);
+        else
             e->setText(Q(text));
         return;
     }
     // a new cell goes in with its text
-    setItem(zeile - 1, spalte - 1, NeueZelle(Q(text)));
+    setItem(zeile - 1, spalte - 1, NeueZelle(text));
 }
 
 std::string CGridCtrl::GetItemText(int zeile, int spalte) const
@@ -324,6 +348,8 @@ std::string CGridCtrl::GetItemText(int zeile, int spalte) const
     if (zeile == 0 && spalte == 0)
         return m_Ecke;
     const QTableWidgetItem* e = const_cast<CGridCtrl*>(this)->Element(zeile, spalte, false);
+    if (const CZelle* z = AlsZelle(e))
+        return z->Text();
     return e ? e->text().toStdString() : std::string();
 }
 

@@ -167,7 +167,7 @@ private:
     std::string Auswahltext() const;
     QTableWidgetItem* Element(int zeile, int spalte, bool anlegen);
     // A new data cell with the text in the cell format.
-    QTableWidgetItem* NeueZelle(const QString& text) const;
+    QTableWidgetItem* NeueZelle(const std::string& text) const;
     // A heading put in without telling the header; KoepfeGeaendert tells it
     // of the sections von..bis once the event loop runs (MeldeKoepfe), all
     // changed headings at once.

@@ -31,6 +31,16 @@ std::vector<double> Werte()
     std::vector<double> w = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 0.0625, 1.0005, 9.9995, 0.00049999,
                              0.045, -0.045, 1e-7, -1e-7, 123456.789, -123456.789, 3.0e7, 2.1e8, 1e15, 1e20,
                              1e300, 4.9e-324, std::numeric_limits<double>::max(), nan, -nan, inf, -inf};
+    // halves of the last printed decimal in decimal (mostly not exactly in
+    // binary) with their neighbours one bit away, as coordinates have them
+    for (int stellen = 0; stellen <= 6; ++stellen)
+        for (int k = -2000; k <= 2000; k += 37) {
+            const double h = (k + 0.5) / std::pow(10.0, stellen);
+            w.push_back(h);
+            w.push_back(std::nextafter(h, 1e300));
+            w.push_back(std::nextafter(h, -1e300));
+            w.push_back(h * 1e3 + 0.0005);
+        }
     // and a spread of others, reproducible: every binary exponent from
     // 2^-40 to 2^60 with varied mantissas and signs
     std::uint64_t z = 12345;

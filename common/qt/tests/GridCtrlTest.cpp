@@ -141,6 +141,27 @@ TEST_F(Grid, NeueZellenImZellformat)
     EXPECT_EQ(grid.Zelle(4, 1)->textAlignment(), static_cast<int>(Qt::AlignLeft));
 }
 
+TEST_F(Grid, ZelltextAufJedemWeg)
+{
+    // set through the grid, through the item, and back: the grid reads what
+    // the cell shows, and setting the former text again takes effect
+    grid.SetItemText(2, 1, "1.50");
+    grid.Zelle(2, 1)->setText(QString::fromUtf8("2,5 ü"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "2,5 ü");
+    grid.SetItemText(2, 1, "1.50");
+    EXPECT_EQ(grid.Zelle(2, 1)->text(), QString("1.50"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "1.50");
+    grid.Zelle(2, 1)->setData(Qt::EditRole, QString("7"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "7");
+    // a heading given the text it holds is left alone, also after it was
+    // replaced by a copy with a new text
+    grid.SetItemText(3, 0, "drei");
+    const QTableWidgetItem* kopf = grid.verticalHeaderItem(2);
+    grid.SetItemText(3, 0, "drei");
+    EXPECT_EQ(grid.verticalHeaderItem(2), kopf);
+    EXPECT_EQ(grid.GetItemText(3, 0), "drei");
+}
+
 TEST_F(Grid, BereinigungBeimEndeDerBearbeitung)
 {
     struct SFall {
