@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +30,44 @@ bool IstNavigationstaste(int taste)
 QString Q(const std::string& s)
 {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+// A cell or heading that keeps its text also in UTF-8, as it was set: a
+// table filled again compares its texts, and a table read out takes them,
+// without converting each (thousands of cells). A text set another way
+// (setText) is taken over.
+class CZelle final : public QTableWidgetItem {
+public:
+    explicit CZelle(const std::string& text) : QTableWidgetItem(Q(text)), m_Text(text) {}
+    const std::string& Text() const { return m_Text; }
+    void SetzeText(const std::string& text)
+    {
+        if (text == m_Text)
+            return;
+        m_Text = text;
+        QTableWidgetItem::setData(Qt::DisplayRole, Q(text));
+    }
+    void setData(int rolle, const QVariant& wert) override
+    {
+        QTableWidgetItem::setData(rolle, wert);
+        if (rolle == Qt::DisplayRole || rolle == Qt::EditRole)
+            m_Text = text().toStdString();
+    }
+    QTableWidgetItem* clone() const override { return new CZelle(*this); }
+
+private:
+    std::string m_Text;
+};
+
+// (a copy of an item, clone(), keeps the item's class but not its type())
+CZelle* AlsZelle(QTableWidgetItem* e)
+{
+    return dynamic_cast<CZelle*>(e);
+}
+
+const CZelle* AlsZelle(const QTableWidgetItem* e)
+{
+    return dynamic_cast<const CZelle*>(e);
 }
 
 } // namespace
@@ -143,7 +182,8 @@ void CGridCtrl::SetRowCount(int anzahl)
     const int alt = rowCount();
     setRowCount(std::max(0, anzahl - 1));
     for (int i = alt; i < rowCount(); ++i)
-        setVerticalHeaderItem(i, new QTableWidgetItem());
+        SetzeKopf(Qt::Vertical, i, new CZelle({}));
+    KoepfeGeaendert(Qt::Vertical, alt, rowCount() - 1);
 }
 
 void CGridCtrl::SetColumnCount(int anzahl)
@@ -153,7 +193,63 @@ void CGridCtrl::SetColumnCount(int anzahl)
     const int alt = columnCount();
     setColumnCount(std::max(0, anzahl - 1));
     for (int i = alt; i < columnCount(); ++i)
-        setHorizontalHeaderItem(i, new QTableWidgetItem());
+        SetzeKopf(Qt::Horizontal, i, new CZelle({}));
+    KoepfeGeaendert(Qt::Horizontal, alt, columnCount() - 1);
+}
+
+CGridCtrl::CFuellen::CFuellen(CGridCtrl& grid)
+    : m_Grid(grid), m_Aktualisiert(grid.updatesEnabled()), m_Gesperrt(grid.model()->blockSignals(true))
+{
+    m_Grid.setUpdatesEnabled(false);
+}
+
+CGridCtrl::CFuellen::~CFuellen()
+{
+    QAbstractItemModel* modell = m_Grid.model();
+    modell->blockSignals(m_Gesperrt);
+    if (!m_Gesperrt) {
+        const int zeilen = m_Grid.rowCount(), spalten = m_Grid.columnCount();
+        if (zeilen > 0 && spalten > 0)
+            emit modell->dataChanged(modell->index(0, 0), modell->index(zeilen - 1, spalten - 1));
+        m_Grid.KoepfeGeaendert(Qt::Vertical, 0, zeilen - 1);
+        m_Grid.KoepfeGeaendert(Qt::Horizontal, 0, spalten - 1);
+    }
+    m_Grid.setUpdatesEnabled(m_Aktualisiert);
+}
+
+void CGridCtrl::SetzeKopf(Qt::Orientation richtung, int abschnitt, QTableWidgetItem* kopf)
+{
+    const QSignalBlocker still(model());
+    if (richtung == Qt::Vertical)
+        setVerticalHeaderItem(abschnitt, kopf);
+    else
+        setHorizontalHeaderItem(abschnitt, kopf);
+}
+
+void CGridCtrl::KoepfeGeaendert(Qt::Orientation richtung, int von, int bis)
+{
+    if (von > bis)
+        return;
+    auto& offen = m_OffeneKoepfe[richtung == Qt::Vertical ? 1 : 0];
+    offen = {std::min(offen.first, von), std::max(offen.second, bis)};
+    if (m_KoepfeGemeldet)
+        return;
+    m_KoepfeGemeldet = true;
+    QMetaObject::invokeMethod(this, [this] { MeldeKoepfe(); }, Qt::QueuedConnection);
+}
+
+void CGridCtrl::MeldeKoepfe()
+{
+    m_KoepfeGemeldet = false;
+    for (int i = 0; i < 2; ++i) {
+        auto& offen = m_OffeneKoepfe[i];
+        const Qt::Orientation richtung = i == 1 ? Qt::Vertical : Qt::Horizontal;
+        const int anzahl = richtung == Qt::Vertical ? rowCount() : columnCount();
+        const int von = std::max(offen.first, 0), bis = std::min(offen.second, anzahl - 1);
+        offen = {k_KeinKopf, -1};
+        if (von <= bis)
+            emit model()->headerDataChanged(richtung, von, bis);
+    }
 }
 
 bool CGridCtrl::IsValid(int zeile, int spalte) const
@@ -168,7 +264,7 @@ QTableWidgetItem* CGridCtrl::Element(int zeile, int spalte, bool anlegen)
     if (zeile == 0) {
         QTableWidgetItem* e = horizontalHeaderItem(spalte - 1);
         if (!e && anlegen) {
-            e = new QTableWidgetItem();
+            e = new CZelle({});
             setHorizontalHeaderItem(spalte - 1, e);
         }
         return e;
@@ -176,16 +272,32 @@ QTableWidgetItem* CGridCtrl::Element(int zeile, int spalte, bool anlegen)
     if (spalte == 0) {
         QTableWidgetItem* e = verticalHeaderItem(zeile - 1);
         if (!e && anlegen) {
-            e = new QTableWidgetItem();
+            e = new CZelle({});
             setVerticalHeaderItem(zeile - 1, e);
         }
         return e;
     }
     QTableWidgetItem* e = item(zeile - 1, spalte - 1);
     if (!e && anlegen) {
-        e = new QTableWidgetItem();
+        e = NeueZelle({});
         setItem(zeile - 1, spalte - 1, e);
     }
+    return e;
+}
+
+void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung)
+{
+    m_Zellhintergrund = hintergrund;
+    m_Zellausrichtung = ausrichtung;
+}
+
+QTableWidgetItem* CGridCtrl::NeueZelle(const std::string& text) const
+{
+    auto* e = new CZelle(text);
+    if (m_Zellhintergrund.style() != Qt::NoBrush)
+        e->setBackground(m_Zellhintergrund);
+    if (m_Zellausrichtung)
+        e->setTextAlignment(*m_Zellausrichtung);
     return e;
 }
 
@@ -202,8 +314,33 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         m_Ecke = text;
         return;
     }
-    if (QTableWidgetItem* e = Element(zeile, spalte, true))
-        e->setText(Q(text));
+    if (!IsValid(zeile, spalte))
+        return;
+    if (zeile == 0 || spalte == 0) {
+        // A heading is replaced by a copy with the text: a heading changed
+        // in place is searched for among all headings, and its header lays
+        // itself out anew, once per heading; told later, once for all.
+        const Qt::Orientation richtung = zeile == 0 ? Qt::Horizontal : Qt::Vertical;
+        const int abschnitt = zeile == 0 ? spalte - 1 : zeile - 1;
+        const QTableWidgetItem* alt = richtung == Qt::Vertical ? verticalHeaderItem(abschnitt)
+                                                               : horizontalHeaderItem(abschnitt);
+        if (const CZelle* z = AlsZelle(alt); z && z->Text() == text)
+            return;
+        QTableWidgetItem* kopf = alt ? alt->clone() : new CZelle({});
+        kopf->setText(Q(text));
+        SetzeKopf(richtung, abschnitt, kopf);
+        KoepfeGeaendert(richtung, abschnitt, abschnitt);
+        return;
+    }
+    if (QTableWidgetItem* e = item(zeile - 1, spalte - 1)) {
+        if (CZelle* z = AlsZelle(e))
+            z->SetzeText(text);
+        else
+            e->setText(Q(text));
+        return;
+    }
+    // a new cell goes in with its text
+    setItem(zeile - 1, spalte - 1, NeueZelle(text));
 }
 
 std::string CGridCtrl::GetItemText(int zeile, int spalte) const
@@ -211,6 +348,8 @@ std::string CGridCtrl::GetItemText(int zeile, int spalte) const
     if (zeile == 0 && spalte == 0)
         return m_Ecke;
     const QTableWidgetItem* e = const_cast<CGridCtrl*>(this)->Element(zeile, spalte, false);
+    if (const CZelle* z = AlsZelle(e))
+        return z->Text();
     return e ? e->text().toStdString() : std::string();
 }
 

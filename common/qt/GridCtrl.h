@@ -4,6 +4,10 @@
 // Numbering: row 0 and column 0 are the header cells (the horizontal and the
 // vertical header), data cells are rows 1.. and columns 1..; GetRowCount and
 // GetColumnCount include the header. One fixed row and one fixed column.
+// A changed heading can be read at once; the header hears of it when the
+// event loop runs next, together with every heading changed meanwhile (a
+// header lays itself out anew for every change it hears of, which made a
+// table of thousands of rows slow to fill).
 //
 // Editing: a cell is edited in CGridCellEditor, a line edit placed over the
 // cell; it starts by a click on the focus cell, a double click, a typed
@@ -31,7 +35,9 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 class CGridCtrl;
 
@@ -89,9 +95,28 @@ public:
     std::string GetItemText(int zeile, int spalte) const;
     // The item of a data cell (formats, colours), null for a header cell.
     QTableWidgetItem* Zelle(int zeile, int spalte) const;
+    // The background (none: Qt::NoBrush) and the alignment of the data
+    // cells made from now on; cells made before keep theirs.
+    void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;
     void RedrawCell(int zeile, int spalte);
+
+    // Filling many cells at once: while an object of this class lives, the
+    // grid's views are not told of each cell and heading that changes, nor
+    // painted; when it ends they are told once of the whole table.
+    class CFuellen {
+    public:
+        explicit CFuellen(CGridCtrl& grid);
+        ~CFuellen();
+        CFuellen(const CFuellen&) = delete;
+        CFuellen& operator=(const CFuellen&) = delete;
+
+    private:
+        CGridCtrl& m_Grid;
+        bool m_Aktualisiert;
+        bool m_Gesperrt;
+    };
 
     // --- state
     void SetEditable(bool editierbar) { m_Editierbar = editierbar; }
@@ -141,11 +166,25 @@ private:
     void Bewege(CCellID ziel, int taste, int umschalt);
     std::string Auswahltext() const;
     QTableWidgetItem* Element(int zeile, int spalte, bool anlegen);
+    // A new data cell with the text in the cell format.
+    QTableWidgetItem* NeueZelle(const std::string& text) const;
+    // A heading put in without telling the header; KoepfeGeaendert tells it
+    // of the sections von..bis once the event loop runs (MeldeKoepfe), all
+    // changed headings at once.
+    void SetzeKopf(Qt::Orientation richtung, int abschnitt, QTableWidgetItem* kopf);
+    void KoepfeGeaendert(Qt::Orientation richtung, int von, int bis);
+    void MeldeKoepfe();
 
     bool m_Editierbar = true;
     bool m_Geaendert = false;
     bool m_WirdZerstoert = false;
     CCellID m_Auswahlanfang;
     std::string m_Ecke;  // text of cell (0, 0)
+    QBrush m_Zellhintergrund;
+    std::optional<Qt::Alignment> m_Zellausrichtung;
+    static constexpr int k_KeinKopf = 1 << 30;
+    // sections whose headings changed unannounced: [0] columns, [1] rows
+    std::pair<int, int> m_OffeneKoepfe[2] = {{k_KeinKopf, -1}, {k_KeinKopf, -1}};
+    bool m_KoepfeGemeldet = false;
     CGridCellEditor* m_Editor = nullptr;
 };

@@ -5,41 +5,34 @@
 // the truncations and the font sizes come from the computing code; this
 // class only turns pens, brushes and fonts into Qt's and paints.
 //
-// Lines drawn one after the other with the same pen are collected and
-// painted together (a redraw of a mesh is thousands of lines); everything
-// else paints at once, after the collected lines. Fonts are realised once
-// per font and scale and kept, and so are the laid-out texts written in them.
-//
-// Fonts: the face names of the drawings ("ARIAL", "Courier New") become
-// their Linux counterparts; a font height of h logical units is |h| times the
-// vertical scale in device pixels (negative: the character size, positive:
-// the cell height).
+// What is drawn is collected in device pixels (CQtAnzeigeliste) and painted
+// when the surface is finished (Abschliessen, a new painter, the end of the
+// surface), in the order it was drawn; lines drawn one after the other with
+// nothing changed between them are painted together. A view that keeps its drawing in an
+// image has it painted by MaleInBild, which leaves the image alone when it
+// already shows exactly that drawing. Fonts are realised once per pixel size
+// and kept, with the texts laid out in them (QtSchriften.h).
 
+#include "QtAnzeigeliste.h"
 #include "Zeichenflaeche.h"
 
-#include <QBrush>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPen>
-#include <QPoint>
-#include <QStaticText>
-#include <QLine>
+#include <QColor>
 #include <QSize>
-#include <QVector>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
+struct SQtSchrift;
 
 class CQtZeichenflaeche final : public CZeichenflaeche {
 public:
     // maler is begun on geraet, or null while nothing is painted yet (a print
-    // job before its first page); its transform must be the identity.
+    // job before its first page, a view that paints through MaleInBild); its
+    // transform must be the identity.
     CQtZeichenflaeche(QPaintDevice& geraet, QPainter* maler);
     ~CQtZeichenflaeche() override;
     CQtZeichenflaeche(const CQtZeichenflaeche&) = delete;
@@ -51,9 +44,15 @@ public:
     // Printable width and height reported off a printer; default: the
     // device's size.
     void SetzeFlaechengroesse(QSize groesse) { m_Flaeche = groesse; }
-    // Paints what was collected; call it (or end the surface) before the
-    // painter ends.
+    // Paints what was drawn since the last time onto the painter (without
+    // one it is dropped); call it (or end the surface) before the painter
+    // ends.
     void Abschliessen();
+    // The drawing made since the last time becomes the content of bild, on
+    // the colour grund; an image that already shows exactly this drawing
+    // (painted here last, not changed since) is left as it is. Returns
+    // whether it painted. The surface has no painter.
+    bool MaleInBild(QImage& bild, QColor grund);
 
     bool Druckt() const override { return m_Drucken; }
     int Geraetewert(Geraetekennung kennung) const override;
@@ -66,64 +65,37 @@ protected:
     void GibEllipseAus(const SRechteck& logisch, const SRechteck& geraet) override;
     void GibPolygonAus(const SPunkt* logisch, const SPunkt* geraet, int anzahl) override;
     void GibTextAus(SPunkt logisch, SPunkt geraet, const std::string& text) override;
-    void ZustandGeaendert() override { Abschliessen(); }
-    void AbbildungGeaendert() override { Abschliessen(); }
+    // A changed pen, brush, font, background or mapping ends the run of lines.
+    void ZustandGeaendert() override;
+    void AbbildungGeaendert() override { ZustandGeaendert(); }
 
 private:
-    struct SText {
-        double breite = 0;
-        QString text;
-        QStaticText statisch;
-        bool vorbereitet = false;
-    };
-    // A font realised for one scale on one kind of device, with the texts
-    // written in it (a redraw writes the same labels again). Kept for the
-    // whole program run, across the surfaces of successive paintings.
-    struct SQtSchrift {
-        SSchrift schrift;
-        double skalaX = 0;
-        double skalaY = 0;
-        int dpiX = 0;
-        int dpiY = 0;
-        bool drucker = false;
-        QFont font;
-        std::unique_ptr<QFontMetricsF> metrik;
-        std::unordered_map<std::string, SText> texte;
-    };
-    SQtSchrift& Realisiere(const SSchrift& schrift) const;
-    SText& Text(SQtSchrift& s, const std::string& text) const;
-    void SetzeStiftUndPinsel();
-    // Qt's pen, brush and text pen for the selected ones, made once and kept
-    // while they stay selected (a redraw changes them rarely but paints
-    // thousands of times).
-    const QPen& QtStift();
-    const QBrush& QtPinsel();
-    const QPen& QtTextstift();
-    void SetzeSchrift(const std::shared_ptr<SQtSchrift>& s);
+    // The font realised for schrift at the present scale.
+    const std::shared_ptr<SQtSchrift>& Realisiere(const SSchrift& schrift) const;
+    // The selected pen in device pixels.
+    const SQtStift& QtStift();
+    void Zustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift = nullptr);
+    void LeereListe();
 
     QPaintDevice& m_Geraet;
     QPrinter* m_Drucker;
     QPainter* m_Maler;
     bool m_Drucken = false;
     QSize m_Flaeche;
-    QVector<QLine> m_Linien;  // collected, all with the selected pen
-    QVector<QPoint> m_Punkte;  // work buffer of a polygon
-    // The font realised last; held, so that it outlives its place in the
-    // program's store of fonts while this surface uses it.
-    mutable std::shared_ptr<SQtSchrift> m_Letzte;
+    CQtAnzeigeliste m_Liste;
+    // The drawing an image shows (MaleInBild), and the image's key then.
+    CQtAnzeigeliste m_Gezeigt;
+    qint64 m_GezeigtIn = 0;
+    QColor m_GezeigtAuf;
 
-    SStift m_StiftFuer;
-    double m_StiftSkala = 0;
-    QPen m_Stift;
+    // The font realised last and what it was asked for.
+    mutable std::shared_ptr<SQtSchrift> m_Letzte;
+    mutable SSchrift m_LetzteFuer;
+    mutable double m_LetzteSkalaX = 0, m_LetzteSkalaY = 0;
+
+    SQtStift m_Stift;
     bool m_StiftGueltig = false;
-    SPinsel m_PinselFuer;
-    QBrush m_Pinsel;
-    bool m_PinselGueltig = false;
-    Farbe m_TextfarbeFuer = 0;
-    QPen m_Textstift;
-    bool m_TextstiftGueltig = false;
-    // The font last given to the painter, and the painter's font right after:
-    // while the painter still has that font, giving it again is left out.
-    std::shared_ptr<SQtSchrift> m_SchriftGesetzt;
-    QFont m_MalerSchrift;
+    // The state of lines is the list's present state (no state changed and
+    // no other figure drawn since the last line).
+    bool m_LinienzustandGesetzt = false;
 };

@@ -20,6 +20,7 @@ void CAbbildung::SetzeModus(Abbildungsmodus modus)
     m_Modus = modus;
     m_Fenster = {1, 1};
     m_Viewport = {1, 1};
+    Vorberechne();
 }
 
 bool CAbbildung::SetzeFensterausdehnung(int cx, int cy)
@@ -30,6 +31,7 @@ bool CAbbildung::SetzeFensterausdehnung(int cx, int cy)
         return false;
     m_Fenster = {cx, cy};
     KorrigiereIsotrop();
+    Vorberechne();
     return true;
 }
 
@@ -41,6 +43,7 @@ bool CAbbildung::SetzeViewportausdehnung(int cx, int cy)
         return false;
     m_Viewport = {cx, cy};
     KorrigiereIsotrop();
+    Vorberechne();
     return true;
 }
 
@@ -72,6 +75,19 @@ void CAbbildung::KorrigiereIsotrop()
             neu = 1;
         m_Viewport.cy = static_cast<int>(m_Viewport.cy < 0 ? -neu : neu);
     }
+}
+
+void CAbbildung::Vorberechne()
+{
+    // Device origins beyond 2^25 take the division (the bound of
+    // SchnellZuGeraet holds for the product alone then).
+    constexpr int k_Grenze = 1 << 25;
+    m_Schnell = m_Modus == Abbildungsmodus::Isotrop && std::abs(m_ViewportUrsprung.x) < k_Grenze &&
+                std::abs(m_ViewportUrsprung.y) < k_Grenze;
+    m_FaktorX = static_cast<double>(m_Viewport.cx) / m_Fenster.cx;
+    m_FaktorY = static_cast<double>(m_Viewport.cy) / m_Fenster.cy;
+    m_VersatzX = m_ViewportUrsprung.x + 0.5;
+    m_VersatzY = m_ViewportUrsprung.y + 0.5;
 }
 
 double CAbbildung::SkalaX() const

@@ -69,8 +69,16 @@ public:
     SGroesse Fensterausdehnung() const;
     SGroesse Viewportausdehnung() const;
 
-    void SetzeFensterursprung(SPunkt p) { m_FensterUrsprung = p; }
-    void SetzeViewportursprung(SPunkt p) { m_ViewportUrsprung = p; }
+    void SetzeFensterursprung(SPunkt p)
+    {
+        m_FensterUrsprung = p;
+        Vorberechne();
+    }
+    void SetzeViewportursprung(SPunkt p)
+    {
+        m_ViewportUrsprung = p;
+        Vorberechne();
+    }
     SPunkt Fensterursprung() const { return m_FensterUrsprung; }
     SPunkt Viewportursprung() const { return m_ViewportUrsprung; }
 
@@ -87,12 +95,19 @@ public:
 
 private:
     void KorrigiereIsotrop();
+    void Vorberechne();
 
     Abbildungsmodus m_Modus = Abbildungsmodus::Text;
     SGroesse m_Fenster{1, 1};
     SGroesse m_Viewport{1, 1};
     SPunkt m_FensterUrsprung;
     SPunkt m_ViewportUrsprung;
+    // Logical to device in the isotropic mode as one multiplication and
+    // addition per coordinate: the factor v / w of the extents and the
+    // device origin plus one half, computed once per mapping (ZuGeraet).
+    bool m_Schnell = false;
+    double m_FaktorX = 1, m_FaktorY = 1;
+    double m_VersatzX = 0.5, m_VersatzY = 0.5;
 };
 
 namespace abbildung_detail {
@@ -124,6 +139,29 @@ inline SPunkt Uebertrage(SPunkt p, SPunkt vonUrsprung, SGroesse von, SPunkt nach
     return {CAbbildung::Runden(x), CAbbildung::Runden(y)};
 }
 
+// Logical to device through the factor and offset of the mapping: the
+// division of Uebertrage and this product differ by less than 1e-7 at the
+// magnitudes allowed here (below 2^26), so where the product lies farther
+// than 1e-5 from the next whole number both round alike; false leaves the
+// point to the division (a half that the division hits exactly, or a far
+// point).
+inline bool SchnellZuGeraet(int p, int ursprung, double faktor, double versatz, int& geraet)
+{
+    constexpr double k_Grenze = 67108864.0;  // 2^26
+    const double q = (static_cast<double>(p) - ursprung) * faktor + versatz;
+    if (!(q > -k_Grenze && q < k_Grenze))
+        return false;
+    // floor, exact within the bound
+    int ganz = static_cast<int>(q);
+    if (q < ganz)
+        --ganz;
+    const double rest = q - ganz;
+    if (rest < 1e-5 || rest > 1.0 - 1e-5)
+        return false;
+    geraet = ganz;
+    return true;
+}
+
 } // namespace abbildung_detail
 
 inline int CAbbildung::Abschneiden(double wert)
@@ -144,6 +182,10 @@ inline int CAbbildung::Runden(double wert)
 
 inline SPunkt CAbbildung::ZuGeraet(SPunkt l) const
 {
+    SPunkt g;
+    if (m_Schnell && abbildung_detail::SchnellZuGeraet(l.x, m_FensterUrsprung.x, m_FaktorX, m_VersatzX, g.x) &&
+        abbildung_detail::SchnellZuGeraet(l.y, m_FensterUrsprung.y, m_FaktorY, m_VersatzY, g.y))
+        return g;
     return abbildung_detail::Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
                                         m_Modus == Abbildungsmodus::Text);
 }

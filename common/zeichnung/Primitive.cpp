@@ -207,6 +207,15 @@ void DrawSignedPolyline(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16
 {
     if (punkte == nullptr)
         return;
+    if (SignValues.empty() && n >= 2) {
+        // no signs: every segment with PositivePen, one after the other
+        const double z = ZoomFactor;
+        dc.WaehleStift(PositivePen);
+        dc.GeheZu(CAbbildung::Abschneiden16(punkte[1].x * z), CAbbildung::Abschneiden16(punkte[1].y * z));
+        for (int i = 2; i <= n; ++i)
+            dc.LinieZu(CAbbildung::Abschneiden16(punkte[i].x * z), CAbbildung::Abschneiden16(punkte[i].y * z));
+        return;
+    }
     for (int i = 1; i <= n - 1; ++i) {
         std::int16_t s = Vorzeichenwert(i + 1);
         if (s == 0)

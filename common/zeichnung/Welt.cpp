@@ -65,11 +65,6 @@ void WaehleWeltschrift(CZeichenflaeche& dc, std::int32_t groesse)
 
 } // namespace
 
-int Logisch(double wert)
-{
-    return Abschneiden(wert * ZoomFactor);
-}
-
 std::int32_t DefineWorld(std::int16_t index, float x1, float y1, float x2, float y2)
 {
     if (x1 == x2 || y1 == y2 || !IndexGueltig(index)) {

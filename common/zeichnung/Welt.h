@@ -57,5 +57,9 @@ std::int32_t ZoomFromExtent(float x1, float y1, float x2, float y2, std::int32_t
 // trunc(x * ZoomFactor), trunc(y * ZoomFactor), cut to 16 bits.
 void WorldToLogical(const float& x, const float& y, std::int16_t& lx, std::int16_t& ly);
 
-// The logical value of a world value: trunc(v * ZoomFactor).
-int Logisch(double wert);
+// The logical value of a world value: trunc(v * ZoomFactor). Inline: a
+// redraw converts hundreds of thousands of values.
+inline int Logisch(double wert)
+{
+    return CAbbildung::Abschneiden(wert * ZoomFactor);
+}

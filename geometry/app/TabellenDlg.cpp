@@ -34,22 +34,19 @@ void FuelleTabelle(CEditorgitter& g, const Daten& d, int spalten, std::string (*
     g.SetEditable(true);
     g.SetRowCount(n + 1);
     g.SetColumnCount(spalten);
-    g.setUpdatesEnabled(false);
-    for (int c = 1; c < spalten; ++c)
-        g.SetItemText(0, c, kopf(c));
-    for (int r = 1; r <= n; ++r) {
-        g.SetItemText(r, 0, FormatiereC("%d", r));
-        if (QTableWidgetItem* nummer = g.verticalHeaderItem(r - 1))
-            nummer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (int c = 1; c < spalten; ++c) {
-            g.SetItemText(r, c, d.Text(r, c));
-            QTableWidgetItem* z = g.Zelle(r, c);
-            z->setBackground(k_Zellfarbe);
-            z->setTextAlignment(Qt::AlignCenter);
+    g.verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g.SetzeZellformat(k_Zellfarbe, Qt::AlignCenter);
+    {
+        const CGridCtrl::CFuellen fuellen(g);
+        for (int c = 1; c < spalten; ++c)
+            g.SetItemText(0, c, kopf(c));
+        for (int r = 1; r <= n; ++r) {
+            g.SetItemText(r, 0, std::to_string(r));
+            for (int c = 1; c < spalten; ++c)
+                g.SetItemText(r, c, d.Text(r, c));
         }
     }
     g.SetzeSaetze(n);
-    g.setUpdatesEnabled(true);
     g.SetFocusCell(-1, -1);
     g.clearSelection();
 }

@@ -77,14 +77,14 @@ QPrinter& CZeichenansicht::Drucker()
 void CZeichenansicht::Rendere()
 {
     if (m_Bild.size() != size()) {
+        m_Flaeche.reset();
         m_Bild = Ansichtsbild(*this);
     }
-    m_Bild.fill(Qt::white);
-    QPainter maler(&m_Bild);
-    CQtZeichenflaeche dc(m_Bild, &maler);
-    m_Ansicht.OnDraw(dc);
-    dc.Abschliessen();
-    maler.end();
+    if (!m_Flaeche)
+        m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
+    m_Flaeche->Zuruecksetzen();
+    m_Ansicht.OnDraw(*m_Flaeche);
+    m_Flaeche->MaleInBild(m_Bild, Qt::white);
     m_BildVeraltet = false;
 }
 

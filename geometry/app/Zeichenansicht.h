@@ -3,7 +3,9 @@
 // calls of the view without windows (geo::CMOLTUView) and carries out what
 // that view asks of its window.
 //
-// The drawing is painted into an image whenever it changed; every painting
+// The drawing is painted into an image whenever it changed (a drawing made
+// anew that comes out as the one the image shows leaves the image as it
+// is); every painting
 // of the widget copies the image and draws the inverting figures (the
 // crosshair, the rubber rectangle) over it, each figure drawn an odd number
 // of times since the last full painting being on the screen. A pointer move
@@ -23,6 +25,7 @@
 
 class CKnotenDlg;
 class CLagerDlg;
+class CQtZeichenflaeche;
 class CPolygonzugDlg;
 class CMaskeneingabeDlg;
 class CInnenwaendeDlg;
@@ -131,6 +134,9 @@ private:
 
     geo::CMOLTUView m_Ansicht{*this};
     QImage m_Bild;
+    // The surface of the image, kept from painting to painting with the
+    // drawing the image shows.
+    std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
     bool m_BildVeraltet = true;
     bool m_Voll = true;
     bool m_ImMalen = false;

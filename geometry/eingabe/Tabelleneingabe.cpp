@@ -6,10 +6,12 @@
 #include "Lagerung.h"
 #include "Modelldateien.h"
 #include "Netzlinien.h"
+#include "Zahltext.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace geo {
 
@@ -93,14 +95,17 @@ std::string CElementtabelle::Text(int satz, int spalte) const
     if (satz < 1 || satz > Anzahl())
         return {};
     const Elementsatz& e = m_Saetze[static_cast<std::size_t>(satz)];
+    // a table of thousands of rows: the numbers without a format string
     if (spalte >= 1 && spalte <= 4)
-        return FormatiereC("%i", e.knoten[spalte]);
+        return std::to_string(e.knoten[spalte]);
+    std::string text;
     switch (spalte) {
-    case 5: return FormatiereC("%.3E", e.emodul);
-    case 6: return FormatiereC("%.3f", e.nue);
-    case 7: return FormatiereC("%.3f", e.t);
-    default: return {};
+    case 5: HaengeExponentAn(text, e.emodul, 3); break;
+    case 6: HaengeFestkommaAn(text, e.nue, 3); break;
+    case 7: HaengeFestkommaAn(text, e.t, 3); break;
+    default: break;
     }
+    return text;
 }
 
 bool CElementtabelle::Uebernimm(const std::vector<STabellenzeile>& zeilen, STabellenfehler& fehler)
@@ -180,12 +185,12 @@ std::string CKnotentabelle::Text(int satz, int spalte) const
     const Knotensatz& k = m_Knoten[static_cast<std::size_t>(satz)];
     const Federsatz& f = m_Federn[static_cast<std::size_t>(satz)];
     switch (spalte) {
-    case 1: return FormatiereC("%.5f", k.x);
-    case 2: return FormatiereC("%.5f", k.y);
-    case 3: return FormatiereC("%i", k.rb[1]);
-    case 4: return FormatiereC("%i", k.rb[2]);
-    case 5: return FormatiereC("%.2f", static_cast<double>(f.wert[1]));
-    case 6: return FormatiereC("%.2f", static_cast<double>(f.wert[2]));
+    case 1: return Festkommatext(k.x, 5);
+    case 2: return Festkommatext(k.y, 5);
+    case 3: return std::to_string(k.rb[1]);
+    case 4: return std::to_string(k.rb[2]);
+    case 5: return Festkommatext(f.wert[1], 2);
+    case 6: return Festkommatext(f.wert[2], 2);
     default: return {};
     }
 }

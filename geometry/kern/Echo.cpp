@@ -6,6 +6,7 @@
 #include "Geometrietabellen.h"
 #include "Netzlinien.h"
 #include "Plattform.h"
+#include "Zahltext.h"
 #include "Zustand.h"
 
 #include <charconv>
@@ -34,17 +35,35 @@ void SchreibeEchoParameter(std::string& ziel)
 void SchreibeEchoKnoten(std::string& ziel)
 {
     ziel += "KNOTEN\n";
-    for (int i = 1; i <= AnzKnoten; ++i)
-        ziel += FormatiereC("%i  %.3f  %.3f\n", i, Knotentabelle[i].x, Knotentabelle[i].y);
+    // "%i  %.3f  %.3f" per node, without a format string (thousands of cards)
+    for (int i = 1; i <= AnzKnoten; ++i) {
+        HaengeGanzzahlAn(ziel, i);
+        ziel += "  ";
+        HaengeFestkommaAn(ziel, Knotentabelle[i].x, 3);
+        ziel += "  ";
+        HaengeFestkommaAn(ziel, Knotentabelle[i].y, 3);
+        ziel += '\n';
+    }
 }
 
 void SchreibeEchoElemente(std::string& ziel)
 {
     ziel += "ELEMENTE\n";
     for (int i = 1; i <= AnzElemente; ++i) {
+        // "%i  %i  %i  %i  %i %.3lE  %.2f %.3f"
         const Elementsatz& e = Elementtabelle[i];
-        ziel += FormatiereC("%i  %i  %i  %i  %i %.3lE  %.2f %.3f\n", i, e.knoten[1], e.knoten[2],
-                            e.knoten[3], e.knoten[4], e.emodul, e.nue, e.t);
+        HaengeGanzzahlAn(ziel, i);
+        for (int k = 1; k <= 4; ++k) {
+            ziel += "  ";
+            HaengeGanzzahlAn(ziel, e.knoten[k]);
+        }
+        ziel += ' ';
+        HaengeExponentAn(ziel, e.emodul, 3);
+        ziel += "  ";
+        HaengeFestkommaAn(ziel, e.nue, 2);
+        ziel += ' ';
+        HaengeFestkommaAn(ziel, e.t, 3);
+        ziel += '\n';
     }
 }
 
@@ -68,8 +87,10 @@ void SchreibeEchoLager(std::string& ziel)
     ziel += "LAGER\n";
     for (int i = 1; i <= AnzElemente; ++i) {
         const Elementsatz& e = Elementtabelle[i];
-        ziel += FormatiereC("%c  %c  %c  %c\n", Seitenbuchstabe(e.bcond[1]), Seitenbuchstabe(e.bcond[2]),
-                            Seitenbuchstabe(e.bcond[3]), Seitenbuchstabe(e.bcond[4]));
+        for (int k = 1; k <= 4; ++k) {
+            ziel += Seitenbuchstabe(e.bcond[k]);
+            ziel += k < 4 ? "  " : "\n";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Netzlinien.h"
 #include "Plattform.h"
 #include "Uhr.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -242,21 +243,44 @@ std::string D1Text()
     t += " \n";
     t += " Knoten\n";
     t += " \n";
+    // " %3i  x = %6.3f  y = %6.3f  cx = %6.3f  cy = %6.3f" per node, without
+    // a format string (thousands of lines)
     for (int i = 1; i <= AnzKnoten; ++i) {
         const Knotensatz& k = Knotentabelle[i];
         const Federsatz& f = Federtabelle[i];
-        t += FormatiereC("%s%3i  x = %6.3f  y = %6.3f  cx = %6.3f  cy = %6.3f\n", " ", i, k.x, k.y,
-                         static_cast<double>(f.wert[1]), static_cast<double>(f.wert[2]));
+        t += ' ';
+        HaengeGanzzahlAn(t, i, 3);
+        t += "  x = ";
+        HaengeFestkommaAn(t, k.x, 3, 6);
+        t += "  y = ";
+        HaengeFestkommaAn(t, k.y, 3, 6);
+        t += "  cx = ";
+        HaengeFestkommaAn(t, f.wert[1], 3, 6);
+        t += "  cy = ";
+        HaengeFestkommaAn(t, f.wert[2], 3, 6);
+        t += '\n';
     }
     t += " \n";
     t += " Elemente\n";
     t += " \n";
     t += " Knoten 1    2    3     4     E-Modul  nue   Dicke\n";
     t += " \n";
+    // " %3i  %3i  %3i  %3i  %3i %6.3lE  %5.2f %5.3f" per element
     for (int i = 1; i <= AnzElemente; ++i) {
         const Elementsatz& e = Elementtabelle[i];
-        t += FormatiereC("%s%3i  %3i  %3i  %3i  %3i %6.3lE  %5.2f %5.3f\n", " ", i, e.knoten[1],
-                         e.knoten[2], e.knoten[3], e.knoten[4], e.emodul, e.nue, e.t);
+        t += ' ';
+        HaengeGanzzahlAn(t, i, 3);
+        for (int k = 1; k <= 4; ++k) {
+            t += "  ";
+            HaengeGanzzahlAn(t, e.knoten[k], 3);
+        }
+        t += ' ';
+        HaengeExponentAn(t, e.emodul, 3, 6);
+        t += "  ";
+        HaengeFestkommaAn(t, e.nue, 2, 5);
+        t += ' ';
+        HaengeFestkommaAn(t, e.t, 3, 5);
+        t += '\n';
     }
     t += " \n";
     return t;

@@ -86,13 +86,9 @@ void CLastansicht::Rendere()
     }
     if (!m_Flaeche)
         m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
-    m_Bild.fill(Qt::white);
-    QPainter maler(&m_Bild);
     m_Flaeche->Zuruecksetzen();
-    m_Flaeche->SetzeMaler(&maler);
     m_Ansicht.OnDraw(*m_Flaeche);
-    m_Flaeche->SetzeMaler(nullptr);
-    maler.end();
+    m_Flaeche->MaleInBild(m_Bild, Qt::white);
     m_BildVeraltet = false;
     // the figures drawn before are gone with the painting
     m_Xor.clear();

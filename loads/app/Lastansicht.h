@@ -4,10 +4,11 @@
 // view asks of its window: painting, the inverting figures, cursors, the
 // frame's messages, the dialogs and printing.
 //
-// The drawing is painted into an image whenever it changed; every painting
-// of the widget copies the image and draws the inverting figures (crosshair,
-// rubber window, rubber line) over it, so a pointer move never paints the
-// drawing again.
+// The drawing is painted into an image whenever it changed (a drawing made
+// anew that comes out as the one the image shows leaves the image as it
+// is); every painting of the widget copies the image and draws the
+// inverting figures (crosshair, rubber window, rubber line) over it, so a
+// pointer move never paints the drawing again.
 
 #include "Ansicht.h"
 #include "Druckertreiber.h"
@@ -107,7 +108,7 @@ private:
     last::CTEXPA2View m_Ansicht{*this};
     QImage m_Bild;
     // The surface of the image, kept from painting to painting with the
-    // fonts and laid-out texts it has realised.
+    // drawing the image shows.
     std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
     bool m_BildVeraltet = true;
     std::vector<SFigur> m_Xor;

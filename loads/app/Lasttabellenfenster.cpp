@@ -98,17 +98,12 @@ int CLasttabelleDlg::TabellenBreite()
 
 void CLasttabelleDlg::Fuelle(const last::STabellentexte& t)
 {
-    m_Gitter->setUpdatesEnabled(false);
+    const CGridCtrl::CFuellen fuellen(*m_Gitter);
+    m_Gitter->SetzeZellformat(Qt::NoBrush, Qt::AlignCenter);
     for (int r = 0; r < t.Zeilen(); ++r)
-        for (int c = 0; c < t.Spalten(); ++c) {
-            if (r == 0 && c == 0)
-                continue;
-            m_Gitter->SetItemText(r, c, t.zellen[r][c]);
-            if (r > 0 && c > 0)
-                if (QTableWidgetItem* z = m_Gitter->Zelle(r, c))
-                    z->setTextAlignment(Qt::AlignCenter);
-        }
-    m_Gitter->setUpdatesEnabled(true);
+        for (int c = 0; c < t.Spalten(); ++c)
+            if (r != 0 || c != 0)
+                m_Gitter->SetItemText(r, c, t.zellen[r][c]);
 }
 
 last::STabellentexte CLasttabelleDlg::Texte() const

@@ -12,6 +12,7 @@
 #include "Plattform.h"
 #include "Primitive.h"
 #include "Schrift.h"
+#include "Sichtbereich.h"
 #include "Speichern.h"
 #include "Tastencodes.h"
 #include "Welt.h"
@@ -149,11 +150,17 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
     ZeichneBelastung(dc, rechteck, Zeichenbreite, Zeichenhoehe, ZoomAn, Zoomfenster, 80, ZeigeKnotenlastnummern);
     const SSchrift feste = FesteSchrift();
     Fadenkreuz = {-1, -1};
+    // numbers and marks wholly outside what shows are left out
+    const CSichtbereich sicht(dc, rechteck);
     if (ZeigeKnotennummern) {
+        const int r = std::abs(MarkerRadius[0]);
         for (int i = 1; i <= std::clamp(AnzKnoten, 0, MaxKnoten); ++i) {
             const Knotensatz& k = Knotentabelle[i];
-            DrawWorldText(dc, k.x, k.y, FormatiereC("%i", i), 0.0);
-            if (k.rb[1] == 1 || k.rb[2] == 1)
+            const std::string nummer = std::to_string(i);
+            if (!sicht.TextAusserhalb(dc, k.x, k.y, nummer))
+                DrawWorldText(dc, k.x, k.y, nummer, 0.0);
+            const int X = Logisch(static_cast<float>(k.x)), Y = Logisch(static_cast<float>(k.y));
+            if ((k.rb[1] == 1 || k.rb[2] == 1) && !sicht.Ausserhalb(X - r, Y - r, X + r, Y + r))
                 DrawMarkerCircle(dc, static_cast<float>(k.x), static_cast<float>(k.y));
         }
     }
@@ -166,7 +173,9 @@ void CTEXPA2View::OnDraw(CZeichenflaeche& dc)
                 sx += static_cast<float>(p.x);
                 sy += static_cast<float>(p.y);
             }
-            DrawWorldText(dc, sx / 4, sy / 4, FormatiereC("%i", i), 0.0);
+            const std::string nummer = std::to_string(i);
+            if (!sicht.TextAusserhalb(dc, sx / 4, sy / 4, nummer))
+                DrawWorldText(dc, sx / 4, sy / 4, nummer, 0.0);
         }
     }
     if (EinflussPunktGesetzt == 1) {

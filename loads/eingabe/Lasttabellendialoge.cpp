@@ -5,10 +5,12 @@
 #include "Lasttabellen.h"
 #include "Plattform.h"
 #include "Speichern.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 namespace last {
 
@@ -20,7 +22,8 @@ int Anzahl(Lasttabelle art)
                                             : std::clamp(AnzElemente, 0, MaxElemente);
 }
 
-const char* Format(Lasttabelle art) { return art == Lasttabelle::Knotenlasten ? "%.4f" : "%.2f"; }
+// Decimals of the values: "%.4f" for the node loads, "%.2f" else.
+int Stellen(Lasttabelle art) { return art == Lasttabelle::Knotenlasten ? 4 : 2; }
 
 std::vector<std::string> Kopf(Lasttabelle art)
 {
@@ -69,23 +72,23 @@ STabellentexte BildeLasttabelle(Lasttabelle art)
     const int spalten = static_cast<int>(kopf.size());
     t.zellen.assign(n + 1, std::vector<std::string>(spalten));
     t.zellen[0] = kopf;
-    const char* format = Format(art);
+    const int stellen = Stellen(art);
     for (int r = 1; r <= n; ++r) {
-        t.zellen[r][0] = FormatiereC("%d", r);
+        t.zellen[r][0] = std::to_string(r);
         if (art != Lasttabelle::Knotenlasten)
-            t.zellen[r][1] = FormatiereC("%i", r);
+            t.zellen[r][1] = std::to_string(r);
         for (int c = ErsteWertspalte(art); c < spalten; ++c)
-            t.zellen[r][c] = FormatiereC(format, Wert(art, r, c));
+            t.zellen[r][c] = Festkommatext(Wert(art, r, c), stellen);
     }
     return t;
 }
 
 void LoescheTabellenwerte(Lasttabelle art, STabellentexte& t)
 {
-    const std::string null = FormatiereC(Format(art), 0.0);
+    const std::string null = Festkommatext(0.0, Stellen(art));
     for (int r = 1; r < t.Zeilen(); ++r) {
         if (art != Lasttabelle::Knotenlasten)
-            t.zellen[r][1] = FormatiereC("%i", r);
+            t.zellen[r][1] = std::to_string(r);
         for (int c = ErsteWertspalte(art); c < t.Spalten(); ++c)
             t.zellen[r][c] = null;
     }

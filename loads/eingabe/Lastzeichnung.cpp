@@ -7,9 +7,13 @@
 #include "Primitive.h"
 #include "Schrift.h"
 #include "Welt.h"
+#include "Zahltext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace last {
 
@@ -28,18 +32,54 @@ SPunkt Logpunkt(double x, double y)
     return {Logisch(x), Logisch(y)};
 }
 
-// A step prompt of the drawing routines: the view never asks for one.
-int Schritt(CZeichenflaeche& dc, int schritt, const std::string& text)
+// A step prompt of the drawing routines (the view never asks for one): the
+// key that ended it.
+int Schritt(CZeichenflaeche& dc, std::string text)
 {
-    if (!schritt)
-        return 0;
-    std::string t = text;
-    return PromptForKey(dc, t);
+    return PromptForKey(dc, text);
+}
+
+// "K%i  %.0f kN" of the node and its force, without a format string (a
+// redraw writes thousands of them).
+std::string Knotenlasttext(int knoten, double kraft)
+{
+    std::string text = "K";
+    HaengeGanzzahlAn(text, knoten);
+    text += "  ";
+    HaengeFestkommaAn(text, kraft, 0);
+    text += " kN";
+    return text;
 }
 
 double Vorzeichen(double v)
 {
     return v < 0 ? -1.0 : 1.0;
+}
+
+// The box of the logical points lies wholly outside what shows.
+bool Ausserhalb(const CSichtbereich& sicht, const SPunkt* p, int n)
+{
+    int x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int k = 1; k < n; ++k) {
+        x0 = std::min(x0, p[k].x);
+        x1 = std::max(x1, p[k].x);
+        y0 = std::min(y0, p[k].y);
+        y1 = std::max(y1, p[k].y);
+    }
+    return sicht.Ausserhalb(x0, y0, x1, y1);
+}
+
+// The same for world points 1..n of a point list.
+bool Ausserhalb(const CSichtbereich& sicht, const Punktpaar* z, int n)
+{
+    double x0 = z[1].x, x1 = z[1].x, y0 = z[1].y, y1 = z[1].y;
+    for (int k = 2; k <= n; ++k) {
+        x0 = std::min(x0, static_cast<double>(z[k].x));
+        x1 = std::max(x1, static_cast<double>(z[k].x));
+        y0 = std::min(y0, static_cast<double>(z[k].y));
+        y1 = std::max(y1, static_cast<double>(z[k].y));
+    }
+    return sicht.WeltAusserhalb(x0, y0, x1, y1);
 }
 
 } // namespace
@@ -53,12 +93,13 @@ int ZeichneBelastung(CZeichenflaeche& dc, SRechteck rechteck, int breite, int ho
     ZeichneKantenlasten(dc, 0, sL, 1, xmin, ymin, xmax, ymax);
     ZeichneKnotenlasten(dc, 0, sF, 1, xmin, ymin, xmax, ymax, knotenlastnummern);
     ZeichneNetz(1, dc, rechteck, breite, hoehe, zoomAn, zoomfenster, groesse);
+    const CSichtbereich sicht(dc, rechteck);
     if (Lastfallkopf.GleichlastVorhanden)
         ZeichneGleichlast(dc, 0);
     else
-        ZeichneElementlasten(dc, 0);
-    ZeichneKantenlasten(dc, 0, sL, 0, xmin, ymin, xmax, ymax);
-    ZeichneKnotenlasten(dc, 0, sF, 0, xmin, ymin, xmax, ymax, knotenlastnummern);
+        ZeichneElementlasten(dc, 0, &sicht);
+    ZeichneKantenlasten(dc, 0, sL, 0, xmin, ymin, xmax, ymax, &sicht);
+    ZeichneKnotenlasten(dc, 0, sF, 0, xmin, ymin, xmax, ymax, knotenlastnummern, &sicht);
     SetMarkerRadius(dc);
     xmin = alt[0];
     ymin = alt[1];
@@ -80,12 +121,14 @@ int ZeichneNetz(int zeichnen, CZeichenflaeche& dc, SRechteck rechteck, int breit
         definiert = DefineWorld(2, xmin, ymin, xmax, ymax);
     if (definiert)
         SelectWorld(2, dc, 0, rechteck, breite, hoehe, groesse);
-    if (zeichnen)
-        ZeichneNetzflaechen(dc);
+    if (zeichnen) {
+        const CSichtbereich sicht(dc, rechteck);
+        ZeichneNetzflaechen(dc, &sicht);
+    }
     return definiert ? 1 : 0;
 }
 
-void ZeichneNetzflaechen(CZeichenflaeche& dc)
+void ZeichneNetzflaechen(CZeichenflaeche& dc, const CSichtbereich* sicht)
 {
     const Hintergrundmodus modus = dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
     const SStift stift = dc.WaehleStift(SolidPen);
@@ -97,7 +140,8 @@ void ZeichneNetzflaechen(CZeichenflaeche& dc)
             const Knotensatz& n = Ecke(Elementtabelle[i], k);
             p[k - 1] = Logpunkt(n.x, n.y);
         }
-        dc.Polygon(p, 4);
+        if (!sicht || !Ausserhalb(*sicht, p, 4))
+            dc.Polygon(p, 4);
     }
     dc.WaehlePinsel(pinsel);
     dc.WaehleStift(stift);
@@ -108,16 +152,18 @@ int ZeichneGleichlast(CZeichenflaeche& dc, int schritt)
 {
     const std::string text = FormatiereC("Flächenlast %.2f/%.2f kN/m2", Lastfallkopf.gx, Lastfallkopf.gy);
     DrawWorldText(dc, xmitte, ymitte, text, 0.0);
-    return Schritt(dc, schritt, text);
+    return schritt ? Schritt(dc, text) : 0;
 }
 
-int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
+int ZeichneElementlasten(CZeichenflaeche& dc, int schritt, const CSichtbereich* sicht)
 {
     const SPinsel pinsel = dc.WaehlePinsel(SPinsel{Pinselart::Voll, k_Belastet});
     const SStift stift = dc.WaehleStift(SolidPen);
     const Fuellmodus modus = dc.SetzeFuellmodus(Fuellmodus::Alternierend);
     const int anz = std::clamp(AnzElemente, 0, MaxElemente);
     SPunkt p[4];
+    // the labels of the loads met so far: loads repeat over many elements
+    std::unordered_map<std::uint64_t, std::string> beschriftungen;
     for (int i = 1; i <= anz; ++i) {
         const float px = static_cast<float>(Elementlasten[i].flaechenlast[1]);
         const float py = static_cast<float>(Elementlasten[i].flaechenlast[2]);
@@ -128,13 +174,24 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
             const Knotensatz& n = Ecke(Elementtabelle[i], k);
             p[k - 1] = Logpunkt(n.x, n.y);
         }
-        dc.WaehlePinsel(SPinsel{Pinselart::Voll, k_Belastet});
-        dc.Polygon(p, 4);
+        const bool aussen = sicht && !schritt;
+        if (!aussen || !Ausserhalb(*sicht, p, 4)) {
+            dc.WaehlePinsel(SPinsel{Pinselart::Voll, k_Belastet});
+            dc.Polygon(p, 4);
+        }
         const Knotensatz& a = Ecke(Elementtabelle[i], 1);
         const Knotensatz& c = Ecke(Elementtabelle[i], 3);
-        const std::string text = FormatiereC("%.1f/%.1f", static_cast<double>(px), static_cast<double>(py));
-        DrawWorldText(dc, 0.5 * (a.x + c.x), 0.5 * (a.y + c.y), text, 0.0);
-        if (Schritt(dc, schritt, text) == 27)
+        std::uint32_t bx, by;
+        std::memcpy(&bx, &px, sizeof bx);
+        std::memcpy(&by, &py, sizeof by);
+        auto [eintrag, neu] = beschriftungen.try_emplace(std::uint64_t{bx} << 32 | by);
+        if (neu)
+            eintrag->second = FormatiereC("%.1f/%.1f", static_cast<double>(px), static_cast<double>(py));
+        const std::string& text = eintrag->second;
+        const double mx = 0.5 * (a.x + c.x), my = 0.5 * (a.y + c.y);
+        if (!aussen || !sicht->TextAusserhalb(dc, mx, my, text))
+            DrawWorldText(dc, mx, my, text, 0.0);
+        if (schritt && Schritt(dc, text) == 27)
             break;
     }
     dc.SetzeFuellmodus(modus);
@@ -144,8 +201,9 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt)
 }
 
 void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen, float& x1, float& y1,
-                         float& x2, float& y2)
+                         float& x2, float& y2, const CSichtbereich* sicht)
 {
+    const bool aussen = sicht && !schritt;
     const int anz = std::clamp(AnzElemente, 0, MaxElemente);
     for (int i = 1; i <= anz; ++i) {
         for (int k = 1; k <= 4; ++k) {
@@ -175,6 +233,11 @@ void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen
                 const double ux = (bx - ax) / l, uy = (by - ay) / l;
                 const double basx = tipx - 5.0 * l * g * sL * ux, basy = tipy - 5.0 * l * g * sL * uy;
                 const double hx = 2.5 * l * g * sL * uy, hy = 2.5 * l * g * sL * -ux;
+                if (aussen && sicht->WeltAusserhalb(std::min({tipx, basx + hx, basx - hx}),
+                                                    std::min({tipy, basy + hy, basy - hy}),
+                                                    std::max({tipx, basx + hx, basx - hx}),
+                                                    std::max({tipy, basy + hy, basy - hy})))
+                    continue;
                 DrawWorldLine(dc, tipx, tipy, basx + hx, basy + hy);
                 DrawWorldLine(dc, tipx, tipy, basx - hx, basy - hy);
                 continue;
@@ -194,6 +257,14 @@ void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen
                 UpdateBoundingBox(z, 4, x1, y1, x2, y2);
                 continue;
             }
+            // an arrowhead reaches at most 0.3 of its ordinate's length
+            // (at least 0.01) beyond the diagram's corners
+            if (aussen) {
+                const double r = 0.3 * (std::fabs(dqx) + std::fabs(dqy)) + 0.01;
+                if (sicht->WeltAusserhalb(std::min({ax, bx, qx[1], qx[2]}) - r, std::min({ay, by, qy[1], qy[2]}) - r,
+                                          std::max({ax, bx, qx[1], qx[2]}) + r, std::max({ay, by, qy[1], qy[2]}) + r))
+                    continue;
+            }
             DrawSignedPolyline(dc, z, 4);
             const double nx = std::fabs(ey) < 0.01 ? 0.0 : ey;
             const double ny = std::fabs(ex) < 0.01 ? 0.0 : -ex;
@@ -211,15 +282,16 @@ void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen
                 DrawWorldLine(dc, tipx, tipy, basx + hx, basy + hy);
                 DrawWorldLine(dc, tipx, tipy, basx - hx, basy - hy);
             }
-            if (Schritt(dc, schritt, FormatiereC("Element %i, Kante %i", i, k)) == 27)
+            if (schritt && Schritt(dc, FormatiereC("Element %i, Kante %i", i, k)) == 27)
                 return;
         }
     }
 }
 
 int ZeichneKnotenlasten(CZeichenflaeche& dc, int schritt, double sF, int messen, float& x1, float& y1,
-                        float& x2, float& y2, int beschriften)
+                        float& x2, float& y2, int beschriften, const CSichtbereich* sicht)
 {
+    const bool aussen = sicht && !schritt;
     const int anz = std::clamp(AnzKnoten, 0, MaxKnoten);
     for (int i = 1; i <= anz; ++i) {
         const double fx = Knotenlasten[i].knotenlast[1];
@@ -245,11 +317,14 @@ int ZeichneKnotenlasten(CZeichenflaeche& dc, int schritt, double sF, int messen,
             UpdateBoundingBox(z, 8, x1, y1, x2, y2);
             continue;
         }
-        DrawSignedPolyline(dc, z, 8);
-        const std::string text = FormatiereC("K%i  %.0f kN", i, f);
-        if (beschriften)
+        if (!aussen || !Ausserhalb(*sicht, z, 8))
+            DrawSignedPolyline(dc, z, 8);
+        if (!beschriften && !schritt)
+            continue;
+        const std::string text = Knotenlasttext(i, f);
+        if (beschriften && (!aussen || !sicht->TextAusserhalb(dc, n.x, n.y, text)))
             DrawWorldText(dc, n.x, n.y, text, 0.0);
-        if (Schritt(dc, schritt, text) == 27)
+        if (schritt && Schritt(dc, text) == 27)
             return 27;
     }
     return 0;

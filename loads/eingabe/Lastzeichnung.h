@@ -14,7 +14,13 @@
 // 8-point arrow of length 1.5 s F and width s F with its tip on the node.
 // Before drawing, the extents are widened by every diagram and arrow so that
 // all loads fit; the widened extents are given back afterwards.
+//
+// Given what shows of the surface (sicht; the whole drawing passes its
+// drawing's), the routines leave out the figures that lie wholly outside it
+// (a zoomed drawing shows a small part of them); a step prompt is never left
+// out.
 
+#include "Sichtbereich.h"
 #include "Weltzustand.h"
 #include "Zeichenflaeche.h"
 
@@ -28,13 +34,13 @@ int ZeichneBelastung(CZeichenflaeche& dc, SRechteck rechteck, int breite, int ho
 
 int ZeichneNetz(int zeichnen, CZeichenflaeche& dc, SRechteck rechteck, int breite, int hoehe, int zoomAn,
                 const float zoomfenster[4], int groesse);
-void ZeichneNetzflaechen(CZeichenflaeche& dc);
+void ZeichneNetzflaechen(CZeichenflaeche& dc, const CSichtbereich* sicht = nullptr);
 int ZeichneGleichlast(CZeichenflaeche& dc, int schritt);
-int ZeichneElementlasten(CZeichenflaeche& dc, int schritt);
+int ZeichneElementlasten(CZeichenflaeche& dc, int schritt, const CSichtbereich* sicht = nullptr);
 void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen, float& x1, float& y1,
-                         float& x2, float& y2);
+                         float& x2, float& y2, const CSichtbereich* sicht = nullptr);
 int ZeichneKnotenlasten(CZeichenflaeche& dc, int schritt, double sF, int messen, float& x1, float& y1,
-                        float& x2, float& y2, int beschriften);
+                        float& x2, float& y2, int beschriften, const CSichtbereich* sicht = nullptr);
 void ZeichneUrsprung(CZeichenflaeche& dc);
 
 } // namespace last

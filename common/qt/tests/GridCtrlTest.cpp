@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,87 @@ TEST_F(Grid, NummerierungMitKopfzellen)
     leer.SetColumnCount(3);
     EXPECT_FALSE(leer.FokusGueltig());
     EXPECT_FALSE(leer.OnKeyDown(VK_DOWN, 0));
+}
+
+TEST_F(Grid, FuellenMeldetDenViewsDieTabelleEinmal)
+{
+    QSignalSpy daten(grid.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy koepfe(grid.model(), &QAbstractItemModel::headerDataChanged);
+    {
+        const CGridCtrl::CFuellen fuellen(grid);
+        grid.SetItemText(0, 1, "px");
+        grid.SetItemText(0, 2, "py");
+        for (int r = 1; r < grid.GetRowCount(); ++r) {
+            grid.SetItemText(r, 0, std::to_string(r));
+            grid.SetItemText(r, 1, "1.00");
+            grid.Zelle(r, 2)->setTextAlignment(Qt::AlignCenter);
+        }
+        EXPECT_EQ(daten.count(), 0);
+        EXPECT_FALSE(grid.updatesEnabled());
+    }
+    EXPECT_TRUE(grid.updatesEnabled());
+    ASSERT_EQ(daten.count(), 1);
+    EXPECT_EQ(daten[0][0].toModelIndex(), grid.model()->index(0, 0));
+    EXPECT_EQ(daten[0][1].toModelIndex(), grid.model()->index(8, 1));
+    // the headings: read at once, announced once the event loop runs
+    EXPECT_EQ(grid.GetItemText(7, 0), "7");
+    EXPECT_EQ(grid.model()->headerData(6, Qt::Vertical).toString(), QString("7"));
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QString("py"));
+    EXPECT_EQ(koepfe.count(), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(koepfe.count(), 2);
+    for (const auto& meldung : koepfe) {
+        const bool zeilen = meldung[0].value<Qt::Orientation>() == Qt::Vertical;
+        EXPECT_EQ(meldung[1].toInt(), 0);
+        EXPECT_EQ(meldung[2].toInt(), zeilen ? 8 : 1);
+    }
+    // a heading changed on its own is announced the same way
+    grid.SetItemText(3, 0, "drei");
+    grid.SetItemText(5, 0, "fünf");
+    EXPECT_EQ(grid.verticalHeaderItem(4)->text(), QString("fünf"));
+    QApplication::processEvents();
+    ASSERT_EQ(koepfe.count(), 3);
+    EXPECT_EQ(koepfe[2][1].toInt(), 2);
+    EXPECT_EQ(koepfe[2][2].toInt(), 4);
+}
+
+TEST_F(Grid, NeueZellenImZellformat)
+{
+    grid.SetItemText(1, 1, "vorher");
+    grid.SetzeZellformat(QColor(255, 255, 224), Qt::AlignCenter);
+    grid.SetItemText(2, 1, "nachher");
+    QTableWidgetItem* neu = grid.Zelle(3, 2);  // made by asking for it
+    for (QTableWidgetItem* z : {grid.Zelle(2, 1), neu}) {
+        EXPECT_EQ(z->background().color(), QColor(255, 255, 224));
+        EXPECT_EQ(z->textAlignment(), static_cast<int>(Qt::AlignCenter));
+    }
+    // a cell made before keeps its format, and no brush means none
+    EXPECT_EQ(grid.Zelle(1, 1)->background().style(), Qt::NoBrush);
+    grid.SetzeZellformat(Qt::NoBrush, Qt::AlignLeft);
+    grid.SetItemText(4, 1, "ohne");
+    EXPECT_EQ(grid.Zelle(4, 1)->background().style(), Qt::NoBrush);
+    EXPECT_EQ(grid.Zelle(4, 1)->textAlignment(), static_cast<int>(Qt::AlignLeft));
+}
+
+TEST_F(Grid, ZelltextAufJedemWeg)
+{
+    // set through the grid, through the item, and back: the grid reads what
+    // the cell shows, and setting the former text again takes effect
+    grid.SetItemText(2, 1, "1.50");
+    grid.Zelle(2, 1)->setText(QString::fromUtf8("2,5 ü"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "2,5 ü");
+    grid.SetItemText(2, 1, "1.50");
+    EXPECT_EQ(grid.Zelle(2, 1)->text(), QString("1.50"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "1.50");
+    grid.Zelle(2, 1)->setData(Qt::EditRole, QString("7"));
+    EXPECT_EQ(grid.GetItemText(2, 1), "7");
+    // a heading given the text it holds is left alone, also after it was
+    // replaced by a copy with a new text
+    grid.SetItemText(3, 0, "drei");
+    const QTableWidgetItem* kopf = grid.verticalHeaderItem(2);
+    grid.SetItemText(3, 0, "drei");
+    EXPECT_EQ(grid.verticalHeaderItem(2), kopf);
+    EXPECT_EQ(grid.GetItemText(3, 0), "drei");
 }
 
 TEST_F(Grid, BereinigungBeimEndeDerBearbeitung)

@@ -105,6 +105,64 @@ TEST(Abbildung, LogischUndGeraetHinUndZurueck)
     EXPECT_EQ(a.ZuGeraet({-300, 100}), (SPunkt{0, 450}));
 }
 
+TEST(Abbildung, ZuGeraetRundetHalbeAufwaerts)
+{
+    // half a pixel per unit, y up: odd units fall on halves, which go
+    // upward: -0.5 to 0, 0.5 to 1, 1.5 to 2
+    CAbbildung a;
+    a.SetzeModus(Abbildungsmodus::Isotrop);
+    a.SetzeFensterausdehnung(2, 6);
+    a.SetzeViewportausdehnung(1, -3);
+    EXPECT_EQ(a.Viewportausdehnung(), (SGroesse{1, -3}));
+    a.SetzeViewportursprung({10, 20});
+    EXPECT_EQ(a.ZuGeraet({-1, 0}), (SPunkt{10, 20}));
+    EXPECT_EQ(a.ZuGeraet({1, 0}), (SPunkt{11, 20}));
+    EXPECT_EQ(a.ZuGeraet({3, 0}), (SPunkt{12, 20}));
+    EXPECT_EQ(a.ZuGeraet({0, 1}), (SPunkt{10, 20}));   // 19.5 up to 20
+    EXPECT_EQ(a.ZuGeraet({0, -1}), (SPunkt{10, 21}));  // 20.5 up to 21
+    EXPECT_EQ(a.ZuGeraet({0, 3}), (SPunkt{10, 19}));   // 18.5 up to 19
+}
+
+TEST(Abbildung, ZuGeraetWieDieDivisionDerDefinition)
+{
+    // Every point of a range against (logical - window origin) * viewport
+    // extent / window extent + viewport origin, rounded halves upward, in
+    // mappings with exact halves, odd ratios, y up or down and origins far
+    // out (these take the division itself).
+    struct SFall {
+        SGroesse fenster, viewport;
+        SPunkt fensterUrsprung, viewportUrsprung;
+    } faelle[] = {
+        {{1000, 500}, {600, -600}, {0, 0}, {0, 450}},
+        {{20, 20}, {3, 3}, {7, -4}, {100, 100}},
+        {{7, 7}, {3, -3}, {-123, 456}, {640, 480}},
+        {{5989, 7129}, {1440, -1713}, {-150, -60}, {80, 950}},
+        {{2, 2}, {1, 1}, {1, 1}, {0, 0}},
+        {{6, 6}, {13, -13}, {0, 0}, {0, 0}},  // 13/6 once: 27 x 13/6 = 58.5 comes out
+        {{6, 6}, {29, 29}, {0, 0}, {0, 0}},   // below a half (51 x 29/6)
+        {{1, 1}, {4, -4}, {0, 0}, {1 << 26, -(1 << 26)}},
+        {{3, 3}, {1000000, 1000000}, {0, 0}, {5, 5}},
+    };
+    for (const SFall& f : faelle) {
+        CAbbildung a;
+        a.SetzeModus(Abbildungsmodus::Isotrop);
+        a.SetzeFensterausdehnung(f.fenster.cx, f.fenster.cy);
+        a.SetzeViewportausdehnung(f.viewport.cx, f.viewport.cy);
+        a.SetzeFensterursprung(f.fensterUrsprung);
+        a.SetzeViewportursprung(f.viewportUrsprung);
+        const SGroesse w = a.Fensterausdehnung(), v = a.Viewportausdehnung();
+        auto Definition = [](int p, int wo, int ww, int vv, int vo) {
+            return CAbbildung::Runden((static_cast<double>(p) - wo) * vv / ww + vo);
+        };
+        for (int x = -2000; x <= 9000; ++x)
+            for (int y : {-2001, -1, 0, 1, 27, 51, 333, 7131}) {
+                const SPunkt g = a.ZuGeraet({x, y});
+                ASSERT_EQ(g.x, Definition(x, f.fensterUrsprung.x, w.cx, v.cx, f.viewportUrsprung.x)) << x;
+                ASSERT_EQ(g.y, Definition(y, f.fensterUrsprung.y, w.cy, v.cy, f.viewportUrsprung.y)) << y;
+            }
+    }
+}
+
 TEST(Abbildung, TextmodusVerschiebtNur)
 {
     CAbbildung a;

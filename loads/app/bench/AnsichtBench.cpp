@@ -2,7 +2,8 @@
 // 2891 elements) with every element, every side and every node loaded and
 // the node-force labels on, in a view of 1600 by 1000 pixels: a redraw
 // through the view's own path (the drawing painted into the view's image and
-// shown), the same with node and element numbers, the drawing alone on the
+// shown), the same with node and element numbers, after one force changed,
+// the keypad's + and - that rescale the arrows, the drawing alone on the
 // recording surface, and pointer moves with and without a pick mode.
 //
 //   taskset -c 0 build/bin/texpa_fenster_bench --benchmark_repetitions=7
@@ -20,8 +21,12 @@
 #include "Testposition.h"
 #include "Weltzustand.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,6 +93,47 @@ void BM_NeuzeichnenMitNummern(benchmark::State& state) { Neuzeichnen(state, 1); 
 void BM_NeuzeichnenOhneKraftbeschriftung(benchmark::State& state) { Neuzeichnen(state, 0, 0); }
 void BM_NeuzeichnenMitGleichlast(benchmark::State& state) { Neuzeichnen(state, 0, 1, 1); }
 
+// A redraw after the force of one node changed (its arrow and its label):
+// the drawing is not the one the view's image shows, and is painted whole.
+void BM_NeuzeichnenNachAenderung(benchmark::State& state)
+{
+    SUmgebung& u = Umgebung();
+    const double alt = last::Knotenlasten[1500].knotenlast[2];
+    int i = 0;
+    for (auto _ : state) {
+        last::Knotenlasten[1500].knotenlast[2] = alt - (i++ % 2);
+        u.ansicht->Invalidiere();
+        u.ansicht->repaint();
+    }
+    last::Knotenlasten[1500].knotenlast[2] = alt;
+}
+
+// Keypad + or - as the user presses it: the three scales change by 1.1, MEML
+// is written and the view paints anew. Between presses the start scales move
+// on by 1 % (50 steps, then from the start again), so that a press seldom
+// reaches a drawing an earlier press has drawn.
+void Taste(benchmark::State& state, Qt::Key taste)
+{
+    SUmgebung& u = Umgebung();
+    float start[8];
+    std::copy(std::begin(last::Massstaebe), std::end(last::Massstaebe), start);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const float f = 1.0f + 0.01f * static_cast<float>(i++ % 50);
+        for (int k = 0; k < 8; ++k)
+            last::Massstaebe[k] = start[k] * f;
+        state.ResumeTiming();
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::KeypadModifier);
+        QCoreApplication::sendEvent(u.ansicht.get(), &druck);
+        u.ansicht->repaint();
+    }
+    std::copy(start, start + 8, last::Massstaebe);
+}
+
+void BM_TastePlus(benchmark::State& state) { Taste(state, Qt::Key_Plus); }
+void BM_TasteMinus(benchmark::State& state) { Taste(state, Qt::Key_Minus); }
+
 // The load drawing alone on the recording surface (every call kept).
 void BM_ZeichnungAufgezeichnet(benchmark::State& state)
 {
@@ -127,6 +173,9 @@ BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeuzeichnenMitNummern)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeuzeichnenOhneKraftbeschriftung)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeuzeichnenMitGleichlast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenNachAenderung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TastePlus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TasteMinus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZeichnungAufgezeichnet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zeigerbewegung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeigerbewegungImModus)->Unit(benchmark::kMicrosecond);

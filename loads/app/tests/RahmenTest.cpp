@@ -2,6 +2,7 @@
 // status panes, scales by keys and wheel, closing.
 #include "Texpatest.h"
 
+#include "Bildvergleich.h"
 #include "Texpaprogramm.h"
 
 #include <QAction>
@@ -132,6 +133,33 @@ TEST_F(RahmenTest, BildZeigtBelastetesElementDunkler)
     const QPoint frei = Bildpunkt(0.5f, 1.3f);
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(belastet)), QColor(142, 142, 142));
     EXPECT_EQ(QColor(Ansicht().Bild().pixel(frei)), QColor(192, 192, 192));
+}
+
+TEST_F(RahmenTest, BildFolgtDerZeichnungUndBleibtWennSieGleichBleibt)
+{
+    Starte();
+    ZeigeKnotennummern = ZeigeElementnummern = 1;
+    Knotenlasten[7].knotenlast[2] = -10.0;
+    Elementlasten[6].flaechenlast[1] = 1.0;
+    Elementlasten[2].kantenlast[1][2] = 4.0;
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_TRUE(GleicheBytes(Ansicht().Bild(), FrischGemalt(Ansicht())));
+    const QImage vorher = Ansicht().Bild();
+    const qint64 schluessel = Ansicht().Bild().cacheKey();
+
+    // drawn again unchanged: the image is not painted
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_EQ(Ansicht().Bild().cacheKey(), schluessel);
+
+    // a changed load: painted, as afresh
+    Knotenlasten[7].knotenlast[2] = -20.0;
+    Ansicht().Invalidiere();
+    Ansicht().Rendere();
+    EXPECT_NE(Ansicht().Bild().cacheKey(), schluessel);
+    EXPECT_FALSE(GleicheBytes(Ansicht().Bild(), vorher));
+    EXPECT_TRUE(GleicheBytes(Ansicht().Bild(), FrischGemalt(Ansicht())));
 }
 
 } // namespace

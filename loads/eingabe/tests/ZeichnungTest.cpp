@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,68 @@ TEST_F(ZeichnungTest, KleineFlaechenlastIstErstNachDemSpeichernGefuellt)
     ASSERT_EQ(last::SpeichereLastfall(), 1);
     EXPECT_EQ(last::Eps, 1e-6);
     EXPECT_EQ(gefuellt(), 1);
+}
+
+TEST_F(ZeichnungTest, ImZoomBleibenFigurenGanzAusserhalbAus)
+{
+    // loads at the near corner (node 1, element 1) and at the far one (node
+    // 15, element 8); the zoom window shows element 1 with a little around
+    // it (360 pixels a metre: x -0.19..1.19, y -0.06..1.06)
+    last::Knotenlasten[1].knotenlast[2] = -10.0;
+    last::Knotenlasten[15].knotenlast[2] = -10.0;
+    last::Elementlasten[1].flaechenlast[1] = 1.0;
+    last::Elementlasten[8].flaechenlast[1] = 2.0;
+    last::Elementlasten[1].kantenlast[1][2] = 3.0;  // side 1 of element 1: y = 0, x 0..1
+    last::Elementlasten[8].kantenlast[3][2] = 3.0;  // side 3 of element 8: y = 2, x 3..4
+    auto Zeichnung = [](int zoomAn) {
+        CAufzeichnendeZeichenflaeche dc;
+        dc.horzres = 500;
+        dc.vertres = 400;
+        const float zoom[4] = {0, 0, 1, 1};
+        dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+        last::ZeichneBelastung(dc, {0, 0, 500, 400}, 450, 360, zoomAn, zoom, 80, 1);
+        return dc;
+    };
+    auto Hat = [](const CAufzeichnendeZeichenflaeche& dc, const std::string& text) {
+        for (const auto& b : dc.Befehle(Befehlsart::Text))
+            if (b.text == text)
+                return true;
+        return false;
+    };
+    // lines within the box of world points (x0, y0)..(x1, y1)
+    auto LinienIn = [](const CAufzeichnendeZeichenflaeche& dc, double x0, double y0, double x1, double y1) {
+        int n = 0;
+        for (const auto& b : dc.Befehle(Befehlsart::Linie))
+            n += b.logisch[0].x >= L(x0) && b.logisch[0].x <= L(x1) && b.logisch[0].y >= L(y0) &&
+                 b.logisch[0].y <= L(y1);
+        return n;
+    };
+    auto Gefuellt = [](const CAufzeichnendeZeichenflaeche& dc) {
+        int n = 0;
+        for (const auto& p : dc.Befehle(Befehlsart::Polygon))
+            n += p.pinsel.farbe == Rgb(142, 142, 142) ? 1 : 0;
+        return n;
+    };
+    const auto ganz = Zeichnung(0);
+    EXPECT_TRUE(Hat(ganz, "K1  10 kN"));
+    EXPECT_TRUE(Hat(ganz, "K15  10 kN"));
+    EXPECT_TRUE(Hat(ganz, "2.0/0.0"));
+    EXPECT_EQ(Gefuellt(ganz), 2);
+    EXPECT_GT(LinienIn(ganz, 3, 2, 4, 2.2), 0);  // the far edge load and arrow
+
+    const auto zoom = Zeichnung(1);
+    EXPECT_TRUE(Hat(zoom, "K1  10 kN"));
+    EXPECT_TRUE(Hat(zoom, "1.0/0.0"));
+    EXPECT_FALSE(Hat(zoom, "K15  10 kN"));
+    EXPECT_FALSE(Hat(zoom, "2.0/0.0"));
+    EXPECT_EQ(Gefuellt(zoom), 1);
+    EXPECT_GT(LinienIn(zoom, 0, -0.2, 1, 0), 0);  // the near edge load
+    EXPECT_EQ(LinienIn(zoom, 3, 2, 4, 2.2), 0);
+    // the mesh: only the elements that reach into the window (1, 2, 5, 6)
+    int netz = 0;
+    for (const auto& p : zoom.Befehle(Befehlsart::Polygon))
+        netz += p.pinsel.farbe == Rgb(192, 192, 192) ? 1 : 0;
+    EXPECT_EQ(netz, 4);
 }
 
 TEST_F(ZeichnungTest, DieZeichnungGibtDieAusdehnungZurueck)

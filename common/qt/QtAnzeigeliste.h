@@ -1,0 +1,126 @@
+#pragma once
+// One drawing of the Qt surface in device pixels: its lines, polygons,
+// ellipses and texts in the order they were drawn, each with everything it
+// is painted with (pen in device pixels, brush, fill mode, font, colours,
+// background). The surface collects a drawing here and paints it at once; a
+// view that keeps its drawing in an image compares the new drawing with the
+// one its image shows and paints only when they differ.
+//
+// Lines are painted as runs, each run by one call of QPainter::drawLines: a
+// run ends where the surface's pen, brush, font, background or mapping
+// changed or another figure was drawn. The raster engine joins the lines of
+// one call like the segments of a path (where a line does not start at the
+// last pixel of the one before, it may draw the line's first pixel too), so
+// the same lines cut into other runs would come out different by a pixel
+// here and there.
+//
+// Painting an image (RGB32 or premultiplied ARGB32, painter at identity, no
+// clip, plain source-over), a filled polygon that is an upright rectangle
+// within the image, outlined by a solid one-pixel pen or not at all, is set
+// into the pixels as the raster engine paints it: the fill covers the
+// rectangle without its right and bottom edge, the pen then draws all four
+// edges. Everything else is painted by QPainter. A figure whose pixels such
+// rectangles painted later cover wholly (a box around what it may paint:
+// its points, its pen's width, a text's widest characters with room for
+// glyphs reaching out) is left out, a run of lines only as a whole (leaving
+// out some of its lines could change the pixels of the others).
+
+#include "QtSchriften.h"
+#include "Zeichenflaeche.h"
+
+#include <QColor>
+#include <QPen>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+class QPainter;
+namespace qtanzeige {
+class CPixel;
+}
+
+// A pen as the device paints it: its style, its width in device pixels (0:
+// one pixel) and its colour.
+struct SQtStift {
+    Linienstil stil = Linienstil::Durchgezogen;
+    int breite = 0;
+    Farbe farbe = Rgb(0, 0, 0);
+    friend bool operator==(const SQtStift&, const SQtStift&) = default;
+};
+
+QPen Qstift(const SQtStift& stift);
+QColor Qfarbe(Farbe farbe);
+
+// Everything of the surface one figure is painted with.
+struct SQtZustand {
+    SQtStift stift;
+    SPinsel pinsel;
+    Fuellmodus fuellmodus = Fuellmodus::Alternierend;
+    Hintergrundmodus hintergrundmodus = Hintergrundmodus::Deckend;
+    Farbe hintergrundfarbe = Rgb(255, 255, 255);
+    Farbe textfarbe = Rgb(0, 0, 0);
+    int escapement = 0;
+    const SQtSchrift* schrift = nullptr;  // of texts; held by the list
+    friend bool operator==(const SQtZustand&, const SQtZustand&) = default;
+};
+
+class CQtAnzeigeliste {
+public:
+    bool Leer() const { return m_Figuren.empty(); }
+    void Leeren();
+
+    // The state the following figures are painted with; schrift is the font
+    // of the following texts. A changed state ends the run of lines.
+    void SetzeZustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift);
+
+    void Linie(SPunkt von, SPunkt bis);
+    // The run of lines drawn last ends here.
+    void BeendeLinien();
+    void Ellipse(const SRechteck& r);
+    void Polygon(const SPunkt* punkte, int anzahl);
+    void Text(SPunkt p, const std::string& text);
+
+    // What a painting did: rectangles set into the pixels directly, and
+    // figures left out because rectangles painted later cover them.
+    struct SBericht {
+        int gesetzt = 0;
+        int ausgelassen = 0;
+    };
+    // Paints the drawing onto the painter (begun on a device, transform at
+    // identity, no antialiasing).
+    SBericht Male(QPainter& maler) const;
+
+    friend bool operator==(const CQtAnzeigeliste& a, const CQtAnzeigeliste& b);
+
+private:
+    enum class Art : std::uint8_t { Linie, Linienende, Ellipse, Polygon, Text };
+    struct SFigur {
+        Art art = Art::Linie;
+        std::uint32_t zustand = 0;
+        // Linie: x1, y1, x2, y2; Ellipse: left, top, right, bottom;
+        // Polygon: first point, count; Text: text, x, y.
+        std::int32_t a = 0, b = 0, c = 0, d = 0;
+        friend bool operator==(const SFigur&, const SFigur&) = default;
+    };
+    void Neu(Art art, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+    // Painting an image: whether figure i is a rectangle that fills its
+    // pixels opaquely when painted, and which (r).
+    bool Deckt(std::size_t i, const qtanzeige::CPixel& pixel, QRect& r) const;
+    // The pixels figures von..bis may paint (with their pens), empty when
+    // not known.
+    QRect Bereich(std::size_t von, std::size_t bis) const;
+    // Which figures are painted: not those that rectangles painted later
+    // cover wholly.
+    std::vector<char> Sichtbar(const qtanzeige::CPixel& pixel, int breite, int hoehe) const;
+
+    std::vector<SFigur> m_Figuren;
+    std::vector<SQtZustand> m_Zustaende;
+    std::vector<SPunkt> m_Punkte;
+    std::vector<std::string> m_Texte;
+    // The fonts the texts use, held while the list lives.
+    std::vector<std::shared_ptr<SQtSchrift>> m_Schriften;
+};

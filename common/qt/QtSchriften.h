@@ -1,0 +1,56 @@
+#pragma once
+// The fonts of the Qt drawing surfaces: a font of the drawing code (SSchrift,
+// logical units) realised for a scale (device pixels per logical unit) on a
+// device as a QFont with its metrics, and the texts laid out in it.
+//
+// A realised font belongs to the QFont it comes out as, whatever scale asked
+// for it: the drawing code asks for its fonts in logical units, so a drawing
+// mapped anew (zoomed, or widened by longer arrows) asks for other logical
+// sizes that come out as the same pixel size, and finds that font with its
+// laid-out texts ready. Fonts are kept for the whole program run, the most
+// recently used ones first, across the surfaces of successive paintings.
+//
+// Sizes: a font height of h logical units is |h| times the vertical scale in
+// device pixels (negative: the character size, positive: the cell height);
+// a width other than 0 stretches the font to that average character width.
+
+#include "Zeichenflaeche.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStaticText>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class QPaintDevice;
+
+// A text laid out in one font: its advance width in device pixels, and the
+// static text prepared for painting it upright (on first use).
+struct SQtText {
+    double breite = 0;
+    QString text;
+    QStaticText statisch;
+    bool vorbereitet = false;
+};
+
+struct SQtSchrift {
+    QFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool drucker = false;
+    std::unique_ptr<QFontMetricsF> metrik;
+    // The text laid out in this font; looked up by its bytes (UTF-8).
+    SQtText& Text(const std::string& text);
+
+private:
+    std::unordered_map<std::string, SQtText> m_Texte;
+};
+
+// The realised font for schrift at the scale (sx, sy) on the device (drucker:
+// the device is a printer). Held by the store; the pointer stays valid while
+// a caller holds it.
+std::shared_ptr<SQtSchrift> RealisiereSchrift(const SSchrift& schrift, double sx, double sy,
+                                              const QPaintDevice& geraet, bool drucker);

@@ -1,0 +1,310 @@
+// A drawing collected in device pixels and painted at once: the same pixels
+// as QPainter paints the same figures one by one (rectangles set directly,
+// covered figures left out, lines painted in the runs the surface drew
+// them in), a view's image painted only when its drawing changed, and fonts
+// shared by the scales that come out as one pixel size.
+//
+// The reference paintings go through a painter clipped to the whole image:
+// it paints the same pixels, but nothing is set directly or left out then.
+
+#include "Bildvergleich.h"
+#include "QtAnzeigeliste.h"
+#include "QtSchriften.h"
+#include "QtZeichenflaeche.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int k_Breite = 40, k_Hoehe = 30;
+
+QImage Leinwand(int breite = k_Breite, int hoehe = k_Hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+// The list painted as a view paints it, and through the clipped painter.
+CQtAnzeigeliste::SBericht Male(const CQtAnzeigeliste& liste, QImage& bild)
+{
+    QPainter maler(&bild);
+    return liste.Male(maler);
+}
+
+void MaleOhneAbkuerzung(const CQtAnzeigeliste& liste, QImage& bild)
+{
+    QPainter maler(&bild);
+    maler.setClipRect(bild.rect());
+    liste.Male(maler);
+}
+
+SQtZustand Zustand(SQtStift stift, SPinsel pinsel, Fuellmodus modus = Fuellmodus::Alternierend)
+{
+    SQtZustand z;
+    z.stift = stift;
+    z.pinsel = pinsel;
+    z.fuellmodus = modus;
+    return z;
+}
+
+const SQtStift k_Schwarz{};
+const SQtStift k_Rot{Linienstil::Durchgezogen, 0, Rgb(255, 0, 0)};
+const SQtStift k_Unsichtbar{Linienstil::Unsichtbar, 0, Rgb(0, 0, 0)};
+const SQtStift k_Gestrichelt{Linienstil::Strich, 0, Rgb(0, 0, 0)};
+const SQtStift k_Breit{Linienstil::Durchgezogen, 3, Rgb(0, 0, 255)};
+const SPinsel k_Grau{Pinselart::Voll, Rgb(142, 142, 142)};
+const SPinsel k_Leer{Pinselart::Leer, Rgb(0, 0, 0)};
+
+// The corners of the rectangle from (x, y), w x h pixels, starting at
+// corner `start` and walking one way or the other; closed: the first
+// corner repeated.
+std::vector<SPunkt> Ecken(int x, int y, int w, int h, int start, bool umgekehrt, bool geschlossen)
+{
+    const SPunkt ecke[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    std::vector<SPunkt> p;
+    for (int k = 0; k < 4; ++k)
+        p.push_back(ecke[(start + (umgekehrt ? 4 - k : k)) % 4]);
+    if (geschlossen)
+        p.push_back(p.front());
+    return p;
+}
+
+TEST(QtAnzeigeliste, RechteckeSoWieQPainterSieMalt)
+{
+    struct SGroesse {
+        int w, h;
+    };
+    const SGroesse groessen[] = {{1, 1}, {1, 4}, {4, 1}, {2, 2}, {7, 5}, {13, 9}};
+    struct SLage {
+        int x, y;
+        bool innen;  // wholly within the image: set directly
+    };
+    for (const SGroesse g : groessen) {
+        const SLage lagen[] = {{3, 4, true},
+                               {0, 0, true},
+                               {k_Breite - 1 - g.w, k_Hoehe - 1 - g.h, true},
+                               {k_Breite - g.w, k_Hoehe - g.h, false},
+                               {-2, -1, false}};
+        for (const SLage lage : lagen)
+            for (int start = 0; start < 4; ++start)
+                for (bool umgekehrt : {false, true})
+                    for (bool geschlossen : {false, true})
+                        for (const SQtStift& stift : {k_Schwarz, k_Rot, k_Unsichtbar, k_Gestrichelt, k_Breit})
+                            for (const SPinsel& pinsel : {k_Grau, k_Leer})
+                                for (Fuellmodus modus : {Fuellmodus::Alternierend, Fuellmodus::Umlauf}) {
+                                    const auto p = Ecken(lage.x, lage.y, g.w, g.h, start, umgekehrt, geschlossen);
+                                    CQtAnzeigeliste liste;
+                                    liste.SetzeZustand(Zustand(stift, pinsel, modus), nullptr);
+                                    liste.Polygon(p.data(), static_cast<int>(p.size()));
+                                    QImage direkt = Leinwand(), gemalt = Leinwand();
+                                    const auto bericht = Male(liste, direkt);
+                                    MaleOhneAbkuerzung(liste, gemalt);
+                                    const bool setzbar =
+                                        lage.innen && (stift == k_Schwarz || stift == k_Rot || stift == k_Unsichtbar);
+                                    ASSERT_TRUE(GleicheBytes(direkt, gemalt))
+                                        << g.w << "x" << g.h << " at " << lage.x << "," << lage.y << " start "
+                                        << start << " umgekehrt " << umgekehrt << " geschlossen " << geschlossen
+                                        << " stift " << static_cast<int>(stift.stil) << "/" << stift.breite
+                                        << " pinsel " << static_cast<int>(pinsel.art);
+                                    EXPECT_EQ(bericht.gesetzt, setzbar ? 1 : 0);
+                                }
+    }
+}
+
+TEST(QtAnzeigeliste, KeinRechteckWirdDirektGesetzt)
+{
+    // a slanted quadrilateral, a rectangle of no height, a rectangle walked
+    // twice (winding number 2 inside): painted by QPainter
+    const std::vector<std::vector<SPunkt>> polygone = {
+        {{5, 5}, {20, 6}, {20, 15}, {5, 15}},
+        {{5, 5}, {20, 5}, {20, 5}, {5, 5}},
+        {{5, 5}, {20, 5}, {20, 15}, {5, 15}, {5, 5}, {20, 5}, {20, 15}, {5, 15}},
+    };
+    for (const auto& p : polygone)
+        for (Fuellmodus modus : {Fuellmodus::Alternierend, Fuellmodus::Umlauf}) {
+            CQtAnzeigeliste liste;
+            liste.SetzeZustand(Zustand(k_Schwarz, k_Grau, modus), nullptr);
+            liste.Polygon(p.data(), static_cast<int>(p.size()));
+            QImage direkt = Leinwand(), gemalt = Leinwand();
+            EXPECT_EQ(Male(liste, direkt).gesetzt, 0);
+            MaleOhneAbkuerzung(liste, gemalt);
+            EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << p.size();
+        }
+}
+
+TEST(QtAnzeigeliste, VerdeckteFigurenBleibenAusDasBildNicht)
+{
+    const std::shared_ptr<SQtSchrift> schrift =
+        RealisiereSchrift(SSchrift{-12, 0, 0, 0, 0, false, false, false, "ARIAL"}, 1.0, 1.0, Leinwand(), false);
+    SQtZustand text;
+    text.schrift = schrift.get();
+    text.hintergrundmodus = Hintergrundmodus::Transparent;
+    const SPunkt dreieck[] = {{40, 40}, {60, 45}, {45, 60}};
+    const SPunkt decke[] = {{30, 30}, {110, 30}, {110, 80}, {30, 80}};
+
+    CQtAnzeigeliste liste;
+    liste.SetzeZustand(Zustand(k_Rot, k_Leer), nullptr);
+    liste.Linie({35, 35}, {100, 70});  // a run wholly under the cover
+    liste.Linie({100, 70}, {35, 70});
+    liste.SetzeZustand(text, schrift);
+    liste.Text({50, 45}, "ab");
+    liste.SetzeZustand(Zustand(k_Schwarz, k_Grau), nullptr);
+    liste.Polygon(dreieck, 3);
+    liste.Ellipse({20, 20, 50, 50});   // reaches out of the cover
+    liste.Text({5, 5}, "frei");        // (the state of the text is kept)
+    liste.SetzeZustand(Zustand(k_Rot, k_Leer), nullptr);
+    liste.Linie({10, 90}, {120, 20});  // a run partly under the cover
+    liste.SetzeZustand(Zustand(k_Schwarz, SPinsel{Pinselart::Voll, Rgb(200, 220, 240)}), nullptr);
+    liste.Polygon(decke, 4);
+    liste.SetzeZustand(Zustand(k_Schwarz, k_Leer), nullptr);
+    liste.Linie({0, 55}, {130, 55});   // over the cover
+    // a fill without a pen leaves out its right and bottom edge: the line
+    // along its bottom edge stays, the one above it goes
+    const SPunkt ohneRand[] = {{0, 85}, {60, 85}, {60, 95}, {0, 95}};
+    liste.BeendeLinien();
+    liste.Linie({5, 95}, {50, 95});
+    liste.BeendeLinien();
+    liste.Linie({5, 94}, {50, 94});
+    liste.SetzeZustand(Zustand(k_Unsichtbar, k_Grau), nullptr);
+    liste.Polygon(ohneRand, 4);
+
+    QImage direkt = Leinwand(140, 100), gemalt = Leinwand(140, 100);
+    const auto bericht = Male(liste, direkt);
+    MaleOhneAbkuerzung(liste, gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.ausgelassen, 5);  // three lines, a text, the triangle
+    EXPECT_EQ(bericht.gesetzt, 2);
+}
+
+TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
+{
+    // QPainter joins the lines of one call: the second line starts far from
+    // where the first ended and gets its first pixel, which it lacks when
+    // painted alone. The surface paints lines drawn one after the other in
+    // one call, and lines with a pen change between them in two.
+    const QLine erste(60, 50, 90, 50), zweite(25, 47, 20, 50);
+    QPen stift = Qstift(k_Schwarz);
+    QImage einLauf = Leinwand(100, 100), zweiLaeufe = Leinwand(100, 100);
+    {
+        QPainter maler(&einLauf);
+        maler.setPen(stift);
+        maler.drawLines(QVector<QLine>{erste, zweite});
+    }
+    {
+        QPainter maler(&zweiLaeufe);
+        maler.setPen(stift);
+        maler.drawLines(QVector<QLine>{erste});
+        maler.drawLines(QVector<QLine>{zweite});
+    }
+    ASSERT_FALSE(GleicheBytes(einLauf, zweiLaeufe));
+
+    for (bool stiftwechsel : {false, true}) {
+        QImage bild = Leinwand(100, 100);
+        {
+            QPainter maler(&bild);
+            CQtZeichenflaeche dc(bild, &maler);
+            dc.GeheZu(erste.x1(), erste.y1());
+            dc.LinieZu(erste.x2(), erste.y2());
+            if (stiftwechsel) {
+                dc.WaehleStift({Linienstil::Durchgezogen, 0, Rgb(255, 0, 0)});
+                dc.WaehleStift(SchwarzerStift());
+            }
+            dc.GeheZu(zweite.x1(), zweite.y1());
+            dc.LinieZu(zweite.x2(), zweite.y2());
+        }
+        EXPECT_TRUE(GleicheBytes(bild, stiftwechsel ? zweiLaeufe : einLauf)) << stiftwechsel;
+    }
+}
+
+// A small drawing on the surface: lines, a filled rectangle, a text.
+void Zeichne(CZeichenflaeche& dc, int versatz)
+{
+    dc.WaehlePinsel(HellgrauerPinsel());
+    const SPunkt rechteck[] = {{10 + versatz, 10}, {60 + versatz, 10}, {60 + versatz, 40}, {10 + versatz, 40}};
+    dc.Polygon(rechteck, 4);
+    dc.GeheZu(0, 0);
+    dc.LinieZu(80, 50 + versatz);
+    dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
+    dc.Textausgabe(5, 45, "Text");
+}
+
+TEST(QtAnzeigeliste, BildWirdNurGemaltWennSichDieZeichnungAendert)
+{
+    QImage bild = Leinwand(90, 70);
+    CQtZeichenflaeche dc(bild, nullptr);
+    auto Erwartet = [](int versatz) {
+        QImage b = Leinwand(90, 70);
+        QPainter maler(&b);
+        CQtZeichenflaeche frisch(b, &maler);
+        Zeichne(frisch, versatz);
+        frisch.Abschliessen();
+        return b;
+    };
+
+    Zeichne(dc, 0);
+    EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(0)));
+    const qint64 schluessel = bild.cacheKey();
+
+    // the same drawing again: the image is left as it is
+    dc.Zuruecksetzen();
+    Zeichne(dc, 0);
+    EXPECT_FALSE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_EQ(bild.cacheKey(), schluessel);
+
+    // another drawing: painted anew on the ground colour
+    dc.Zuruecksetzen();
+    Zeichne(dc, 7);
+    EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(7)));
+
+    // the image painted by someone else meanwhile: painted again
+    {
+        QPainter fremd(&bild);
+        fremd.fillRect(0, 0, 5, 5, Qt::red);
+    }
+    dc.Zuruecksetzen();
+    Zeichne(dc, 7);
+    EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_TRUE(GleicheBytes(bild, Erwartet(7)));
+}
+
+TEST(QtAnzeigeliste, EineSchriftJePixelgroesse)
+{
+    const QImage bild = Leinwand();
+    SSchrift zwanzig;
+    zwanzig.hoehe = -20;
+    zwanzig.name = "ARIAL";
+    SSchrift zehn = zwanzig;
+    zehn.hoehe = -10;
+    // 20 units at half a pixel each and 10 at one pixel are both 10 pixels
+    const auto a = RealisiereSchrift(zwanzig, 0.5, -0.5, bild, false);
+    const auto b = RealisiereSchrift(zehn, 1.0, -1.0, bild, false);
+    const auto c = RealisiereSchrift(zwanzig, 0.6, -0.6, bild, false);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_NE(a.get(), c.get());
+    EXPECT_EQ(a->font.pixelSize(), 10);
+    EXPECT_EQ(c->font.pixelSize(), 12);
+
+    // the surface measures a text in logical units of its own scale
+    QImage gross = Leinwand(400, 400);
+    CQtZeichenflaeche dc(gross, nullptr);
+    dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
+    dc.SetzeFensterausdehnung(200, 200);
+    dc.SetzeViewportausdehnung(100, 100);  // half a pixel per unit
+    dc.WaehleSchrift(zwanzig);
+    const SGroesse halb = dc.Textausdehnung("HHHH");
+    dc.SetzeFensterausdehnung(100, 100);  // one pixel per unit
+    dc.WaehleSchrift(zehn);
+    const SGroesse ganz = dc.Textausdehnung("HHHH");
+    EXPECT_NEAR(halb.cx, 2 * ganz.cx, 1);
+    EXPECT_NEAR(halb.cy, 2 * ganz.cy, 1);
+}
+
+} // namespace
