@@ -1,8 +1,8 @@
 #include "Editorprogramm.h"
 
 #include "Editorstart.h"
+#include "Geometrierahmen.h"
 #include "Hauptfenster.h"
-#include "MainFrame.h"
 
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeEditor(const std::string& kommandozeile, int& ende)
 {

@@ -1,6 +1,6 @@
 #include "Werkzeugfenster.h"
 
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 #include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "EingabeGridCtrl.h"

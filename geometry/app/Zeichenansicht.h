@@ -13,8 +13,8 @@
 // drawing. Printing and the print preview draw the same view page by page
 // through the print driver.
 
-#include "Ansicht.h"
 #include "Druckertreiber.h"
+#include "Geometrieansicht.h"
 
 #include <QImage>
 #include <QWidget>

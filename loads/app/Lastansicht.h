@@ -10,8 +10,8 @@
 // inverting figures (crosshair, rubber window, rubber line) over it, so a
 // pointer move never paints the drawing again.
 
-#include "Ansicht.h"
 #include "Druckertreiber.h"
+#include "Lastfallansicht.h"
 
 #include <QEvent>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "Lastrahmen.h"
 
-#include "Ansicht.h"
 #include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Hauptfenster.h"
 #include "Lastansicht.h"
+#include "Lastfallansicht.h"
 #include "Weltzustand.h"
 
 #include <QAbstractEventDispatcher>

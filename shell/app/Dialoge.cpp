@@ -10,7 +10,7 @@
 #include "Ordnerkette.h"
 #include "Plattform.h"
 #include "Qtexte.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 #include "Zustandsdateien.h"
 
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "Dialograster.h"
 
 #include "Dialoghilfen.h"
-#include "Einstellungen.h"
 #include "Qtexte.h"
+#include "Shelleinstellungen.h"
 
 #include <QDialog>
 #include <QGridLayout>

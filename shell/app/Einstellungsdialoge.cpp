@@ -4,10 +4,10 @@
 #include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
 #include "Qtexte.h"
+#include "Shelleinstellungen.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

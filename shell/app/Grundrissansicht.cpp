@@ -1,9 +1,9 @@
 #include "Grundrissansicht.h"
 
-#include "Ansicht.h"
 #include "Befehle.h"
+#include "Planansicht.h"
 #include "QtZeichenflaeche.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <QApplication>
 #include <QKeyEvent>

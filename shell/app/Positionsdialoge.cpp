@@ -4,10 +4,10 @@
 #include "Dialoghilfen.h"
 #include "GridCtrl.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

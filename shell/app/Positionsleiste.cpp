@@ -3,7 +3,7 @@
 #include "Befehle.h"
 #include "Dialoghilfen.h"
 #include "Qtexte.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

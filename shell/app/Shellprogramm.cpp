@@ -1,10 +1,10 @@
 #include "Shellprogramm.h"
 
-#include "Ansicht.h"
 #include "Hauptfenster.h"
-#include "MainFrame.h"
+#include "Planansicht.h"
 #include "QtProgrammstarter.h"
-#include "Zustand.h"
+#include "Shellrahmen.h"
+#include "Shellzustand.h"
 
 #include <QDir>
 #include <QFile>

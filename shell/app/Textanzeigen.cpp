@@ -8,9 +8,9 @@
 #include "Plattform.h"
 #include "QtPlattform.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textdruckdialoge.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <QFile>
 #include <QHBoxLayout>

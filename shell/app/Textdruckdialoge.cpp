@@ -5,14 +5,14 @@
 #include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Druckertreiber.h"
-#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
 #include "Qtexte.h"
 #include "QtZeichenflaeche.h"
+#include "Shelleinstellungen.h"
+#include "Shellzustand.h"
 #include "Textdruck.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

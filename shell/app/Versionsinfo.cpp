@@ -7,8 +7,8 @@
 #include "Plattform.h"
 #include "QtPlattform.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textanzeigen.h"
-#include "Zustand.h"
 
 #include <QAction>
 #include <QGridLayout>

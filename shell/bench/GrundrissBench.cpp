@@ -4,12 +4,12 @@
 //
 //   taskset -c 0 build/bin/zelpar_bench --benchmark_repetitions=7
 
-#include "Ansicht.h"
 #include "Grundriss.h"
 #include "Grundrissansicht.h"
+#include "Planansicht.h"
+#include "Shellzustand.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
 
 #include <QImage>
 

@@ -8,9 +8,9 @@
 
 #include "BinaerIO.h"
 #include "Modellsaetze.h"
+#include "Shellzustand.h"
 #include "Testposition.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 
 #include "Dialogbausteine.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
 #include "Laufzustand.h"
+#include "Nichtlineareinstellungen.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
 

@@ -2,8 +2,8 @@
 
 #include "Hauptfenster.h"
 #include "Nichtlinear.h"
-#include "Programmstart.h"
 #include "QtPlattform.h"
+#include "Solverstart.h"
 
 #include <QApplication>
 

@@ -9,7 +9,7 @@
 #include "Dialoghaken.h"
 #include "Editortesthilfen.h"
 #include "FesteUhr.h"
-#include "MainFrame.h"
+#include "Geometrierahmen.h"
 #include "Testposition.h"
 #include "Zeichenansicht.h"
 

@@ -7,9 +7,9 @@
 
 #include "Lasttesthilfen.h"
 
-#include "Ansicht.h"
 #include "Dialoghaken.h"
 #include "Lastansicht.h"
+#include "Lastfallansicht.h"
 #include "Lastrahmen.h"
 
 #include <QDialog>

@@ -7,7 +7,7 @@
 #include "Dialoghaken.h"
 #include "Grundrissansicht.h"
 #include "Laufwerksbaum.h"
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 #include "Pdfdruck.h"
 #include "Druckertreiber.h"
 #include "Positionsleiste.h"

@@ -3,7 +3,7 @@
 #include "Shelltest.h"
 
 #include "Dialoghaken.h"
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 #include "Versionsinfo.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "Programmstart.h"
+#include "Solverstart.h"
 
 #include "Adaptivzustand.h"
 #include "Aufzeichnung.h"

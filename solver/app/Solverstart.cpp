@@ -1,4 +1,4 @@
-#include "Programmstart.h"
+#include "Solverstart.h"
 
 #include "FemBerechnungDlg.h"
 #include "Kommandozeile.h"

@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 
 #include "Archiv.h"
 #include "Beschleuniger.h"
@@ -13,9 +13,9 @@
 #include "Plattform.h"
 #include "Positionsleiste.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textanzeigen.h"
 #include "Textdruck.h"
-#include "Zustand.h"
 #include "Zustandsdateien.h"
 
 #include <QAction>

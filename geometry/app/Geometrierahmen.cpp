@@ -1,9 +1,9 @@
-#include "MainFrame.h"
+#include "Geometrierahmen.h"
 
-#include "Ansicht.h"
 #include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
+#include "Geometrieansicht.h"
 #include "Geometrietabellen.h"
 #include "Hauptfenster.h"
 #include "Nachrichten.h"
