@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace dravofenster {
+
 namespace {
 
 std::string Anzahltext(int anzahl)
@@ -168,3 +170,5 @@ void CNichtlinearDlg::OnOK()
         Materialgesetz = m_Materialgesetz;
     accept();
 }
+
+} // namespace dravofenster

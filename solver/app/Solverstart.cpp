@@ -4,6 +4,8 @@
 #include "Kommandozeile.h"
 #include "Laufzustand.h"
 
+namespace dravofenster {
+
 std::optional<int> LeseKommandozeile(const std::string& kommandozeile)
 {
     if (const auto ende = PruefeKommandozeile(kommandozeile, g_Kommandozeilenfelder, Startart::Rechner))
@@ -21,3 +23,5 @@ int StarteProgramm(const std::string& kommandozeile)
     dialog.exec();
     return 0;
 }
+
+} // namespace dravofenster

@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     CQtPlattform plattform;
     SetzePlattform(&plattform);
     MeldeNichtlineareFormelnAn();
-    return StarteProgramm(VerbindeArgumente(argc, argv));
+    return dravofenster::StarteProgramm(VerbindeArgumente(argc, argv));
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dravofenster;
+
 namespace {
 
 class Programmstart : public ::testing::Test {
