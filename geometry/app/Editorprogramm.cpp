@@ -4,6 +4,8 @@
 #include "Geometrierahmen.h"
 #include "Hauptfenster.h"
 
+namespace geofenster {
+
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeEditor(const std::string& kommandozeile, int& ende)
 {
     return ErzeugeHauptfenster<CMainFrame>(geo::InitApplication(kommandozeile), ende);
@@ -15,3 +17,5 @@ int StarteMoltu(const std::string& kommandozeile)
     auto rahmen = ErzeugeEditor(kommandozeile, ende);
     return LaufeHauptfenster(std::move(rahmen), ende);
 }
+
+} // namespace geofenster

@@ -27,6 +27,8 @@
 
 #include <functional>
 
+namespace geofenster {
+
 namespace {
 
 const QColor k_Weiss(255, 255, 255);
@@ -318,3 +320,5 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis)
     ereignis->ignore();
     SendeNachricht(m_Ansicht, WM_BEENDEN, 1);
 }
+
+} // namespace geofenster

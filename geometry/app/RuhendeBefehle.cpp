@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace geofenster {
+
 void CMainFrame::BaueRuhendeBefehle()
 {
     m_Kurzinfos = geo::FlacheSymbolleisten == 1;
@@ -53,3 +55,5 @@ void CMainFrame::BaueRuhendeBefehle()
         });
     }
 }
+
+} // namespace geofenster

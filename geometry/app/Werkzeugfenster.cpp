@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 QString T(const char* text)
@@ -459,3 +461,5 @@ void CEingabeDlg::reject()
     PosteNachricht(m_Ansicht, WM_EINGABE_ENDE, 1);
     hide();
 }
+
+} // namespace geofenster

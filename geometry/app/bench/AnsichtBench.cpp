@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace geofenster;
+
 namespace {
 
 struct SUmgebung {

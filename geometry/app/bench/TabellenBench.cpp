@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace geofenster;
+
 namespace {
 
 struct STabellenumgebung {

@@ -29,6 +29,7 @@
 #include <cstring>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 
