@@ -24,6 +24,8 @@
 class CQtZeichenflaeche;
 class QPrinter;
 
+namespace lastfenster {
+
 // The private messages of the load editor's frame and view.
 enum : int {
     WM_CURSORKOORDINATEN = 1024 + 5,
@@ -116,3 +118,5 @@ private:
     std::unique_ptr<QPrinter> m_Drucker;
     std::function<void()> m_Beenden;
 };
+
+} // namespace lastfenster

@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+namespace lastfenster {
+
 namespace {
 
 QString T(const char* text)
@@ -251,3 +253,5 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis)
     QEvent nachricht(Nachrichtentyp(WM_BEENDEN));
     QCoreApplication::sendEvent(m_Ansicht, &nachricht);
 }
+
+} // namespace lastfenster
