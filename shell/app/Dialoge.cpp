@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace zelfenster {
+
 namespace {
 
 QLineEdit* Feld(QWidget* eltern, int id)
@@ -352,3 +354,5 @@ CAboutDlg::CAboutDlg(QWidget* eltern) : QDialog(eltern)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok);
 }
+
+} // namespace zelfenster

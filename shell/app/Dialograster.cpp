@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zelfenster {
+
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
 {
     auto* f = new QLineEdit(d);
@@ -81,3 +83,5 @@ void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f)
     e.ObererRand = S(Text(d, f.obererRand)->text());
     zel::SchreibeDrucker1Ini(e);
 }
+
+} // namespace zelfenster

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace zelfenster {
+
 using namespace zel;
 
 namespace {
@@ -465,3 +467,5 @@ void CBildschirmgroesseDlg::accept()
     QDialog::accept();
     SchreibeWdev({Atoi(S(Text(this, 1000)->text())), Atoi(S(Text(this, 1001)->text()))});
 }
+
+} // namespace zelfenster

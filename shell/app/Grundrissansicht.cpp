@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace zelfenster {
+
 CQView::CQView(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("ansicht"));
@@ -72,3 +74,5 @@ void CQView::mousePressEvent(QMouseEvent* ereignis)
     }
     QWidget::mousePressEvent(ereignis);
 }
+
+} // namespace zelfenster

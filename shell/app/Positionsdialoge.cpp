@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zelfenster {
+
 namespace {
 
 // OK (1, default) and Abbrechen (2) in a column.
@@ -45,7 +47,7 @@ Lastfallverzeichnis s_BatchDiary;
 
 } // namespace
 
-void zel::GitterdialogeZuruecksetzen()
+void GitterdialogeZuruecksetzen()
 {
     s_ProtokollDiary = Lastfallverzeichnis{};
     s_BatchDiary = Lastfallverzeichnis{};
@@ -287,3 +289,5 @@ void CListeLastfaelleSaetzeDlg::accept()
         return;
     QDialog::accept();
 }
+
+} // namespace zelfenster

@@ -16,6 +16,8 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+namespace zelfenster {
+
 CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("132"));
@@ -147,3 +149,5 @@ bool CPositionBar::eventFilter(QObject* ziel, QEvent* ereignis)
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
+
+} // namespace zelfenster

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace zelfenster {
+
 int StarteZelpar(const std::string& programmordner)
 {
     CQtProgrammstarter starter(programmordner);
@@ -25,3 +27,5 @@ int StarteZelpar(const std::string& programmordner)
     SetzeProgrammstarter(nullptr);
     return ergebnis;
 }
+
+} // namespace zelfenster

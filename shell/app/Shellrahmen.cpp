@@ -38,6 +38,8 @@
 
 #include <sys/stat.h>
 
+namespace zelfenster {
+
 namespace {
 
 // WM_USER+39 (gewaehlt) and WM_USER+40 (markiert) of the position tree.
@@ -388,3 +390,5 @@ void CMainFrame::OnDrucken()
         return;
     Drucke(drucker, *m_Ansicht);
 }
+
+} // namespace zelfenster

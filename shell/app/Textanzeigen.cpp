@@ -21,6 +21,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+namespace zelfenster {
+
 namespace {
 
 // The file as text: code page converted, CR LF as LF.
@@ -197,3 +199,5 @@ void CAcadEchoDateienDlg::Drucken()
         return;
     DruckeTextdatei(this, zel::Positionsverzeichnis + P(e->text()));
 }
+
+} // namespace zelfenster

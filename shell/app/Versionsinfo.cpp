@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace zelfenster {
+
 CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("154"));
@@ -98,3 +100,5 @@ bool CEditToolBar::Create(QWidget* rahmen)
     addWidget(m_Feld);
     return true;
 }
+
+} // namespace zelfenster

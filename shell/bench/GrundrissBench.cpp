@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace zelfenster;
+
 namespace {
 
 void BM_Grundriss(benchmark::State& state)

@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

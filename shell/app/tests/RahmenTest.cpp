@@ -25,6 +25,7 @@
 #include <QTimer>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 
