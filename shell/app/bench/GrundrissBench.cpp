@@ -2,7 +2,7 @@
 // 1 m: 50 x 60 nodes, 2891 elements) through the Qt drawing surface into an
 // image of 1600 by 1200 pixels: background, elements, dimension lines.
 //
-//   taskset -c 0 build/bin/zelpar_bench --benchmark_repetitions=7
+//   taskset -c 0 build/bin/zelpar_fenster_bench --benchmark_repetitions=7
 
 #include "Grundriss.h"
 #include "Grundrissansicht.h"
