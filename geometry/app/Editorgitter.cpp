@@ -3,6 +3,8 @@
 #include "Eingabehilfen.h"
 #include "Eingabetabellen.h"
 
+namespace geofenster {
+
 CEditorgitter::CEditorgitter(QWidget* eltern) : CGridCtrl(eltern) {}
 
 void CEditorgitter::SetzeSaetze(int anzahl)
@@ -57,3 +59,5 @@ void CEditorgitter::ZeilenGewaehlt(int zeile)
         punktMarkieren)
         punktMarkieren();
 }
+
+} // namespace geofenster

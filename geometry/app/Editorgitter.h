@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace geofenster {
+
 class CEditorgitter : public CGridCtrl {
 public:
     explicit CEditorgitter(QWidget* eltern = nullptr);
@@ -32,3 +34,5 @@ protected:
 private:
     std::vector<int> m_Satz;  // [row], [0] unused
 };
+
+} // namespace geofenster

@@ -1,8 +1,10 @@
 #include "Editorprogramm.h"
 
 #include "Editorstart.h"
+#include "Geometrierahmen.h"
 #include "Hauptfenster.h"
-#include "MainFrame.h"
+
+namespace geofenster {
 
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeEditor(const std::string& kommandozeile, int& ende)
 {
@@ -15,3 +17,5 @@ int StarteMoltu(const std::string& kommandozeile)
     auto rahmen = ErzeugeEditor(kommandozeile, ende);
     return LaufeHauptfenster(std::move(rahmen), ende);
 }
+
+} // namespace geofenster

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace geofenster {
+
 class CMainFrame;
 
 // The start without the event loop: nothing (and a message shown) when the
@@ -16,3 +18,5 @@ class CMainFrame;
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeEditor(const std::string& kommandozeile, int& ende);
 
 int StarteMoltu(const std::string& kommandozeile);
+
+} // namespace geofenster

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace geofenster {
+
 QObject* Hauptansicht = nullptr;
 
 CEingabeGridCtrl::CEingabeGridCtrl(QWidget* eltern) : CEditorgitter(eltern) {}
@@ -80,3 +82,5 @@ void CEingabeGridCtrl::mouseDoubleClickEvent(QMouseEvent* ereignis)
     }
     CEditorgitter::mouseDoubleClickEvent(ereignis);
 }
+
+} // namespace geofenster

@@ -12,6 +12,8 @@
 
 class QComboBox;
 
+namespace geofenster {
+
 // The view that the grids and tool windows post to; null before the view
 // exists (nothing is posted then).
 extern QObject* Hauptansicht;
@@ -51,3 +53,5 @@ private:
     QComboBox* m_Liste = nullptr;
     int m_ListeZeile = 0, m_ListeSpalte = 0;
 };
+
+} // namespace geofenster

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 QLineEdit* Eingabefeld(QWidget* eltern, int id)
@@ -158,3 +160,5 @@ void CGeometrieDlg::OnOK()
     }
     accept();
 }
+
+} // namespace geofenster

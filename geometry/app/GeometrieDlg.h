@@ -12,6 +12,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace geofenster {
+
 class CGeometrieDlg final : public QDialog {
 public:
     explicit CGeometrieDlg(QWidget* eltern = nullptr);
@@ -36,3 +38,5 @@ private:
     QPushButton* m_Ok;
     QPushButton* m_Abbrechen;
 };
+
+} // namespace geofenster

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 // OK (1, default; text is its caption) over Abbruch (2, rejects) in a column for
@@ -120,3 +122,5 @@ CDateiD1Dlg::CDateiD1Dlg(QWidget* eltern) : QDialog(eltern)
     m_Text->setPlainText(QString::fromStdString(text));
     ok->setFocus();
 }
+
+} // namespace geofenster

@@ -13,6 +13,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace geofenster {
+
 class CSpeichernDlg final : public QDialog {
 public:
     explicit CSpeichernDlg(const std::string& name, QWidget* eltern = nullptr);
@@ -44,3 +46,5 @@ public:
 private:
     QPlainTextEdit* m_Text;
 };
+
+} // namespace geofenster

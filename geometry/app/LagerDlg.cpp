@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 QRadioButton* Lagerknopf(QWidget* eltern, int id, const char* text)
@@ -138,3 +140,5 @@ void CLagerDlg::closeEvent(QCloseEvent* ereignis)
     ereignis->ignore();
     reject();
 }
+
+} // namespace geofenster

@@ -12,6 +12,8 @@
 class QLineEdit;
 class QRadioButton;
 
+namespace geofenster {
+
 class CLagerDlg final : public QDialog {
 public:
     CLagerDlg(QObject* ansicht, QWidget* eltern);
@@ -41,3 +43,5 @@ private:
     QRadioButton* m_Rolle;
     QLineEdit* m_Steifigkeit;
 };
+
+} // namespace geofenster

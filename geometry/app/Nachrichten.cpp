@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace geofenster {
+
 void PosteNachricht(QObject* empfaenger, int nummer, int wParam, int lParam)
 {
     if (empfaenger)
@@ -15,3 +17,5 @@ void SendeNachricht(QObject* empfaenger, int nummer, int wParam, int lParam)
     CNachricht nachricht(nummer, wParam, lParam);
     QCoreApplication::sendEvent(empfaenger, &nachricht);
 }
+
+} // namespace geofenster

@@ -6,6 +6,8 @@
 
 #include <QEvent>
 
+namespace geofenster {
+
 // The numbers of the messages.
 enum : int {
     WM_CURSORPOSITION = 1034,
@@ -63,3 +65,5 @@ private:
 void PosteNachricht(QObject* empfaenger, int nummer, int wParam, int lParam = 0);
 // Sent: handled at once.
 void SendeNachricht(QObject* empfaenger, int nummer, int wParam, int lParam = 0);
+
+} // namespace geofenster

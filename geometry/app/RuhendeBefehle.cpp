@@ -2,11 +2,11 @@
 // exist as actions named by their numbers, so that they run only when sent
 // by number.
 
-#include "MainFrame.h"
+#include "Geometrierahmen.h"
 
-#include "Ansicht.h"
 #include "Dialoghaken.h"
 #include "Dialoghilfen.h"
+#include "Geometrieansicht.h"
 #include "Geometrietabellen.h"
 #include "RuhendeDialoge.h"
 #include "Zeichenansicht.h"
@@ -14,6 +14,8 @@
 #include <QAction>
 
 #include <functional>
+
+namespace geofenster {
 
 void CMainFrame::BaueRuhendeBefehle()
 {
@@ -53,3 +55,5 @@ void CMainFrame::BaueRuhendeBefehle()
         });
     }
 }
+
+} // namespace geofenster

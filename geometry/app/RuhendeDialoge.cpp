@@ -22,6 +22,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 QString T(const char* text)
@@ -343,3 +345,5 @@ void CHinweisDlg::accept()
 {
     Plattform().Signalton();
 }
+
+} // namespace geofenster

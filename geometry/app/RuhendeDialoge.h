@@ -18,6 +18,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace geofenster {
+
 class CRechteckscheibeDlg final : public QDialog {
 public:
     explicit CRechteckscheibeDlg(QWidget* eltern = nullptr);
@@ -113,3 +115,5 @@ public:
     explicit CHinweisDlg(QWidget* eltern = nullptr);
     void accept() override;
 };
+
+} // namespace geofenster

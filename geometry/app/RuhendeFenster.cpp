@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+namespace geofenster {
+
 void CZeichenansicht::BaueRuhendeFenster()
 {
     // built hidden, owned by the main window; nothing shows them
@@ -191,3 +193,5 @@ void CZeichenansicht::timerEvent(QTimerEvent*)
 {
     m_Ansicht.OnTimer();
 }
+
+} // namespace geofenster

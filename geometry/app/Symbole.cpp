@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace geofenster {
+
 namespace {
 
 using Maler = void (*)(QPainter&);
@@ -171,3 +173,5 @@ QIcon Programmsymbol()
 {
     return Zeichne(Scheibe);
 }
+
+} // namespace geofenster

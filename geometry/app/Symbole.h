@@ -4,6 +4,10 @@
 
 #include <QIcon>
 
+namespace geofenster {
+
 // The icon of a command; an empty icon for a command without one.
 QIcon Befehlssymbol(int befehl);
 QIcon Programmsymbol();
+
+} // namespace geofenster

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace geofenster {
+
 namespace {
 
 const QColor k_Zellfarbe(255, 255, 224);
@@ -245,3 +247,5 @@ void CKnotenDlg::closeEvent(QCloseEvent* ereignis)
     ereignis->ignore();
     reject();
 }
+
+} // namespace geofenster

@@ -14,8 +14,10 @@
 
 #include <vector>
 
-class CEditorgitter;
 class QPushButton;
+
+namespace geofenster {
+class CEditorgitter;
 
 class CElementeDlg final : public QDialog {
 public:
@@ -56,3 +58,5 @@ private:
     geo::CKnotentabelle m_Daten;
     bool m_BreitenGesetzt = false;
 };
+
+} // namespace geofenster

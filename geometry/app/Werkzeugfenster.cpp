@@ -1,6 +1,6 @@
 #include "Werkzeugfenster.h"
 
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 #include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "EingabeGridCtrl.h"
@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace geofenster {
 
 namespace {
 
@@ -459,3 +461,5 @@ void CEingabeDlg::reject()
     PosteNachricht(m_Ansicht, WM_EINGABE_ENDE, 1);
     hide();
 }
+
+} // namespace geofenster

@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QSize>
 
-class CEingabeGridCtrl;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+
+namespace geofenster {
+class CEingabeGridCtrl;
 
 // The polygon table: 276 rows (headings and 275 vertices), x [m] and y [m].
 // "&Ende" hands the complete rows to the view (WM_POLYGONZUG_ENDE 1),
@@ -97,3 +99,5 @@ protected:
 private:
     QObject* m_Ansicht;
 };
+
+} // namespace geofenster

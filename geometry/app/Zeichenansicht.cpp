@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+namespace geofenster {
+
 namespace {
 
 constexpr int k_Kreuzlaenge = 2000;  // the crosshair's lines run from 0 to here
@@ -426,3 +428,5 @@ void CZeichenansicht::leaveEvent(QEvent*)
 {
     m_Ansicht.OnMausAusserhalb();
 }
+
+} // namespace geofenster

@@ -13,8 +13,8 @@
 // drawing. Printing and the print preview draw the same view page by page
 // through the print driver.
 
-#include "Ansicht.h"
 #include "Druckertreiber.h"
+#include "Geometrieansicht.h"
 
 #include <QImage>
 #include <QWidget>
@@ -23,14 +23,16 @@
 #include <memory>
 #include <vector>
 
+class CQtZeichenflaeche;
+class QPrinter;
+
+namespace geofenster {
 class CKnotenDlg;
 class CLagerDlg;
-class CQtZeichenflaeche;
 class CPolygonzugDlg;
 class CMaskeneingabeDlg;
 class CInnenwaendeDlg;
 class CEingabeDlg;
-class QPrinter;
 
 class CZeichenansicht final : public QWidget, public geo::CAnsichtsfenster, public CDruckbareAnsicht {
 public:
@@ -152,3 +154,5 @@ private:
     CEingabeDlg* m_Eingabefenster = nullptr;
     std::function<void()> m_Beenden;
 };
+
+} // namespace geofenster

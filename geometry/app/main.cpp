@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     return FuehreFensterprogrammAus(argc, argv, "moltu2", "ZELPAR",
-                                    [&] { return StarteMoltu(VerbindeArgumente(argc, argv)); });
+                                    [&] { return geofenster::StarteMoltu(VerbindeArgumente(argc, argv)); });
 }

@@ -3,7 +3,7 @@
 // tool button or key. Every one of them runs only when its flag is set or
 // its command is sent by number.
 
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
@@ -18,7 +18,7 @@
 #include "Randverfolgung.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
+#include "Geometriezustand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,15 +6,15 @@
 // (its message names the file), the mode stays off, so that Z can never load
 // files older than the drawing on the screen.
 
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
+#include "Geometriezustand.h"
 #include "Liniennetz.h"
 #include "Randverfolgung.h"
 #include "Regelnetz.h"
 #include "Zeichnungsdateien.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // tool window that ends with its message), the element table and the font
 // dialog (modal).
 
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"

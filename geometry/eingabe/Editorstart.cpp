@@ -5,7 +5,7 @@
 #include "Positionsdateien.h"
 #include "Liniennetz.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
+#include "Geometriezustand.h"
 
 namespace geo {
 

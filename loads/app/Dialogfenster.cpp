@@ -19,6 +19,8 @@
 
 #include <cstring>
 
+namespace lastfenster {
+
 namespace {
 
 const QString k_Zahlzeichen = QStringLiteral("-0123456789., ");
@@ -657,3 +659,5 @@ void CLFSpeichernDlg::accept()
     if (Uebernimm())
         QDialog::accept();
 }
+
+} // namespace lastfenster

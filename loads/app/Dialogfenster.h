@@ -19,6 +19,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace lastfenster {
+
 // What the dialogs share.
 class CLastdialog : public QDialog {
 public:
@@ -173,3 +175,5 @@ private:
     bool Uebernimm();
     last::SLFSpeichernDlg& m_Daten;
 };
+
+} // namespace lastfenster

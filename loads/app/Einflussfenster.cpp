@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+namespace lastfenster {
+
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
@@ -214,3 +216,5 @@ void CEinflussIntegraleGroesseDlg::Aktualisiere()
     setze(1063, vonBis);
     setze(1064, vonBis);
 }
+
+} // namespace lastfenster

@@ -18,6 +18,8 @@ class QGridLayout;
 class QLineEdit;
 class QRadioButton;
 
+namespace lastfenster {
+
 class CEinflussdialog : public QDialog {
 public:
     CEinflussdialog(const char* titel, QWidget* eltern);
@@ -94,3 +96,5 @@ private:
     void Aktualisiere() override;
     last::SEinflussIntegralDlg& m_Daten;
 };
+
+} // namespace lastfenster

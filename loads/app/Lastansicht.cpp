@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QPrinter>
 
+namespace lastfenster {
+
 namespace {
 
 constexpr int k_Kreuzlaenge = 2000;
@@ -364,3 +366,5 @@ void CLastansicht::leaveEvent(QEvent*)
 {
     last::MausAusserhalb = 1;
 }
+
+} // namespace lastfenster

@@ -10,8 +10,8 @@
 // inverting figures (crosshair, rubber window, rubber line) over it, so a
 // pointer move never paints the drawing again.
 
-#include "Ansicht.h"
 #include "Druckertreiber.h"
+#include "Lastfallansicht.h"
 
 #include <QEvent>
 #include <QImage>
@@ -23,6 +23,8 @@
 
 class CQtZeichenflaeche;
 class QPrinter;
+
+namespace lastfenster {
 
 // The private messages of the load editor's frame and view.
 enum : int {
@@ -116,3 +118,5 @@ private:
     std::unique_ptr<QPrinter> m_Drucker;
     std::function<void()> m_Beenden;
 };
+
+} // namespace lastfenster

@@ -1,10 +1,10 @@
 #include "Lastrahmen.h"
 
-#include "Ansicht.h"
 #include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Hauptfenster.h"
 #include "Lastansicht.h"
+#include "Lastfallansicht.h"
 #include "Weltzustand.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +20,8 @@
 #include <QToolBar>
 
 #include <cmath>
+
+namespace lastfenster {
 
 namespace {
 
@@ -251,3 +253,5 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis)
     QEvent nachricht(Nachrichtentyp(WM_BEENDEN));
     QCoreApplication::sendEvent(m_Ansicht, &nachricht);
 }
+
+} // namespace lastfenster

@@ -10,10 +10,12 @@
 
 #include <QMainWindow>
 
-class CLastansicht;
 class QAction;
 class QLabel;
 class QToolBar;
+
+namespace lastfenster {
+class CLastansicht;
 
 class CMainFrame final : public QMainWindow {
 public:
@@ -43,3 +45,5 @@ private:
     QLabel* m_Status1 = nullptr;
     QMetaObject::Connection m_Leerlauf;
 };
+
+} // namespace lastfenster

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace lastfenster {
+
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
@@ -182,3 +184,5 @@ void CLasttabelleDlg::Ok()
     last::UebernimmLasttabelle(m_Art, m_Gezeigt, Texte());
     accept();
 }
+
+} // namespace lastfenster

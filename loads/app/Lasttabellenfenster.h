@@ -17,6 +17,8 @@
 
 class QPushButton;
 
+namespace lastfenster {
+
 // The grid of the load tables: no row shifting.
 class CLastgitter final : public CGridCtrl {
 public:
@@ -64,3 +66,5 @@ class CLinienlastenTabelleDlg final : public CLasttabelleDlg {
 public:
     using CLasttabelleDlg::CLasttabelleDlg;
 };
+
+} // namespace lastfenster

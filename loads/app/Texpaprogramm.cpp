@@ -4,6 +4,8 @@
 #include "Lasteditorstart.h"
 #include "Lastrahmen.h"
 
+namespace lastfenster {
+
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeTexpa(const std::string& kommandozeile, int& ende)
 {
     return ErzeugeHauptfenster<CMainFrame>(last::StarteLasteditor(kommandozeile), ende);
@@ -15,3 +17,5 @@ int StarteTexpa(const std::string& kommandozeile)
     auto rahmen = ErzeugeTexpa(kommandozeile, ende);
     return LaufeHauptfenster(std::move(rahmen), ende);
 }
+
+} // namespace lastfenster

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace lastfenster {
+
 class CMainFrame;
 
 // The start without the event loop: nothing when the editor must end (ende
@@ -15,3 +17,5 @@ class CMainFrame;
 std::optional<std::unique_ptr<CMainFrame>> ErzeugeTexpa(const std::string& kommandozeile, int& ende);
 
 int StarteTexpa(const std::string& kommandozeile);
+
+} // namespace lastfenster

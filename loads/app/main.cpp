@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     return FuehreFensterprogrammAus(argc, argv, "texpa", "ZELPAR",
-                                    [&] { return StarteTexpa(VerbindeArgumente(argc, argv)); });
+                                    [&] { return lastfenster::StarteTexpa(VerbindeArgumente(argc, argv)); });
 }

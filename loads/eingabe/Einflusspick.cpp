@@ -1,7 +1,7 @@
 // The view's clicks in the influence pick modes: the node or element under
 // the click fills the definition values and its dialog; after the dialog's
 // OK the mode ends.
-#include "Ansicht.h"
+#include "Lastfallansicht.h"
 
 #include "Einfluss.h"
 #include "Einflussfunktionen.h"

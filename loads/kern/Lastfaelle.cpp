@@ -1,8 +1,8 @@
 #include "Lastfaelle.h"
 
-#include "Echo.h"
 #include "Eingabehilfen.h"
 #include "Falldateien.h"
+#include "Lastecho.h"
 #include "Liste.h"
 #include "Plattform.h"
 

@@ -1,11 +1,11 @@
 #include "Speichern.h"
 
 #include "Dateigruppe.h"
-#include "Echo.h"
 #include "Eingabehilfen.h"
 #include "Falldateien.h"
 #include "Kodierung.h"
 #include "Laden.h"
+#include "Lastecho.h"
 #include "Liste.h"
 #include "Plattform.h"
 

@@ -10,7 +10,7 @@
 #include "Ordnerkette.h"
 #include "Plattform.h"
 #include "Qtexte.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 #include "Zustandsdateien.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace zelfenster {
 
 namespace {
 
@@ -352,3 +354,5 @@ CAboutDlg::CAboutDlg(QWidget* eltern) : QDialog(eltern)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok);
 }
+
+} // namespace zelfenster

@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-class CDriveTreeCtrl;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidgetItem;
+
+namespace zelfenster {
+class CDriveTreeCtrl;
 
 class CNeuePositionDlg : public QDialog {
 public:
@@ -121,3 +123,5 @@ class CAboutDlg : public QDialog {
 public:
     explicit CAboutDlg(QWidget* eltern);
 };
+
+} // namespace zelfenster

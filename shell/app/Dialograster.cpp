@@ -1,8 +1,8 @@
 #include "Dialograster.h"
 
 #include "Dialoghilfen.h"
-#include "Einstellungen.h"
 #include "Qtexte.h"
+#include "Shelleinstellungen.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace zelfenster {
 
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung)
 {
@@ -81,3 +83,5 @@ void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f)
     e.ObererRand = S(Text(d, f.obererRand)->text());
     zel::SchreibeDrucker1Ini(e);
 }
+
+} // namespace zelfenster

@@ -12,6 +12,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace zelfenster {
+
 // A labelled edit (label text in UTF-8) in the next row of the grid.
 QLineEdit* RasterFeld(QDialog* d, QGridLayout* g, int id, const char* beschriftung);
 
@@ -44,3 +46,5 @@ void ZeigeDruckeinstellung(QWidget* d, SDruckfelder f);
 
 // Writes the edits' texts to DRUCKER1.INI.
 void SchreibeDruckeinstellung(QWidget* d, SDruckfelder f);
+
+} // namespace zelfenster

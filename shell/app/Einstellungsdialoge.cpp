@@ -4,10 +4,10 @@
 #include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
 #include "Qtexte.h"
+#include "Shelleinstellungen.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace zelfenster {
 
 using namespace zel;
 
@@ -465,3 +467,5 @@ void CBildschirmgroesseDlg::accept()
     QDialog::accept();
     SchreibeWdev({Atoi(S(Text(this, 1000)->text())), Atoi(S(Text(this, 1001)->text()))});
 }
+
+} // namespace zelfenster

@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace zelfenster {
+
 // Opens the dialog of the command 32771 to 32775 modally.
 void OeffneEinstellungsdialog(QWidget* eltern, int befehl);
 
@@ -78,3 +80,5 @@ protected:
     // Enter walks from the width to the height field and on to OK.
     void keyPressEvent(QKeyEvent* ereignis) override;
 };
+
+} // namespace zelfenster

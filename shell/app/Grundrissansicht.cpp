@@ -1,15 +1,17 @@
 #include "Grundrissansicht.h"
 
-#include "Ansicht.h"
 #include "Befehle.h"
+#include "Planansicht.h"
 #include "QtZeichenflaeche.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+namespace zelfenster {
 
 CQView::CQView(QWidget* eltern) : QWidget(eltern)
 {
@@ -72,3 +74,5 @@ void CQView::mousePressEvent(QMouseEvent* ereignis)
     }
     QWidget::mousePressEvent(ereignis);
 }
+
+} // namespace zelfenster

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace zelfenster {
+
 class CQView : public QWidget, public CDruckbareAnsicht {
 public:
     explicit CQView(QWidget* eltern);
@@ -24,3 +26,5 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
 };
+
+} // namespace zelfenster

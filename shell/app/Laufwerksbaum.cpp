@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace zelfenster {
+
 namespace {
 
 constexpr int k_Pfadrolle = Qt::UserRole;
@@ -184,3 +186,5 @@ void CDriveTreeCtrl::showEvent(QShowEvent* ereignis)
     // view again
     ZeigeAuswahl();
 }
+
+} // namespace zelfenster

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace zelfenster {
+
 class CDriveTreeCtrl : public QTreeWidget {
 public:
     explicit CDriveTreeCtrl(QWidget* eltern);
@@ -39,3 +41,5 @@ private:
     QTreeWidgetItem* m_Laufwerke = nullptr;
     QTreeWidgetItem* m_Desktop = nullptr;
 };
+
+} // namespace zelfenster

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zelfenster {
+
 namespace {
 
 QPushButton* Knopf(QDialog* d, QVBoxLayout* lay, int id, const char* text)
@@ -277,3 +279,5 @@ void CErstelltePlotsDlg::OnLoeschen()
     const std::vector<int> geblieben = zel::LoeschePlots(e, a);
     ZeigeEintraege(m_Liste, e, geblieben);
 }
+
+} // namespace zelfenster

@@ -9,6 +9,8 @@
 
 class QListWidget;
 
+namespace zelfenster {
+
 class CProtokollDlg : public QDialog {
 public:
     explicit CProtokollDlg(QWidget* eltern);
@@ -56,3 +58,5 @@ private:
     QListWidget* m_Liste;
     std::string m_Listendatei;
 };
+
+} // namespace zelfenster

@@ -4,10 +4,10 @@
 #include "Dialoghilfen.h"
 #include "GridCtrl.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace zelfenster {
 
 namespace {
 
@@ -45,7 +47,7 @@ Lastfallverzeichnis s_BatchDiary;
 
 } // namespace
 
-void zel::GitterdialogeZuruecksetzen()
+void GitterdialogeZuruecksetzen()
 {
     s_ProtokollDiary = Lastfallverzeichnis{};
     s_BatchDiary = Lastfallverzeichnis{};
@@ -287,3 +289,5 @@ void CListeLastfaelleSaetzeDlg::accept()
         return;
     QDialog::accept();
 }
+
+} // namespace zelfenster

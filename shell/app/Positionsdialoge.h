@@ -19,6 +19,8 @@
 class CGridCtrl;
 class QCheckBox;
 
+namespace zelfenster {
+
 class CPositionZuruecksetzenDlg : public QDialog {
 public:
     explicit CPositionZuruecksetzenDlg(QWidget* eltern);
@@ -67,8 +69,8 @@ private:
     int m_Auswahl = 1;
 };
 
-namespace zel {
 // The DIARY records the grid dialogs read last (kept while a later DIARY is
 // missing), back to zero.
 void GitterdialogeZuruecksetzen();
-} // namespace zel
+
+} // namespace zelfenster

@@ -3,7 +3,7 @@
 #include "Befehle.h"
 #include "Dialoghilfen.h"
 #include "Qtexte.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTimer>
+
+namespace zelfenster {
 
 CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
 {
@@ -147,3 +149,5 @@ bool CPositionBar::eventFilter(QObject* ziel, QEvent* ereignis)
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
+
+} // namespace zelfenster

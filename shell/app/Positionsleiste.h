@@ -17,6 +17,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace zelfenster {
+
 class CPositionBar : public QWidget {
 public:
     explicit CPositionBar(QWidget* eltern);
@@ -38,3 +40,5 @@ private:
     QLineEdit* m_Frei;
     bool m_NameGeaendert = false;
 };
+
+} // namespace zelfenster

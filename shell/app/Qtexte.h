@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace zelfenster {
+
 // A caption or message written in the source.
 inline QString T(const char* utf8)
 {
@@ -38,3 +40,5 @@ inline std::string P(const QString& text)
 {
     return QFile::encodeName(text).toStdString();
 }
+
+} // namespace zelfenster

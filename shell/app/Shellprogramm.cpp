@@ -1,13 +1,15 @@
 #include "Shellprogramm.h"
 
-#include "Ansicht.h"
 #include "Hauptfenster.h"
-#include "MainFrame.h"
+#include "Planansicht.h"
 #include "QtProgrammstarter.h"
-#include "Zustand.h"
+#include "Shellrahmen.h"
+#include "Shellzustand.h"
 
 #include <QDir>
 #include <QFile>
+
+namespace zelfenster {
 
 int StarteZelpar(const std::string& programmordner)
 {
@@ -25,3 +27,5 @@ int StarteZelpar(const std::string& programmordner)
     SetzeProgrammstarter(nullptr);
     return ergebnis;
 }
+
+} // namespace zelfenster

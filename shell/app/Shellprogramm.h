@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace zelfenster {
+
 // programmordner: where the other programs are looked for first (the
 // shell's own folder).
 int StarteZelpar(const std::string& programmordner);
+
+} // namespace zelfenster

@@ -8,9 +8,9 @@
 #include "Plattform.h"
 #include "QtPlattform.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textdruckdialoge.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QVBoxLayout>
+
+namespace zelfenster {
 
 namespace {
 
@@ -197,3 +199,5 @@ void CAcadEchoDateienDlg::Drucken()
         return;
     DruckeTextdatei(this, zel::Positionsverzeichnis + P(e->text()));
 }
+
+} // namespace zelfenster

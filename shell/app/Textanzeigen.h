@@ -16,6 +16,8 @@
 class QListWidget;
 class QPlainTextEdit;
 
+namespace zelfenster {
+
 class CDateienLesenDlg : public QDialog {
 public:
     CDateienLesenDlg(QWidget* eltern, const std::string& pfad, bool oem);
@@ -66,3 +68,5 @@ private:
 // Opens the dialog modally when its file could be read.
 void ZeigeDateienLesen(QWidget* eltern, const std::string& pfad, bool oem);
 void ZeigeTextanzeige(QWidget* eltern, const std::string& name, bool oem, bool relativ);
+
+} // namespace zelfenster

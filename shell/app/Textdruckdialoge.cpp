@@ -5,14 +5,14 @@
 #include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Druckertreiber.h"
-#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
 #include "Qtexte.h"
 #include "QtZeichenflaeche.h"
+#include "Shelleinstellungen.h"
+#include "Shellzustand.h"
 #include "Textdruck.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +25,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace zelfenster {
 
 namespace {
 
@@ -197,7 +199,7 @@ const std::pair<int, const char*> k_Formularfelder[] = {
 };
 } // namespace
 
-std::string zel::ArchivString(const std::string& text)
+std::string ArchivString(const std::string& text)
 {
     Bytes b;
     CBinaerSchreiber s(b);
@@ -215,7 +217,7 @@ std::string zel::ArchivString(const std::string& text)
     return std::string(b.begin(), b.end()) + text;
 }
 
-std::vector<std::string> zel::LeseArchivStrings(const std::string& bytes)
+std::vector<std::string> LeseArchivStrings(const std::string& bytes)
 {
     std::vector<std::string> aus;
     CBinaerLeser l(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -254,12 +256,12 @@ CFormulardruckDlg::CFormulardruckDlg(QWidget* eltern) : QDialog(eltern)
         Text(this, 1001)->setText(U(Cp1252ZuUtf8(zeilen[0])));
     Bytes b;
     if (LeseDatei(zel::Programmverzeichnis + "AUFSTELLER1", b)) {
-        const auto s = zel::LeseArchivStrings(std::string(b.begin(), b.end()));
+        const auto s = LeseArchivStrings(std::string(b.begin(), b.end()));
         if (!s.empty())
             Text(this, 1000)->setText(U(Cp1252ZuUtf8(s[0])));
     }
     if (LeseDatei(zel::Positionsverzeichnis + "FKOPF", b)) {
-        const auto s = zel::LeseArchivStrings(std::string(b.begin(), b.end()));
+        const auto s = LeseArchivStrings(std::string(b.begin(), b.end()));
         std::size_t i = 0;
         for (const auto& [id, text] : k_Formularfelder) {
             (void)text;
@@ -276,7 +278,7 @@ void CFormulardruckDlg::Ok()
     std::string fkopf;
     for (const auto& [id, text] : k_Formularfelder) {
         (void)text;
-        fkopf += zel::ArchivString(Utf8ZuCp1252(S(Text(this, id)->text())));
+        fkopf += ArchivString(Utf8ZuCp1252(S(Text(this, id)->text())));
     }
     if (!SchreibeDateiAtomar(zel::Positionsverzeichnis + "FKOPF", fkopf))
         MeldeAnlegefehler(zel::Positionsverzeichnis + "FKOPF");
@@ -286,5 +288,7 @@ void CFormulardruckDlg::Ok()
     s.I16(zel::Atoi16(S(Text(this, 1037)->text())));
     SchreibeDateiAtomar(zel::Programmverzeichnis + "FSEITE", seite);
     SchreibeDateiAtomar(zel::Programmverzeichnis + "AUFSTELLER1",
-                        zel::ArchivString(Utf8ZuCp1252(S(Text(this, 1000)->text()))));
+                        ArchivString(Utf8ZuCp1252(S(Text(this, 1000)->text()))));
 }
+
+} // namespace zelfenster

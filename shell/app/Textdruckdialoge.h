@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zelfenster {
+
 // One text file (OEM 850) in the face of DRUCKER1.INI at 10 points. A
 // missing file starts no job (no print dialog).
 void DruckeTextdatei(QWidget* eltern, const std::string& pfad);
@@ -43,11 +45,11 @@ private:
     void Ok();
 };
 
-namespace zel {
 // The strings of the class library's archive form: a length byte below 255,
 // else 255 and a 16-bit length below 65534, else 255, 65535 and a 32-bit
 // length; then the characters.
 std::string ArchivString(const std::string& text);
 // Reads strings from the bytes until they end or one is cut short.
 std::vector<std::string> LeseArchivStrings(const std::string& bytes);
-} // namespace zel
+
+} // namespace zelfenster

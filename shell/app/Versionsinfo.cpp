@@ -7,8 +7,8 @@
 #include "Plattform.h"
 #include "QtPlattform.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textanzeigen.h"
-#include "Zustand.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace zelfenster {
 
 CVersionInfoDlg::CVersionInfoDlg(QWidget* eltern) : QDialog(eltern)
 {
@@ -98,3 +100,5 @@ bool CEditToolBar::Create(QWidget* rahmen)
     addWidget(m_Feld);
     return true;
 }
+
+} // namespace zelfenster

@@ -13,6 +13,8 @@
 
 class QLineEdit;
 
+namespace zelfenster {
+
 class CVersionInfoDlg : public QDialog {
 public:
     explicit CVersionInfoDlg(QWidget* eltern);
@@ -36,3 +38,5 @@ public:
 private:
     QLineEdit* m_Feld = nullptr;
 };
+
+} // namespace zelfenster

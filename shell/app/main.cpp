@@ -9,6 +9,6 @@
 int main(int argc, char** argv)
 {
     return FuehreFensterprogrammAus(argc, argv, "zelpar", "Q", [] {
-        return StarteZelpar(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+        return zelfenster::StarteZelpar(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     });
 }

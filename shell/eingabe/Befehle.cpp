@@ -7,8 +7,8 @@
 #include "Namenspruefung.h"
 #include "Ordnerkette.h"
 #include "Plattform.h"
+#include "Shellzustand.h"
 #include "Starts.h"
-#include "Zustand.h"
 #include "Zustandsdateien.h"
 
 

@@ -8,9 +8,9 @@
 #include "Modellpruefung.h"
 #include "Modellsaetze.h"
 #include "Plattform.h"
+#include "Shellzustand.h"
 #include "Textwoerter.h"
 #include "Uhr.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,12 +1,12 @@
 #include "Berechnungsliste.h"
 
 #include "Dateinamen.h"
-#include "Einstellungen.h"
+#include "Shelleinstellungen.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "Starts.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "Dateinamen.h"
 #include "Ebenengeometrie.h"
 #include "Plattform.h"
+#include "Shellzustand.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
 
 #include <cmath>
 #include <filesystem>

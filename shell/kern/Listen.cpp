@@ -3,14 +3,14 @@
 #include "Archiv.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Einstellungen.h"
 #include "Kodierung.h"
 #include "Plattform.h"
+#include "Shelleinstellungen.h"
+#include "Shellzustand.h"
 #include "Spannungspunktsaetze.h"
 #include "Starts.h"
 #include "Textwoerter.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "Ordnerkette.h"
 
 #include "Plattform.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -2,10 +2,10 @@
 
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
 #include "Plattform.h"
+#include "Shelleinstellungen.h"
+#include "Shellzustand.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <cmath>

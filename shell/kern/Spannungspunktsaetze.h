@@ -16,7 +16,7 @@
 
 #include "BinaerIO.h"
 #include "Modellsaetze.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 namespace zel {
 

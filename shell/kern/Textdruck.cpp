@@ -3,8 +3,8 @@
 #include "BinaerIO.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
+#include "Shellzustand.h"
 #include "Uhr.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <cmath>

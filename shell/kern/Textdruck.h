@@ -9,7 +9,7 @@
 // line of dashes. PAGENR carries the numbering from one printout to the
 // next: it holds page and sheet one above those of the next printout.
 
-#include "Einstellungen.h"
+#include "Shelleinstellungen.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "BinaerIO.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <cmath>
 #include <cstdio>

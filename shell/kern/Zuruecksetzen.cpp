@@ -4,7 +4,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Modellsaetze.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -22,7 +22,7 @@
 // read at start-up must be one the name check allows.
 //
 //   zelpar_mutation [cases [seed]]     exit code 0 when every case held
-#include "Ansicht.h"
+#include "Planansicht.h"
 #include "Archiv.h"
 #include "AufzeichnendeZeichenflaeche.h"
 #include "AufzeichnenderStarter.h"
@@ -32,7 +32,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Dateischaden.h"
-#include "Einstellungen.h"
+#include "Shelleinstellungen.h"
 #include "Eingabehilfen.h"
 #include "Grundriss.h"
 #include "Listen.h"
@@ -42,7 +42,7 @@
 #include "Testposition.h"
 #include "Weltzustand.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 #include "Zustandsdateien.h"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 // recording platform and starter, the drawing library in the shell's variant,
 // and the shell's state reset before and after.
 
-#include "Ansicht.h"
+#include "Planansicht.h"
 #include "AufzeichnenderStarter.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
@@ -11,7 +11,7 @@
 #include "Programmstart.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
+#include "Shellzustand.h"
 #include "Zustandsdateien.h"
 
 #include <gtest/gtest.h>

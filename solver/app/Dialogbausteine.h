@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+namespace dravofenster {
+
 // One row per field from row 0 on: its text (a label of the parent, the
 // field its buddy) in column 0, the field in column 1, at most maxBreite
 // pixels wide.
@@ -60,3 +62,5 @@ inline void SetzeText(QLineEdit* feld, const std::string& text)
         feld->setText(neu);
     }
 }
+
+} // namespace dravofenster

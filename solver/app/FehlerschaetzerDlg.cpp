@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace dravofenster {
+
 namespace {
 
 // The point lies in an element of the position's mesh or at one of its
@@ -350,3 +352,5 @@ void CFehlerschaetzerDlg::OnOK()
         Meldung("Fehler: Datei: \"EINFLUSSPARAMETER\" kann nicht gespeichert werden!");
     QDialog::accept();
 }
+
+} // namespace dravofenster

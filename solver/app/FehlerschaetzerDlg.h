@@ -21,6 +21,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
+namespace dravofenster {
+
 class CFehlerschaetzerDlg : public QDialog {
     Q_OBJECT
 
@@ -77,3 +79,5 @@ private:
     QLabel* m_Schnitt1 = nullptr;
     QLabel* m_Schnitt2 = nullptr;
 };
+
+} // namespace dravofenster

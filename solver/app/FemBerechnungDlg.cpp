@@ -32,6 +32,8 @@
 #include <string>
 #include <utility>
 
+namespace dravofenster {
+
 namespace {
 
 // The position name as the dialog left it after removing the point of
@@ -408,3 +410,5 @@ void CFemBerechnungDlg::reject()
     // Only reached when the platform records the end instead of ending (tests).
     QDialog::reject();
 }
+
+} // namespace dravofenster

@@ -16,6 +16,8 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+namespace dravofenster {
+
 class CFemBerechnungDlg : public QDialog {
     Q_OBJECT
 
@@ -69,3 +71,5 @@ private:
     bool m_Laeuft = false;
     bool m_EndeNachLauf = false;
 };
+
+} // namespace dravofenster

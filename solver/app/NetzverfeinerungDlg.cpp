@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace dravofenster {
+
 namespace {
 
 } // namespace
@@ -268,3 +270,5 @@ void CNetzverfeinerungDlg::reject()
     LeseFelder();
     QDialog::accept();
 }
+
+} // namespace dravofenster

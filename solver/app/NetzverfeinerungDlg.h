@@ -26,6 +26,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace dravofenster {
+
 class CNetzverfeinerungDlg : public QDialog {
     Q_OBJECT
 
@@ -84,3 +86,5 @@ private:
     QCheckBox* m_KastenFehlerschaetzung = nullptr;
     QPushButton* m_Zielgroesse = nullptr;
 };
+
+} // namespace dravofenster

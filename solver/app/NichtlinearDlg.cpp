@@ -2,8 +2,8 @@
 
 #include "Dialogbausteine.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
 #include "Laufzustand.h"
+#include "Nichtlineareinstellungen.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
 
@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace dravofenster {
 
 namespace {
 
@@ -168,3 +170,5 @@ void CNichtlinearDlg::OnOK()
         Materialgesetz = m_Materialgesetz;
     accept();
 }
+
+} // namespace dravofenster

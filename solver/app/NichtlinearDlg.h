@@ -16,6 +16,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace dravofenster {
+
 class CNichtlinearDlg : public QDialog {
     Q_OBJECT
 
@@ -51,3 +53,5 @@ private:
     QLineEdit* m_FeldToleranz = nullptr;
     QComboBox* m_Material = nullptr;
 };
+
+} // namespace dravofenster

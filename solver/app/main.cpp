@@ -2,8 +2,8 @@
 
 #include "Hauptfenster.h"
 #include "Nichtlinear.h"
-#include "Programmstart.h"
 #include "QtPlattform.h"
+#include "Solverstart.h"
 
 #include <QApplication>
 
@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     CQtPlattform plattform;
     SetzePlattform(&plattform);
     MeldeNichtlineareFormelnAn();
-    return StarteProgramm(VerbindeArgumente(argc, argv));
+    return dravofenster::StarteProgramm(VerbindeArgumente(argc, argv));
 }

@@ -8,7 +8,7 @@
 #include "Auswertung.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
-#include "Einstellungen.h"
+#include "Nichtlineareinstellungen.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Material.h"

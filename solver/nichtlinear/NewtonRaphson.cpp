@@ -2,7 +2,7 @@
 
 #include "Auswertung.h"
 #include "Dateinamen.h"
-#include "Einstellungen.h"
+#include "Nichtlineareinstellungen.h"
 #include "Eingabehilfen.h"
 #include "Laufzustand.h"
 #include "Plattform.h"

@@ -41,7 +41,7 @@ constexpr std::int16_t LastschrittFehlgeschlagen = 2;
 // just refined within the step) the state is kept as it is: no predictor, no
 // prescribed increment. protokoll may be null. Stops at the first failed
 // tangent solve. Sets NichtKonvergiert unless the step converged. Settings
-// a run cannot use (Einstellungen.h) give their message and
+// a run cannot use (Nichtlineareinstellungen.h) give their message and
 // LastschrittFehlgeschlagen.
 std::int16_t IteriereLastschritt(CFortschritt* fortschritt, CNlProtokoll* protokoll, int k);
 

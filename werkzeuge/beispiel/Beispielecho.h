@@ -6,10 +6,10 @@
 #include "Beispiel.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Echo.h"
+#include "Geometrieecho.h"
 #include "Geometrietabellen.h"
+#include "Geometriezustand.h"
 #include "Zeichnungsdateien.h"
-#include "Zustand.h"
 
 #include <cstddef>
 #include <string>

@@ -11,7 +11,7 @@
 #include "Beispiellastfall.h"
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Echo.h"
+#include "Geometrieecho.h"
 #include "Geometrietabellen.h"
 
 #include <cstdio>

@@ -7,15 +7,17 @@
 //
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_repetitions=7
 
-#include "Ansicht.h"
-#include "Benchposition.h"
+#include "Editorbenchposition.h"
 #include "Fensterbench.h"
+#include "Geometrieansicht.h"
 #include "QtBenchMain.h"
 #include "Zeichenansicht.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace geofenster;
 
 namespace {
 

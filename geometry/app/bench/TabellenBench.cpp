@@ -5,13 +5,15 @@
 //
 //   taskset -c 0 build/bin/moltu2_fenster_bench --benchmark_filter=Knotentabelle
 
-#include "Benchposition.h"
+#include "Editorbenchposition.h"
 #include "QtBenchMain.h"
 #include "TabellenDlg.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+using namespace geofenster;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Geometrietabellen.h"
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+using namespace geofenster;
+
 namespace {
 
 TEST_F(FensterTest, JederDialogZeigtAllesInEinerSchriftUndTabbtDerReiheNach)

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace geofenster;
+
 FensterTest::FensterTest() : uhr(Dienstag3Juli2007())
 {
     EditorUndZeichnungZuruecksetzen();

@@ -9,7 +9,7 @@
 #include "Dialoghaken.h"
 #include "Editortesthilfen.h"
 #include "FesteUhr.h"
-#include "MainFrame.h"
+#include "Geometrierahmen.h"
 #include "Testposition.h"
 #include "Zeichenansicht.h"
 
@@ -34,10 +34,10 @@ protected:
     ~FensterTest() override;
 
     // The editor on ".<name> @<daten>", its window shown at 1000 x 700.
-    CMainFrame& Starte(const std::string& name = "P1");
+    geofenster::CMainFrame& Starte(const std::string& name = "P1");
     // The editor ended and started again on the position (a new run).
-    CMainFrame& Neustart(const std::string& name = "P1");
-    CZeichenansicht& Ansicht() { return *rahmen->Ansicht(); }
+    geofenster::CMainFrame& Neustart(const std::string& name = "P1");
+    geofenster::CZeichenansicht& Ansicht() { return *rahmen->Ansicht(); }
     // Posted messages handled, pending paintings done.
     static void Leere();
     void Befehl(int id);
@@ -54,6 +54,6 @@ protected:
     CStelluhr stelluhr;
     std::string arbeit;
     std::string daten;
-    std::unique_ptr<CMainFrame> rahmen;
+    std::unique_ptr<geofenster::CMainFrame> rahmen;
     int beendet = 0;
 };

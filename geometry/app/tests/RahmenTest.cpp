@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

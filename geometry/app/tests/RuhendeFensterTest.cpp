@@ -41,6 +41,7 @@
 #include <set>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Adaptionsstufe.h"
 #include "Beispiel.h"
 #include "Berechnungsstart.h"
-#include "Echo.h"
+#include "Geometrieecho.h"
 #include "Editorzustand.h"
 #include "IrrKnoten.h"
 #include "Geometrietabellen.h"
@@ -29,6 +29,7 @@
 #include <cstring>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

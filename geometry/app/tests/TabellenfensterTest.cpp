@@ -25,6 +25,7 @@
 #include <filesystem>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace geo;
+using namespace geofenster;
 
 namespace {
 

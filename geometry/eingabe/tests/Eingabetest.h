@@ -5,12 +5,12 @@
 // sets, a temporary working folder and data path, and a recording window of
 // the view whose dialogs answer from scripts.
 
-#include "Ansicht.h"
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Editortesthilfen.h"
 #include "FesteUhr.h"
+#include "Geometrieansicht.h"
 #include "Testposition.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,8 @@
 #include "Adaptionsstufe.h"
 #include "Beispielecho.h"
 #include "Berechnungsstart.h"
-#include "Echo.h"
+#include "Geometrieecho.h"
+#include "Geometriezustand.h"
 #include "IrrKnoten.h"
 #include "Laufzustand.h"
 #include "Modelldateien.h"
@@ -19,7 +20,6 @@
 #include "Tabellen.h"
 #include "Zeichnungsdateien.h"
 #include "Zielgroesse.h"
-#include "Zustand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 // choice between ECHO_G and ACADGEO.
 #include "Geometrietest.h"
 
-#include "Echo.h"
 #include "Eingabehilfen.h"
+#include "Geometrieecho.h"
+#include "Geometriezustand.h"
 #include "Modelldateien.h"
 #include "Regelnetz.h"
 #include "Zeichnungsdateien.h"
-#include "Zustand.h"
 
 #include <cmath>
 #include <filesystem>

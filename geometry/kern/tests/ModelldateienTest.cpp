@@ -3,7 +3,7 @@
 // previous set.
 #include "Geometrietest.h"
 
-#include "Echo.h"
+#include "Geometrieecho.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
 #include "Netzlinien.h"

@@ -6,12 +6,12 @@
 #include "Geometrietest.h"
 
 #include "AufzeichnendeZeichenflaeche.h"
+#include "Geometriezustand.h"
 #include "Linien.h"
 #include "Liniennetz.h"
 #include "Oeffnungen.h"
 #include "Randverfolgung.h"
 #include "Zeichnungsdateien.h"
-#include "Zustand.h"
 
 #include <cmath>
 #include <cstring>

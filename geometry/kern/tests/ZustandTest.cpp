@@ -7,12 +7,12 @@
 #include <cmath>
 #include <limits>
 
-#include "Echo.h"
 #include "Fenster.h"
+#include "Geometrieecho.h"
+#include "Geometriezustand.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
 
 using namespace geo;
 

@@ -8,7 +8,7 @@
 //
 //   taskset -c 0 build/bin/texpa_fenster_bench --benchmark_repetitions=7
 
-#include "Ansicht.h"
+#include "Lastfallansicht.h"
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <memory>
+
+using namespace lastfenster;
 
 namespace {
 

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace lastfenster;
+
 namespace {
 
 struct STabellenumgebung {

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace last;
+using namespace lastfenster;
 
 class DialogTest : public TexpaTest {};
 

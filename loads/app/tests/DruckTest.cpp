@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+using namespace lastfenster;
+
 namespace {
 
 class DruckTest : public TexpaTest {};

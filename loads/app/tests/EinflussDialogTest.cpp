@@ -18,6 +18,8 @@
 
 #include <cstring>
 
+using namespace lastfenster;
+
 namespace {
 
 constexpr double F = 53.333333333333336, Q = 13.333333333333334;

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace last;
+using namespace lastfenster;
 
 class FensterbildTest : public TexpaTest {
 protected:

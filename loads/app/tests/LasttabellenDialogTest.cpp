@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace lastfenster;
+
 namespace {
 
 class LasttabellenDialogTest : public TexpaTest {

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace last;
+using namespace lastfenster;
 
 class RahmenTest : public TexpaTest {
 protected:

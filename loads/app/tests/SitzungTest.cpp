@@ -14,6 +14,8 @@
 
 #include <cstring>
 
+using namespace lastfenster;
+
 namespace {
 
 class SitzungTest : public TexpaTest {

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+using namespace lastfenster;
+
 TexpaTest::TexpaTest()
 {
     last::AnsichtZuruecksetzen();

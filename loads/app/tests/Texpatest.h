@@ -7,9 +7,9 @@
 
 #include "Lasttesthilfen.h"
 
-#include "Ansicht.h"
 #include "Dialoghaken.h"
 #include "Lastansicht.h"
+#include "Lastfallansicht.h"
 #include "Lastrahmen.h"
 
 #include <QDialog>
@@ -26,8 +26,8 @@ protected:
     ~TexpaTest() override;
 
     // The editor on ".P @<daten>" (and a third field), shown at 1000 x 700.
-    CMainFrame& Starte(const std::string& dritterTeil = "");
-    CLastansicht& Ansicht() { return *rahmen->Ansicht(); }
+    lastfenster::CMainFrame& Starte(const std::string& dritterTeil = "");
+    lastfenster::CLastansicht& Ansicht() { return *rahmen->Ansicht(); }
     static void Leere();
     void Befehl(int id);
     QPoint Bildpunkt(float x, float y);
@@ -36,6 +36,6 @@ protected:
     static void Fuelle(QDialog& d, std::initializer_list<std::pair<int, const char*>> felder);
     static void Druecke(QDialog& d, int knopf);
 
-    std::unique_ptr<CMainFrame> rahmen;
+    std::unique_ptr<lastfenster::CMainFrame> rahmen;
     int beendet = 0;
 };

@@ -7,10 +7,10 @@
 
 #include "Lasttesthilfen.h"
 
-#include "Ansicht.h"
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Einfluss.h"
 #include "Lasteditorstart.h"
+#include "Lastfallansicht.h"
 
 #include <functional>
 #include <memory>

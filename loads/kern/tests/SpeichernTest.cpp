@@ -3,7 +3,7 @@
 // that leave every file as it was.
 #include "Lasttesthilfen.h"
 
-#include "Echo.h"
+#include "Lastecho.h"
 #include "Lastfaelle.h"
 #include "Liste.h"
 #include "Speichern.h"

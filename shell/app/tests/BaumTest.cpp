@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "Shelltest.h"
 
 #include "Dialoghaken.h"
-#include "Einstellungen.h"
 #include "Einstellungsdialoge.h"
-#include "MainFrame.h"
+#include "Shelleinstellungen.h"
+#include "Shellrahmen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <cstring>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

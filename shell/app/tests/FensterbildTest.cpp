@@ -12,8 +12,8 @@
 #include "Fensterpruefung.h"
 #include "Laufwerksbaum.h"
 #include "Listendialoge.h"
-#include "MainFrame.h"
 #include "Positionsdialoge.h"
+#include "Shellrahmen.h"
 #include "Textanzeigen.h"
 #include "Textdruckdialoge.h"
 #include "Versionsinfo.h"
@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

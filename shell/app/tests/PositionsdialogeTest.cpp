@@ -19,6 +19,7 @@
 #include <cstring>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

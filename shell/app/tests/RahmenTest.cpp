@@ -7,7 +7,7 @@
 #include "Dialoghaken.h"
 #include "Grundrissansicht.h"
 #include "Laufwerksbaum.h"
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 #include "Pdfdruck.h"
 #include "Druckertreiber.h"
 #include "Positionsleiste.h"
@@ -25,6 +25,7 @@
 #include <QTimer>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <sstream>
 
+using namespace zelfenster;
+
 namespace {
 
 class StartTest : public ::testing::Test {

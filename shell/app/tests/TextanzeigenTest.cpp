@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

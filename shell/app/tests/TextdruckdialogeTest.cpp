@@ -22,6 +22,7 @@
 #include <cstdio>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

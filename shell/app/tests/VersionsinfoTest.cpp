@@ -3,13 +3,14 @@
 #include "Shelltest.h"
 
 #include "Dialoghaken.h"
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 #include "Versionsinfo.h"
 
 #include <QAction>
 #include <QLineEdit>
 
 using namespace zel;
+using namespace zelfenster;
 
 namespace {
 

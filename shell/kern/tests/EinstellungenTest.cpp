@@ -3,7 +3,7 @@
 
 #include "Shelltest.h"
 
-#include "Einstellungen.h"
+#include "Shelleinstellungen.h"
 
 #include <cstring>
 

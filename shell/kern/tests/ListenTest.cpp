@@ -4,9 +4,9 @@
 #include "Shelltest.h"
 
 #include "Archiv.h"
-#include "Einstellungen.h"
 #include "FesteUhr.h"
 #include "Listen.h"
+#include "Shelleinstellungen.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -36,6 +36,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace dravofenster;
+
 namespace {
 
 using Uhr = std::chrono::steady_clock;

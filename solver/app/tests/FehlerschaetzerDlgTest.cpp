@@ -26,6 +26,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace dravofenster;
+
 namespace {
 
 class Zieldialog : public ::testing::Test {

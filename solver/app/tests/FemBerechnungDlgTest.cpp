@@ -37,6 +37,8 @@
 #include <memory>
 #include <vector>
 
+using namespace dravofenster;
+
 namespace {
 
 constexpr double k_E = 3.0e7;

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using namespace dravofenster;
+
 namespace {
 
 class FensterbildTest : public ::testing::Test {

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using namespace dravofenster;
+
 namespace {
 
 class Netzverfeinerungsdialog : public ::testing::Test {

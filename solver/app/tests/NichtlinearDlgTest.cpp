@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace dravofenster;
+
 namespace {
 
 class Nichtlineardialog : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "Programmstart.h"
+#include "Solverstart.h"
 
 #include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+using namespace dravofenster;
 
 namespace {
 

@@ -3,10 +3,10 @@
 // with springs and hanging nodes; its convergence, its failures and the
 // iteration of one step on its own.
 #include "Auswertung.h"
-#include "Einstellungen.h"
 #include "Elementmatrizen.h"
 #include "Linear.h"
 #include "NewtonRaphson.h"
+#include "Nichtlineareinstellungen.h"
 #include "NlLauf.h"
 #include "NlNetze.h"
 #include "NlTestumgebung.h"

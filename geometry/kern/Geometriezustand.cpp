@@ -1,9 +1,9 @@
-#include "Zustand.h"
+#include "Geometriezustand.h"
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
-#include "Echo.h"
 #include "Fenster.h"
+#include "Geometrieecho.h"
 #include "Geometrietabellen.h"
 #include "Weltzustand.h"
 

@@ -1,4 +1,4 @@
-#include "Einstellungen.h"
+#include "Nichtlineareinstellungen.h"
 
 #include "Laufzustand.h"
 #include "Material.h"

@@ -1,4 +1,4 @@
-#include "Ansicht.h"
+#include "Geometrieansicht.h"
 
 #include "Dateinamen.h"
 #include "Editorstart.h"
@@ -25,7 +25,7 @@
 #include "Uhr.h"
 #include "Welt.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
+#include "Geometriezustand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Ansicht.h"
+#include "Planansicht.h"
 
 #include "Abbildung.h"
 #include "BinaerIO.h"
@@ -6,10 +6,10 @@
 #include "Grundriss.h"
 #include "Primitive.h"
 #include "Schrift.h"
+#include "Shellzustand.h"
 #include "Umrissdateien.h"
 #include "Welt.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
 
 #include <cmath>
 

@@ -1,8 +1,10 @@
-#include "Programmstart.h"
+#include "Solverstart.h"
 
 #include "FemBerechnungDlg.h"
 #include "Kommandozeile.h"
 #include "Laufzustand.h"
+
+namespace dravofenster {
 
 std::optional<int> LeseKommandozeile(const std::string& kommandozeile)
 {
@@ -21,3 +23,5 @@ int StarteProgramm(const std::string& kommandozeile)
     dialog.exec();
     return 0;
 }
+
+} // namespace dravofenster

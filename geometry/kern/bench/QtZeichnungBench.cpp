@@ -2,8 +2,8 @@
 // the geometry drawing through the Qt surface into a 1600 by 1200 image:
 // lines with their supports and labels, and the filled plate.
 // Run: taskset -c 0 build-qt/bin/moltu2_qt_bench
-#include "Benchposition.h"
 #include "Fenster.h"
+#include "Geometriebenchposition.h"
 #include "Geometriezeichnung.h"
 #include "QtZeichenflaeche.h"
 #include "Weltzustand.h"

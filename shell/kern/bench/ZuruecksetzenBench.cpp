@@ -4,13 +4,13 @@
 // directory holds the input of the position and 2,000 result files, made
 // again before every reset (not timed).
 //
-//   taskset -c 0 build/bin/zelpar_bench --benchmark_filter=Zuruecksetzen
+//   taskset -c 0 build/bin/zelpar_kern_bench
 
 #include "BinaerIO.h"
 #include "Modellsaetze.h"
+#include "Shellzustand.h"
 #include "Testposition.h"
 #include "Zuruecksetzen.h"
-#include "Zustand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,3 +93,5 @@ void BM_ZuruecksetzenGroessteZahlen(benchmark::State& state)
 BENCHMARK(BM_ZuruecksetzenGroessteZahlen)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -22,10 +22,11 @@
 #include "Dateiinhalt.h"
 #include "Dateinamen.h"
 #include "Dateischaden.h"
-#include "Echo.h"
 #include "Eingabehilfen.h"
+#include "Geometrieecho.h"
 #include "Geometrietabellen.h"
 #include "Geometrietesthilfen.h"
+#include "Geometriezustand.h"
 #include "Lagerung.h"
 #include "Liniennetz.h"
 #include "Modelldateien.h"
@@ -33,7 +34,6 @@
 #include "Regelnetz.h"
 #include "Testposition.h"
 #include "Zeichnungsdateien.h"
-#include "Zustand.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,18 +2,20 @@
 // 1 m: 50 x 60 nodes, 2891 elements) through the Qt drawing surface into an
 // image of 1600 by 1200 pixels: background, elements, dimension lines.
 //
-//   taskset -c 0 build/bin/zelpar_bench --benchmark_repetitions=7
+//   taskset -c 0 build/bin/zelpar_fenster_bench --benchmark_repetitions=7
 
-#include "Ansicht.h"
 #include "Grundriss.h"
 #include "Grundrissansicht.h"
+#include "Planansicht.h"
+#include "Shellzustand.h"
 #include "Testposition.h"
 #include "Weltzustand.h"
-#include "Zustand.h"
 
 #include <QImage>
 
 #include <benchmark/benchmark.h>
+
+using namespace zelfenster;
 
 namespace {
 

@@ -4,9 +4,9 @@
 // of that position on the recording surface and the trace of its outline
 // (ZeichnungBench.cpp).
 // Run: taskset -c 0 build/bin/moltu2_bench
-#include "Benchposition.h"
+#include "Geometriebenchposition.h"
+#include "Geometriezustand.h"
 #include "Modelldateien.h"
-#include "Zustand.h"
 
 #include <benchmark/benchmark.h>
 

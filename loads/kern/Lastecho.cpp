@@ -1,4 +1,4 @@
-#include "Echo.h"
+#include "Lastecho.h"
 
 #include "Eingabehilfen.h"
 #include "Kodierung.h"

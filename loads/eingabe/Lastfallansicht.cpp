@@ -1,4 +1,4 @@
-#include "Ansicht.h"
+#include "Lastfallansicht.h"
 
 #include "BinaerIO.h"
 #include "Einfluss.h"

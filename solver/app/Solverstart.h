@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace dravofenster {
+
 // Checks the command line and splits it into g_Kommandozeilenfelder,
 // g_Position and g_Datenpfad. A text without "@" leaves both empty. Returns
 // the exit code when the program must end before its window opens (after a
@@ -17,3 +19,5 @@ std::optional<int> LeseKommandozeile(const std::string& kommandozeile);
 // set up: the command line, then the computation dialog, shown modally.
 // Returns the exit code.
 int StarteProgramm(const std::string& kommandozeile);
+
+} // namespace dravofenster

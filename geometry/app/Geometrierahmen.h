@@ -9,12 +9,14 @@
 
 #include <QMainWindow>
 
-class CZeichenansicht;
-class CHinweisBar;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QToolBar;
+
+namespace geofenster {
+class CZeichenansicht;
+class CHinweisBar;
 
 // The one-line hint bar: it shows the view's hint text (or, while no mesh is
 // marked, the reminder to save) on white while a mode is on, else on grey
@@ -71,3 +73,5 @@ private:
     QMetaObject::Connection m_Leerlauf;
     bool m_Kurzinfos = true;
 };
+
+} // namespace geofenster

@@ -1,4 +1,4 @@
-#include "Zustand.h"
+#include "Shellzustand.h"
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"

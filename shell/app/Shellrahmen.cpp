@@ -1,4 +1,4 @@
-#include "MainFrame.h"
+#include "Shellrahmen.h"
 
 #include "Archiv.h"
 #include "Beschleuniger.h"
@@ -13,9 +13,9 @@
 #include "Plattform.h"
 #include "Positionsleiste.h"
 #include "Qtexte.h"
+#include "Shellzustand.h"
 #include "Textanzeigen.h"
 #include "Textdruck.h"
-#include "Zustand.h"
 #include "Zustandsdateien.h"
 
 #include <QAction>
@@ -37,6 +37,8 @@
 #include <QVBoxLayout>
 
 #include <sys/stat.h>
+
+namespace zelfenster {
 
 namespace {
 
@@ -388,3 +390,5 @@ void CMainFrame::OnDrucken()
         return;
     Drucke(drucker, *m_Ansicht);
 }
+
+} // namespace zelfenster

@@ -1,13 +1,13 @@
-#include "Echo.h"
+#include "Geometrieecho.h"
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
+#include "Geometriezustand.h"
 #include "Netzlinien.h"
 #include "Plattform.h"
 #include "Zahltext.h"
-#include "Zustand.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "MainFrame.h"
+#include "Geometrierahmen.h"
 
-#include "Ansicht.h"
 #include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
+#include "Geometrieansicht.h"
 #include "Geometrietabellen.h"
 #include "Hauptfenster.h"
 #include "Nachrichten.h"
@@ -26,6 +26,8 @@
 #include <QToolTip>
 
 #include <functional>
+
+namespace geofenster {
 
 namespace {
 
@@ -318,3 +320,5 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis)
     ereignis->ignore();
     SendeNachricht(m_Ansicht, WM_BEENDEN, 1);
 }
+
+} // namespace geofenster

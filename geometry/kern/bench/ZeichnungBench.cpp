@@ -2,8 +2,8 @@
 // (lines only, and the filled plate), and the trace of its outline (212
 // sides through 5724 lines).
 #include "AufzeichnendeZeichenflaeche.h"
-#include "Benchposition.h"
 #include "Fenster.h"
+#include "Geometriebenchposition.h"
 #include "Geometriezeichnung.h"
 #include "Randverfolgung.h"
 

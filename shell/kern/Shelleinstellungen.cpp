@@ -1,8 +1,8 @@
-#include "Einstellungen.h"
+#include "Shelleinstellungen.h"
 
 #include "Kodierung.h"
+#include "Shellzustand.h"
 #include "Textwoerter.h"
-#include "Zustand.h"
 
 #include <cctype>
 #include <cstdlib>

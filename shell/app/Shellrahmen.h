@@ -12,10 +12,12 @@
 #include <memory>
 
 class CBeschleuniger;
+class QAction;
+
+namespace zelfenster {
 class CPositionBar;
 class CPositionOeffnenDlg;
 class CQView;
-class QAction;
 
 class CMainFrame : public QMainWindow, public zel::CRahmendienste {
 public:
@@ -58,3 +60,5 @@ private:
     CBeschleuniger* m_Beschleuniger;
     bool m_BaumOffen = false;
 };
+
+} // namespace zelfenster
