@@ -24,6 +24,7 @@
 
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Dateischaden.h"
+#include "Satzfelder.h"
 #include "Eingabehilfen.h"
 #include "Import.h"
 #include "Lastzeichnung.h"
@@ -44,47 +45,6 @@
 namespace {
 
 const std::string k_Endung = ".MUT";
-
-// ---- where the fields of a record lie
-
-enum class Feldart { F32, F64, I16, I32, U8, U16 };
-
-struct SFeldort {
-    std::size_t stelle;
-    Feldart art;
-};
-
-struct CFeldorte {
-    std::vector<SFeldort> orte;
-    std::size_t pos = 0;
-    void Neu(Feldart a, std::size_t n)
-    {
-        orte.push_back({pos, a});
-        pos += n;
-    }
-    void operator()(const float&) { Neu(Feldart::F32, 4); }
-    void operator()(const double&) { Neu(Feldart::F64, 8); }
-    void operator()(const std::int16_t&) { Neu(Feldart::I16, 2); }
-    void operator()(const std::int32_t&) { Neu(Feldart::I32, 4); }
-    void operator()(const std::uint8_t&) { Neu(Feldart::U8, 1); }
-    void operator()(const std::uint16_t&) { Neu(Feldart::U16, 2); }
-    void Luecke(std::size_t n) { pos += n; }
-    void Text(const std::string&, std::size_t n) { pos += n; }
-};
-
-struct SSatzform {
-    std::size_t groesse = 0;
-    std::vector<SFeldort> felder;
-};
-
-template <typename Satz>
-SSatzform Satzform()
-{
-    CFeldorte f;
-    Satz s;
-    Satz::Felder(f, s);
-    return {f.pos, f.orte};
-}
 
 // The drawing scales: eight floats.
 struct SMeml {

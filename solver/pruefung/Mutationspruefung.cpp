@@ -25,6 +25,7 @@
 #include "Linear.h"
 #include "Netze.h"
 #include "Rechenlauf.h"
+#include "Satzfelder.h"
 #include "Tabellen.h"
 #include "Testposition.h"
 #include "Zieleinstellungen.h"
@@ -42,58 +43,23 @@
 
 namespace {
 
-// --- where the fields of a record lie -------------------------------------
-
-enum class Art { I32, I16, U16, U8, F32, F64 };
-
-struct SFeld {
-    std::size_t versatz;
-    Art art;
-};
-
-struct CFeldliste {
-    std::vector<SFeld> felder;
-    std::size_t pos = 0;
-    void Neu(Art a, std::size_t groesse)
-    {
-        felder.push_back({pos, a});
-        pos += groesse;
-    }
-    void operator()(std::int32_t) { Neu(Art::I32, 4); }
-    void operator()(std::int16_t) { Neu(Art::I16, 2); }
-    void operator()(std::uint16_t) { Neu(Art::U16, 2); }
-    void operator()(std::uint8_t) { Neu(Art::U8, 1); }
-    void operator()(float) { Neu(Art::F32, 4); }
-    void operator()(double) { Neu(Art::F64, 8); }
-    void Luecke(std::size_t n) { pos += n; }
-};
-
-template <typename Satz>
-std::vector<SFeld> Felder()
-{
-    CFeldliste liste;
-    const Satz satz{};
-    Satz::Felder(liste, satz);
-    return liste.felder;
-}
-
 // An input file: its name, its record size and fields (IrrKno.bin has none
 // of fixed size and is handled as a list of int32 and uint16 values).
 struct SEingabe {
     std::string name;
     std::size_t satzgroesse;
-    std::vector<SFeld> felder;
+    std::vector<SFeldort> felder;
 };
 
 std::vector<SEingabe> Eingaben()
 {
     return {
-        {Dateiname(Datei::Parameter), Parametersatz::Groesse, Felder<Parametersatz>()},
-        {Dateiname(Datei::Knoten1), Knotensatz::Groesse, Felder<Knotensatz>()},
-        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Felder<Elementsatz>()},
-        {Dateiname(Datei::Feder1), Federsatz::Groesse, Felder<Federsatz>()},
-        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Felder<Knotenlastsatz>()},
-        {Dateiname(Datei::Elemente2LF, 1), Elementlastsatz::Groesse, Felder<Elementlastsatz>()},
+        {Dateiname(Datei::Parameter), Parametersatz::Groesse, Satzform<Parametersatz>().felder},
+        {Dateiname(Datei::Knoten1), Knotensatz::Groesse, Satzform<Knotensatz>().felder},
+        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Satzform<Elementsatz>().felder},
+        {Dateiname(Datei::Feder1), Federsatz::Groesse, Satzform<Federsatz>().felder},
+        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Satzform<Knotenlastsatz>().felder},
+        {Dateiname(Datei::Elemente2LF, 1), Elementlastsatz::Groesse, Satzform<Elementlastsatz>().felder},
         {Dateiname(Datei::IrrKno), 0, {}},
     };
 }
@@ -103,14 +69,14 @@ std::vector<SEingabe> Eingaben()
 std::vector<SEingabe> Platteneingaben(bool ziel)
 {
     std::vector<SEingabe> e = {
-        {Dateiname(Datei::Parameter), Parametersatz::Groesse, Felder<Parametersatz>()},
-        {Dateiname(Datei::Knoten1), Knotensatz::Groesse, Felder<Knotensatz>()},
-        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Felder<Elementsatz>()},
-        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Felder<Knotenlastsatz>()},
-        {Dateiname(Datei::Elemente2LF, 1), Elementlastsatz::Groesse, Felder<Elementlastsatz>()},
+        {Dateiname(Datei::Parameter), Parametersatz::Groesse, Satzform<Parametersatz>().felder},
+        {Dateiname(Datei::Knoten1), Knotensatz::Groesse, Satzform<Knotensatz>().felder},
+        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Satzform<Elementsatz>().felder},
+        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Satzform<Knotenlastsatz>().felder},
+        {Dateiname(Datei::Elemente2LF, 1), Elementlastsatz::Groesse, Satzform<Elementlastsatz>().felder},
     };
     if (ziel)
-        e.push_back({"EINFLUSSPARAMETER", Einflussparameter::Laenge, Felder<Einflussparameter>()});
+        e.push_back({"EINFLUSSPARAMETER", Einflussparameter::Laenge, Satzform<Einflussparameter>().felder});
     return e;
 }
 
@@ -119,33 +85,33 @@ std::vector<SEingabe> Platteneingaben(bool ziel)
 std::vector<SEingabe> Stufendateien()
 {
     return {
-        {Dateiname(Datei::Knoten3LF, 1), Knotenergebnissatz::Groesse, Felder<Knotenergebnissatz>()},
-        {Dateiname(Datei::Knoten4LF, 1), 8, {{0, Art::F64}}},
-        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Felder<Elementsatz>()},
-        {Dateiname(Datei::Elemente3LF, 1), Elementspannungssatz::Groesse, Felder<Elementspannungssatz>()},
-        {Dateiname(Datei::Elemente4LF, 1), Elementresiduensatz::Groesse, Felder<Elementresiduensatz>()},
-        {Dateiname(Datei::Info), 16, {{0, Art::I32}, {4, Art::I32}, {8, Art::I32}, {12, Art::I32}}},
-        {Dateiname(Datei::Aussenkanten1), Kantensatz::Groesse, Felder<Kantensatz>()},
-        {Dateiname(Datei::Innenkanten1), Kantensatz::Groesse, Felder<Kantensatz>()},
-        {Dateiname(Datei::Aussenkanten4LF, 1), Kantensprungsatz::Groesse, Felder<Kantensprungsatz>()},
-        {Dateiname(Datei::Innenkanten4LF, 1), Kantensprungsatz::Groesse, Felder<Kantensprungsatz>()},
-        {Dateiname(Datei::IrrKantenBin), IrrKantenblock::Groesse, Felder<IrrKantenblock>()},
-        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Felder<Knotenlastsatz>()},
-        {Dateiname(Datei::Randkraefte), Randkraftsatz::Groesse, Felder<Randkraftsatz>()},
+        {Dateiname(Datei::Knoten3LF, 1), Knotenergebnissatz::Groesse, Satzform<Knotenergebnissatz>().felder},
+        {Dateiname(Datei::Knoten4LF, 1), 8, {{0, Feldart::F64}}},
+        {Dateiname(Datei::Elemente1), Elementsatz::Groesse, Satzform<Elementsatz>().felder},
+        {Dateiname(Datei::Elemente3LF, 1), Elementspannungssatz::Groesse, Satzform<Elementspannungssatz>().felder},
+        {Dateiname(Datei::Elemente4LF, 1), Elementresiduensatz::Groesse, Satzform<Elementresiduensatz>().felder},
+        {Dateiname(Datei::Info), 16, {{0, Feldart::I32}, {4, Feldart::I32}, {8, Feldart::I32}, {12, Feldart::I32}}},
+        {Dateiname(Datei::Aussenkanten1), Kantensatz::Groesse, Satzform<Kantensatz>().felder},
+        {Dateiname(Datei::Innenkanten1), Kantensatz::Groesse, Satzform<Kantensatz>().felder},
+        {Dateiname(Datei::Aussenkanten4LF, 1), Kantensprungsatz::Groesse, Satzform<Kantensprungsatz>().felder},
+        {Dateiname(Datei::Innenkanten4LF, 1), Kantensprungsatz::Groesse, Satzform<Kantensprungsatz>().felder},
+        {Dateiname(Datei::IrrKantenBin), IrrKantenblock::Groesse, Satzform<IrrKantenblock>().felder},
+        {Dateiname(Datei::Knoten2LF, 1), Knotenlastsatz::Groesse, Satzform<Knotenlastsatz>().felder},
+        {Dateiname(Datei::Randkraefte), Randkraftsatz::Groesse, Satzform<Randkraftsatz>().felder},
     };
 }
 
 // Fields of IrrKno.bin: the count, n nodes, n elements (int32), n sides (uint16).
-std::vector<SFeld> IrrKnoFelder(const Bytes& datei)
+std::vector<SFeldort> IrrKnoFelder(const Bytes& datei)
 {
-    std::vector<SFeld> felder{{0, Art::I32}};
+    std::vector<SFeldort> felder{{0, Feldart::I32}};
     if (datei.size() < 4)
         return felder;
     const std::size_t n = (datei.size() - 4) / 10;
     for (std::size_t i = 0; i < 2 * n; ++i)
-        felder.push_back({4 + 4 * i, Art::I32});
+        felder.push_back({4 + 4 * i, Feldart::I32});
     for (std::size_t i = 0; i < n; ++i)
-        felder.push_back({4 + 8 * n + 2 * i, Art::U16});
+        felder.push_back({4 + 8 * n + 2 * i, Feldart::U16});
     return felder;
 }
 
@@ -215,25 +181,25 @@ public:
             return text;
         }
         default: {  // one field of one record
-            const std::vector<SFeld> felder = e.satzgroesse > 0 ? e.felder : IrrKnoFelder(b);
+            const std::vector<SFeldort> felder = e.satzgroesse > 0 ? e.felder : IrrKnoFelder(b);
             const std::size_t saetze = e.satzgroesse > 0 ? b.size() / e.satzgroesse : 1;
             if (felder.empty() || saetze == 0)
                 return e.name + " (kein Satz)";
             const std::size_t satz = Zahl(saetze);
-            const SFeld& f = felder[Zahl(felder.size())];
-            const std::size_t o = satz * e.satzgroesse + f.versatz;
+            const SFeldort& f = felder[Zahl(felder.size())];
+            const std::size_t o = satz * e.satzgroesse + f.stelle;
             const double g = k_Gleitwerte[Zahl(std::size(k_Gleitwerte))];
             const std::int64_t i = k_Ganzwerte[Zahl(std::size(k_Ganzwerte))];
             switch (f.art) {
-            case Art::F64: Setze(b, o, g); break;
-            case Art::F32: Setze(b, o, static_cast<float>(g)); break;
-            case Art::I32: Setze(b, o, static_cast<std::int32_t>(i)); break;
-            case Art::I16:
-            case Art::U16: Setze(b, o, static_cast<std::uint16_t>(i)); break;
-            case Art::U8: Setze(b, o, static_cast<std::uint8_t>(i)); break;
+            case Feldart::F64: Setze(b, o, g); break;
+            case Feldart::F32: Setze(b, o, static_cast<float>(g)); break;
+            case Feldart::I32: Setze(b, o, static_cast<std::int32_t>(i)); break;
+            case Feldart::I16:
+            case Feldart::U16: Setze(b, o, static_cast<std::uint16_t>(i)); break;
+            case Feldart::U8: Setze(b, o, static_cast<std::uint8_t>(i)); break;
             }
-            const bool gleit = f.art == Art::F64 || f.art == Art::F32;
-            std::snprintf(text, sizeof text, "%s: Satz %zu, Byte %zu = %s", e.name.c_str(), satz + 1, f.versatz,
+            const bool gleit = f.art == Feldart::F64 || f.art == Feldart::F32;
+            std::snprintf(text, sizeof text, "%s: Satz %zu, Byte %zu = %s", e.name.c_str(), satz + 1, f.stelle,
                           gleit ? std::to_string(g).c_str() : std::to_string(i).c_str());
             return text;
         }
