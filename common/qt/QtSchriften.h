@@ -21,6 +21,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,11 +43,23 @@ struct SQtSchrift {
     int dpiY = 0;
     bool drucker = false;
     std::unique_ptr<QFontMetricsF> metrik;
-    // The text laid out in this font; looked up by its bytes (UTF-8).
+    // What the drawing asks of the metrics for every text, read once.
+    double aufstieg = 0;    // ascent
+    double abstieg = 0;     // descent
+    double zeilenhoehe = 0;  // height
+    double maxBreite = 0;   // widest character
+    // The text laid out in this font; looked up by its bytes (UTF-8). The
+    // text asked for last is found without a lookup: a drawing measures a
+    // text and then writes it.
     SQtText& Text(const std::string& text);
+    // Changes when the laid-out texts are dropped (a reference to one of
+    // them stays valid while it stays the same).
+    std::uint64_t Generation() const { return m_Generation; }
 
 private:
     std::unordered_map<std::string, SQtText> m_Texte;
+    std::unordered_map<std::string, SQtText>::pointer m_Letzter = nullptr;
+    std::uint64_t m_Generation = 0;
 };
 
 // The realised font for schrift at the scale (sx, sy) on the device (drucker:

@@ -222,6 +222,68 @@ TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
     }
 }
 
+TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)
+{
+    // Texts between lines of their own colour and of others, upright and
+    // turned, on a transparent and an opaque background, as the view paints
+    // them, against QPainter writing each text with a plain pen of its
+    // colour at its baseline.
+    struct STextfall {
+        SPunkt p;
+        const char* text;
+        Farbe farbe;
+        bool deckend;
+        int escapement;
+    };
+    const STextfall texte[] = {{{4, 6}, "K17  12 kN", Rgb(0, 0, 0), false, 0},
+                               {{30, 20}, "3.0/-2.0", Rgb(0, 0, 0), false, 0},
+                               {{12, 40}, "rot", Rgb(200, 0, 0), false, 0},
+                               {{60, 30}, "Zahl", Rgb(0, 0, 0), true, 0},
+                               {{90, 70}, "49.00", Rgb(0, 0, 0), false, 900}};
+    const SStift schwarz = SchwarzerStift(), rot{Linienstil::Durchgezogen, 0, Rgb(200, 0, 0)};
+    SSchrift schrift;
+    schrift.hoehe = -12;
+    schrift.name = "ARIAL";
+
+    QImage bild = Leinwand(140, 100), erwartet = Leinwand(140, 100);
+    CQtZeichenflaeche dc(bild, nullptr);
+    QPainter maler(&erwartet);
+    for (const STextfall& t : texte) {
+        // a run of lines of the pen before each text, of either colour
+        const SStift& stift = t.p.x % 2 == 0 ? schwarz : rot;
+        const SPunkt von{t.p.x - 3, t.p.y + 15}, bis{t.p.x + 25, t.p.y - 2};
+        dc.WaehleStift(stift);
+        dc.GeheZu(von.x, von.y);
+        dc.LinieZu(bis.x, bis.y);
+        maler.setPen(Qstift({stift.stil, 0, stift.farbe}));
+        maler.drawLine(von.x, von.y, bis.x, bis.y);
+
+        SSchrift s = schrift;
+        s.escapement = s.orientierung = t.escapement;
+        dc.WaehleSchrift(s);
+        dc.SetzeTextfarbe(t.farbe);
+        dc.SetzeHintergrundfarbe(Rgb(180, 200, 255));
+        dc.SetzeHintergrundmodus(t.deckend ? Hintergrundmodus::Deckend : Hintergrundmodus::Transparent);
+        dc.Textausgabe(t.p.x, t.p.y, t.text);
+
+        const std::shared_ptr<SQtSchrift> q = RealisiereSchrift(s, 1.0, 1.0, erwartet, false);
+        const QFontMetricsF m(q->font, &erwartet);
+        maler.save();
+        maler.setFont(q->font);
+        maler.setPen(Qfarbe(t.farbe));
+        maler.translate(t.p.x, t.p.y);
+        maler.rotate(-t.escapement / 10.0);
+        if (t.deckend)
+            maler.fillRect(QRectF(0, 0, m.horizontalAdvance(t.text), m.ascent() + m.descent()),
+                           Qfarbe(Rgb(180, 200, 255)));
+        maler.drawText(QPointF(0, m.ascent()), t.text);
+        maler.restore();
+    }
+    maler.end();
+    EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_TRUE(GleicheBytes(bild, erwartet));
+}
+
 // A small drawing on the surface: lines, a filled rectangle, a text.
 void Zeichne(CZeichenflaeche& dc, int versatz)
 {
