@@ -1,5 +1,7 @@
 #include "QtAnzeigeliste.h"
 
+#include "QtLinienmuster.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QLine>
@@ -86,6 +88,7 @@ public:
         return x0 >= 0 && y0 >= 0 && x1 < m_Breite && y1 < m_Hoehe;
     }
     std::uint32_t* Zeile(int y) const { return m_Bits + y * m_Zeile; }
+    SBildpixel Alle() const { return {m_Bits, m_Zeile, m_Breite, m_Hoehe}; }
     // Fills x0..x1-1 of the rows y0..y1-1.
     void Fuelle(int x0, int y0, int x1, int y1, std::uint32_t wert) const
     {
@@ -436,8 +439,13 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
         }
         switch (f.art) {
         case Art::Linien: {
-            stift.Setze(z.stift);
             const QLine* linien = m_Linien.data() + f.a;
+            if (pixel && EinPixelDurchgezogen(z.stift) &&
+                SetzeLinienlauf(pixel->Alle(), linien, f.b, qtanzeige::CPixel::Wert(z.stift.farbe))) {
+                ++bericht.laeufe;
+                break;
+            }
+            stift.Setze(z.stift);
             // The background shows only in the gaps of a broken line drawn
             // opaquely; transparent lines leave it as it is.
             if (z.hintergrundmodus == Hintergrundmodus::Deckend) {

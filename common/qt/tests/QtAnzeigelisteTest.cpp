@@ -222,6 +222,69 @@ TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
     }
 }
 
+TEST(QtAnzeigeliste, LinienlaeufeSoWieQPainterSieMalt)
+{
+    // Runs of one-pixel lines set from the engine's patterns against
+    // QPainter painting them: every extent up to 12 pixels each way after
+    // each direction the line before may have had, then long runs of lines
+    // joined end to end or scattered, short and long (beyond the patterns
+    // kept), in both background modes, some reaching or leaving the image
+    // (painted by QPainter), and lines of no length.
+    constexpr int w = 400, h = 300;
+    const QLine vorher[] = {QLine(), QLine(5, 5, 5, 9), QLine(5, 9, 5, 5), QLine(5, 5, 9, 5), QLine(9, 5, 5, 5)};
+    CQtAnzeigeliste kurz;
+    SQtZustand z;
+    z.hintergrundmodus = Hintergrundmodus::Transparent;
+    for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy)
+            for (const QLine& v : vorher) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                z.stift.farbe = Rgb(dx & 0xFF, dy & 0xFF, 7);
+                kurz.SetzeZustand(z, nullptr);
+                kurz.BeendeLinien();  // a run for each
+                // each run where the one before did not reach
+                const int x = 20 + (dx + 12) * 15, y = 20 + (dy + 12) * 10;
+                if (!v.isNull())
+                    kurz.Linie({v.x1() + x - 15, v.y1() + y}, {v.x2() + x - 15, v.y2() + y});
+                kurz.Linie({x, y}, {x + dx, y + dy});
+            }
+    QImage direkt = Leinwand(w, h), gemalt = Leinwand(w, h);
+    const auto bericht = Male(kurz, direkt);
+    MaleOhneAbkuerzung(kurz, gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.laeufe, (25 * 25 - 1) * 5);
+
+    std::uint32_t zufall = 4711;
+    auto Zahl = [&zufall](int n) {
+        zufall = zufall * 1664525u + 1013904223u;
+        return static_cast<int>((zufall >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (Hintergrundmodus modus : {Hintergrundmodus::Transparent, Hintergrundmodus::Deckend}) {
+        CQtAnzeigeliste lang;
+        for (int lauf = 0; lauf < 200; ++lauf) {
+            z.hintergrundmodus = modus;
+            z.stift.farbe = Rgb(Zahl(256), Zahl(256), Zahl(256));
+            lang.SetzeZustand(z, nullptr);
+            lang.BeendeLinien();
+            SPunkt a{Zahl(w + 20) - 10, Zahl(h + 20) - 10};
+            const int anzahl = 1 + Zahl(30);
+            for (int i = 0; i < anzahl; ++i) {
+                const int weite = Zahl(10) == 0 ? 200 : (Zahl(3) == 0 ? 30 : 4);
+                const SPunkt b{a.x + Zahl(2 * weite + 1) - weite, a.y + Zahl(2 * weite + 1) - weite};
+                lang.Linie(a, b);
+                a = Zahl(4) == 0 ? SPunkt{Zahl(w), Zahl(h)} : b;
+            }
+        }
+        QImage direkt2 = Leinwand(w, h), gemalt2 = Leinwand(w, h);
+        const auto b2 = Male(lang, direkt2);
+        MaleOhneAbkuerzung(lang, gemalt2);
+        EXPECT_TRUE(GleicheBytes(direkt2, gemalt2)) << static_cast<int>(modus);
+        EXPECT_GT(b2.laeufe, 20);
+        EXPECT_LT(b2.laeufe, 200);
+    }
+}
+
 TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)
 {
     // Texts between lines of their own colour and of others, upright and
