@@ -40,6 +40,15 @@ struct SMuster {
     std::uint32_t anzahl = 0;
 };
 
+// The patterns used last, found without the map: a slot for each key's
+// hash (a drawing uses a few hundred keys).
+constexpr std::size_t k_Schnellplaetze = 4096;
+constexpr std::uint64_t k_Leer = ~std::uint64_t{0};
+struct SSchnellplatz {
+    std::uint64_t schluessel = k_Leer;
+    SMuster muster;
+};
+
 class CMusterspeicher {
 public:
     bool Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
@@ -53,6 +62,7 @@ private:
 
     std::unordered_map<std::uint64_t, SMuster> m_Muster;
     std::vector<SVersatz> m_Versatz;
+    std::vector<SSchnellplatz> m_Schnell = std::vector<SSchnellplatz>(k_Schnellplaetze);
     // White but while a pattern is read.
     QImage m_Probe;
     // 0 not yet checked against the engine, 1 matching, -1 not.
@@ -107,14 +117,20 @@ const SMuster& CMusterspeicher::Muster(int dx, int dy, Richtung vorher)
     const std::uint64_t schluessel = (static_cast<std::uint64_t>(dx + 32768) << 24) |
                                      (static_cast<std::uint64_t>(dy + 32768) << 8) |
                                      static_cast<std::uint64_t>(vorher);
+    SSchnellplatz& platz = m_Schnell[(schluessel * 0x9E3779B97F4A7C15ull) >> 52];
+    if (platz.schluessel == schluessel)
+        return platz.muster;
     auto it = m_Muster.find(schluessel);
-    if (it != m_Muster.end())
-        return it->second;
-    if (m_Muster.size() >= k_MaxMuster) {
-        m_Muster.clear();
-        m_Versatz.clear();
+    if (it == m_Muster.end()) {
+        if (m_Muster.size() >= k_MaxMuster) {
+            m_Muster.clear();
+            m_Versatz.clear();
+            std::fill(m_Schnell.begin(), m_Schnell.end(), SSchnellplatz{});
+        }
+        it = m_Muster.emplace(schluessel, Lies(dx, dy, vorher)).first;
     }
-    return m_Muster.emplace(schluessel, Lies(dx, dy, vorher)).first->second;
+    platz = {schluessel, it->second};
+    return platz.muster;
 }
 
 SMuster CMusterspeicher::Lies(int dx, int dy, Richtung vorher)
