@@ -1,5 +1,6 @@
 #include "QtAnzeigeliste.h"
 
+#include "QtGlyphmuster.h"
 #include "QtLinienmuster.h"
 
 #include <QBrush>
@@ -487,8 +488,13 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
             if (schrift == nullptr)
                 break;
             SQtText& eintrag = Eintrag(f, *schrift);
-            const QRectF kasten(0, 0, eintrag.breite, schrift->aufstieg + schrift->abstieg);
             const bool deckend = z.hintergrundmodus == Hintergrundmodus::Deckend;
+            if (z.escapement == 0 && !deckend && pixel &&
+                SetzeText(pixel->Alle(), *schrift, eintrag, f.b, f.c, qtanzeige::CPixel::Wert(z.textfarbe))) {
+                ++bericht.texte;
+                break;
+            }
+            const QRectF kasten(0, 0, eintrag.breite, schrift->aufstieg + schrift->abstieg);
             if (gesetzt != schrift) {
                 maler.setFont(schrift->font);
                 gesetzt = schrift;

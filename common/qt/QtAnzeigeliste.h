@@ -93,12 +93,13 @@ public:
     // when the caller has it at hand.
     void Text(SPunkt p, const std::string& text, SQtText* eintrag = nullptr);
 
-    // What a painting did: rectangles and runs of lines set into the pixels
-    // directly, and figures left out because rectangles painted later cover
-    // them.
+    // What a painting did: rectangles, runs of lines and texts set into the
+    // pixels directly, and figures left out because rectangles painted later
+    // cover them.
     struct SBericht {
         int gesetzt = 0;
         int laeufe = 0;
+        int texte = 0;
         int ausgelassen = 0;
     };
     // Paints the drawing onto the painter (begun on a device, transform at

@@ -14,6 +14,7 @@
 // device pixels (negative: the character size, positive: the cell height);
 // a width other than 0 stretches the font to that average character width.
 
+#include "QtGlyphmuster.h"
 #include "Zeichenflaeche.h"
 
 #include <QFont>
@@ -25,17 +26,23 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 
-// A text laid out in one font: its advance width in device pixels, and the
-// static text prepared for painting it upright (on first use).
+// A text laid out in one font: its advance width in device pixels, the
+// static text prepared for painting it upright (on first use), and its
+// glyphs for setting it into an image (QtGlyphmuster.h; on first use).
 struct SQtText {
     double breite = 0;
     QString text;
     QStaticText statisch;
     bool vorbereitet = false;
+    std::vector<SQtGlyphe> glyphen;
+    std::int8_t setzbar = 0;  // 0 not yet known, 1 yes, -1 no
 };
+
+class CGlyphspeicher;
 
 struct SQtSchrift {
     QFont font;
@@ -55,6 +62,8 @@ struct SQtSchrift {
     // Changes when the laid-out texts are dropped (a reference to one of
     // them stays valid while it stays the same).
     std::uint64_t Generation() const { return m_Generation; }
+    // The glyphs' masks of this font (QtGlyphmuster.h; made on first use).
+    std::shared_ptr<CGlyphspeicher> glyphen;
 
 private:
     std::unordered_map<std::string, SQtText> m_Texte;

@@ -285,6 +285,55 @@ TEST(QtAnzeigeliste, LinienlaeufeSoWieQPainterSieMalt)
     }
 }
 
+TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
+{
+    // Texts set glyph by glyph against QPainter writing them, on pixels of
+    // many colours: sizes, bold and italic, colours, glyphs reaching into
+    // each other, umlauts and blanks, texts reaching out of the image. An
+    // underlined font, an opaque background and a turned text are painted
+    // by QPainter.
+    constexpr int w = 260, h = 160;
+    QImage direkt = Leinwand(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            direkt.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 11 + y * 29) & 255, (x * 2 + y * 5 + 40) & 255));
+    QImage gemalt = direkt.copy();
+    const char* const texte[] = {"K1234  15 kN", "3.0/-2.0", "Fl\xC3\xA4" "chenlast 4.00/-2.00 kN/m2", "WAVA fi",
+                                 "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "49.00", "  "};
+    const SPunkt stellen[] = {{3, 4}, {150, 60}, {-20, 100}, {230, 150}, {100, -6}};
+    const Farbe farben[] = {Rgb(0, 0, 0), Rgb(200, 30, 0), Rgb(20, 90, 255)};
+    CQtAnzeigeliste liste;
+    std::vector<std::shared_ptr<SQtSchrift>> schriften;
+    int gesetzt = 0, n = 0;
+    for (int hoehe : {-8, -11, -12, -16, -23})
+        for (int gewicht : {0, 700})
+            for (bool kursiv : {false, true})
+                for (bool unterstrichen : {false, true}) {
+                    if (unterstrichen && (gewicht != 0 || kursiv))
+                        continue;
+                    const SSchrift s{hoehe, 0, 0, 0, gewicht, kursiv, unterstrichen, false, "ARIAL"};
+                    schriften.push_back(RealisiereSchrift(s, 1.0, 1.0, direkt, false));
+                    for (const char* t : texte) {
+                        SQtZustand z;
+                        z.schrift = schriften.back().get();
+                        z.textfarbe = farben[n % 3];
+                        z.hintergrundfarbe = Rgb(250, 250, 200);
+                        z.hintergrundmodus = n % 11 == 5 ? Hintergrundmodus::Deckend : Hintergrundmodus::Transparent;
+                        z.escapement = n % 13 == 7 ? 900 : 0;
+                        liste.SetzeZustand(z, schriften.back());
+                        liste.Text(stellen[n % 5], t);
+                        if (!unterstrichen && z.hintergrundmodus == Hintergrundmodus::Transparent && z.escapement == 0)
+                            ++gesetzt;
+                        ++n;
+                    }
+                }
+    const auto bericht = Male(liste, direkt);
+    MaleOhneAbkuerzung(liste, gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.texte, gesetzt);
+    EXPECT_LT(gesetzt, n);
+}
+
 TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)
 {
     // Texts between lines of their own colour and of others, upright and
