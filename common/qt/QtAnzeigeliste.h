@@ -19,11 +19,13 @@
 // within the image, outlined by a solid one-pixel pen or not at all, is set
 // into the pixels as the raster engine paints it: the fill covers the
 // rectangle without its right and bottom edge, the pen then draws all four
-// edges. Everything else is painted by QPainter. A figure whose pixels such
-// rectangles painted later cover wholly (a box around what it may paint:
-// its points, its pen's width, a text's widest characters with room for
-// glyphs reaching out) is left out, a run of lines only as a whole (leaving
-// out some of its lines could change the pixels of the others).
+// edges. So are runs of lines of a solid one-pixel pen within the image
+// (QtLinienmuster.h) and upright texts on a transparent background
+// (QtGlyphmuster.h). Everything else is painted by QPainter. A figure whose
+// pixels such rectangles painted later cover wholly (a box around what it
+// may paint: its points, its pen's width, a text's widest characters with
+// room for glyphs reaching out) is left out, a run of lines only as a whole
+// (leaving out some of its lines could change the pixels of the others).
 
 #include "QtSchriften.h"
 #include "Zeichenflaeche.h"
