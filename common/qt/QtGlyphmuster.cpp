@@ -168,6 +168,10 @@ bool CGlyphspeicher::Pruefe()
 
 bool CGlyphspeicher::Bereite(SQtText& text)
 {
+    // left to right scripts only (Hebrew and beyond may be reordered)
+    for (const QChar z : text.text)
+        if (z.unicode() >= 0x0590)
+            return false;
     QTextLayout layout(text.text, m_Font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);

@@ -324,6 +324,11 @@ TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
                         liste.Text(stellen[n % 5], t);
                         if (!unterstrichen && z.hintergrundmodus == Hintergrundmodus::Transparent && z.escapement == 0)
                             ++gesetzt;
+                        // a right-to-left text: painted by QPainter
+                        if (n % 17 == 3) {
+                            liste.Text(stellen[(n + 2) % 5], "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12");
+                            ++n;
+                        }
                         ++n;
                     }
                 }
