@@ -140,13 +140,13 @@ bool CGlyphspeicher::Pruefe()
     const char* const texte[] = {"K1234  15 kN", "3.0/-2.0", "Fl\xC3\xA4" "chenlast 12.50/-3.25 kN/m2",
                                  "WAVATo fi ff \xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "0123456789"};
     const int rand = 2 * m_Font.pixelSize() + 8;
-    int geprueft = 0;
+    int verglichen = 0;
     for (const char* t : texte) {
         SQtText text;
         text.text = QString::fromUtf8(t);
         if (!Bereite(text))
             continue;
-        ++geprueft;
+        ++verglichen;
         const int breite = 2 * rand + m_Font.pixelSize() * static_cast<int>(std::strlen(t));
         const QImage muster = Muster(breite, 2 * rand + m_Font.pixelSize());
         QImage gemalt = muster.copy(), gesetzt = muster.copy();
@@ -163,7 +163,7 @@ bool CGlyphspeicher::Pruefe()
         if (!Gleich(gemalt, gesetzt))
             return false;
     }
-    return geprueft > 0;
+    return verglichen > 0;
 }
 
 bool CGlyphspeicher::Bereite(SQtText& text)
