@@ -1,5 +1,8 @@
 #include "QtAnzeigeliste.h"
 
+#include "QtGlyphmuster.h"
+#include "QtLinienmuster.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QLine>
@@ -86,6 +89,7 @@ public:
         return x0 >= 0 && y0 >= 0 && x1 < m_Breite && y1 < m_Hoehe;
     }
     std::uint32_t* Zeile(int y) const { return m_Bits + y * m_Zeile; }
+    SBildpixel Alle() const { return {m_Bits, m_Zeile, m_Breite, m_Hoehe}; }
     // Fills x0..x1-1 of the rows y0..y1-1.
     void Fuelle(int x0, int y0, int x1, int y1, std::uint32_t wert) const
     {
@@ -236,7 +240,10 @@ void CQtAnzeigeliste::Leeren()
     m_Figuren.clear();
     m_Zustaende.clear();
     m_Punkte.clear();
+    m_Linien.clear();
+    m_LaufOffen = false;
     m_Texte.clear();
+    m_Textverweise.clear();
     m_Schriften.clear();
 }
 
@@ -256,17 +263,13 @@ void CQtAnzeigeliste::Neu(Art art, std::int32_t a, std::int32_t b, std::int32_t 
     if (m_Zustaende.empty())
         m_Zustaende.emplace_back();
     m_Figuren.push_back({art, static_cast<std::uint32_t>(m_Zustaende.size() - 1), a, b, c, d});
+    // any other figure ends the run
+    m_LaufOffen = art == Art::Linien;
 }
 
-void CQtAnzeigeliste::Linie(SPunkt von, SPunkt bis)
+void CQtAnzeigeliste::NeuerLauf()
 {
-    Neu(Art::Linie, von.x, von.y, bis.x, bis.y);
-}
-
-void CQtAnzeigeliste::BeendeLinien()
-{
-    if (!m_Figuren.empty() && m_Figuren.back().art == Art::Linie)
-        Neu(Art::Linienende, 0, 0, 0, 0);
+    Neu(Art::Linien, static_cast<std::int32_t>(m_Linien.size()), 0, 0, 0);
 }
 
 void CQtAnzeigeliste::Ellipse(const SRechteck& r)
@@ -280,16 +283,26 @@ void CQtAnzeigeliste::Polygon(const SPunkt* punkte, int anzahl)
     m_Punkte.insert(m_Punkte.end(), punkte, punkte + anzahl);
 }
 
-void CQtAnzeigeliste::Text(SPunkt p, const std::string& text)
+void CQtAnzeigeliste::Text(SPunkt p, const std::string& text, SQtText* eintrag)
 {
     Neu(Art::Text, static_cast<std::int32_t>(m_Texte.size()), p.x, p.y, 0);
     m_Texte.push_back(text);
+    const SQtSchrift* schrift = m_Zustaende.back().schrift;
+    m_Textverweise.push_back({schrift ? eintrag : nullptr, schrift ? schrift->Generation() : 0});
+}
+
+SQtText& CQtAnzeigeliste::Eintrag(const SFigur& text, SQtSchrift& schrift) const
+{
+    const STextverweis& v = m_Textverweise[static_cast<std::size_t>(text.a)];
+    if (v.eintrag != nullptr && v.generation == schrift.Generation())
+        return *v.eintrag;
+    return schrift.Text(m_Texte[static_cast<std::size_t>(text.a)]);
 }
 
 bool operator==(const CQtAnzeigeliste& a, const CQtAnzeigeliste& b)
 {
     return a.m_Figuren == b.m_Figuren && a.m_Zustaende == b.m_Zustaende && a.m_Punkte == b.m_Punkte &&
-           a.m_Texte == b.m_Texte;
+           a.m_Linien == b.m_Linien && a.m_Texte == b.m_Texte;
 }
 
 bool CQtAnzeigeliste::Deckt(std::size_t i, const qtanzeige::CPixel& pixel, QRect& r) const
@@ -305,7 +318,7 @@ bool CQtAnzeigeliste::Deckt(std::size_t i, const qtanzeige::CPixel& pixel, QRect
     return true;
 }
 
-QRect CQtAnzeigeliste::Bereich(std::size_t von, std::size_t bis) const
+QRect CQtAnzeigeliste::Bereich(std::size_t i) const
 {
     int x0 = std::numeric_limits<int>::max(), y0 = x0;
     int x1 = std::numeric_limits<int>::min(), y1 = x1;
@@ -315,36 +328,37 @@ QRect CQtAnzeigeliste::Bereich(std::size_t von, std::size_t bis) const
         x1 = std::max(x1, r);
         y1 = std::max(y1, u);
     };
-    for (std::size_t i = von; i <= bis; ++i) {
-        const SFigur& f = m_Figuren[i];
-        const SQtZustand& z = m_Zustaende[f.zustand];
-        const int rand = Stiftrand(z.stift);
-        switch (f.art) {
-        case Art::Linie:
-        case Art::Ellipse:
-            Nimm(std::min(f.a, f.c) - rand, std::min(f.b, f.d) - rand, std::max(f.a, f.c) + rand,
-                 std::max(f.b, f.d) + rand);
-            break;
-        case Art::Polygon: {
-            const SPunkt* p = m_Punkte.data() + f.a;
-            for (int k = 0; k < f.b; ++k)
-                Nimm(p[k].x - rand, p[k].y - rand, p[k].x + rand, p[k].y + rand);
-            break;
+    const SFigur& f = m_Figuren[i];
+    const SQtZustand& z = m_Zustaende[f.zustand];
+    const int rand = Stiftrand(z.stift);
+    switch (f.art) {
+    case Art::Linien:
+        for (std::int32_t k = f.a; k < f.a + f.b; ++k) {
+            const QLine& l = m_Linien[static_cast<std::size_t>(k)];
+            Nimm(std::min(l.x1(), l.x2()) - rand, std::min(l.y1(), l.y2()) - rand, std::max(l.x1(), l.x2()) + rand,
+                 std::max(l.y1(), l.y2()) + rand);
         }
-        case Art::Text: {
-            if (z.escapement != 0 || z.schrift == nullptr)
-                return {};
-            // at most the widest character for every byte, with room for
-            // glyphs reaching out of their box
-            const QFontMetricsF& m = *z.schrift->metrik;
-            const double breite = m.maxWidth() * static_cast<double>(m_Texte[static_cast<std::size_t>(f.a)].size());
-            const int r = z.schrift->font.pixelSize() + 2;
-            Nimm(f.b - r, f.c - r, f.b + static_cast<int>(breite) + r, f.c + static_cast<int>(m.height()) + r);
-            break;
-        }
-        case Art::Linienende:
-            break;
-        }
+        break;
+    case Art::Ellipse:
+        Nimm(std::min(f.a, f.c) - rand, std::min(f.b, f.d) - rand, std::max(f.a, f.c) + rand,
+             std::max(f.b, f.d) + rand);
+        break;
+    case Art::Polygon: {
+        const SPunkt* p = m_Punkte.data() + f.a;
+        for (int k = 0; k < f.b; ++k)
+            Nimm(p[k].x - rand, p[k].y - rand, p[k].x + rand, p[k].y + rand);
+        break;
+    }
+    case Art::Text: {
+        if (z.escapement != 0 || z.schrift == nullptr)
+            return {};
+        // at most the widest character for every byte, with room for glyphs
+        // reaching out of their box
+        const double breite = z.schrift->maxBreite * static_cast<double>(m_Texte[static_cast<std::size_t>(f.a)].size());
+        const int r = z.schrift->font.pixelSize() + 2;
+        Nimm(f.b - r, f.c - r, f.b + static_cast<int>(breite) + r, f.c + static_cast<int>(z.schrift->zeilenhoehe) + r);
+        break;
+    }
     }
     return x0 <= x1 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
 }
@@ -352,7 +366,7 @@ QRect CQtAnzeigeliste::Bereich(std::size_t von, std::size_t bis) const
 std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int breite, int hoehe) const
 {
     // Backwards: a figure whose pixels all lie where rectangles painted
-    // later fill is not painted; a run of lines only as a whole. What comes
+    // later fill is not painted (a run of lines only as a whole). What comes
     // after the last such rectangle is painted anyway.
     std::vector<char> sichtbar(m_Figuren.size(), 1);
     std::size_t letzte = m_Figuren.size();
@@ -362,19 +376,10 @@ std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int 
     if (letzte == 0)
         return sichtbar;
     CDeckung deckung(breite, hoehe);
-    for (std::size_t n = letzte; n > 0;) {
-        const std::size_t i = n - 1;
-        std::size_t von = i;
-        if (m_Figuren[i].art == Art::Linie)
-            while (von > 0 && m_Figuren[von - 1].art == Art::Linie)
-                --von;
-        n = von;
-        if (m_Figuren[i].art == Art::Linienende)
-            continue;
-        const QRect b = Bereich(von, i);
+    for (std::size_t i = letzte; i-- > 0;) {
+        const QRect b = Bereich(i);
         if (!b.isNull() && deckung.Bedeckt(b.left(), b.top(), b.right(), b.bottom())) {
-            std::fill(sichtbar.begin() + static_cast<std::ptrdiff_t>(von),
-                      sichtbar.begin() + static_cast<std::ptrdiff_t>(i) + 1, 0);
+            sichtbar[i] = 0;
             continue;
         }
         if (Deckt(i, pixel, r))
@@ -383,6 +388,38 @@ std::vector<char> CQtAnzeigeliste::Sichtbar(const qtanzeige::CPixel& pixel, int 
     return sichtbar;
 }
 
+namespace {
+
+// The pen the painter holds, set only when another one is asked for. Texts
+// take the colour of the pen and nothing else from it: a text is painted
+// with the solid one-pixel pen of its colour, so texts between the lines of
+// that colour change no pen.
+class CStiftwahl {
+public:
+    explicit CStiftwahl(QPainter& maler) : m_Maler(maler) {}
+    void Setze(const SQtStift& stift)
+    {
+        if (m_Gueltig && stift == m_Stift)
+            return;
+        m_Maler.setPen(Qstift(stift));
+        m_Stift = stift;
+        m_Gueltig = true;
+    }
+    void SetzeTextfarbe(Farbe farbe)
+    {
+        if (m_Gueltig && m_Stift.stil == Linienstil::Durchgezogen && m_Stift.farbe == farbe)
+            return;
+        Setze({Linienstil::Durchgezogen, 0, farbe});
+    }
+
+private:
+    QPainter& m_Maler;
+    SQtStift m_Stift;
+    bool m_Gueltig = false;
+};
+
+} // namespace
+
 CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
 {
     SBericht bericht;
@@ -390,47 +427,40 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
     const std::unique_ptr<qtanzeige::CPixel> pixel = bild ? std::make_unique<qtanzeige::CPixel>(*bild) : nullptr;
     const std::vector<char> sichtbar =
         pixel ? Sichtbar(*pixel, bild->width(), bild->height()) : std::vector<char>(m_Figuren.size(), 1);
-    QVector<QLine> linien;
     QVector<QPoint> punkte;
     const SQtSchrift* gesetzt = nullptr;
-    QPen textstift;
-    Farbe textfarbe = 0;
-    bool textstiftGueltig = false;
+    CStiftwahl stift(maler);
 
-    for (std::size_t i = 0; i < m_Figuren.size();) {
+    for (std::size_t i = 0; i < m_Figuren.size(); ++i) {
         const SFigur& f = m_Figuren[i];
         const SQtZustand& z = m_Zustaende[f.zustand];
         if (!sichtbar[i]) {
-            if (f.art != Art::Linienende)
-                ++bericht.ausgelassen;
-            ++i;
+            bericht.ausgelassen += f.art == Art::Linien ? f.b : 1;
             continue;
         }
         switch (f.art) {
-        case Art::Linie: {
-            // one run: every line up to the next other figure or end of run
-            linien.clear();
-            for (; i < m_Figuren.size() && m_Figuren[i].art == Art::Linie; ++i) {
-                const SFigur& l = m_Figuren[i];
-                linien.append(QLine(l.a, l.b, l.c, l.d));
+        case Art::Linien: {
+            const QLine* linien = m_Linien.data() + f.a;
+            if (pixel && EinPixelDurchgezogen(z.stift) &&
+                SetzeLinienlauf(pixel->Alle(), linien, f.b, qtanzeige::CPixel::Wert(z.stift.farbe))) {
+                ++bericht.laeufe;
+                break;
             }
-            maler.setPen(Qstift(z.stift));
+            stift.Setze(z.stift);
             // The background shows only in the gaps of a broken line drawn
             // opaquely; transparent lines leave it as it is.
             if (z.hintergrundmodus == Hintergrundmodus::Deckend) {
                 maler.setBackgroundMode(Qt::OpaqueMode);
                 maler.setBackground(QBrush(Qfarbe(z.hintergrundfarbe)));
-                maler.drawLines(linien);
+                maler.drawLines(linien, f.b);
                 maler.setBackgroundMode(Qt::TransparentMode);
             } else {
-                maler.drawLines(linien);
+                maler.drawLines(linien, f.b);
             }
-            continue;
-        }
-        case Art::Linienende:
             break;
+        }
         case Art::Ellipse: {
-            maler.setPen(Qstift(z.stift));
+            stift.Setze(z.stift);
             maler.setBrush(Qpinsel(z.pinsel));
             const QRect r = QRect(QPoint(f.a, f.b), QPoint(f.c, f.d)).normalized();
             maler.drawEllipse(QRect(r.topLeft(), QSize(r.width() - 1, r.height() - 1)));
@@ -444,7 +474,7 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
                 ++bericht.gesetzt;
                 break;
             }
-            maler.setPen(Qstift(z.stift));
+            stift.Setze(z.stift);
             maler.setBrush(Qpinsel(z.pinsel));
             punkte.resize(f.b);
             for (int k = 0; k < f.b; ++k)
@@ -457,20 +487,19 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
             auto* schrift = const_cast<SQtSchrift*>(z.schrift);
             if (schrift == nullptr)
                 break;
-            const QFontMetricsF& m = *schrift->metrik;
-            SQtText& eintrag = schrift->Text(m_Texte[static_cast<std::size_t>(f.a)]);
-            const QRectF kasten(0, 0, eintrag.breite, m.ascent() + m.descent());
+            SQtText& eintrag = Eintrag(f, *schrift);
             const bool deckend = z.hintergrundmodus == Hintergrundmodus::Deckend;
+            if (z.escapement == 0 && !deckend && pixel &&
+                SetzeText(pixel->Alle(), *schrift, eintrag, f.b, f.c, qtanzeige::CPixel::Wert(z.textfarbe))) {
+                ++bericht.texte;
+                break;
+            }
+            const QRectF kasten(0, 0, eintrag.breite, schrift->aufstieg + schrift->abstieg);
             if (gesetzt != schrift) {
                 maler.setFont(schrift->font);
                 gesetzt = schrift;
             }
-            if (!textstiftGueltig || textfarbe != z.textfarbe) {
-                textfarbe = z.textfarbe;
-                textstift = QPen(Qfarbe(textfarbe));
-                textstiftGueltig = true;
-            }
-            maler.setPen(textstift);
+            stift.SetzeTextfarbe(z.textfarbe);
             if (z.escapement == 0) {
                 if (deckend)
                     maler.fillRect(kasten.translated(f.b, f.c), Qfarbe(z.hintergrundfarbe));
@@ -489,12 +518,11 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
             maler.rotate(-z.escapement / 10.0);
             if (deckend)
                 maler.fillRect(kasten, Qfarbe(z.hintergrundfarbe));
-            maler.drawText(QPointF(0, m.ascent()), eintrag.text);
+            maler.drawText(QPointF(0, schrift->aufstieg), eintrag.text);
             maler.restore();
             break;
         }
         }
-        ++i;
     }
     return bericht;
 }

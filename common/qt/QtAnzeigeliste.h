@@ -19,16 +19,19 @@
 // within the image, outlined by a solid one-pixel pen or not at all, is set
 // into the pixels as the raster engine paints it: the fill covers the
 // rectangle without its right and bottom edge, the pen then draws all four
-// edges. Everything else is painted by QPainter. A figure whose pixels such
-// rectangles painted later cover wholly (a box around what it may paint:
-// its points, its pen's width, a text's widest characters with room for
-// glyphs reaching out) is left out, a run of lines only as a whole (leaving
-// out some of its lines could change the pixels of the others).
+// edges. So are runs of lines of a solid one-pixel pen within the image
+// (QtLinienmuster.h) and upright texts on a transparent background
+// (QtGlyphmuster.h). Everything else is painted by QPainter. A figure whose
+// pixels such rectangles painted later cover wholly (a box around what it
+// may paint: its points, its pen's width, a text's widest characters with
+// room for glyphs reaching out) is left out, a run of lines only as a whole
+// (leaving out some of its lines could change the pixels of the others).
 
 #include "QtSchriften.h"
 #include "Zeichenflaeche.h"
 
 #include <QColor>
+#include <QLine>
 #include <QPen>
 #include <QRect>
 
@@ -77,17 +80,28 @@ public:
     // of the following texts. A changed state ends the run of lines.
     void SetzeZustand(const SQtZustand& zustand, const std::shared_ptr<SQtSchrift>& schrift);
 
-    void Linie(SPunkt von, SPunkt bis);
+    void Linie(SPunkt von, SPunkt bis)
+    {
+        if (!m_LaufOffen)
+            NeuerLauf();
+        m_Linien.emplace_back(von.x, von.y, bis.x, bis.y);
+        ++m_Figuren.back().b;
+    }
     // The run of lines drawn last ends here.
-    void BeendeLinien();
+    void BeendeLinien() { m_LaufOffen = false; }
     void Ellipse(const SRechteck& r);
     void Polygon(const SPunkt* punkte, int anzahl);
-    void Text(SPunkt p, const std::string& text);
+    // eintrag: the text laid out in the font of the state (SQtSchrift::Text),
+    // when the caller has it at hand.
+    void Text(SPunkt p, const std::string& text, SQtText* eintrag = nullptr);
 
-    // What a painting did: rectangles set into the pixels directly, and
-    // figures left out because rectangles painted later cover them.
+    // What a painting did: rectangles, runs of lines and texts set into the
+    // pixels directly, and figures left out because rectangles painted later
+    // cover them.
     struct SBericht {
         int gesetzt = 0;
+        int laeufe = 0;
+        int texte = 0;
         int ausgelassen = 0;
     };
     // Paints the drawing onto the painter (begun on a device, transform at
@@ -97,22 +111,29 @@ public:
     friend bool operator==(const CQtAnzeigeliste& a, const CQtAnzeigeliste& b);
 
 private:
-    enum class Art : std::uint8_t { Linie, Linienende, Ellipse, Polygon, Text };
+    enum class Art : std::uint8_t { Linien, Ellipse, Polygon, Text };
     struct SFigur {
-        Art art = Art::Linie;
+        Art art = Art::Linien;
         std::uint32_t zustand = 0;
-        // Linie: x1, y1, x2, y2; Ellipse: left, top, right, bottom;
-        // Polygon: first point, count; Text: text, x, y.
+        // Linien (a run): first line, count; Ellipse: left, top, right,
+        // bottom; Polygon: first point, count; Text: text, x, y.
         std::int32_t a = 0, b = 0, c = 0, d = 0;
         friend bool operator==(const SFigur&, const SFigur&) = default;
     };
+    // A text's layout as the surface found it, valid while its font's
+    // generation stays.
+    struct STextverweis {
+        SQtText* eintrag = nullptr;
+        std::uint64_t generation = 0;
+    };
     void Neu(Art art, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+    void NeuerLauf();
+    SQtText& Eintrag(const SFigur& text, SQtSchrift& schrift) const;
     // Painting an image: whether figure i is a rectangle that fills its
     // pixels opaquely when painted, and which (r).
     bool Deckt(std::size_t i, const qtanzeige::CPixel& pixel, QRect& r) const;
-    // The pixels figures von..bis may paint (with their pens), empty when
-    // not known.
-    QRect Bereich(std::size_t von, std::size_t bis) const;
+    // The pixels figure i may paint (with its pen), empty when not known.
+    QRect Bereich(std::size_t i) const;
     // Which figures are painted: not those that rectangles painted later
     // cover wholly.
     std::vector<char> Sichtbar(const qtanzeige::CPixel& pixel, int breite, int hoehe) const;
@@ -120,7 +141,12 @@ private:
     std::vector<SFigur> m_Figuren;
     std::vector<SQtZustand> m_Zustaende;
     std::vector<SPunkt> m_Punkte;
+    // The lines of all runs, as they are handed to the painter.
+    std::vector<QLine> m_Linien;
+    // The last figure is a run that the next line joins.
+    bool m_LaufOffen = false;
     std::vector<std::string> m_Texte;
+    std::vector<STextverweis> m_Textverweise;
     // The fonts the texts use, held while the list lives.
     std::vector<std::shared_ptr<SQtSchrift>> m_Schriften;
 };

@@ -17,16 +17,21 @@ constexpr std::size_t k_MaxTexte = 32768;
 
 SQtText& SQtSchrift::Text(const std::string& text)
 {
+    if (m_Letzter != nullptr && m_Letzter->first == text)
+        return m_Letzter->second;
     auto it = m_Texte.find(text);
     if (it == m_Texte.end()) {
         // a capacity mesh labels each of its nodes and elements
-        if (m_Texte.size() >= k_MaxTexte)
+        if (m_Texte.size() >= k_MaxTexte) {
             m_Texte.clear();
+            ++m_Generation;
+        }
         SQtText t;
         t.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         t.breite = metrik->horizontalAdvance(t.text);
         it = m_Texte.emplace(text, std::move(t)).first;
     }
+    m_Letzter = &*it;
     return it->second;
 }
 
@@ -134,6 +139,10 @@ std::shared_ptr<SQtSchrift> RealisiereSchrift(const SSchrift& schrift, double sx
         realisiert->dpiY = dpiY;
         realisiert->drucker = drucker;
         realisiert->metrik = std::make_unique<QFontMetricsF>(font, &geraet);
+        realisiert->aufstieg = realisiert->metrik->ascent();
+        realisiert->abstieg = realisiert->metrik->descent();
+        realisiert->zeilenhoehe = realisiert->metrik->height();
+        realisiert->maxBreite = realisiert->metrik->maxWidth();
         if (schriften.size() >= k_MaxSchriften)
             schriften.pop_back();
         schriften.insert(schriften.begin(), realisiert);

@@ -111,7 +111,7 @@ SGroesse CQtZeichenflaeche::Textausdehnung(const std::string& text) const
     SQtSchrift& s = *Realisiere(Schrift());
     const double breite = s.Text(text).breite;
     return {CAbbildung::Runden(breite / std::fabs(Abbildung().SkalaX())),
-            CAbbildung::Runden((s.metrik->ascent() + s.metrik->descent()) / std::fabs(Abbildung().SkalaY()))};
+            CAbbildung::Runden((s.aufstieg + s.abstieg) / std::fabs(Abbildung().SkalaY()))};
 }
 
 void CQtZeichenflaeche::Abschliessen()
@@ -219,5 +219,5 @@ void CQtZeichenflaeche::GibTextAus(SPunkt, SPunkt g, const std::string& text)
     z.escapement = Schrift().escapement;
     z.schrift = schrift.get();
     Zustand(z, schrift);
-    m_Liste.Text(g, text);
+    m_Liste.Text(g, text, &schrift->Text(text));
 }

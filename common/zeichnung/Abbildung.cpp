@@ -102,6 +102,12 @@ double CAbbildung::SkalaY() const
     return static_cast<double>(v.cy) / f.cy;
 }
 
+SPunkt CAbbildung::ZuGeraetGeteilt(SPunkt l) const
+{
+    return abbildung_detail::Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
+                                        m_Modus == Abbildungsmodus::Text);
+}
+
 SPunkt CAbbildung::ZuLogisch(SPunkt g) const
 {
     return abbildung_detail::Uebertrage(g, m_ViewportUrsprung, m_Viewport, m_FensterUrsprung, m_Fenster,

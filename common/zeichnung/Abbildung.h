@@ -96,6 +96,8 @@ public:
 private:
     void KorrigiereIsotrop();
     void Vorberechne();
+    // ZuGeraet through the division of the extents.
+    SPunkt ZuGeraetGeteilt(SPunkt logisch) const;
 
     Abbildungsmodus m_Modus = Abbildungsmodus::Text;
     SGroesse m_Fenster{1, 1};
@@ -149,23 +151,23 @@ inline bool SchnellZuGeraet(int p, int ursprung, double faktor, double versatz, 
 {
     constexpr double k_Grenze = 67108864.0;  // 2^26
     const double q = (static_cast<double>(p) - ursprung) * faktor + versatz;
-    if (!(q > -k_Grenze && q < k_Grenze))
-        return false;
-    // floor, exact within the bound
-    int ganz = static_cast<int>(q);
-    if (q < ganz)
-        --ganz;
+    // floor, exact within the bound (checked below, with the rest: NaN and
+    // far values fail both tests)
+    const double b = std::fabs(q) < k_Grenze ? q : 0.0;
+    int ganz = static_cast<int>(b);
+    ganz -= b < ganz ? 1 : 0;
     const double rest = q - ganz;
-    if (rest < 1e-5 || rest > 1.0 - 1e-5)
-        return false;
     geraet = ganz;
-    return true;
+    return std::fabs(q) < k_Grenze && std::fabs(rest - 0.5) < 0.5 - 1e-5;
 }
 
 } // namespace abbildung_detail
 
 inline int CAbbildung::Abschneiden(double wert)
 {
+    // within int32 the cast truncates by itself
+    if (wert > -2147483648.0 && wert < 2147483648.0)
+        return static_cast<int>(wert);
     return abbildung_detail::Halte(std::trunc(wert));
 }
 
@@ -183,9 +185,9 @@ inline int CAbbildung::Runden(double wert)
 inline SPunkt CAbbildung::ZuGeraet(SPunkt l) const
 {
     SPunkt g;
-    if (m_Schnell && abbildung_detail::SchnellZuGeraet(l.x, m_FensterUrsprung.x, m_FaktorX, m_VersatzX, g.x) &&
-        abbildung_detail::SchnellZuGeraet(l.y, m_FensterUrsprung.y, m_FaktorY, m_VersatzY, g.y))
+    const bool x = abbildung_detail::SchnellZuGeraet(l.x, m_FensterUrsprung.x, m_FaktorX, m_VersatzX, g.x);
+    const bool y = abbildung_detail::SchnellZuGeraet(l.y, m_FensterUrsprung.y, m_FaktorY, m_VersatzY, g.y);
+    if (m_Schnell & x & y)
         return g;
-    return abbildung_detail::Uebertrage(l, m_FensterUrsprung, m_Fenster, m_ViewportUrsprung, m_Viewport,
-                                        m_Modus == Abbildungsmodus::Text);
+    return ZuGeraetGeteilt(l);
 }

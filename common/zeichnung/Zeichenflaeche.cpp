@@ -118,13 +118,6 @@ Fuellmodus CZeichenflaeche::SetzeFuellmodus(Fuellmodus modus)
     return alt;
 }
 
-SPunkt CZeichenflaeche::GeheZu(int x, int y)
-{
-    const SPunkt alt = m_Position;
-    m_Position = {x, y};
-    return alt;
-}
-
 void CZeichenflaeche::LinieZu(int x, int y)
 {
     const SPunkt von = m_Position, bis{x, y};

@@ -162,7 +162,13 @@ public:
     Fuellmodus FuellmodusAktuell() const { return m_Fuellmodus; }
 
     // --- output, logical coordinates
-    SPunkt GeheZu(int x, int y);  // returns the former current position
+    // Returns the former current position.
+    SPunkt GeheZu(int x, int y)
+    {
+        const SPunkt alt = m_Position;
+        m_Position = {x, y};
+        return alt;
+    }
     void LinieZu(int x, int y);
     void Ellipse(int left, int top, int right, int bottom);
     // Points 0 .. anzahl-1; fewer than two points draw nothing.

@@ -222,6 +222,185 @@ TEST(QtAnzeigeliste, LinienInDenLaeufenDerFlaeche)
     }
 }
 
+TEST(QtAnzeigeliste, LinienlaeufeSoWieQPainterSieMalt)
+{
+    // Runs of one-pixel lines set from the engine's patterns against
+    // QPainter painting them: every extent up to 12 pixels each way after
+    // each direction the line before may have had, then long runs of lines
+    // joined end to end or scattered, short and long (beyond the patterns
+    // kept), in both background modes, some reaching or leaving the image
+    // (painted by QPainter), and lines of no length.
+    constexpr int w = 400, h = 300;
+    const QLine vorher[] = {QLine(), QLine(5, 5, 5, 9), QLine(5, 9, 5, 5), QLine(5, 5, 9, 5), QLine(9, 5, 5, 5)};
+    CQtAnzeigeliste kurz;
+    SQtZustand z;
+    z.hintergrundmodus = Hintergrundmodus::Transparent;
+    for (int dx = -12; dx <= 12; ++dx)
+        for (int dy = -12; dy <= 12; ++dy)
+            for (const QLine& v : vorher) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                z.stift.farbe = Rgb(dx & 0xFF, dy & 0xFF, 7);
+                kurz.SetzeZustand(z, nullptr);
+                kurz.BeendeLinien();  // a run for each
+                // each run where the one before did not reach
+                const int x = 20 + (dx + 12) * 15, y = 20 + (dy + 12) * 10;
+                if (!v.isNull())
+                    kurz.Linie({v.x1() + x - 15, v.y1() + y}, {v.x2() + x - 15, v.y2() + y});
+                kurz.Linie({x, y}, {x + dx, y + dy});
+            }
+    QImage direkt = Leinwand(w, h), gemalt = Leinwand(w, h);
+    const auto bericht = Male(kurz, direkt);
+    MaleOhneAbkuerzung(kurz, gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.laeufe, (25 * 25 - 1) * 5);
+
+    std::uint32_t zufall = 4711;
+    auto Zahl = [&zufall](int n) {
+        zufall = zufall * 1664525u + 1013904223u;
+        return static_cast<int>((zufall >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (Hintergrundmodus modus : {Hintergrundmodus::Transparent, Hintergrundmodus::Deckend}) {
+        CQtAnzeigeliste lang;
+        for (int lauf = 0; lauf < 200; ++lauf) {
+            z.hintergrundmodus = modus;
+            z.stift.farbe = Rgb(Zahl(256), Zahl(256), Zahl(256));
+            lang.SetzeZustand(z, nullptr);
+            lang.BeendeLinien();
+            SPunkt a{Zahl(w + 20) - 10, Zahl(h + 20) - 10};
+            const int anzahl = 1 + Zahl(30);
+            for (int i = 0; i < anzahl; ++i) {
+                const int weite = Zahl(10) == 0 ? 200 : (Zahl(3) == 0 ? 30 : 4);
+                const SPunkt b{a.x + Zahl(2 * weite + 1) - weite, a.y + Zahl(2 * weite + 1) - weite};
+                lang.Linie(a, b);
+                a = Zahl(4) == 0 ? SPunkt{Zahl(w), Zahl(h)} : b;
+            }
+        }
+        QImage direkt2 = Leinwand(w, h), gemalt2 = Leinwand(w, h);
+        const auto b2 = Male(lang, direkt2);
+        MaleOhneAbkuerzung(lang, gemalt2);
+        EXPECT_TRUE(GleicheBytes(direkt2, gemalt2)) << static_cast<int>(modus);
+        EXPECT_GT(b2.laeufe, 20);
+        EXPECT_LT(b2.laeufe, 200);
+    }
+}
+
+TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
+{
+    // Texts set glyph by glyph against QPainter writing them, on pixels of
+    // many colours: sizes, bold and italic, colours, glyphs reaching into
+    // each other, umlauts and blanks, texts reaching out of the image. An
+    // underlined font, an opaque background and a turned text are painted
+    // by QPainter.
+    constexpr int w = 260, h = 160;
+    QImage direkt = Leinwand(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            direkt.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 11 + y * 29) & 255, (x * 2 + y * 5 + 40) & 255));
+    QImage gemalt = direkt.copy();
+    const char* const texte[] = {"K1234  15 kN", "3.0/-2.0", "Fl\xC3\xA4" "chenlast 4.00/-2.00 kN/m2", "WAVA fi",
+                                 "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "49.00", "  "};
+    const SPunkt stellen[] = {{3, 4}, {150, 60}, {-20, 100}, {230, 150}, {100, -6}};
+    const Farbe farben[] = {Rgb(0, 0, 0), Rgb(200, 30, 0), Rgb(20, 90, 255)};
+    CQtAnzeigeliste liste;
+    std::vector<std::shared_ptr<SQtSchrift>> schriften;
+    int gesetzt = 0, n = 0;
+    for (int hoehe : {-8, -11, -12, -16, -23})
+        for (int gewicht : {0, 700})
+            for (bool kursiv : {false, true})
+                for (bool unterstrichen : {false, true}) {
+                    if (unterstrichen && (gewicht != 0 || kursiv))
+                        continue;
+                    const SSchrift s{hoehe, 0, 0, 0, gewicht, kursiv, unterstrichen, false, "ARIAL"};
+                    schriften.push_back(RealisiereSchrift(s, 1.0, 1.0, direkt, false));
+                    for (const char* t : texte) {
+                        SQtZustand z;
+                        z.schrift = schriften.back().get();
+                        z.textfarbe = farben[n % 3];
+                        z.hintergrundfarbe = Rgb(250, 250, 200);
+                        z.hintergrundmodus = n % 11 == 5 ? Hintergrundmodus::Deckend : Hintergrundmodus::Transparent;
+                        z.escapement = n % 13 == 7 ? 900 : 0;
+                        liste.SetzeZustand(z, schriften.back());
+                        liste.Text(stellen[n % 5], t);
+                        if (!unterstrichen && z.hintergrundmodus == Hintergrundmodus::Transparent && z.escapement == 0)
+                            ++gesetzt;
+                        // a right-to-left text: painted by QPainter
+                        if (n % 17 == 3) {
+                            liste.Text(stellen[(n + 2) % 5], "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12");
+                            ++n;
+                        }
+                        ++n;
+                    }
+                }
+    const auto bericht = Male(liste, direkt);
+    MaleOhneAbkuerzung(liste, gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.texte, gesetzt);
+    EXPECT_LT(gesetzt, n);
+}
+
+TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)
+{
+    // Texts between lines of their own colour and of others, upright and
+    // turned, on a transparent and an opaque background, as the view paints
+    // them, against QPainter writing each text with a plain pen of its
+    // colour at its baseline.
+    struct STextfall {
+        SPunkt p;
+        const char* text;
+        Farbe farbe;
+        bool deckend;
+        int escapement;
+    };
+    const STextfall texte[] = {{{4, 6}, "K17  12 kN", Rgb(0, 0, 0), false, 0},
+                               {{30, 20}, "3.0/-2.0", Rgb(0, 0, 0), false, 0},
+                               {{12, 40}, "rot", Rgb(200, 0, 0), false, 0},
+                               {{60, 30}, "Zahl", Rgb(0, 0, 0), true, 0},
+                               {{90, 70}, "49.00", Rgb(0, 0, 0), false, 900}};
+    const SStift schwarz = SchwarzerStift(), rot{Linienstil::Durchgezogen, 0, Rgb(200, 0, 0)};
+    SSchrift schrift;
+    schrift.hoehe = -12;
+    schrift.name = "ARIAL";
+
+    QImage bild = Leinwand(140, 100), erwartet = Leinwand(140, 100);
+    CQtZeichenflaeche dc(bild, nullptr);
+    QPainter maler(&erwartet);
+    for (const STextfall& t : texte) {
+        // a run of lines of the pen before each text, of either colour
+        const SStift& stift = t.p.x % 2 == 0 ? schwarz : rot;
+        const SPunkt von{t.p.x - 3, t.p.y + 15}, bis{t.p.x + 25, t.p.y - 2};
+        dc.WaehleStift(stift);
+        dc.GeheZu(von.x, von.y);
+        dc.LinieZu(bis.x, bis.y);
+        maler.setPen(Qstift({stift.stil, 0, stift.farbe}));
+        maler.drawLine(von.x, von.y, bis.x, bis.y);
+
+        SSchrift s = schrift;
+        s.escapement = s.orientierung = t.escapement;
+        dc.WaehleSchrift(s);
+        dc.SetzeTextfarbe(t.farbe);
+        dc.SetzeHintergrundfarbe(Rgb(180, 200, 255));
+        dc.SetzeHintergrundmodus(t.deckend ? Hintergrundmodus::Deckend : Hintergrundmodus::Transparent);
+        dc.Textausgabe(t.p.x, t.p.y, t.text);
+
+        const std::shared_ptr<SQtSchrift> q = RealisiereSchrift(s, 1.0, 1.0, erwartet, false);
+        const QFontMetricsF m(q->font, &erwartet);
+        maler.save();
+        maler.setFont(q->font);
+        maler.setPen(Qfarbe(t.farbe));
+        maler.translate(t.p.x, t.p.y);
+        maler.rotate(-t.escapement / 10.0);
+        if (t.deckend)
+            maler.fillRect(QRectF(0, 0, m.horizontalAdvance(t.text), m.ascent() + m.descent()),
+                           Qfarbe(Rgb(180, 200, 255)));
+        maler.drawText(QPointF(0, m.ascent()), t.text);
+        maler.restore();
+    }
+    maler.end();
+    EXPECT_TRUE(dc.MaleInBild(bild, Qt::white));
+    EXPECT_TRUE(GleicheBytes(bild, erwartet));
+}
+
 // A small drawing on the surface: lines, a filled rectangle, a text.
 void Zeichne(CZeichenflaeche& dc, int versatz)
 {

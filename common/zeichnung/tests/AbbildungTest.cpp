@@ -23,6 +23,11 @@ TEST(Abbildung, AbschneidenUndRunden)
         {2.5, 2, 3},
         {-2.5, -2, -2},  // halves upward
         {0.49999, 0, 0},
+        {2147483647.9, INT_MAX, INT_MAX},   // the ends of int32, within and beyond
+        {-2147483647.9, -2147483647, -2147483648},
+        {-2147483648.0, INT_MIN, INT_MIN},
+        {-2147483648.9, INT_MIN, INT_MIN},
+        {2147483648.0, INT_MAX, INT_MAX},
         {1e20, INT_MAX, INT_MAX},
         {-1e20, INT_MIN, INT_MIN},
         {std::numeric_limits<double>::quiet_NaN(), 0, 0},

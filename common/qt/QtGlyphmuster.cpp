@@ -1,0 +1,319 @@
+#include "QtGlyphmuster.h"
+
+#include "QtAnzeigeliste.h"
+#include "QtSchriften.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QStaticText>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Fonts up to this many pixels are set from masks.
+constexpr int k_MaxPixel = 128;
+// Masks kept at most for one font.
+constexpr std::size_t k_MaxMasken = 1 << 16;
+// The colour of the checks: every channel differs.
+constexpr std::uint32_t k_Probefarbe = 0xFF3080F0u;
+
+// x * a / 255 for each 8-bit channel of x, rounded as the raster engine
+// rounds it.
+inline std::uint32_t Mal(std::uint32_t x, std::uint32_t a)
+{
+    constexpr std::uint64_t k_Kanaele = 0x00FF00FF00FF00FFull;
+    std::uint64_t t = ((static_cast<std::uint64_t>(x) | (static_cast<std::uint64_t>(x) << 24)) & k_Kanaele) * a;
+    t = ((t + ((t >> 8) & k_Kanaele) + 0x0080008000800080ull) >> 8) & k_Kanaele;
+    return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
+}
+
+// A glyph's coverages, w x h from (ox, oy) of its whole pixel.
+struct SMaske {
+    std::int16_t ox = 0, oy = 0, w = 0, h = 0;
+    std::uint32_t anfang = 0;
+    bool setzbar = false;
+};
+
+// The colour times each coverage (the source part of the blend).
+struct SFarbe {
+    explicit SFarbe(std::uint32_t w) : wert(w)
+    {
+        for (std::uint32_t a = 0; a < 256; ++a)
+            mal[a] = Mal(w, a);
+    }
+    std::uint32_t wert;
+    std::uint32_t mal[256];
+};
+
+// A mask blended onto the pixels with its whole pixel at (x0, y0). Written
+// without a branch per pixel: a coverage of 0 leaves the pixel as it is (x *
+// 255 / 255 is x), one of 255 sets the colour (x * 0 / 255 is 0).
+void Blende(const SBildpixel& bild, const SMaske& m, const std::uint8_t* deckung, int x0, int y0, const SFarbe& farbe)
+{
+    const int gx = x0 + m.ox, gy = y0 + m.oy;
+    const int c0 = std::max(0, -gx), c1 = std::min<int>(m.w, bild.breite - gx);
+    const int r0 = std::max(0, -gy), r1 = std::min<int>(m.h, bild.hoehe - gy);
+    for (int r = r0; r < r1; ++r) {
+        std::uint32_t* zeile = bild.bits + (gy + r) * bild.zeile + gx;
+        const std::uint8_t* d = deckung + r * m.w;
+        for (int c = c0; c < c1; ++c)
+            zeile[c] = farbe.mal[d[c]] + Mal(zeile[c], 255 - d[c]);
+    }
+}
+
+SBildpixel Pixel(QImage& bild)
+{
+    return {reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(), bild.height()};
+}
+
+// An image of varied colours to check on.
+QImage Muster(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y) {
+        auto* zeile = reinterpret_cast<std::uint32_t*>(bild.scanLine(y));
+        for (int x = 0; x < breite; ++x)
+            zeile[x] = 0xFF000000u | static_cast<std::uint32_t>(((x * 37 + y * 11) & 255) << 16) |
+                       static_cast<std::uint32_t>(((x * 13 + y * 71) & 255) << 8) |
+                       static_cast<std::uint32_t>((x * 5 + y * 3 + 77) & 255);
+    }
+    return bild;
+}
+
+QPen Stift(std::uint32_t wert)
+{
+    return Qstift({Linienstil::Durchgezogen, 0, Rgb(static_cast<int>((wert >> 16) & 0xFF),
+                                                   static_cast<int>((wert >> 8) & 0xFF),
+                                                   static_cast<int>(wert & 0xFF))});
+}
+
+bool Gleich(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 4) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class CGlyphspeicher {
+public:
+    explicit CGlyphspeicher(const QFont& font) : m_Font(font) {}
+
+    bool Pruefe();
+    // Lays the text out and finds the masks of its glyphs.
+    bool Bereite(SQtText& text);
+    void Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SFarbe& farbe) const;
+
+    int geprueft = 0;
+
+private:
+    // The mask of the glyph at the fraction (fx, fy) of a pixel (64ths),
+    // read on first use; -1 when there are too many.
+    std::int64_t Maske(quint32 glyph, int fx, int fy);
+    SMaske Lies(quint32 glyph, int fx, int fy);
+
+    QFont m_Font;
+    QRawFont m_Roh;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_Index;
+    std::vector<SMaske> m_Masken;
+    std::vector<std::uint8_t> m_Deckung;
+    QImage m_Weiss;  // white but while a mask is read
+    QImage m_Muster;
+};
+
+bool CGlyphspeicher::Pruefe()
+{
+    if (m_Font.pixelSize() <= 0 || m_Font.pixelSize() > k_MaxPixel || m_Font.underline() || m_Font.strikeOut() ||
+        m_Font.overline())
+        return false;
+    // glyphs reaching into each other, blanks, digits, signs and umlauts
+    const char* const texte[] = {"K1234  15 kN", "3.0/-2.0", "Fl\xC3\xA4" "chenlast 12.50/-3.25 kN/m2",
+                                 "WAVATo fi ff \xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "0123456789"};
+    const int rand = 2 * m_Font.pixelSize() + 8;
+    int verglichen = 0;
+    for (const char* t : texte) {
+        SQtText text;
+        text.text = QString::fromUtf8(t);
+        if (!Bereite(text))
+            continue;
+        ++verglichen;
+        const int breite = 2 * rand + m_Font.pixelSize() * static_cast<int>(std::strlen(t));
+        const QImage muster = Muster(breite, 2 * rand + m_Font.pixelSize());
+        QImage gemalt = muster.copy(), gesetzt = muster.copy();
+        {
+            QStaticText statisch(text.text);
+            statisch.setTextFormat(Qt::PlainText);
+            statisch.prepare(QTransform(), m_Font);
+            QPainter maler(&gemalt);
+            maler.setFont(m_Font);
+            maler.setPen(Stift(k_Probefarbe));
+            maler.drawStaticText(QPointF(rand, rand), statisch);
+        }
+        Setze(Pixel(gesetzt), text, rand, rand, SFarbe(k_Probefarbe));
+        if (!Gleich(gemalt, gesetzt))
+            return false;
+    }
+    return verglichen > 0;
+}
+
+bool CGlyphspeicher::Bereite(SQtText& text)
+{
+    // left to right scripts only (Hebrew and beyond may be reordered)
+    for (const QChar z : text.text)
+        if (z.unicode() >= 0x0590)
+            return false;
+    QTextLayout layout(text.text, m_Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    if (!zeile.isValid())
+        return false;
+    zeile.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QList<QGlyphRun> laeufe = layout.glyphRuns();
+    // one font for all glyphs (no fallback fonts), the same for every text
+    if (laeufe.size() > 1)
+        return false;
+    text.glyphen.clear();
+    if (laeufe.empty())
+        return true;
+    const QGlyphRun& lauf = laeufe.front();
+    if (m_Roh.isValid() && !(lauf.rawFont() == m_Roh))
+        return false;
+    m_Roh = lauf.rawFont();
+    const QList<quint32> glyphen = lauf.glyphIndexes();
+    const QList<QPointF> positionen = lauf.positions();
+    if (glyphen.size() != positionen.size())
+        return false;
+    for (qsizetype i = 0; i < glyphen.size(); ++i) {
+        const std::int64_t x64 = std::llround(positionen[i].x() * 64), y64 = std::llround(positionen[i].y() * 64);
+        if (x64 != positionen[i].x() * 64 || y64 != positionen[i].y() * 64)
+            return false;  // not on the engine's grid of 64ths
+        const std::int64_t m = Maske(glyphen[i], static_cast<int>(x64 & 63), static_cast<int>(y64 & 63));
+        if (m < 0 || !m_Masken[static_cast<std::size_t>(m)].setzbar)
+            return false;
+        text.glyphen.push_back({static_cast<std::uint32_t>(m), static_cast<std::int32_t>(x64 >> 6),
+                                static_cast<std::int32_t>(y64 >> 6)});
+    }
+    return true;
+}
+
+void CGlyphspeicher::Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SFarbe& farbe) const
+{
+    for (const SQtGlyphe& g : text.glyphen) {
+        const SMaske& m = m_Masken[g.maske];
+        Blende(bild, m, m_Deckung.data() + m.anfang, x + g.x, y + g.y, farbe);
+    }
+}
+
+std::int64_t CGlyphspeicher::Maske(quint32 glyph, int fx, int fy)
+{
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(glyph) << 12) | static_cast<std::uint64_t>(fx << 6) |
+                                     static_cast<std::uint64_t>(fy);
+    const auto it = m_Index.find(schluessel);
+    if (it != m_Index.end())
+        return it->second;
+    if (m_Masken.size() >= k_MaxMasken)
+        return -1;
+    m_Masken.push_back(Lies(glyph, fx, fy));
+    const auto index = static_cast<std::uint32_t>(m_Masken.size() - 1);
+    m_Index.emplace(schluessel, index);
+    return index;
+}
+
+SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
+{
+    // the glyph alone in the middle of a white square, with room on every side
+    const int seite = 4 * m_Font.pixelSize() + 64, c = seite / 2;
+    if (m_Weiss.isNull()) {
+        m_Weiss = QImage(seite, seite, QImage::Format_RGB32);
+        m_Weiss.fill(Qt::white);
+        m_Muster = Muster(seite, seite);
+    }
+    QGlyphRun lauf;
+    lauf.setRawFont(m_Roh);
+    lauf.setGlyphIndexes({glyph});
+    lauf.setPositions({QPointF(fx / 64.0, fy / 64.0)});
+    const auto Male = [&](QImage& bild, std::uint32_t wert) {
+        QPainter maler(&bild);
+        maler.setPen(Stift(wert));
+        maler.drawGlyphRun(QPointF(c, c), lauf);
+    };
+    Male(m_Weiss, 0xFF000000u);
+
+    SMaske m;
+    m.anfang = static_cast<std::uint32_t>(m_Deckung.size());
+    int x0 = seite, y0 = seite, x1 = -1, y1 = -1;
+    bool grau = true;
+    for (int y = 0; y < seite; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(m_Weiss.constScanLine(y));
+        for (int x = 0; x < seite; ++x)
+            if (zeile[x] != 0xFFFFFFFFu) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+                grau = grau && qRed(zeile[x]) == qGreen(zeile[x]) && qRed(zeile[x]) == qBlue(zeile[x]);
+            }
+    }
+    if (x1 < 0) {
+        m.setzbar = true;  // a blank: nothing painted
+        return m;
+    }
+    // touching the square's edge: it may reach beyond
+    if (!grau || x0 == 0 || y0 == 0 || x1 == seite - 1 || y1 == seite - 1) {
+        m_Weiss.fill(Qt::white);
+        return m;
+    }
+    m.ox = static_cast<std::int16_t>(x0 - c);
+    m.oy = static_cast<std::int16_t>(y0 - c);
+    m.w = static_cast<std::int16_t>(x1 - x0 + 1);
+    m.h = static_cast<std::int16_t>(y1 - y0 + 1);
+    for (int y = y0; y <= y1; ++y) {
+        auto* zeile = reinterpret_cast<std::uint32_t*>(m_Weiss.scanLine(y));
+        for (int x = x0; x <= x1; ++x) {
+            m_Deckung.push_back(static_cast<std::uint8_t>(255 - qRed(zeile[x])));
+            zeile[x] = 0xFFFFFFFFu;
+        }
+    }
+
+    // the same glyph on colours, by the engine and from the mask
+    QImage gemalt = m_Muster.copy(), gesetzt = m_Muster.copy();
+    Male(gemalt, k_Probefarbe);
+    Blende(Pixel(gesetzt), m, m_Deckung.data() + m.anfang, c, c, SFarbe(k_Probefarbe));
+    m.setzbar = Gleich(gemalt, gesetzt);
+    return m;
+}
+
+bool SetzeText(const SBildpixel& bild, SQtSchrift& schrift, SQtText& text, int x, int y, std::uint32_t wert)
+{
+    if (!schrift.glyphen)
+        schrift.glyphen = std::make_shared<CGlyphspeicher>(schrift.font);
+    CGlyphspeicher& speicher = *schrift.glyphen;
+    if (speicher.geprueft == 0)
+        speicher.geprueft = speicher.Pruefe() ? 1 : -1;
+    if (speicher.geprueft < 0)
+        return false;
+    if (text.setzbar == 0)
+        text.setzbar = speicher.Bereite(text) ? 1 : -1;
+    if (text.setzbar < 0)
+        return false;
+    // the colour of the last text again (texts of one colour follow each other)
+    static SFarbe s_Farbe(0xFF000000u);
+    if (s_Farbe.wert != wert)
+        s_Farbe = SFarbe(wert);
+    speicher.Setze(bild, text, x, y, s_Farbe);
+    return true;
+}

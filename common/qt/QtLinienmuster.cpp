@@ -1,0 +1,224 @@
+#include "QtLinienmuster.h"
+
+#include "QtAnzeigeliste.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Lines up to this extent each way are set from patterns.
+constexpr int k_MaxAusdehnung = 127;
+// Patterns kept at most (then they are read anew).
+constexpr std::size_t k_MaxMuster = 1 << 16;
+
+// The direction of a line as the raster engine tells it apart: along its
+// longer axis (x when both are alike), with or against it.
+enum class Richtung : std::uint8_t { Keine, Runter, Hoch, Rechts, Links };
+
+Richtung RichtungVon(int dx, int dy)
+{
+    if (std::abs(dx) < std::abs(dy))
+        return dy > 0 ? Richtung::Runter : Richtung::Hoch;
+    return dx > 0 ? Richtung::Rechts : Richtung::Links;
+}
+
+struct SVersatz {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+// The pixels of one pattern in the store's offsets.
+struct SMuster {
+    std::uint32_t anfang = 0;
+    std::uint32_t anzahl = 0;
+};
+
+// The patterns used last, found without the map: a slot for each key's
+// hash (a drawing uses a few hundred keys).
+constexpr std::size_t k_Schnellplaetze = 4096;
+constexpr std::uint64_t k_Leer = ~std::uint64_t{0};
+struct SSchnellplatz {
+    std::uint64_t schluessel = k_Leer;
+    SMuster muster;
+};
+
+class CMusterspeicher {
+public:
+    bool Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
+
+private:
+    static bool Passt(const SBildpixel& bild, const QLine* linien, int anzahl);
+    void SetzeUngeprueft(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
+    const SMuster& Muster(int dx, int dy, Richtung vorher);
+    SMuster Lies(int dx, int dy, Richtung vorher);
+    bool Stimmt();
+
+    std::unordered_map<std::uint64_t, SMuster> m_Muster;
+    std::vector<SVersatz> m_Versatz;
+    std::vector<SSchnellplatz> m_Schnell = std::vector<SSchnellplatz>(k_Schnellplaetze);
+    // White but while a pattern is read.
+    QImage m_Probe;
+    // 0 not yet checked against the engine, 1 matching, -1 not.
+    int m_Geprueft = 0;
+};
+
+bool CMusterspeicher::Passt(const SBildpixel& bild, const QLine* linien, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        const QLine& l = linien[i];
+        const int dx = l.dx(), dy = l.dy();
+        if ((dx == 0 && dy == 0) || std::abs(dx) > k_MaxAusdehnung || std::abs(dy) > k_MaxAusdehnung)
+            return false;
+        // within the image: the engine clips nothing but pixels
+        if (std::min(l.x1(), l.x2()) < 0 || std::max(l.x1(), l.x2()) >= bild.breite ||
+            std::min(l.y1(), l.y2()) < 0 || std::max(l.y1(), l.y2()) >= bild.hoehe)
+            return false;
+    }
+    return true;
+}
+
+bool CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+{
+    if (m_Geprueft == 0)
+        m_Geprueft = Stimmt() ? 1 : -1;
+    if (m_Geprueft < 0 || !Passt(bild, linien, anzahl))
+        return false;
+    SetzeUngeprueft(bild, linien, anzahl, wert);
+    return true;
+}
+
+void CMusterspeicher::SetzeUngeprueft(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+{
+    Richtung vorher = Richtung::Keine;
+    for (int i = 0; i < anzahl; ++i) {
+        const QLine& l = linien[i];
+        const int dx = l.dx(), dy = l.dy();
+        const SMuster& m = Muster(dx, dy, vorher);
+        const SVersatz* v = m_Versatz.data() + m.anfang;
+        for (std::uint32_t k = 0; k < m.anzahl; ++k) {
+            const int x = l.x1() + v[k].x, y = l.y1() + v[k].y;
+            if (static_cast<unsigned>(x) < static_cast<unsigned>(bild.breite) &&
+                static_cast<unsigned>(y) < static_cast<unsigned>(bild.hoehe))
+                bild.bits[y * bild.zeile + x] = wert;
+        }
+        vorher = RichtungVon(dx, dy);
+    }
+}
+
+const SMuster& CMusterspeicher::Muster(int dx, int dy, Richtung vorher)
+{
+    const std::uint64_t schluessel = (static_cast<std::uint64_t>(dx + 32768) << 24) |
+                                     (static_cast<std::uint64_t>(dy + 32768) << 8) |
+                                     static_cast<std::uint64_t>(vorher);
+    SSchnellplatz& platz = m_Schnell[(schluessel * 0x9E3779B97F4A7C15ull) >> 52];
+    if (platz.schluessel == schluessel)
+        return platz.muster;
+    auto it = m_Muster.find(schluessel);
+    if (it == m_Muster.end()) {
+        if (m_Muster.size() >= k_MaxMuster) {
+            m_Muster.clear();
+            m_Versatz.clear();
+            std::fill(m_Schnell.begin(), m_Schnell.end(), SSchnellplatz{});
+        }
+        it = m_Muster.emplace(schluessel, Lies(dx, dy, vorher)).first;
+    }
+    platz = {schluessel, it->second};
+    return platz.muster;
+}
+
+SMuster CMusterspeicher::Lies(int dx, int dy, Richtung vorher)
+{
+    // The line from the middle of the scratch image, after a short line of
+    // the direction before it in its corner (far enough not to touch it).
+    constexpr int c = k_MaxAusdehnung + 16, seite = 2 * c;
+    if (m_Probe.isNull()) {
+        m_Probe = QImage(seite, seite, QImage::Format_RGB32);
+        m_Probe.fill(Qt::white);
+    }
+    QLine lauf[2];
+    int n = 0;
+    switch (vorher) {
+    case Richtung::Runter: lauf[n++] = QLine(2, 2, 2, 6); break;
+    case Richtung::Hoch: lauf[n++] = QLine(2, 6, 2, 2); break;
+    case Richtung::Rechts: lauf[n++] = QLine(2, 2, 6, 2); break;
+    case Richtung::Links: lauf[n++] = QLine(6, 2, 2, 2); break;
+    case Richtung::Keine: break;
+    }
+    lauf[n++] = QLine(c, c, c + dx, c + dy);
+    {
+        QPainter maler(&m_Probe);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+        maler.setPen(Qstift({Linienstil::Durchgezogen, 0, Rgb(0, 0, 0)}));
+        maler.drawLines(lauf, n);
+    }
+    SMuster m{static_cast<std::uint32_t>(m_Versatz.size()), 0};
+    const std::uint32_t weiss = 0xFFFFFFFFu;
+    for (int y = c + std::min(0, dy) - 2; y <= c + std::max(0, dy) + 2; ++y) {
+        auto* zeile = reinterpret_cast<std::uint32_t*>(m_Probe.scanLine(y));
+        for (int x = c + std::min(0, dx) - 2; x <= c + std::max(0, dx) + 2; ++x)
+            if (zeile[x] != weiss) {
+                m_Versatz.push_back({static_cast<std::int16_t>(x - c), static_cast<std::int16_t>(y - c)});
+                zeile[x] = weiss;
+            }
+    }
+    for (int y = 0; y < 9; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(m_Probe.scanLine(y)), 9, weiss);
+    m.anzahl = static_cast<std::uint32_t>(m_Versatz.size()) - m.anfang;
+    return m;
+}
+
+bool CMusterspeicher::Stimmt()
+{
+    // Runs of short and longer lines in all directions, joined end to end
+    // (turning back and going on) or scattered, some reaching the image's
+    // edges, painted by the engine and from the patterns.
+    constexpr int w = 120, h = 90;
+    QImage gemalt(w, h, QImage::Format_RGB32), gesetzt(w, h, QImage::Format_RGB32);
+    gemalt.fill(Qt::white);
+    gesetzt.fill(Qt::white);
+    std::uint32_t zufall = 12345;
+    auto Zahl = [&zufall](int n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return static_cast<int>((zufall >> 16) % static_cast<std::uint32_t>(n));
+    };
+    const SBildpixel pixel{reinterpret_cast<std::uint32_t*>(gesetzt.bits()), gesetzt.bytesPerLine() / 4, w, h};
+    QPainter p(&gemalt);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qstift({Linienstil::Durchgezogen, 0, Rgb(0, 0, 0)}));
+    for (int lauf = 0; lauf < 60; ++lauf) {
+        std::vector<QLine> linien;
+        QPoint a(Zahl(w), Zahl(h));
+        const int anzahl = 1 + Zahl(8);
+        for (int i = 0; i < anzahl; ++i) {
+            const int weite = Zahl(4) == 0 ? 40 : 6;
+            QPoint b;
+            do
+                b = QPoint(a.x() + Zahl(2 * weite + 1) - weite, a.y() + Zahl(2 * weite + 1) - weite);
+            while (b == a || b.x() < 0 || b.x() >= w || b.y() < 0 || b.y() >= h);
+            linien.emplace_back(a, b);
+            a = Zahl(3) == 0 ? QPoint(Zahl(w), Zahl(h)) : b;
+        }
+        p.drawLines(linien.data(), static_cast<int>(linien.size()));
+        SetzeUngeprueft(pixel, linien.data(), static_cast<int>(linien.size()), 0xFF000000u);
+    }
+    p.end();
+    for (int y = 0; y < h; ++y)
+        if (std::memcmp(gemalt.constScanLine(y), gesetzt.constScanLine(y), static_cast<std::size_t>(w) * 4) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+{
+    static CMusterspeicher s_Speicher;
+    return s_Speicher.Setze(bild, linien, anzahl, wert);
+}
