@@ -1,12 +1,11 @@
 // main() of the window tests: the widgets need one QApplication for the whole
-// run, with the font and Qt's German texts of the programs; the tests
-// themselves create and drive the widgets with QTest.
+// run, with the number format, the font and the German locale and texts of
+// the programs; the tests themselves create and drive the widgets with QTest.
 
 #include "Hauptfenster.h"
 #include "QtPlattform.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     SetzeZahlenformatC();
     SetzeAnwendungsschrift();
-    LadeQtUebersetzungen(QLocale(QLocale::German, QLocale::Germany));
+    SetzeDeutscheSprache();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
