@@ -6,6 +6,8 @@
 #include "QtPlattform.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt's own settings (the file chooser keeps its columns, folders and
+    // view there) in a folder of the run, not in the user's configuration
+    QTemporaryDir einstellungen;
+    if (einstellungen.isValid())
+        for (QSettings::Format art : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(art, QSettings::UserScope, einstellungen.path());
     SetzeZahlenformatC();
     SetzeAnwendungsschrift();
     SetzeDeutscheSprache();

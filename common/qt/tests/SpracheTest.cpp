@@ -99,8 +99,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        // the choosers keep their state in Qt's settings: here, not in the
-        // user's configuration
+        // the choosers keep their columns in Qt's settings: each case starts
+        // from Qt's own
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath("einstellungen"));
         daten = tmp.filePath("daten").toStdString() + "/";
         std::filesystem::create_directories(daten);
