@@ -19,6 +19,6 @@
 
 class QFileDialog;
 
-// Call right after creating the dialog and choosing its file mode, before
-// its start folder and selection are set.
+// Call right after creating the dialog and choosing its file mode, before a
+// file or folder is selected in it (its list is replaced here).
 void RichteDateiwahlEin(QFileDialog& dialog);
