@@ -33,6 +33,10 @@ constexpr int k_Datumsspalte = 3;
 // own "resize to contents" looks at).
 constexpr int k_GemesseneZeilen = 1000;
 
+// A date in the file list: day, the month's German abbreviation, year and
+// time, as "17. Dez. 2024 08:05".
+const QString k_Datumsformat = QStringLiteral("d. MMM yyyy HH:mm");
+
 // The file list with its dates in the default locale.
 class CDateiliste final : public QIdentityProxyModel {
 public:
@@ -42,7 +46,7 @@ public:
     {
         if (rolle == Qt::DisplayRole && index.column() == k_Datumsspalte)
             if (const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel()))
-                return QLocale().toString(dateien->lastModified(mapToSource(index)), QLocale::ShortFormat);
+                return QLocale().toString(dateien->lastModified(mapToSource(index)), k_Datumsformat);
         return QIdentityProxyModel::data(index, rolle);
     }
 };
@@ -55,7 +59,7 @@ int Zellbreite(const QTreeView& liste, const QString& text)
     return liste.fontMetrics().horizontalAdvance(text) + rand;
 }
 
-// The widest date the default locale writes in the short format: every
+// The widest date the default locale writes in the list's format: every
 // month, every weekday, morning and afternoon, each digit the widest one.
 QString BreitesterDatumstext(const QFontMetrics& fm)
 {
@@ -68,7 +72,7 @@ QString BreitesterDatumstext(const QFontMetrics& fm)
     for (int monat = 1; monat <= 12; ++monat)
         for (int tag = 1; tag <= 7; ++tag)
             for (int stunde : {0, 12}) {
-                QString text = sprache.toString(QDateTime(QDate(2000, monat, tag), QTime(stunde, 0)), QLocale::ShortFormat);
+                QString text = sprache.toString(QDateTime(QDate(2000, monat, tag), QTime(stunde, 0)), k_Datumsformat);
                 for (QChar& z : text)
                     if (z.isDigit())
                         z = breit;

@@ -145,9 +145,9 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
     const std::string p1 = daten + "ZOZEVAVP1";
     std::filesystem::create_directories(p1);
     std::filesystem::create_directories(daten + "ZOZEVAVWANDSCHEIBE_ACHSE_B_BIS_F_OBERGESCHOSS");
-    // 17 December 2024, 8:05: "17.12.24 08:05" in the German short format
-    // (day.month.two-digit year, 24-hour time); in the C locale "17 Dec 2024
-    // 08:05:00", in American English "12/17/24 8:05 AM"
+    // 17 December 2024, 8:05: "17. Dez. 2024 08:05" with the German
+    // abbreviation of the month and the 24-hour time; in the C locale "17 Dec
+    // 2024 08:05:00", in American English "12/17/24 8:05 AM"
     ASSERT_TRUE(SetzeZeit(p1, 2024, 12, 17, 8, 5));
 
     SBefund befund;
@@ -156,7 +156,7 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
     EXPECT_EQ(wahl.DoModal(), 2);
     ASSERT_EQ(skript.Anzahl(), 1);
 
-    EXPECT_EQ(befund.datum.toStdString(), "17.12.24 08:05");
+    EXPECT_EQ(befund.datum.toStdString(), "17. Dez. 2024 08:05");
     EXPECT_FALSE(befund.datum.contains(QStringLiteral("Dec")));
     EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
     EXPECT_TRUE(befund.schirm.contains(befund.fenster))
@@ -170,7 +170,7 @@ TEST_F(DeutscheDialoge, DateiwahlMitDeutschemDatumUndGanzenSpalten)
 {
     const std::string datei = daten + "ACADGEO.WAND1";
     std::ofstream(datei) << "G\n";
-    // 3 March 2021, 14:30: "03.03.21 14:30"
+    // 3 March 2021, 14:30: "3. März 2021 14:30"
     ASSERT_TRUE(SetzeZeit(datei, 2021, 3, 3, 14, 30));
 
     SBefund befund;
@@ -182,7 +182,7 @@ TEST_F(DeutscheDialoge, DateiwahlMitDeutschemDatumUndGanzenSpalten)
     EXPECT_EQ(ZeigeModal(dialog), QDialog::Rejected);
     ASSERT_EQ(skript.Anzahl(), 1);
 
-    EXPECT_EQ(befund.datum.toStdString(), "03.03.21 14:30");
+    EXPECT_EQ(befund.datum.toStdString(), "3. März 2021 14:30");
     EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
     EXPECT_TRUE(befund.schirm.contains(befund.fenster));
 }
