@@ -1,5 +1,6 @@
 #include "FolderBrowser.h"
 
+#include "Dateiwahl.h"
 #include "Dialoghaken.h"
 #include "Zustandsdateien.h"
 
@@ -58,6 +59,7 @@ int CFolderBrowser::DoModal()
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, (m_Flags & 1) != 0);
+    RichteDateiwahlEin(dialog);
     m_Dialog = &dialog;
     m_Status = new QLabel(&dialog);
     m_Status->setObjectName(QStringLiteral("status"));

@@ -20,8 +20,15 @@ void RichteFensterprogrammEin(const char* name, const std::string& titel)
     QApplication::setApplicationName(QString::fromUtf8(name));
     SetzeAnwendungstitel(titel);
     SetzeAnwendungsschrift();
+    SetzeDeutscheSprache();
+}
+
+void SetzeDeutscheSprache()
+{
     // The suite speaks German whatever the user's locale.
-    LadeQtUebersetzungen(QLocale(QLocale::German, QLocale::Germany));
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(deutsch);
+    LadeQtUebersetzungen(deutsch);
 }
 
 void SetzeAnwendungsschrift()

@@ -1,7 +1,7 @@
 #pragma once
 // What the window programs share at their start and with their main window:
 // main() up to the program's own start (number format, names, the one font of
-// all windows, Qt's own texts in German), the main window created after the
+// all windows, German for what Qt shows), the main window created after the
 // start before any window unless that start ends the program, shown
 // maximised with the event loop run and its keys kept off the menu bar, and
 // the hints of its commands.
@@ -18,8 +18,18 @@ class QWidget;
 
 // What every window program does right after creating its application
 // object: the C number format, the application name and the caption titel of
-// the message boxes, the application font and Qt's German texts.
+// the message boxes, the application font and German for what Qt shows.
 void RichteFensterprogrammEin(const char* name, const std::string& titel);
+
+// German for what Qt shows whatever the user's locale: the default locale
+// German (Germany), which Qt's own dialogs take for dates, the names of
+// months and days and the types of files, and Qt's own texts in German
+// (LadeQtUebersetzungen). Numbers are not touched: the programs read and
+// write every number with a decimal point through the C number format
+// (SetzeZahlenformatC) and never through a locale of Qt; no field of theirs
+// formats or parses a number by locale (no validator, spin box or number
+// held as a Qt variant).
+void SetzeDeutscheSprache();
 
 // The one font of every window of the suite, set once as the application's
 // font: the dialogs' "MS Sans Serif" 8 pt, on Linux Liberation Sans. Menus,

@@ -4,6 +4,7 @@
 
 #include "Zeichenansicht.h"
 
+#include "Dateiwahl.h"
 #include "Dialoghaken.h"
 #include "Editorzustand.h"
 #include "Geometrietabellen.h"
@@ -133,6 +134,7 @@ void CZeichenansicht::Verzeichnisdialog()
     QFileDialog dialog(window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    RichteDateiwahlEin(dialog);
     dialog.setNameFilter(QStringLiteral("ZOZEVAV* (ZOZEVAV*)"));
     dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(geo::Datenpfad)));
     ZeigeModal(dialog);

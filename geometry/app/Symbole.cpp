@@ -1,10 +1,10 @@
 #include "Symbole.h"
 
 #include "Editorzustand.h"
+#include "Symbolmaler.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <array>
 
@@ -12,26 +12,22 @@ namespace geofenster {
 
 namespace {
 
-using Maler = void (*)(QPainter&);
+using Maler = void (*)(QPainter&, const SSymbolfarben&);
 
+// Outlines and lines on the bar take the palette's button-text colour (the
+// pen a drawing starts with); lines on the icon's own faces are black.
 QIcon Zeichne(Maler maler)
 {
-    QIcon icon;
-    for (int massstab : {1, 2}) {
-        QPixmap bild(16 * massstab, 16 * massstab);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(massstab, massstab);
-        p.setPen(QPen(Qt::black, 1.0));
-        maler(p);
-        p.end();
-        icon.addPixmap(bild);
-    }
-    return icon;
+    return GemaltesSymbol(
+        [maler](QPainter& p, const SSymbolfarben& farben) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(farben.stift, 1.0));
+            maler(p, farben);
+        },
+        QSize(16, 16));
 }
 
-void Blatt(QPainter& p)
+void Blatt(QPainter& p, const SSymbolfarben&)
 {
     QPainterPath umriss;
     umriss.moveTo(3.5, 1.5);
@@ -46,7 +42,7 @@ void Blatt(QPainter& p)
     p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
 }
 
-void Ordner(QPainter& p)
+void Ordner(QPainter& p, const SSymbolfarben&)
 {
     p.setBrush(QColor(230, 190, 80));
     QPainterPath mappe;
@@ -60,7 +56,7 @@ void Ordner(QPainter& p)
     p.drawPath(mappe);
 }
 
-void Diskette(QPainter& p)
+void Diskette(QPainter& p, const SSymbolfarben&)
 {
     p.setBrush(QColor(70, 90, 160));
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
@@ -70,7 +66,7 @@ void Diskette(QPainter& p)
     p.drawRect(QRectF(4.5, 9.5, 7, 5));
 }
 
-void Drucker(QPainter& p)
+void Drucker(QPainter& p, const SSymbolfarben&)
 {
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -80,7 +76,7 @@ void Drucker(QPainter& p)
     p.drawRect(QRectF(4.5, 10.5, 7, 4));
 }
 
-void Lager(QPainter& p)
+void Lager(QPainter& p, const SSymbolfarben& farben)
 {
     // a plate on a fixed support: a block over a hatched base
     p.setBrush(QColor(200, 200, 200));
@@ -92,27 +88,33 @@ void Lager(QPainter& p)
     dreieck.closeSubpath();
     p.setBrush(QColor(150, 0, 0));
     p.drawPath(dreieck);
-    p.setPen(QPen(QColor(150, 0, 0), 1.5));
+    p.setPen(QPen(farben.Lesbar(QColor(150, 0, 0)), 1.5));
     p.drawLine(QPointF(2, 14.5), QPointF(14, 14.5));
 }
 
-void Scheibe(QPainter& p)
+void Scheibe(QPainter& p, const SSymbolfarben& farben)
 {
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    // the face, its lines, then its outline over their ends
+    const QRectF scheibe(1.5, 3.5, 13, 9);
+    p.fillRect(scheibe, QColor(192, 192, 192));
+    p.setPen(QPen(Qt::black, 1.0));
     p.drawLine(QPointF(5.8, 3.5), QPointF(5.8, 12.5));
     p.drawLine(QPointF(10.2, 3.5), QPointF(10.2, 12.5));
     p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+    p.setPen(QPen(farben.stift, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(scheibe);
 }
 
-void Textdatei(QPainter& p)
+void Textdatei(QPainter& p, const SSymbolfarben& farben)
 {
-    Blatt(p);
+    Blatt(p, farben);
+    p.setPen(QPen(Qt::black, 1.0));
     for (double y : {5.5, 7.5, 9.5, 11.5})
         p.drawLine(QPointF(5, y), QPointF(12, y));
 }
 
-void Grundriss(QPainter& p)
+void Grundriss(QPainter& p, const SSymbolfarben&)
 {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(4.5, 4.5, 7, 7));
@@ -120,11 +122,11 @@ void Grundriss(QPainter& p)
         p.drawLine(QPointF(x, y), QPointF(x + dx, y + dy));
 }
 
-void Lupe(QPainter& p, bool minus)
+void Lupe(QPainter& p, const SSymbolfarben& farben, bool minus)
 {
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
-    p.setPen(QPen(Qt::black, 2.0));
+    p.setPen(QPen(farben.stift, 2.0));
     p.drawLine(QPointF(9, 9), QPointF(14.5, 14.5));
     p.setPen(QPen(Qt::black, 1.0));
     p.drawLine(QPointF(4, 6), QPointF(8, 6));
@@ -136,6 +138,7 @@ void Oeffnung(QPainter& p, bool mehrere)
 {
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::white);
     if (mehrere)
         p.drawRect(QRectF(4.5, 4.5, 7, 7));
@@ -161,10 +164,12 @@ QIcon Befehlssymbol(int befehl)
     case geo::ID_SCHEIBE_FARBIG: return Zeichne(Scheibe);
     case geo::ID_TEXTDATEI_ABMESSUNGEN: return Zeichne(Textdatei);
     case geo::ID_GRUNDRISS_ANPASSEN: return Zeichne(Grundriss);
-    case geo::ID_VERKLEINERN: return Zeichne([](QPainter& p) { Lupe(p, true); });
-    case geo::ID_ZOOM: return Zeichne([](QPainter& p) { Lupe(p, false); });
-    case geo::ID_OEFFNUNGEN_EINZELN: return Zeichne([](QPainter& p) { Oeffnung(p, false); });
-    case geo::ID_OEFFNUNGEN_MEHRERE: return Zeichne([](QPainter& p) { Oeffnung(p, true); });
+    case geo::ID_VERKLEINERN: return Zeichne([](QPainter& p, const SSymbolfarben& f) { Lupe(p, f, true); });
+    case geo::ID_ZOOM: return Zeichne([](QPainter& p, const SSymbolfarben& f) { Lupe(p, f, false); });
+    case geo::ID_OEFFNUNGEN_EINZELN:
+        return Zeichne([](QPainter& p, const SSymbolfarben&) { Oeffnung(p, false); });
+    case geo::ID_OEFFNUNGEN_MEHRERE:
+        return Zeichne([](QPainter& p, const SSymbolfarben&) { Oeffnung(p, true); });
     default: return {};
     }
 }

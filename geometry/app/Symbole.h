@@ -1,6 +1,7 @@
 #pragma once
 // The editor's own icons: the buttons of its two tool bars, drawn from
-// simple shapes (16 by 16 pixels), and the program icon.
+// simple shapes (16 by 16 pixels) in the colours of the application's
+// palette whenever they are shown (Symbolmaler.h), and the program icon.
 
 #include <QIcon>
 

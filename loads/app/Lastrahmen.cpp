@@ -5,6 +5,7 @@
 #include "Hauptfenster.h"
 #include "Lastansicht.h"
 #include "Lastfallansicht.h"
+#include "Symbolmaler.h"
 #include "Weltzustand.h"
 
 #include <QAbstractEventDispatcher>
@@ -30,21 +31,22 @@ QString T(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Our own button icons: a short sign on a 16 x 15 face.
+// Our own button icons: a short sign in a frame on a 16 x 15 face, in the
+// colour farbe where it stands out from the bar, else in the palette's
+// button-text colour; drawn anew whenever shown (Symbolmaler.h).
 QIcon Symbol(const char* zeichen, QColor farbe)
 {
-    QPixmap bild(16, 15);
-    bild.fill(Qt::transparent);
-    QPainter m(&bild);
-    m.setPen(QPen(farbe, 1));
-    m.drawRect(0, 0, 15, 14);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(10);
-    f.setBold(true);
-    m.setFont(f);
-    m.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, T(zeichen));
-    m.end();
-    return QIcon(bild);
+    return GemaltesSymbol(
+        [text = T(zeichen), farbe](QPainter& m, const SSymbolfarben& farben) {
+            m.setPen(QPen(farben.Lesbar(farbe), 1));
+            m.drawRect(0, 0, 15, 14);
+            QFont f(QStringLiteral("Liberation Sans"));
+            f.setPixelSize(10);
+            f.setBold(true);
+            m.setFont(f);
+            m.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, text);
+        },
+        QSize(16, 15));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Beschleuniger.h"
 #include "BinaerIO.h"
 #include "Dialoge.h"
+#include "Dateiwahl.h"
 #include "Dialoghaken.h"
 #include "Dialoghilfen.h"
 #include "Druckertreiber.h"
@@ -333,6 +334,7 @@ void CMainFrame::OnPositionLaden()
     QFileDialog datei(nullptr, QString(), Q(zel::LeseLadepfad()));
     datei.setOption(QFileDialog::DontUseNativeDialog, true);
     datei.setFileMode(QFileDialog::ExistingFile);
+    RichteDateiwahlEin(datei);
     datei.selectFile(QStringLiteral("ACADGEO.*"));
     datei.setDefaultSuffix(QStringLiteral("dxf"));
     if (ZeigeModal(datei) == QDialog::Accepted && !datei.selectedFiles().isEmpty()) {

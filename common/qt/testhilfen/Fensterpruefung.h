@@ -8,8 +8,9 @@
 // labels, push buttons, check boxes, radio buttons, group-box titles, edit
 // fields and combo boxes with their texts, the header and cell texts of
 // tables (and all their columns inside the table without scrolling), the
-// selected row of a tree and the rows of its folder (in view, whole), and
-// every button of a tool bar (none hidden behind the bar's extension).
+// selected row of a tree and the rows of its folder (in view, whole), the
+// headings and texts of a list in columns (Qt's file chooser), and every
+// button of a tool bar (none hidden behind the bar's extension).
 // Nothing is elided in these programs, so a text that does not fit is a text
 // the user cannot read.
 
@@ -35,6 +36,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -234,6 +236,49 @@ inline void PruefeBaum(const QTreeWidget* b, std::vector<std::string>& fehler)
     }
 }
 
+// A list in columns that is no tree widget (the list of Qt's file chooser):
+// every heading whole in its column, every column inside the view, and every
+// text of the folder shown (the view's root) whole in its column, the first
+// column's after its icon.
+inline void PruefeSpaltenliste(const QTreeView* v, std::vector<std::string>& fehler)
+{
+    const QAbstractItemModel* m = v->model();
+    if (!m)
+        return;
+    const QHeaderView* kopf = v->header();
+    if (!kopf->isHidden()) {
+        const int kopfrand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+        for (int s = 0; s < kopf->count(); ++s) {
+            if (kopf->isSectionHidden(s))
+                continue;
+            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int braucht = Textmass(kopf->font(), text).width() + kopfrand;
+            if (braucht > kopf->sectionSize(s))
+                Melde(fehler, v, text, braucht, kopf->sectionSize(s));
+        }
+        if (kopf->length() > v->viewport()->width())
+            Melde(fehler, v, QStringLiteral("(alle Spalten)"), kopf->length(), v->viewport()->width());
+    }
+    const int rand = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    const int symbol = v->iconSize().isValid() ? v->iconSize().width()
+                                               : v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v);
+    const QModelIndex wurzel = v->rootIndex();
+    for (int z = 0; z < m->rowCount(wurzel); ++z)
+        for (int s = 0; s < m->columnCount(wurzel); ++s) {
+            if (v->isColumnHidden(s))
+                continue;
+            const QModelIndex i = m->index(z, s, wurzel);
+            const QString text = i.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            int braucht = Textmass(v->font(), text).width() + rand;
+            if (!i.data(Qt::DecorationRole).isNull())
+                braucht += symbol + 4;
+            if (braucht > v->columnWidth(s))
+                Melde(fehler, v, text, braucht, v->columnWidth(s));
+        }
+}
+
 inline void PruefeLeiste(const QToolBar* leiste, std::vector<std::string>& fehler)
 {
     for (QAction* a : leiste->actions()) {
@@ -278,6 +323,8 @@ inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster)
             PruefeTabelle(t, fehler);
         else if (auto* baum = qobject_cast<QTreeWidget*>(w))
             PruefeBaum(baum, fehler);
+        else if (auto* liste = qobject_cast<QTreeView*>(w))
+            PruefeSpaltenliste(liste, fehler);
         else if (auto* leiste = qobject_cast<QToolBar*>(w))
             PruefeLeiste(leiste, fehler);
     }

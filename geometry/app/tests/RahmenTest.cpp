@@ -9,6 +9,8 @@
 #include "Geometrietabellen.h"
 #include "LagerDlg.h"
 #include "Nachrichten.h"
+#include "Symbole.h"
+#include "Symbolkontrast.h"
 #include "Weltzustand.h"
 
 #include <QAction>
@@ -85,6 +87,28 @@ TEST_F(FensterTest, Werkzeugleisten)
     // its string "\nGrundriß anpassen" has no prompt part
     EXPECT_EQ(rahmen->Befehl(ID_GRUNDRISS_ANPASSEN)->statusTip(), QString());
     EXPECT_EQ(rahmen->Befehl(ID_FILE_NEW)->statusTip(), QString("Neue Eingabe"));
+}
+
+// The icons of both tool bars stand out from the bar under the normal palette
+// and under a desktop's dark one set while the window is open: they follow
+// the palette (the outline of the plan, the handle of the magnifier, the
+// support's base would vanish in black or dark red on a dark bar).
+TEST_F(FensterTest, SymboleLesbarAufHellerUndDunklerLeiste)
+{
+    Starte();
+    for (QToolBar* t : {rahmen->Symbolleiste(), rahmen->Werkzeugleiste()})
+        EXPECT_EQ(BlasseSymbole(*t), std::vector<std::string>{}) << t->objectName().toStdString();
+    const CDunklePalette dunkel;
+    Leere();
+    for (QToolBar* t : {rahmen->Symbolleiste(), rahmen->Werkzeugleiste()}) {
+        EXPECT_EQ(BlasseSymbole(*t), std::vector<std::string>{}) << t->objectName().toStdString();
+        for (QAction* a : t->actions())
+            EXPECT_GE(StarkePunkte(*t->widgetForAction(a), t->palette().color(QPalette::Window)), 20)
+                << a->objectName().toStdString();
+    }
+    // the program icon too
+    const QImage programm = Programmsymbol().pixmap(QSize(16, 16), 1.0).toImage();
+    EXPECT_GE(Strichkontrast(programm, CDunklePalette::Palette().color(QPalette::Window)), 4.5);
 }
 
 TEST_F(FensterTest, HakenFolgenDemZustand)

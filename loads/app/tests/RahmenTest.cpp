@@ -3,9 +3,11 @@
 #include "Texpatest.h"
 
 #include "Bildvergleich.h"
+#include "Symbolkontrast.h"
 #include "Texpaprogramm.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -54,6 +56,28 @@ TEST_F(RahmenTest, SymbolleisteHatNeunKnoepfeMitTipps)
                    ID_HORIZONTALER_SCHNITT, ID_VERTIKALER_SCHNITT})
         EXPECT_TRUE(rahmen->Befehl(id)->isEnabled()) << id;
     EXPECT_TRUE(rahmen->Befehl(ID_ALLES_LOESCHEN)->isEnabled());
+}
+
+// The letter icons stand out from the bar under the normal palette and under
+// a desktop's dark one set while the window is open: they follow the palette,
+// and the buttons show them so.
+TEST_F(RahmenTest, SymboleLesbarAufHellerUndDunklerLeiste)
+{
+    Starte();
+    QToolBar& leiste = *rahmen->Symbolleiste();
+    EXPECT_EQ(BlasseSymbole(leiste), std::vector<std::string>{});
+    // the command letters keep their blue where it stands out
+    const QImage blau = rahmen->Befehl(ID_MODUS_KNOTENLASTEN)->icon().pixmap(QSize(16, 15), 1.0).toImage();
+    EXPECT_EQ(QColor::fromRgb(blau.pixel(0, 0)), QColor(0, 0, 160));
+    const CDunklePalette dunkel;
+    Leere();
+    EXPECT_EQ(BlasseSymbole(leiste), std::vector<std::string>{});
+    for (QAction* a : leiste.actions()) {
+        QWidget* knopf = leiste.widgetForAction(a);
+        ASSERT_NE(knopf, nullptr);
+        // at least the frame round the letter (2 x 16 + 2 x 13 pixels)
+        EXPECT_GE(StarkePunkte(*knopf, leiste.palette().color(QPalette::Window)), 58) << a->objectName().toStdString();
+    }
 }
 
 TEST_F(RahmenTest, StrgCUndStrgEinfgSindDieUebernahme)

@@ -1,0 +1,24 @@
+#pragma once
+// Qt's own file and folder chooser (a non-native QFileDialog) as the programs
+// open it.
+//
+// Dates: Qt's file list writes the modification dates in the locale of the
+// environment (LANG, LC_TIME, LC_ALL), so a user without a German locale
+// reads "17 Dec 2026"; the chooser here writes them in the default locale
+// the programs set at their start (German: "17.12.26 10:00"). Sizes keep
+// the environment's format, as Qt writes them.
+//
+// Size: the chooser opens in its detail view with every column (name, size,
+// type, date) at least as wide as its heading and as the widest text it can
+// hold before the folder is read (the type of a folder and of a drive, the
+// widest date of the locale's format: every month, every weekday, the
+// widest digit in every place); the dialog is widened by what the columns
+// need beyond its list, within the screen, and centred again. When a folder
+// has been read, a column whose texts (a long name) need more grows, and the
+// dialog with it, again within the screen.
+
+class QFileDialog;
+
+// Call right after creating the dialog and choosing its file mode, before a
+// file or folder is selected in it (its list is replaced here).
+void RichteDateiwahlEin(QFileDialog& dialog);

@@ -1,0 +1,190 @@
+// Qt's own dialogs in German whatever the user's locale. CTest runs this
+// program twice, under LANG=C and under LANG=en_US.UTF-8 (LC_ALL, LC_TIME and
+// LANGUAGE unset), each time with the start-up of the programs (the tests'
+// main): the folder chooser and the file chooser write their dates in German
+// and open wide enough for their columns, while every number keeps its
+// decimal point.
+
+#include "BinaerIO.h"
+#include "Dateiwahl.h"
+#include "Dialoghaken.h"
+#include "Eingabehilfen.h"
+#include "Fensterpruefung.h"
+#include "FolderBrowser.h"
+
+#include <QAbstractProxyModel>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <utime.h>
+
+namespace {
+
+// Sets the modification time of a file or folder to a local time.
+bool SetzeZeit(const std::string& pfad, int jahr, int monat, int tag, int stunde, int minute)
+{
+    std::tm t{};
+    t.tm_year = jahr - 1900;
+    t.tm_mon = monat - 1;
+    t.tm_mday = tag;
+    t.tm_hour = stunde;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    const std::time_t zeit = std::mktime(&t);
+    const utimbuf u{zeit, zeit};
+    return utime(pfad.c_str(), &u) == 0;
+}
+
+// What a shown chooser shows once its folder is read.
+struct SBefund {
+    QString datum;                      // the date column of the entry looked at
+    std::vector<std::string> abgeschnitten;  // texts that do not fit
+    QRect fenster;                      // the dialog's frame
+    QRect schirm;                       // the screen's free area
+};
+
+// Shows the chooser, waits until it has read the folder of eintrag and
+// reads the date of eintrag; rejects it.
+int SieheAn(QDialog& d, const std::string& eintrag, SBefund& befund)
+{
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    auto* dateien = dialog.findChild<QFileSystemModel*>();
+    auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    EXPECT_NE(dateien, nullptr);
+    EXPECT_NE(liste, nullptr);
+    if (!dateien || !liste)
+        return QDialog::Rejected;
+    QSignalSpy gelesen(dateien, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QString pfad = QString::fromStdString(eintrag);
+    QModelIndex zeile;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            zeile = dateien->index(pfad, 3);
+            if (dialog.proxyModel())
+                zeile = dialog.proxyModel()->mapFromSource(zeile);
+            return !gelesen.isEmpty() && zeile.isValid() && zeile.parent() == liste->rootIndex();
+        },
+        10000))
+        << "der Ordner wurde nicht gelesen: " << eintrag;
+    befund.datum = zeile.data().toString();
+    // the columns and the dialog settle after the folder is read
+    (void)QTest::qWaitFor([&] { return AbgeschnitteneTexte(dialog).empty(); }, 2000);
+    befund.abgeschnitten = AbgeschnitteneTexte(dialog);
+    befund.fenster = dialog.frameGeometry();
+    befund.schirm = dialog.screen()->availableGeometry();
+    return QDialog::Rejected;
+}
+
+class DeutscheDialoge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        // the choosers keep their columns in Qt's settings: each case starts
+        // from Qt's own
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath("einstellungen"));
+        daten = tmp.filePath("daten").toStdString() + "/";
+        std::filesystem::create_directories(daten);
+    }
+
+    QTemporaryDir tmp;
+    std::string daten;
+};
+
+// The environment is one a German user may well have on a server or a bare
+// desktop (else this program would show nothing): Qt's system locale is not
+// German. The programs' default locale is; numbers keep their decimal point.
+TEST_F(DeutscheDialoge, UmgebungOhneDeutschProgrammeDeutschZahlenMitPunkt)
+{
+    const QByteArray lang = qgetenv("LANG");
+    SCOPED_TRACE("LANG=" + lang.toStdString());
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("LC_ALL"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("LC_TIME"));
+    EXPECT_NE(QLocale::system().language(), QLocale::German);
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().territory(), QLocale::Germany);
+
+    // the C number format
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(FormatiereZahl(1, 2, -1250.5), "-1250.50");
+    EXPECT_EQ(FormatiereC("%g", 0.25), "0.25");
+    EXPECT_EQ(LeseZahl("-1250.5"), -1250.5);
+    EXPECT_EQ(QString::number(-1250.5), QStringLiteral("-1250.5"));
+    // a number file written and read back: the same bytes
+    const std::string datei = daten + "ZAHLEN";
+    ASSERT_TRUE(SchreibeDateiAtomar(datei, FormatiereC("%.3f %.1E\r\n", 3.5, 30000000.0)));
+    std::ifstream ein(datei, std::ios::binary);
+    const std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhalt, "3.500 3.0E+07\r\n");
+}
+
+// The folder chooser (the geometry editor's "Öffnen", the shell's "Sichern"):
+// German dates, every column and the dialog readable on the screen. A
+// position with a long name makes its name column grow.
+TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
+{
+    const std::string p1 = daten + "ZOZEVAVP1";
+    std::filesystem::create_directories(p1);
+    std::filesystem::create_directories(daten + "ZOZEVAVWANDSCHEIBE_ACHSE_B_BIS_F_OBERGESCHOSS");
+    // 17 December 2024, 8:05: "17. Dez. 2024 08:05" with the German
+    // abbreviation of the month and the 24-hour time; in the C locale "17 Dec
+    // 2024 08:05:00", in American English "12/17/24 8:05 AM"
+    ASSERT_TRUE(SetzeZeit(p1, 2024, 12, 17, 8, 5));
+
+    SBefund befund;
+    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, p1, befund); });
+    CFolderBrowser wahl(p1, 1, nullptr);
+    EXPECT_EQ(wahl.DoModal(), 2);
+    ASSERT_EQ(skript.Anzahl(), 1);
+
+    EXPECT_EQ(befund.datum.toStdString(), "17. Dez. 2024 08:05");
+    EXPECT_FALSE(befund.datum.contains(QStringLiteral("Dec")));
+    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_TRUE(befund.schirm.contains(befund.fenster))
+        << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
+        << befund.fenster.height();
+}
+
+// The file chooser of the shell's "Laden" and of the geometry editor: the
+// same dates and columns, its start folder set before it was made German.
+TEST_F(DeutscheDialoge, DateiwahlMitDeutschemDatumUndGanzenSpalten)
+{
+    const std::string datei = daten + "ACADGEO.WAND1";
+    std::ofstream(datei) << "G\n";
+    // 3 March 2021, 14:30: "3. März 2021 14:30"
+    ASSERT_TRUE(SetzeZeit(datei, 2021, 3, 3, 14, 30));
+
+    SBefund befund;
+    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, datei, befund); });
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(daten));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    RichteDateiwahlEin(dialog);
+    EXPECT_EQ(ZeigeModal(dialog), QDialog::Rejected);
+    ASSERT_EQ(skript.Anzahl(), 1);
+
+    EXPECT_EQ(befund.datum.toStdString(), "3. März 2021 14:30");
+    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_TRUE(befund.schirm.contains(befund.fenster));
+}
+
+} // namespace
