@@ -9,13 +9,68 @@
 #                     with the sanitizers and run all tests there, the windows
 #                     and the Xvfb tests included
 #   ./build.sh        build only
+# DRAVO_JOBS=<n> in the environment sets the number of parallel build and
+# test jobs (unset or empty: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")"
 WURZEL=$(pwd)
 
-./scripts/install-deps.sh
+BEFEHL=${1:-build}
+case "$BEFEHL" in
+  build | test | run) ;;
+  *)
+    echo "Aufruf: $0 [build|test|run]" >&2
+    exit 2
+    ;;
+esac
 
-JOBS=$(nproc 2>/dev/null || echo 2)
+if [ -n "${DRAVO_JOBS:-}" ]; then
+  case "$DRAVO_JOBS" in
+    *[!0-9]* | 0*)
+      echo "DRAVO_JOBS muss eine ganze Zahl ab 1 sein, nicht \"$DRAVO_JOBS\"." >&2
+      exit 2
+      ;;
+  esac
+  JOBS=$DRAVO_JOBS
+else
+  JOBS=$(nproc 2>/dev/null || echo 2)
+fi
+
+# Length in bytes (the programs count the bytes of a path, not its letters).
+bytes() {
+  printf '%s' "$1" | wc -c
+}
+
+# The data path the run command uses must be one the programs accept (at
+# most 80 bytes with its closing "/"): checked before anything is installed
+# or built. $1 the data path, $2 the folder it lies in relative to which
+# the limit is said, $3 the case ("", " ohne Bildschirm").
+pruefe_datenpfad() {
+  local pfad=$1 ordner=$2 fall=$3 laenge rest
+  laenge=$(bytes "$pfad")
+  if [ "$laenge" -gt 80 ]; then
+    rest=$((laenge - $(bytes "$ordner")))
+    echo "Der Datenpfad $pfad ist $laenge Bytes lang; die Programme nehmen höchstens 80 an." >&2
+    echo "Für \"$0 run\"$fall darf der Pfad des Ordners $ordner höchstens $((80 - rest)) Bytes lang sein" \
+         "(jetzt $(bytes "$ordner")). Es wurde nichts gebaut." >&2
+    exit 1
+  fi
+}
+
+if [ "$BEFEHL" = run ]; then
+  # The example is written into build/daten/ in any case; without a screen
+  # the shell's Xvfb script then runs in build/xvfb/ with the data path
+  # build/xvfb/daten/ (a folder it takes as its real path).
+  pruefe_datenpfad "$WURZEL/build/daten/" "$WURZEL" ""
+  BILDSCHIRM=ja
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    BILDSCHIRM=nein
+    pruefe_datenpfad "$(realpath -m "$WURZEL/build/xvfb")/daten/" "$(realpath -m "$WURZEL")" \
+                     " ohne Bildschirm"
+  fi
+fi
+
+./scripts/install-deps.sh
 
 konfiguriere() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -45,7 +100,7 @@ baue_sanitizer() {
   cmake --build build-san -j"$JOBS"
 }
 
-case "${1:-build}" in
+case "$BEFEHL" in
   build)
     baue
     ;;
@@ -74,10 +129,6 @@ case "${1:-build}" in
     baue
     DATEN="$WURZEL/build/daten/"
     PROG="$WURZEL/build/zelpar/"
-    if [ ${#DATEN} -gt 80 ]; then
-      echo "Der Datenpfad $DATEN ist länger als 80 Zeichen; die Programme nehmen ihn nicht an." >&2
-      exit 1
-    fi
     "$WURZEL/build/bin/beispielposition" "$DATEN" BEISPIEL
     # the shell's state files: the example is the current position, its
     # ground plan shown
@@ -85,7 +136,7 @@ case "${1:-build}" in
     printf '%s' ".BEISPIEL" >"${PROG}EXT"; truncate -s 81 "${PROG}EXT"
     printf '%s' "$DATEN" >"${PROG}DPFAD"; truncate -s 81 "${PROG}DPFAD"
     printf 'OKAY' >"${PROG}IO"
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if [ "$BILDSCHIRM" = nein ]; then
       # No screen: the shell's session on the example under a virtual one
       # (compute, a new position, the ground plan, the plot settings), with
       # the results, the load sums and a screenshot. It runs in a folder of
@@ -97,9 +148,5 @@ case "${1:-build}" in
     fi
     cd "$PROG"
     exec "$WURZEL/build/bin/zelpar"
-    ;;
-  *)
-    echo "Aufruf: $0 [build|test|run]" >&2
-    exit 2
     ;;
 esac

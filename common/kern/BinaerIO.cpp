@@ -1,6 +1,7 @@
 #include "BinaerIO.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -122,43 +123,78 @@ bool EntferneDatei(const std::string& pfad)
 
 namespace {
 
+thread_local SSchreibfehler t_Schreibfehler;
+
+void MerkeSchreibfehler(const std::string& pfad, int fehler)
+{
+    t_Schreibfehler = {pfad, fehler};
+}
+
 std::string TempName(const std::string& pfad)
 {
     return pfad + ".neu~";
 }
 
-bool SchreibeTemp(const std::string& temp, const void* daten, std::size_t laenge)
+// The system's reason of a call that just failed; EIO when it left none
+// (a short write).
+int Grund()
 {
+    return errno != 0 ? errno : EIO;
+}
+
+// The temporary file; 0 when it is written and closed, else the system's
+// reason.
+int SchreibeTemp(const std::string& temp, const void* daten, std::size_t laenge)
+{
+    errno = 0;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
-        return false;
-    bool gut = laenge == 0 || std::fwrite(daten, 1, laenge, f) == laenge;
-    gut = std::fflush(f) == 0 && gut;
-    gut = std::fclose(f) == 0 && gut;
-    return gut;
+        return Grund();
+    int fehler = 0;
+    if (laenge != 0 && std::fwrite(daten, 1, laenge, f) != laenge)
+        fehler = Grund();
+    if (std::fflush(f) != 0 && fehler == 0)
+        fehler = Grund();
+    if (std::fclose(f) != 0 && fehler == 0)
+        fehler = Grund();
+    return fehler;
 }
 
 // A target can be replaced when it is missing, an ordinary file or a link
-// (the rename replaces the link itself).
-bool Ersetzbar(const std::string& pfad)
+// (the rename replaces the link itself). 0 when it can, else the reason.
+int Ersetzbar(const std::string& pfad)
 {
     struct stat st {};
     if (lstat(pfad.c_str(), &st) != 0)
-        return true;
-    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+        return 0;
+    if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+        return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
 }
 
 } // namespace
 
+const SSchreibfehler& LetzterSchreibfehler()
+{
+    return t_Schreibfehler;
+}
+
+void VergissSchreibfehler()
+{
+    t_Schreibfehler = {};
+}
+
 bool SchreibeDateiAtomar(const std::string& pfad, const void* daten, std::size_t laenge)
 {
     const std::string temp = TempName(pfad);
-    bool gut = SchreibeTemp(temp, daten, laenge);
-    if (gut)
-        gut = std::rename(temp.c_str(), pfad.c_str()) == 0;
-    if (!gut)
+    int fehler = SchreibeTemp(temp, daten, laenge);
+    if (fehler == 0 && std::rename(temp.c_str(), pfad.c_str()) != 0)
+        fehler = Grund();
+    if (fehler != 0) {
         ::unlink(temp.c_str());
-    return gut;
+        MerkeSchreibfehler(pfad, fehler);
+    }
+    return fehler == 0;
 }
 
 int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien)
@@ -167,7 +203,11 @@ int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien)
     std::size_t geschrieben = 0;
     for (; geschrieben < dateien.size(); ++geschrieben) {
         const SDateiinhalt& d = dateien[geschrieben];
-        if (!Ersetzbar(d.pfad) || !SchreibeTemp(TempName(d.pfad), d.inhalt.data(), d.inhalt.size())) {
+        int grund = Ersetzbar(d.pfad);
+        if (grund == 0)
+            grund = SchreibeTemp(TempName(d.pfad), d.inhalt.data(), d.inhalt.size());
+        if (grund != 0) {
+            MerkeSchreibfehler(d.pfad, grund);
             fehler = static_cast<int>(geschrieben);
             ::unlink(TempName(d.pfad).c_str());
             break;
@@ -178,6 +218,7 @@ int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien)
             if (std::rename(TempName(dateien[i].pfad).c_str(), dateien[i].pfad.c_str()) != 0) {
                 // Cannot happen after the checks above short of a change in
                 // the folder meanwhile; the rest stays as it was.
+                MerkeSchreibfehler(dateien[i].pfad, Grund());
                 fehler = static_cast<int>(i);
                 for (std::size_t j = i; j < dateien.size(); ++j)
                     ::unlink(TempName(dateien[j].pfad).c_str());

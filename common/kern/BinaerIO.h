@@ -218,6 +218,16 @@ struct SDateiinhalt {
     Bytes inhalt;
 };
 int SchreibeDateienAtomar(const std::vector<SDateiinhalt>& dateien);
+// The file and the system's reason (errno) of the latest write through
+// SchreibeDateiAtomar or SchreibeDateienAtomar that failed in this thread,
+// for a message that says why; an empty path and 0 until one fails or after
+// VergissSchreibfehler.
+struct SSchreibfehler {
+    std::string pfad;
+    int fehler = 0;
+};
+const SSchreibfehler& LetzterSchreibfehler();
+void VergissSchreibfehler();
 inline bool SchreibeDateiAtomar(const std::string& pfad, const Bytes& inhalt)
 {
     return SchreibeDateiAtomar(pfad, inhalt.data(), inhalt.size());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +51,51 @@ TEST(BinaerIO, EineBlockierteDateiLaesstAlleAltenStehen)
     EXPECT_EQ(Inhalt(c), "<fehlt>");
     EXPECT_FALSE(DateiVorhanden(a + ".neu~"));
     EXPECT_FALSE(DateiVorhanden(c + ".neu~"));
+}
+
+TEST(BinaerIO, EinFehlgeschlagenesSchreibenHinterlaesstDateiUndGrund)
+{
+    // The latest failed write in this thread, with the system's reason: a
+    // folder where the file goes, a missing folder, a group blocked by a
+    // folder. A successful write keeps the record; forgetting clears it.
+    CTempVerzeichnis temp;
+    const std::string ordner = temp.Pfad() + "O";
+    const std::string fehlt = temp.Pfad() + "FEHLT/A";
+    const std::string a = temp.Pfad() + "A";
+    ASSERT_EQ(mkdir(ordner.c_str(), 0755), 0);
+    VergissSchreibfehler();
+    EXPECT_EQ(LetzterSchreibfehler().fehler, 0);
+    EXPECT_EQ(LetzterSchreibfehler().pfad, "");
+
+    struct SFall {
+        const char* fall;
+        std::function<bool(const std::string&)> schreibe;
+        std::string pfad;
+        int grund;
+    };
+    auto einzeln = [](const std::string& p) { return SchreibeDateiAtomar(p, std::string("x")); };
+    // The first file of the group could be written; the second fails.
+    auto gruppe = [&](const std::string& p) {
+        return SchreibeDateienAtomar({{temp.Pfad() + "B", Text("x")}, {p, Text("x")}}) < 0;
+    };
+    const SFall faelle[] = {
+        {"Ordner statt Datei", einzeln, ordner, EISDIR},
+        {"Ordner fehlt", einzeln, fehlt, ENOENT},
+        {"Gruppe, Ordner statt Datei", gruppe, ordner, EISDIR},
+        {"Gruppe, Ordner fehlt", gruppe, fehlt, ENOENT},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        VergissSchreibfehler();
+        EXPECT_FALSE(f.schreibe(f.pfad));
+        EXPECT_EQ(LetzterSchreibfehler().pfad, f.pfad);
+        EXPECT_EQ(LetzterSchreibfehler().fehler, f.grund);
+        EXPECT_TRUE(einzeln(a));
+        EXPECT_EQ(LetzterSchreibfehler().pfad, f.pfad);
+    }
+    VergissSchreibfehler();
+    EXPECT_EQ(LetzterSchreibfehler().fehler, 0);
+    EXPECT_EQ(LetzterSchreibfehler().pfad, "");
 }
 
 TEST(BinaerIO, EntferntNurDateien)
