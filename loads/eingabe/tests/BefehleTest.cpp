@@ -593,32 +593,56 @@ TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
     EXPECT_EQ(DoubleBei(Inhalt(Pos() + "Gleichlast"), 8), -3.0);
 }
 
-// A take-over into case 2, which is not stored, writes its point-load names
-// under case 2's code, never into case 1's name file.
+// A take-over into a case that is not stored writes its point-load names
+// under that case's code, never into case 1's name file: case 2 opened, or
+// case 5 (listed, not stored) current after case 1 was deleted (whose name
+// file stays on disk).
 TEST_F(BefehleTest, UebernahmeInEinenAnderenLastfallLaesstDieNamenVonLastfallEins)
 {
-    for (const char* name : {"Q", "P"}) {
-        SchreibePosition(PositionP(), name);
-        ASSERT_TRUE(Starte(name));
-        SetzeNummer(1);
-        Lastfallkopf.AnzPunktlasten = 1;
-        Punktlasten[1] = {1.0f, 1.0f, 0.0f, -3.0f};
-        Punktlastnamen[1] = std::string("Stütze ") + name;
-        ASSERT_EQ(SpeichereLastfall(), 1);
+    for (bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen);
+        for (const char* name : {"Q", "P"}) {
+            SchreibePosition(PositionP(), name);
+            ASSERT_TRUE(Starte(name));
+            SetzeNummer(1);
+            Lastfallkopf.AnzPunktlasten = 1;
+            Punktlasten[1] = {1.0f, 1.0f, 0.0f, -3.0f};
+            Punktlastnamen[1] = std::string("Stütze ") + name;
+            ASSERT_EQ(SpeichereLastfall(), 1);
+        }
+        const Bytes namen = Inhalt(Pos() + "SOUTXT01.P");
+        int ziel = 2;
+        if (loeschen) {
+            Bytes diary = Inhalt(Pos() + "DIARY.P");
+            diary[0] = 2;
+            diary[24] = 5;  // entry 1
+            diary[26] = 1;  // entry 2
+            SchreibeDateiAtomar(Pos() + "DIARY.P", diary);
+            Oeffne();
+            OeffneFall(1);
+            fenster.lastfaelle = [](SLastfaelleDlg& d) {
+                d.gewaehlt = {" 1"};
+                return DialogOk;
+            };
+            ansicht->OnLoeschen();
+            ziel = 5;
+        } else {
+            Oeffne();
+            OeffneFall(2);
+        }
+        ASSERT_EQ(Lastfallkopf.LFNr, ziel);
+        fenster.uebernahme = [](SUebernahmeDlg& d) {
+            d.position = "Q";
+            d.nummer = "1";
+            return DialogOk;
+        };
+        ansicht->OnLFKopieren();
+        ASSERT_EQ(Lastfallkopf.AnzPunktlasten, 1);
+        EXPECT_EQ(Punktlastnamen[1], "Stütze Q");
+        EXPECT_EQ(Inhalt(Pos() + "SOUTXT01.P"), namen);
+        EXPECT_EQ(NamensfeldText(Inhalt(Pos() + "SOUTXT0" + std::to_string(ziel) + ".P"), 0), "Stütze Q");
+        EXPECT_TRUE(plattform.meldungen.empty());
     }
-    const Bytes namen = Inhalt(Pos() + "SOUTXT01.P");
-    Oeffne();
-    OeffneFall(2);
-    fenster.uebernahme = [](SUebernahmeDlg& d) {
-        d.position = "Q";
-        d.nummer = "1";
-        return DialogOk;
-    };
-    ansicht->OnLFKopieren();
-    ASSERT_EQ(Lastfallkopf.AnzPunktlasten, 1);
-    EXPECT_EQ(Punktlastnamen[1], "Stütze Q");
-    EXPECT_EQ(Inhalt(Pos() + "SOUTXT01.P"), namen);
-    EXPECT_EQ(NamensfeldText(Inhalt(Pos() + "SOUTXT02.P"), 0), "Stütze Q");
 }
 
 } // namespace
