@@ -547,7 +547,7 @@ TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
 // Gleichlast holds the uniform load of the stored case 1: the input of
 // case 2 neither writes nor removes it (opening case 2, the uniform load,
 // the element table, clearing all loads) until it is stored as case 1 after
-// the question.
+// the question. The element table writes case 2's solver file.
 TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
 {
     StartePositionP();
@@ -565,6 +565,7 @@ TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
     ASSERT_EQ(g.size(), 16u);
     EXPECT_EQ(DoubleBei(g, 8), -1.0);
 
+    const Bytes e1 = Inhalt(Pos() + "ELEMENTE2LF1");
     OeffneFall(2);
     EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
     fenster.flaechenlast = flaechenlast("-3");
@@ -574,9 +575,13 @@ TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
     const STabellentexte t = BildeLasttabelle(Lasttabelle::Elementlasten);
     STabellentexte neu = t;
     neu.zellen[1][3] = "-2.00";
-    UebernimmLasttabelle(Lasttabelle::Elementlasten, t, neu);
+    EXPECT_TRUE(UebernimmLasttabelle(Lasttabelle::Elementlasten, t, neu));
     EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
     EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    // the table writes the current case's file, never case 1's
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "ELEMENTE2LF2"), 16), -2.0);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e1);
+    EXPECT_TRUE(plattform.meldungen.empty());
     ansicht->OnAllesLoeschen();
     EXPECT_EQ(Elementlasten[8].flaechenlast[2], 0.0);
     EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
