@@ -348,6 +348,37 @@ TEST_F(SpeichernTest, GleichlastFolgtDemKopfVonFallEins)
     EXPECT_EQ(Inhalt(Pos() + "PL01.P"), pl);
 }
 
+// The question before the input is stored as case 1: only when case 1 is
+// stored (listed, or its header on disk though the directory lost it) and
+// the current number is not 1; a new case without a number is named so.
+TEST_F(SpeichernTest, FrageNurWennEinGespeicherterLastfallEinsErsetztWird)
+{
+    const std::string rest = " wird als Lastfall 1 gespeichert, denn berechnet wird der Lastfall 1. Dabei ersetzt "
+                             "sie die gespeicherten Lasten des Lastfalls 1. Sollen sie überschrieben werden?";
+    SetzeNummer(2);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(Speichere(1), 1);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    SetzeNummer(0);
+    LFNeu = 1;
+    EXPECT_FALSE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Eingabe des neuen Lastfalls" + rest);
+
+    LFVerzeichnis = Lastfallverzeichnis{};
+    SetzeNummer(3);
+    LFNeu = 0;
+    plattform.antworten.push_back(Antwort::Ja);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_EQ(plattform.meldungen[1].text, "Die Eingabe des Lastfalls 3" + rest);
+    EntferneDatei(Pos() + "PL01.P");
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    EXPECT_EQ(plattform.meldungen.size(), 2u);
+}
+
 TEST_F(SpeichernTest, HundertsterLastfallWirdAbgewiesen)
 {
     for (int n = 1; n <= 99; ++n)
