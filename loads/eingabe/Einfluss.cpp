@@ -6,6 +6,7 @@
 #include "Eingabehilfen.h"
 #include "Lasttabellen.h"
 #include "Plattform.h"
+#include "Speichern.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,9 +63,12 @@ bool LoescheAlleLasten()
     }
     Lastfallkopf.gx = Lastfallkopf.gy = 0.0;
     Lastfallkopf.GleichlastVorhanden = 0;
+    // the file goes with the input only while it is not a stored case 1's
+    // that the input is not (the store as case 1 removes it then)
     const std::string gleichlast = Positionspfad(Datei::Gleichlast);
     std::error_code fehler;
-    if (std::filesystem::is_regular_file(gleichlast, fehler) && !std::filesystem::remove(gleichlast, fehler))
+    if (!ErsetztLastfallEins() && std::filesystem::is_regular_file(gleichlast, fehler) &&
+        !std::filesystem::remove(gleichlast, fehler))
         Meldung(FormatiereC("Die Datei %s kann nicht gelöscht werden.", gleichlast.c_str()), "Fehler");
     EinflussPunktGesetzt = 0;
     EinflussSchnittGesetzt = 0;

@@ -30,7 +30,8 @@ void EinflussZuruecksetzen();
 
 // Clears the node forces and displacements of every element corner, the
 // edge and area loads of every element and the uniform load (Gleichlast is
-// removed), forgets the definitions and writes the "none" record. Point
+// removed, unless it is a stored case 1's and the input another case's),
+// forgets the definitions and writes the "none" record. Point
 // loads and free line loads stay. A Gleichlast that cannot be removed is
 // reported. Returns false when EINFLUSSPARAMETER could not be written.
 bool LoescheAlleLasten();

@@ -422,7 +422,10 @@ void CTEXPA2View::OnOeffnen()
         Meldefehler(*f);
         return;
     }
+    // the code names the current case's files (a take-over writes its
+    // point-load names under it), also when that case is not stored
     Lastfallkopf.LFNr = static_cast<std::int16_t>(n);
+    Lastfallkopf.LFKennung = Kennung(n);
     LoescheLastfall();
     if (LastfallGespeichert(n)) {
         LeseLastfallEingabe(static_cast<std::int16_t>(n));
@@ -435,9 +438,12 @@ void CTEXPA2View::OnOeffnen()
 
 bool CTEXPA2View::OnSpeichern()
 {
-    // Loads of case 1 on disk that this run has not seen stay unless the
-    // user agrees.
-    if (!DarfLoeserdateienSchreiben(1))
+    // The input is stored as case 1, the case the solver computes: the
+    // loads of a stored case 1 that is not the current case, and loads of
+    // case 1 on disk that this run has not seen, stay unless the user
+    // agrees (the input stays marked changed, and a command that was to
+    // drop it after the store does not go on).
+    if (!DarfAlsLastfallEinsSpeichern() || !DarfLoeserdateienSchreiben(1))
         return false;
     Lastfallkopf.LFNr = 1;
     Lastfallkopf.LFKennung = Kennung(1);
@@ -565,6 +571,7 @@ void CTEXPA2View::OnLoeschen()
         return;
     if (LFVerzeichnis.AnzLF > 0) {
         Lastfallkopf.LFNr = LFVerzeichnis.LFNr[1];
+        Lastfallkopf.LFKennung = Kennung(Lastfallkopf.LFNr);
         LoescheLastfall();
         if (LastfallGespeichert(Lastfallkopf.LFNr)) {
             LeseLastfallEingabe(Lastfallkopf.LFNr);
@@ -630,11 +637,15 @@ void CTEXPA2View::OnFlaechenlasten()
     Uebernimm(Lastfallkopf.gx, d.px, gezeigt.px, geaendert);
     Uebernimm(Lastfallkopf.gy, d.py, gezeigt.py, geaendert);
     Lastfallkopf.GleichlastVorhanden = 1;
-    Bytes b;
-    CBinaerSchreiber s(b);
-    s.F64(Lastfallkopf.gx);
-    s.F64(Lastfallkopf.gy);
-    SchreibeOderMelde(pfad, b);
+    // Gleichlast is case 1's uniform load: while the input is another case's
+    // and case 1 is stored, the store as case 1 writes it after its question.
+    if (!ErsetztLastfallEins()) {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        s.F64(Lastfallkopf.gx);
+        s.F64(Lastfallkopf.gy);
+        SchreibeOderMelde(pfad, b);
+    }
     for (int i = 1; i <= std::clamp(AnzElemente, 0, MaxElemente); ++i) {
         if (Elementlasten[i].flaechenlast[1] != Lastfallkopf.gx || Elementlasten[i].flaechenlast[2] != Lastfallkopf.gy)
             geaendert = true;

@@ -15,6 +15,16 @@
 // sets EingabeGeaendert; a successful store clears it. Leaving, "Neu",
 // "Öffnen" and the case keys ask to save while it is set or the change sum
 // differs; Abbrechen cancels the command.
+//
+// The input is always stored as load case 1, the case the solver computes.
+// When another case is current and case 1 is stored, every store asks first
+// (DarfAlsLastfallEinsSpeichern); Nein writes nothing, the input stays
+// changed and a command that was to drop it after the store does not go on.
+// The uniform-load file Gleichlast is case 1's: input that sets or clears
+// the uniform load writes or removes it at once only while storing needs no
+// such question, and clearing the input leaves a stored case 1's file; the
+// store as case 1 writes it. The code LFKennung always names the current
+// case (a take-over writes its point-load names under it).
 
 #include "Lastdialoge.h"
 #include "Einflussdialoge.h"

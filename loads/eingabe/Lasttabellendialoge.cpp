@@ -145,10 +145,12 @@ bool UebernimmLasttabelle(Lasttabelle art, const STabellentexte& gezeigt, const 
         if (std::fabs(px1) + std::fabs(py1) < 0.01f)
             gleich = false;
         if (!gleich) {
-            // a new case without a number keeps its files as they are
+            // a new case without a number keeps its files as they are, and
+            // so does another case's input while case 1, whose uniform load
+            // the file is, is stored (its store writes the file)
             const std::string datei = Positionspfad(Datei::Gleichlast);
             std::error_code fehler;
-            if (Lastfallkopf.LFNr != 0 && std::filesystem::is_regular_file(datei, fehler))
+            if (Lastfallkopf.LFNr != 0 && !ErsetztLastfallEins() && std::filesystem::is_regular_file(datei, fehler))
                 std::filesystem::remove(datei, fehler);
             if (Lastfallkopf.GleichlastVorhanden != 0)
                 EingabeGeaendert = 1;

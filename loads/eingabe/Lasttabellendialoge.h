@@ -13,7 +13,9 @@
 // without a number (LFNr 0) changes memory only. Any changed value marks the
 // input changed. Table 201 keeps the uniform load only while every element
 // carries the load of element 1 within 0.01 and that load is not zero;
-// otherwise the file Gleichlast goes.
+// otherwise the file Gleichlast goes, unless it is the uniform load of a
+// stored case 1 and the input another case's (the store as case 1 then
+// writes it).
 
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "Lastecho.h"
 #include "Liste.h"
 #include "Plattform.h"
+#include "Speichern.h"
 
 #include <algorithm>
 #include <vector>
@@ -174,7 +175,10 @@ void LoescheLastfall()
         Knotenlasten[i].verformung[1] = Knotenlasten[i].verformung[2] = 0.0;
         Knotenlasten[i].knotenlast[1] = Knotenlasten[i].knotenlast[2] = 0.0;
     }
-    EntferneDatei(Positionspfad(Datei::Gleichlast));
+    // Gleichlast is the uniform load of a stored case 1: clearing the input
+    // leaves it to the store as case 1.
+    if (!LastfallEinsGespeichert())
+        EntferneDatei(Positionspfad(Datei::Gleichlast));
 }
 
 int UebernimmLastfall(std::int16_t modus)

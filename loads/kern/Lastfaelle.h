@@ -39,7 +39,8 @@ void SchreibeD2LogW(const std::int16_t* marken);
 void SchreibeD2Log(const std::int16_t* marken);
 
 // Clears the current case (counts, flags, uniform load, title, the
-// editable fields of the node and element loads) and removes Gleichlast.
+// editable fields of the node and element loads) and removes Gleichlast,
+// unless it is the uniform load of a stored case 1.
 void LoescheLastfall();
 
 // Mode 0 replaces the current loads and header by the source's (the case

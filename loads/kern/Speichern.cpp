@@ -228,6 +228,18 @@ bool SchreibeLastfalldateien()
     }
     if (AnzPunktlager > 0)
         gruppe.Hinzufuegen(Fallpfad(Datei::Fixptl, n), SaetzeAlsBytes(Punktlagerbewegungen, AnzPunktlager));
+    // The uniform load of case 1, which the start reads with it: written
+    // from the header, or removed when the case has none.
+    if (n == 1) {
+        if (k.GleichlastVorhanden == 1) {
+            Bytes b;
+            CBinaerSchreiber s(b);
+            SchreibeSatz(s, Gleichlastsatz{{k.gx, k.gy}});
+            gruppe.Hinzufuegen(Positionspfad(Datei::Gleichlast), std::move(b));
+        } else {
+            gruppe.Entferne(Positionspfad(Datei::Gleichlast));
+        }
+    }
     gruppe.Hinzufuegen(Loeserpfad(Datei::Elemente2LF, n), SaetzeAlsBytes(Elementlasten, AnzElemente));
     gruppe.Hinzufuegen(Loeserpfad(Datei::Knoten2LF, n), SaetzeAlsBytes(Knotenlasten, AnzKnoten));
 
@@ -271,6 +283,32 @@ bool DarfLoeserdateienSchreiben(std::int16_t n)
     if (Meldung(frage, "Achtung", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
         return false;
     LoeserdateienGelesen[n] = true;
+    return true;
+}
+
+bool LastfallEinsGespeichert()
+{
+    return IstGelistet(1) || DateiVorhanden(Fallpfad(Datei::Pl, 1));
+}
+
+bool ErsetztLastfallEins()
+{
+    return Lastfallkopf.LFNr != 1 && LastfallEinsGespeichert();
+}
+
+bool DarfAlsLastfallEinsSpeichern()
+{
+    if (!ErsetztLastfallEins())
+        return true;
+    const std::string eingabe = Lastfallkopf.LFNr >= 1 && !LFNeu
+                                    ? FormatiereC("Die Eingabe des Lastfalls %d", Lastfallkopf.LFNr)
+                                    : std::string("Die Eingabe des neuen Lastfalls");
+    const std::string frage = eingabe + " wird als Lastfall 1 gespeichert, denn berechnet wird der Lastfall 1. "
+                                        "Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen sie "
+                                        "überschrieben werden?";
+    if (Meldung(frage, "Achtung", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein) != Antwort::Ja)
+        return false;
+    LoeserdateienGelesen[1] = true;
     return true;
 }
 

@@ -5,7 +5,10 @@
 // movements FIXPTL and the solver's files ELEMENTE2LF<n> and KNOTEN2LF<n>
 // are written as one group (all or none of them reach the disk); then the
 // hand-off file LAST, the listing D2.TXT with DATEIEN, the keyword echo
-// ECHO_L and the progress marker LASTD.
+// ECHO_L and the progress marker LASTD. A store of case 1 also writes the
+// file Gleichlast, the uniform load of the case the solver computes, from
+// the header (removed when the case has none), so that a damaged or stale
+// file does not outlive the store.
 //
 // Before the files are written every free line load is divided into pieces
 // of about the mean element side along the boundaries: with L its length and
@@ -40,6 +43,18 @@ bool UngeleseneLoeserdateien(std::int16_t n);
 // unread (above), the question "Achtung" (Ja/Nein, default Nein); true when
 // they may be written.
 bool DarfLoeserdateienSchreiben(std::int16_t n);
+
+// Case 1 is stored: the directory lists it or its header PL01 exists.
+bool LastfallEinsGespeichert();
+// The input is another case's than case 1 (the current number is not 1)
+// while case 1 is stored: storing the input as case 1 replaces case 1's
+// loads.
+bool ErsetztLastfallEins();
+// Before the input is stored as case 1: when that replaces the loads of a
+// stored case 1 (above), the question "Achtung" (Ja/Nein, default Nein);
+// true when it may be stored. Ja also stands for the question about case
+// 1's unread solver files.
+bool DarfAlsLastfallEinsSpeichern();
 
 // Eps 1e-6 (also for the drawing library), Pi, the length check of the free
 // line loads, the clean-up of the boundary-segment states.

@@ -6,13 +6,17 @@
 
 #include "Loeserlauf.h"
 
+#include "Beispiel.h"
+#include "Beispiellastfall.h"
 #include "Dialogfenster.h"
 #include "Laufzustand.h"
 #include "Tabellen.h"
 
+#include <QComboBox>
 #include <QTest>
 
 #include <cstring>
+#include <map>
 
 using namespace lastfenster;
 
@@ -32,6 +36,47 @@ protected:
         rahmen->activateWindow();
         QTest::keyClick(&Ansicht(), Qt::Key_S, Qt::ControlModifier);
         Leere();
+    }
+
+    // Ctrl+O with the number n typed into the list's field, Return.
+    void OeffneMitStrgO(const char* n)
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            auto* liste = d.findChild<QComboBox*>("1013");
+            EXPECT_NE(liste, nullptr);
+            if (liste)
+                liste->setEditText(QString::fromUtf8(n));
+            Druecke(d, 1);
+            return d.result();
+        });
+        rahmen->activateWindow();
+        QTest::keyClick(&Ansicht(), Qt::Key_O, Qt::ControlModifier);
+        Leere();
+        EXPECT_EQ(skript.Anzahl(), 1);
+    }
+
+    // The uniform load 0 / py kN/m² through its dialog.
+    void Flaechenlast(const char* py)
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            EXPECT_NE(dynamic_cast<CFlaechenlastDlg*>(&d), nullptr);
+            Fuelle(d, {{1000, "0"}, {1001, py}});
+            Druecke(d, 1);
+            return d.result();
+        });
+        Befehl(last::ID_FLAECHENLASTEN);
+        EXPECT_EQ(skript.Anzahl(), 1);
+    }
+
+    // The sum of the area loads' vertical components (py of every record of
+    // ELEMENTE2LF1, at offset 16).
+    double SummePy() const
+    {
+        const Bytes e = Inhalt(Pos() + "ELEMENTE2LF1");
+        double summe = 0.0;
+        for (std::size_t r = 0; r + 216 <= e.size(); r += 216)
+            summe += DoubleBei(e, r + 16);
+        return summe;
     }
 
     // The solver on case 1: load sums and reaction sums.
@@ -153,6 +198,67 @@ TEST_F(SitzungTest, BeendenNachWeitererEingabeFragt)
     rahmen->close();
     Leere();
     EXPECT_EQ(beendet, 1);
+}
+
+// The example position (32 x 16 elements of 0.25 m, case 1 with the self
+// weight of 6.25 kN/m² on each of its 512 elements: -3200 in all): Ctrl+O,
+// 2, a uniform load of -1 kN/m², Ctrl+S. The input is stored as case 1, so
+// the save asks first; Nein leaves case 1's files as they were and the
+// input changed, Ja stores it as case 1 as before (-512 in all).
+TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
+{
+    Beispielwandscheibe().Schreibe(Pos());
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P"));
+    Starte();
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 1"));
+    EXPECT_DOUBLE_EQ(SummePy(), -3200.0);
+    OeffneMitStrgO("2");
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
+    Flaechenlast("-1");
+    std::map<std::string, Bytes> vorher;
+    for (const char* n : {"KNOTEN2LF1", "ELEMENTE2LF1", "PL01.P", "Gleichlast", "DIARY.P", "ECHO_L.P"})
+        vorher[n] = Inhalt(Pos() + n);
+
+    plattform.antworten.push_back(Antwort::Nein);
+    Speichere();
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    const SMeldung& frage = plattform.meldungen[0];
+    EXPECT_EQ(frage.titel, "Achtung");
+    EXPECT_EQ(frage.text, "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird der "
+                          "Lastfall 1. Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen sie "
+                          "überschrieben werden?");
+    EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(frage.vorgabe, Antwort::Nein);
+    for (const auto& [n, b] : vorher)
+        EXPECT_EQ(Inhalt(Pos() + n), b) << n;
+    EXPECT_EQ(last::EingabeGeaendert, 1);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
+
+    plattform.antworten.push_back(Antwort::Ja);
+    Speichere();
+    EXPECT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_EQ(last::EingabeGeaendert, 0);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 1"));
+    EXPECT_DOUBLE_EQ(SummePy(), -512.0);
+    const Bytes g = Inhalt(Pos() + "Gleichlast");
+    ASSERT_EQ(g.size(), 16u);
+    EXPECT_EQ(DoubleBei(g, 8), -1.0);
+    EXPECT_EQ(I16Bei(Inhalt(Pos() + "DIARY.P"), 0), 1);
+}
+
+// A position without a stored case 1: the same keys store without a
+// question.
+TEST_F(SitzungTest, OhneGespeichertenLastfallEinsOhneFrage)
+{
+    SchreibePosition(PositionP());
+    Starte();
+    OeffneMitStrgO("2");
+    Flaechenlast("-1");
+    Speichere();
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 1"));
+    EXPECT_DOUBLE_EQ(SummePy(), -8.0);
+    EXPECT_EQ(last::EingabeGeaendert, 0);
 }
 
 } // namespace

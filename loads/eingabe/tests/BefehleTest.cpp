@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <ostream>
 
 namespace {
 
@@ -39,7 +42,23 @@ protected:
             ASSERT_EQ(SpeichereLastfall(), 1);
         }
     }
+
+    // "Öffnen" with the number n.
+    void OeffneFall(int n)
+    {
+        fenster.lfNummer = [n](SLFNummerDlg& d) {
+            d.text = std::to_string(n);
+            return DialogOk;
+        };
+        ansicht->OnOeffnen();
+        ASSERT_EQ(Lastfallkopf.LFNr, n);
+    }
 };
+
+// The question before the input of another case replaces the stored case 1.
+const char* const k_FrageFallZwei = "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird "
+                                    "der Lastfall 1. Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. "
+                                    "Sollen sie überschrieben werden?";
 
 TEST_F(BefehleTest, OhneArgumenteEineMeldungUndKeinFenster)
 {
@@ -86,6 +105,7 @@ TEST_F(BefehleTest, OeffnenUndSpeichernLegtLastfallEinsAn)
     ansicht->OnOeffnen();
     EXPECT_EQ(Knotenlasten[15].knotenlast[1], 3.0);
     ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());  // no case 1 stored: nothing to ask
     EXPECT_EQ(fenster.titel.back(), "Position P  LF 1");
     ASSERT_EQ(LFVerzeichnis.AnzLF, 2);
     EXPECT_EQ(LFVerzeichnis.LFNr[1], 3);
@@ -431,6 +451,203 @@ TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
     EXPECT_EQ(Gespeichert, 1);
     EXPECT_EQ(Inhalt(Pos() + "KNOTEN2LF1"), k2);
     EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e2);
+}
+
+// Every way the input of case 2 reaches the store as case 1 asks first
+// when case 1 is stored: Ctrl+S, and the commands that offer to store
+// before they drop the input (the save question answered Ja). Nein, the
+// default, writes nothing, keeps the input marked changed and cancels the
+// command; Ja stores the input as case 1, as the store always did.
+struct SSpeicherweg {
+    const char* name;
+    std::vector<Antwort> vorher;  // answers to the questions before it
+    std::function<void(CTEXPA2View&)> befehl;
+};
+void PrintTo(const SSpeicherweg& w, std::ostream* os) { *os << w.name; }
+
+class SpeicherwegTest : public BefehleTest, public ::testing::WithParamInterface<SSpeicherweg> {
+protected:
+    std::map<std::string, Bytes> FallEins() const
+    {
+        std::map<std::string, Bytes> d;
+        for (const char* n : {"KNOTEN2LF1", "ELEMENTE2LF1", "PL01.P", "DIARY.P", "D2.TXT", "ECHO_L.P"})
+            d[n] = Inhalt(Pos() + n);
+        return d;
+    }
+
+    void Gib(Antwort letzte)
+    {
+        for (Antwort a : GetParam().vorher)
+            plattform.antworten.push_back(a);
+        plattform.antworten.push_back(letzte);
+    }
+};
+
+TEST_P(SpeicherwegTest, FragtBevorLastfallEinsErsetztWird)
+{
+    PositionMitFaellen({1, 2});
+    Oeffne();
+    OeffneFall(2);
+    Knotenlasten[5].knotenlast[1] = 7.0;
+    EingabeGeaendert = 1;
+    const auto vorher = FallEins();
+    const std::size_t dialoge = fenster.dialoge.size();
+    fenster.lfNummer = [](SLFNummerDlg&) { return DialogAbbruch; };
+
+    Gib(Antwort::Nein);
+    GetParam().befehl(*ansicht);
+    ASSERT_EQ(plattform.meldungen.size(), GetParam().vorher.size() + 1);
+    const SMeldung& frage = plattform.meldungen.back();
+    EXPECT_EQ(frage.titel, "Achtung");
+    EXPECT_EQ(frage.text, k_FrageFallZwei);
+    EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(frage.vorgabe, Antwort::Nein);
+    EXPECT_EQ(FallEins(), vorher);
+    EXPECT_EQ(EingabeGeaendert, 1);
+    EXPECT_EQ(Lastfallkopf.LFNr, 2);
+    EXPECT_EQ(Knotenlasten[5].knotenlast[1], 7.0);
+    EXPECT_EQ(Gespeichert, 0);
+    EXPECT_EQ(fenster.beendet, 0);
+    EXPECT_EQ(fenster.dialoge.size(), dialoge);
+
+    plattform.meldungen.clear();
+    Gib(Antwort::Ja);
+    GetParam().befehl(*ansicht);
+    EXPECT_EQ(plattform.meldungen.size(), GetParam().vorher.size() + 1);
+    EXPECT_EQ(Gespeichert, 1);
+    const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
+    EXPECT_EQ(DoubleBei(k2, 4 * 72 + 32), 7.0);
+    EXPECT_EQ(DoubleBei(k2, 14 * 72 + 32), 2.0);  // case 2's node 15
+    EXPECT_EQ(I16Bei(Inhalt(Pos() + "DIARY.P"), 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, SpeicherwegTest,
+    ::testing::Values(SSpeicherweg{"StrgS", {}, [](CTEXPA2View& a) { a.Befehl(ID_FILE_SAVE); }},
+                      SSpeicherweg{"Neu", {Antwort::Ja}, [](CTEXPA2View& a) { a.Befehl(ID_FILE_NEW); }},
+                      SSpeicherweg{"Oeffnen", {Antwort::Ja}, [](CTEXPA2View& a) { a.Befehl(ID_FILE_OPEN); }},
+                      SSpeicherweg{"Beenden", {Antwort::Ja}, [](CTEXPA2View& a) { a.Befehl(ID_APP_EXIT); }},
+                      SSpeicherweg{"Escape", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_ESCAPE); }},
+                      SSpeicherweg{"PfeilRunter", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_DOWN); }}),
+    [](const ::testing::TestParamInfo<SSpeicherweg>& info) { return std::string(info.param.name); });
+
+// "Neu" makes a new case 1: its store replaces case 1 without the question.
+TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
+{
+    PositionMitFaellen({1, 2});
+    Oeffne();
+    ansicht->OnNeu();
+    Knotenlasten[5].knotenlast[1] = 7.0;
+    EingabeGeaendert = 1;
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "KNOTEN2LF1"), 4 * 72 + 32), 7.0);
+}
+
+// Gleichlast holds the uniform load of the stored case 1: the input of
+// case 2 neither writes nor removes it (opening case 2, the uniform load,
+// the element table, clearing all loads) until it is stored as case 1 after
+// the question. The element table writes case 2's solver file.
+TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
+{
+    StartePositionP();
+    auto flaechenlast = [](const char* py) {
+        return [py](SFlaechenlastDlg& d) {
+            d.px = "0";
+            d.py = py;
+            return DialogOk;
+        };
+    };
+    fenster.flaechenlast = flaechenlast("-1");
+    ansicht->OnFlaechenlasten();
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    const Bytes g = Inhalt(Pos() + "Gleichlast");
+    ASSERT_EQ(g.size(), 16u);
+    EXPECT_EQ(DoubleBei(g, 8), -1.0);
+
+    const Bytes e1 = Inhalt(Pos() + "ELEMENTE2LF1");
+    OeffneFall(2);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    fenster.flaechenlast = flaechenlast("-3");
+    ansicht->OnFlaechenlasten();
+    EXPECT_EQ(Elementlasten[8].flaechenlast[2], -3.0);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    const STabellentexte t = BildeLasttabelle(Lasttabelle::Elementlasten);
+    STabellentexte neu = t;
+    neu.zellen[1][3] = "-2.00";
+    EXPECT_TRUE(UebernimmLasttabelle(Lasttabelle::Elementlasten, t, neu));
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    // the table writes the current case's file, never case 1's
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "ELEMENTE2LF2"), 16), -2.0);
+    EXPECT_EQ(Inhalt(Pos() + "ELEMENTE2LF1"), e1);
+    EXPECT_TRUE(plattform.meldungen.empty());
+    ansicht->OnAllesLoeschen();
+    EXPECT_EQ(Elementlasten[8].flaechenlast[2], 0.0);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+
+    ansicht->OnFlaechenlasten();
+    plattform.meldungen.clear();
+    plattform.antworten.push_back(Antwort::Nein);
+    EXPECT_FALSE(ansicht->OnSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_FrageFallZwei);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    plattform.antworten.push_back(Antwort::Ja);
+    ASSERT_TRUE(ansicht->OnSpeichern());
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "Gleichlast"), 8), -3.0);
+}
+
+// A take-over into a case that is not stored writes its point-load names
+// under that case's code, never into case 1's name file: case 2 opened, or
+// case 5 (listed, not stored) current after case 1 was deleted (whose name
+// file stays on disk).
+TEST_F(BefehleTest, UebernahmeInEinenAnderenLastfallLaesstDieNamenVonLastfallEins)
+{
+    for (bool loeschen : {false, true}) {
+        SCOPED_TRACE(loeschen);
+        for (const char* name : {"Q", "P"}) {
+            SchreibePosition(PositionP(), name);
+            ASSERT_TRUE(Starte(name));
+            SetzeNummer(1);
+            Lastfallkopf.AnzPunktlasten = 1;
+            Punktlasten[1] = {1.0f, 1.0f, 0.0f, -3.0f};
+            Punktlastnamen[1] = std::string("Stütze ") + name;
+            ASSERT_EQ(SpeichereLastfall(), 1);
+        }
+        const Bytes namen = Inhalt(Pos() + "SOUTXT01.P");
+        int ziel = 2;
+        if (loeschen) {
+            Bytes diary = Inhalt(Pos() + "DIARY.P");
+            diary[0] = 2;
+            diary[24] = 5;  // entry 1
+            diary[26] = 1;  // entry 2
+            SchreibeDateiAtomar(Pos() + "DIARY.P", diary);
+            Oeffne();
+            OeffneFall(1);
+            fenster.lastfaelle = [](SLastfaelleDlg& d) {
+                d.gewaehlt = {" 1"};
+                return DialogOk;
+            };
+            ansicht->OnLoeschen();
+            ziel = 5;
+        } else {
+            Oeffne();
+            OeffneFall(2);
+        }
+        ASSERT_EQ(Lastfallkopf.LFNr, ziel);
+        fenster.uebernahme = [](SUebernahmeDlg& d) {
+            d.position = "Q";
+            d.nummer = "1";
+            return DialogOk;
+        };
+        ansicht->OnLFKopieren();
+        ASSERT_EQ(Lastfallkopf.AnzPunktlasten, 1);
+        EXPECT_EQ(Punktlastnamen[1], "Stütze Q");
+        EXPECT_EQ(Inhalt(Pos() + "SOUTXT01.P"), namen);
+        EXPECT_EQ(NamensfeldText(Inhalt(Pos() + "SOUTXT0" + std::to_string(ziel) + ".P"), 0), "Stütze Q");
+        EXPECT_TRUE(plattform.meldungen.empty());
+    }
 }
 
 } // namespace

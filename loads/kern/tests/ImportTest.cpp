@@ -137,7 +137,7 @@ void PrintTo(const SAbgewiesenerBlock& f, std::ostream* os) { *os << f.name; }
 class ImportAbgewiesenTest : public ImportTest, public ::testing::WithParamInterface<SAbgewiesenerBlock> {};
 
 // A block that does not fit the tables is skipped with a message; the
-// other blocks are imported.
+// other blocks are imported, and nothing of the skipped block reaches case 1.
 TEST_P(ImportAbgewiesenTest, BlockWirdUebergangen)
 {
     Acadlast(Kopf() + "LF 1\n0 0\nTITEL\neins\n" + GetParam().block + "LF 3\n0 0\nTITEL\ndrei\n");
@@ -148,6 +148,10 @@ TEST_P(ImportAbgewiesenTest, BlockWirdUebergangen)
     EXPECT_EQ(LFVerzeichnis.AnzLF, 2);
     EXPECT_EQ(LFVerzeichnis.LFNr[1], 1);
     EXPECT_EQ(LFVerzeichnis.LFNr[2], 3);
+    EXPECT_EQ(LFVerzeichnis.LFGeaendert[1], 0);
+    Lastfallkopfsatz k;
+    ASSERT_TRUE(LeseKopf(Inhalt(Pos() + "PL01.P"), k));
+    EXPECT_EQ(k.Titel, "eins");
     EXPECT_TRUE(plattform.prozessenden.empty());
 }
 
@@ -165,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // "-1" and "1a" as 1)
                       SAbgewiesenerBlock{"Nummer65537", "LF 65537\n0 0\nTITEL\nx\n"},
                       SAbgewiesenerBlock{"NummerJenseitsInt", "LF 99999999999\n0 0\nTITEL\nx\n"},
+                      // numbers that wrap to 1 in 32 bits (2^32 + 1) and in 64 bits (2^64 + 1,
+                      // 20 digits): never case 1, never one load
+                      SAbgewiesenerBlock{"Nummer2Hoch32Plus1", "LF 4294967297\n0 0\nTITEL\nx\n"},
+                      SAbgewiesenerBlock{"Nummer2Hoch64Plus1", "LF 18446744073709551617\n0 0\nTITEL\nx\n"},
+                      SAbgewiesenerBlock{"Anzahl2Hoch64Plus1",
+                                         "LF 2\n18446744073709551617 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
                       SAbgewiesenerBlock{"Anzahl65537", "LF 2\n65537 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
                       SAbgewiesenerBlock{"AnzahlNegativ", "LF 2\n-1 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},
                       SAbgewiesenerBlock{"PunktnummerMitBuchstabe",

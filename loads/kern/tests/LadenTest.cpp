@@ -93,16 +93,19 @@ TEST_F(LadenTest, OhneVerzeichnisEinNeuerLastfallOhneGleichlast)
 struct SVerzeichnisschaden {
     const char* name;
     std::function<void(Bytes&)> aendern;
-    std::vector<int> geaendert;  // LFGeaendert of the entries 1, 2, 3 afterwards
+    std::vector<int> geaendert;  // LFGeaendert of the listed entries afterwards
+    std::vector<int> gelistet = {1, 2, 3};  // the cases listed afterwards
 };
 void PrintTo(const SVerzeichnisschaden& f, std::ostream* os) { *os << f.name; }
 
 class VerzeichnisschadenTest : public LadenTest, public ::testing::WithParamInterface<SVerzeichnisschaden> {};
 
 // The three cases (case 3 stored twice), their directory damaged: the start
-// shows the message and lists 1, 2, 3 all the same, with case 1 read whole;
-// Ctrl+S of case 1 without an edit leaves every header as it was and writes
-// a directory of 1, 2, 3, which the next start reads without a message.
+// shows the message and lists 1, 2, 3 all the same (and a listed case
+// without a stored header where no stored case needs its place), with case
+// 1 read whole; Ctrl+S of case 1 without an edit leaves every header as it
+// was and writes the mended directory, which the next start reads without a
+// message.
 TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
 {
     SchreibePosition(PositionP());
@@ -119,12 +122,14 @@ TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
     ASSERT_TRUE(Starte());
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text, "Die Datei DIARY.P ist beschädigt.");
-    ASSERT_EQ(LFVerzeichnis.AnzLF, 3);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(LFVerzeichnis.LFNr[i], i);
+    const std::vector<int>& gelistet = GetParam().gelistet;
+    const int anz = static_cast<int>(gelistet.size());
+    ASSERT_EQ(LFVerzeichnis.AnzLF, anz);
+    for (int i = 1; i <= anz; ++i) {
+        EXPECT_EQ(LFVerzeichnis.LFNr[i], gelistet[i - 1]);
         EXPECT_EQ(LFVerzeichnis.LFGeaendert[i], GetParam().geaendert[i - 1]) << i;
     }
-    EXPECT_EQ(LFVerzeichnis.LFNr[4], 0);
+    EXPECT_EQ(LFVerzeichnis.LFNr[anz + 1], 0);
     EXPECT_EQ(Lastfallkopf.LFNr, 1);
     EXPECT_EQ(LFNeu, 0);
     EXPECT_EQ(Lastfallkopf.Titel, "Fall 1");
@@ -136,14 +141,14 @@ TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
         EXPECT_EQ(Inhalt(Pos() + "PL0" + std::to_string(n) + ".P"), koepfe[n]) << n;
     const Bytes diary = Inhalt(Pos() + "DIARY.P");
     ASSERT_EQ(diary.size(), 1322u);
-    EXPECT_EQ(I16Bei(diary, 0), 3);
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(I16Bei(diary, 22 + 2 * i), i);
+    EXPECT_EQ(I16Bei(diary, 0), anz);
+    for (int i = 1; i <= anz; ++i)
+        EXPECT_EQ(I16Bei(diary, 22 + 2 * i), gelistet[i - 1]);
 
     plattform.meldungen.clear();
     ASSERT_TRUE(Starte());
     EXPECT_TRUE(plattform.meldungen.empty());
-    EXPECT_EQ(LFVerzeichnis.AnzLF, 3);
+    EXPECT_EQ(LFVerzeichnis.AnzLF, anz);
 }
 
 // Without a directory the cases whose header is stored are listed again
@@ -186,6 +191,16 @@ INSTANTIATE_TEST_SUITE_P(
         SVerzeichnisschaden{"Eintrag3Doppelt", [](Bytes& b) { SetzeEintrag(b, 3, 2); }, {0, 0, 1}},
         // a number of a case without a stored header, case 1 no longer named
         SVerzeichnisschaden{"Eintrag1Ist10", [](Bytes& b) { SetzeEintrag(b, 1, 10); }, {0, 0, 1}},
+        // {1, 2, damaged, 10}: the damaged entry takes stored case 3, and
+        // case 10, listed without a stored header, stays listed
+        SVerzeichnisschaden{"BeschaedigtUndFallOhneKopf",
+                            [](Bytes& b) {
+                                b[0] = 4;
+                                SetzeEintrag(b, 3, -1);
+                                SetzeEintrag(b, 4, 10);
+                            },
+                            {0, 0, 1, 0},
+                            {1, 2, 3, 10}},
         SVerzeichnisschaden{"AnzahlUeber99", [](Bytes& b) { b[0] = 150; }, {0, 0, 1}},
         SVerzeichnisschaden{"AnzahlNegativ", [](Bytes& b) { b[0] = b[1] = 0xFF; }, {0, 0, 1}},
         // the entry after the count is listed again, its row is not known

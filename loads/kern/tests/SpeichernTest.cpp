@@ -306,6 +306,79 @@ TEST_F(SpeichernTest, NichtSchreibbareDateiAendertNichts)
     EXPECT_EQ(Log("D2LOGW"), (std::vector<std::int16_t>{1, 2}));
 }
 
+// The file Gleichlast is the uniform load of case 1: a store of case 1
+// writes it from the header whatever the file held before (here a stale
+// value, then a damaged file), and removes it when the case has none; a
+// store of another case leaves it alone; a folder in its place stops the
+// store of case 1 like any file of the case.
+TEST_F(SpeichernTest, GleichlastFolgtDemKopfVonFallEins)
+{
+    Gleichlast(0.5, -2.5);
+    SchreibeDateiAtomar(Pos() + "Gleichlast", Bytes(16, 0));
+    ASSERT_EQ(Speichere(1), 1);
+    Bytes g = Inhalt(Pos() + "Gleichlast");
+    ASSERT_EQ(g.size(), 16u);
+    EXPECT_EQ(DoubleBei(g, 0), 0.5);
+    EXPECT_EQ(DoubleBei(g, 8), -2.5);
+
+    // 1e300 kN/m² is finite, but no float: the start refuses such a file
+    Bytes schaden;
+    CBinaerSchreiber s(schaden);
+    s.F64(1e300);
+    s.F64(0.0);
+    SchreibeDateiAtomar(Pos() + "Gleichlast", schaden);
+    ASSERT_EQ(Speichere(1), 1);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+
+    Lastfallkopf.gy = -7.0;
+    ASSERT_EQ(Speichere(2), 1);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+
+    Lastfallkopf.GleichlastVorhanden = 0;
+    ASSERT_EQ(Speichere(1), 1);
+    EXPECT_FALSE(DateiVorhanden(Pos() + "Gleichlast"));
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    Lastfallkopf.GleichlastVorhanden = 1;
+    ErzeugeVerzeichnis(Pos() + "Gleichlast");
+    const Bytes pl = Inhalt(Pos() + "PL01.P");
+    EXPECT_EQ(Speichere(1), 0);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + "Gleichlast kann nicht angelegt werden.");
+    EXPECT_EQ(Inhalt(Pos() + "PL01.P"), pl);
+}
+
+// The question before the input is stored as case 1: only when case 1 is
+// stored (listed, or its header on disk though the directory lost it) and
+// the current number is not 1; a new case without a number is named so.
+TEST_F(SpeichernTest, FrageNurWennEinGespeicherterLastfallEinsErsetztWird)
+{
+    const std::string rest = " wird als Lastfall 1 gespeichert, denn berechnet wird der Lastfall 1. Dabei ersetzt "
+                             "sie die gespeicherten Lasten des Lastfalls 1. Sollen sie überschrieben werden?";
+    SetzeNummer(2);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(Speichere(1), 1);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    SetzeNummer(0);
+    LFNeu = 1;
+    EXPECT_FALSE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Die Eingabe des neuen Lastfalls" + rest);
+
+    LFVerzeichnis = Lastfallverzeichnis{};
+    SetzeNummer(3);
+    LFNeu = 0;
+    plattform.antworten.push_back(Antwort::Ja);
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_EQ(plattform.meldungen[1].text, "Die Eingabe des Lastfalls 3" + rest);
+    EntferneDatei(Pos() + "PL01.P");
+    EXPECT_TRUE(DarfAlsLastfallEinsSpeichern());
+    EXPECT_EQ(plattform.meldungen.size(), 2u);
+}
+
 TEST_F(SpeichernTest, HundertsterLastfallWirdAbgewiesen)
 {
     for (int n = 1; n <= 99; ++n)

@@ -51,7 +51,8 @@ void PrintTo(const SZahlfall& f, std::ostream* os) { *os << f.name; }
 class ZahlenpruefungTest : public LastTest, public ::testing::WithParamInterface<SZahlfall> {};
 
 // The three cases, one number damaged; the start, a store of case 1 and a
-// restart.
+// restart, which shows no message: the store replaced what the start
+// refused (so the refusal does not come back at every start).
 TEST_P(ZahlenpruefungTest, UngueltigeZahlWirdNichtUebernommen)
 {
     const SZahlfall& f = GetParam();
@@ -84,6 +85,11 @@ TEST_P(ZahlenpruefungTest, UngueltigeZahlWirdNichtUebernommen)
         std::memcpy(&m, meml.data() + i, 4);
         EXPECT_TRUE(std::isfinite(m)) << i;
     }
+
+    plattform.meldungen.clear();
+    ASSERT_TRUE(Starte());
+    for (const SMeldung& m : plattform.meldungen)
+        ADD_FAILURE() << m.text;
 }
 
 // The lists of case 1 as the start read them.
