@@ -143,11 +143,12 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
 void CPloterzeugungDlg::accept()
 {
     PSCALA.Papierformat = Atoi16(S(Text(this, 1000)->text()));
-    PSCALA.PltHoehe = LeseZahl(S(Text(this, 1001)->text()));
-    PSCALA.PltBreite = LeseZahl(S(Text(this, 1002)->text()));
-    PSCALA.DxfHoehe = LeseZahl(S(Text(this, 1005)->text()));
+    // a typed value that gives no finite number counts as no number: 0
+    PSCALA.PltHoehe = LeseEndlicheZahl(S(Text(this, 1001)->text()));
+    PSCALA.PltBreite = LeseEndlicheZahl(S(Text(this, 1002)->text()));
+    PSCALA.DxfHoehe = LeseEndlicheZahl(S(Text(this, 1005)->text()));
     PSCALA.Massstab = Atoi16(S(Text(this, 1008)->text()));
-    PSCALA.Verkleinerung = static_cast<float>(LeseZahl(S(Text(this, 1009)->text())));
+    PSCALA.Verkleinerung = LeseEndlicheFloatzahl(S(Text(this, 1009)->text()));
     PSCALA.MitDxf = Radio(this, 1004)->isChecked() ? 1 : 0;
     // radio index + 1; no choice (index -1) gives 0
     PSCALA.Schriftrichtung = Radio(this, 1006)->isChecked() ? 1 : Radio(this, 1007)->isChecked() ? 2 : 0;
@@ -322,7 +323,7 @@ CPlotterSchnittstelleDlg::CPlotterSchnittstelleDlg(QWidget* eltern) : QDialog(el
     LesePlotinfo(PLOTINFO);
     Text(this, 1000)->setText(QString::number(PLOTINFO.Baudrate));
     Text(this, 1001)->setText(QString::number(PLOTINFO.Stopbits));
-    Text(this, 1002)->setText(PLOTINFO.Paritaet ? QString(QChar(PLOTINFO.Paritaet)) : QString());
+    Text(this, 1002)->setText(U(Cp1252ZuUtf8(std::string(PLOTINFO.Paritaet ? 1 : 0, static_cast<char>(PLOTINFO.Paritaet)))));
     Text(this, 1005)->setText(QString::number(PLOTINFO.Datenbits));
     const std::string port = Feldtext(PLOTINFO.Port);
     KeineWahl(lpt);

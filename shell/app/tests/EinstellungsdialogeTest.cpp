@@ -8,6 +8,7 @@
 #include "Einstellungsdialoge.h"
 #include "Shelleinstellungen.h"
 #include "Shellrahmen.h"
+#include "Textdruckdialoge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 
 using namespace zel;
 using namespace zelfenster;
@@ -109,6 +111,126 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungOhnePscalaSchreibtDieVorgabe)
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[88], 1);
     EXPECT_EQ(b[96], 0);
+}
+
+// Settings files whose values are no numbers or lie outside their fields:
+// every settings dialog shows the defaults, and no field shows "nan" or
+// "inf".
+TEST_F(EinstellungsdialogeTest, UnbrauchbareWerteZeigenDieVorgabe)
+{
+    const std::string p = prog.Pfad();
+    auto satz = [&](const char* name, const auto& r) {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        SchreibeSatz(s, r);
+        Schreibe(p + name, std::string(b.begin(), b.end()));
+    };
+    Plotskalierung ps;
+    ps.DxfHoehe = std::numeric_limits<double>::quiet_NaN();
+    ps.PltBreite = std::numeric_limits<double>::infinity();
+    ps.PltHoehe = -std::numeric_limits<double>::infinity();
+    ps.Verkleinerung = std::numeric_limits<float>::quiet_NaN();
+    ps.Schriftrichtung = 7;
+    satz("PSCALA", ps);
+    Schreibe(p + "PMEDIUM1", std::string("\x09\x00", 2));
+    Plotumwandlung pg;
+    SetzeUmwandlungDurchProgramm(pg, "");
+    std::fill(std::begin(pg.Optionen), std::end(pg.Optionen), 'x');
+    satz("PGLINFO", pg);
+    Druckersteuerung la;
+    std::fill(std::begin(la.Start), std::end(la.Start), 'S');
+    satz("LASINFO", la);
+    Plotterschnittstelle pl;
+    std::memcpy(pl.Port, "XYZ9", 5);
+    satz("PLOTINFO", pl);
+    Schreibe(p + "DRUCKER1.INI", "Courier New\nnan\ninf\n-inf\n");
+    Schreibe(p + "WDEV", "nan\n-7\n");
+
+    auto keinNan = [](QDialog& d) {
+        for (const QLineEdit* f : d.findChildren<QLineEdit*>())
+            EXPECT_FALSE(f->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                         f->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << d.objectName().toStdString() << " " << f->objectName().toStdString() << ": "
+                << f->text().toStdString();
+    };
+    auto radio = [](QDialog& d, int id) { return d.findChild<QRadioButton*>(QString::number(id))->isChecked(); };
+    {
+        CPloterzeugungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1005)->text(), "0.10");
+        EXPECT_EQ(Feld(d, 1002)->text(), "1.00");
+        EXPECT_EQ(Feld(d, 1001)->text(), "1.00");
+        EXPECT_EQ(Feld(d, 1009)->text(), "1.00");
+        EXPECT_TRUE(radio(d, 1006));
+    }
+    {
+        CPlotausgabeDlg d(rahmen.get());
+        EXPECT_TRUE(radio(d, 1003));
+        EXPECT_TRUE(d.findChild<QPushButton*>("1010")->isEnabled());
+    }
+    {
+        CDruckeransteuerungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "/FL /M0.9 /D+W");
+        EXPECT_EQ(Feld(d, 1001)->text(), "");
+    }
+    {
+        CPlotterSchnittstelleDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_TRUE(radio(d, 1004));
+        EXPECT_TRUE(radio(d, 1025));
+    }
+    {
+        CTextdruckDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "10");
+        EXPECT_EQ(Feld(d, 1002)->text(), "20");
+        EXPECT_EQ(Feld(d, 1001)->text(), "10");
+    }
+    {
+        CSeitennumerierungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1002)->text(), "10");
+        EXPECT_EQ(Feld(d, 1008)->text(), "20");
+        EXPECT_EQ(Feld(d, 1009)->text(), "10");
+    }
+    {
+        CKopfzeilenDlg d(rahmen.get());
+        keinNan(d);
+    }
+    {
+        CBildschirmgroesseDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "640");
+        EXPECT_EQ(Feld(d, 1001)->text(), "480");
+    }
+}
+
+// A typed text that gives no finite number, or one beyond the float range
+// for the reduction, is stored as text that is no number: 0.
+TEST_F(EinstellungsdialogeTest, GetippteNichtzahlenWerdenNull)
+{
+    Befehl(32772, {[&](QDialog& d) {
+               Tippe(d, 1001, "nan");
+               Tippe(d, 1002, "1e400");
+               Tippe(d, 1005, "-inf");
+               Tippe(d, 1009, "1e39");
+               return Ok(d);
+           }});
+    const Bytes b = Datei("PSCALA");
+    ASSERT_EQ(b.size(), 100U);
+    for (std::size_t o : {56U, 64U, 72U}) {
+        double w;
+        std::memcpy(&w, b.data() + o, 8);
+        EXPECT_EQ(w, 0.0) << o;
+    }
+    float f;
+    std::memcpy(&f, b.data() + 92, 4);
+    EXPECT_EQ(f, 0.0F);
+    // the stored values read back as they were stored
+    CPloterzeugungDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1009)->text(), "0.00");
+    EXPECT_EQ(Feld(d, 1001)->text(), "0.00");
 }
 
 TEST_F(EinstellungsdialogeTest, AbbrechenSchreibtNichts)
