@@ -233,6 +233,23 @@ TEST_F(EinstellungsdialogeTest, GetippteNichtzahlenWerdenNull)
     EXPECT_EQ(Feld(d, 1001)->text(), "0.00");
 }
 
+// The parity letter is a byte of code page 1252 both ways.
+TEST_F(EinstellungsdialogeTest, ParitaetInCp1252)
+{
+    Plotterschnittstelle pl;
+    pl.Paritaet = 0x80;
+    ASSERT_TRUE(SchreibePlotinfo(pl));
+    {
+        CPlotterSchnittstelleDlg d(rahmen.get());
+        EXPECT_EQ(Feld(d, 1002)->text(), QString::fromUtf8("€"));
+        Tippe(d, 1002, QString::fromUtf8("Ö"));
+        Klicke(d, 1);
+    }
+    EXPECT_EQ(Datei("PLOTINFO")[6], 0xD6);
+    CPlotterSchnittstelleDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1002)->text(), QString::fromUtf8("Ö"));
+}
+
 TEST_F(EinstellungsdialogeTest, AbbrechenSchreibtNichts)
 {
     Befehl(32772, {[&](QDialog& d) {
