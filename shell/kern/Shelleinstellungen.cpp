@@ -4,13 +4,12 @@
 #include "Kodierung.h"
 #include "Shellzustand.h"
 #include "Textwoerter.h"
+#include "Zustandsdateien.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace zel {
 
@@ -57,13 +56,6 @@ bool SchreibeRecord(const char* name, const Satz& r)
     return b.size() == Satz::Groesse && SchreibeDateiAtomar(Datei(name), b);
 }
 
-template <typename T>
-void Endlich(T& wert, T vorgabe)
-{
-    if (!std::isfinite(wert))
-        wert = vorgabe;
-}
-
 // A fixed text field without its closing NUL holds no text the dialogs could
 // have written: it gets the default text.
 template <std::size_t N>
@@ -89,13 +81,46 @@ std::string ErstesWort(const std::string& zeile)
 
 } // namespace
 
+bool BrauchbaresPapierformat(long long n)
+{
+    return n >= 0 && n <= MaxPapierformat;
+}
+
+bool BrauchbarerMassstab(long long n)
+{
+    return n >= 1 && n <= MaxMassstab;
+}
+
+bool BrauchbareBuchstabengroesse(double w)
+{
+    // NaN fails both comparisons
+    return w > 0.0 && w <= MaxBuchstabengroesse;
+}
+
+bool BrauchbareVerkleinerung(float w)
+{
+    return w > 0.0F && w <= 1.0F;
+}
+
+std::string Papierformatfehler(long long n)
+{
+    return FormatiereC("Das Papierformat DIN A%lld gibt es nicht: es muss zwischen 0 und %d liegen.", n,
+                       MaxPapierformat);
+}
+
 void PruefeFelder(Plotskalierung& r)
 {
     const Plotskalierung v;
-    Endlich(r.DxfHoehe, v.DxfHoehe);
-    Endlich(r.PltBreite, v.PltBreite);
-    Endlich(r.PltHoehe, v.PltHoehe);
-    Endlich(r.Verkleinerung, v.Verkleinerung);
+    if (!BrauchbaresPapierformat(r.Papierformat))
+        r.Papierformat = v.Papierformat;
+    if (!BrauchbarerMassstab(r.Massstab))
+        r.Massstab = v.Massstab;
+    for (auto [wert, vorgabe] : {std::pair{&r.DxfHoehe, v.DxfHoehe}, std::pair{&r.PltBreite, v.PltBreite},
+                                 std::pair{&r.PltHoehe, v.PltHoehe}})
+        if (!BrauchbareBuchstabengroesse(*wert))
+            *wert = vorgabe;
+    if (!BrauchbareVerkleinerung(r.Verkleinerung))
+        r.Verkleinerung = v.Verkleinerung;
     if (r.Schriftrichtung != 1 && r.Schriftrichtung != 2)
         r.Schriftrichtung = v.Schriftrichtung;
 }
@@ -337,18 +362,14 @@ Grafikgroesse LeseWdev()
     std::vector<std::string> z;
     if (!LeseZeilendatei(Datei("WDEV"), z))
         return g;
-    // "%i": decimal, or octal and hexadecimal by their prefixes
-    // the dialog takes digits only: a negative size or one beyond an int
-    // keeps the default
+    // "%i": decimal, or octal and hexadecimal by their prefixes; a size
+    // outside its range keeps the default
     auto zahl = [&](std::size_t i, int& ziel) {
         if (i >= z.size())
             return;
         const char* a = z[i].c_str();
-        char* e = nullptr;
-        errno = 0;
-        const long w = std::strtol(a, &e, 0);
-        if (e != a && errno == 0 && w >= 0 && w <= INT_MAX)
-            ziel = static_cast<int>(w);
+        if (const auto w = LeseWdevGroesse(a, 0))
+            ziel = *w;
     };
     zahl(0, g.Breite);
     zahl(1, g.Hoehe);

@@ -9,14 +9,19 @@
 // they were read; a record made from the defaults has zero padding.
 //
 // A field that holds no usable value gets its default, without a message;
-// the other fields of the file stay as read. Usable is every value the
-// shell's own dialog can store for the field, and nothing that is no number:
-// - real numbers (letter sizes, reduction): finite in the field's type;
-// - whole numbers typed into a dialog that checks none (paper size, scale,
-//   baud rate, stop and data bits, header count): every value of the field;
-//   in the text of DRUCKER1.INI a word that begins with a whole number of
-//   at most 2147483647 in size; WDEV, whose dialog takes digits only, 0 to
-//   2147483647;
+// the other fields of the file stay as read. Usable is a value within the
+// field's range, and nothing that is no number:
+// - the plot generation (PSCALA): the paper size DIN A0 to A5 (it picks one
+//   of the six columns of the plot area tables), the scale 1:1 to 1:32767,
+//   the letter sizes finite, above 0 and at most 100, the reduction finite,
+//   above 0 and at most 1 (1: none); its dialog refuses a typed value
+//   outside these ranges with a message and stores nothing;
+// - whole numbers the plot programs and the printing take as they stand
+//   (baud rate, stop and data bits, which are not checked against the lists
+//   in the labels, header count): every value of the field; in the text of
+//   DRUCKER1.INI a word that begins with a whole number of at most
+//   2147483647 in size; WDEV, whose dialog takes digits only, 0 to
+//   2147483647 (the check the editors' reader shares);
 // - choices: the direction of the axis texts 1 or 2, the plot medium 1 or 2
 //   (PMEDIUM 0, 1 or 2), the port "LPT1", "LPT2", "COM1" or "COM2"; flag
 //   bytes that count as set when not 0 take every value;
@@ -144,6 +149,24 @@ extern Druckersteuerung LASINFO;
 extern Plotterschnittstelle PLOTINFO;
 void EinstellungenZuruecksetzen();
 
+// The ranges of the plot generation's fields (the reader and dialog 131).
+constexpr int MaxPapierformat = 5;   // DIN A0 .. A5
+constexpr int MaxMassstab = 32767;   // 1 : n, n from 1
+// Letter sizes above 0 and at most this: a hundred times the default PLT
+// letter and a thousand times the default DXF letter; no letter that large
+// has a use on a sheet of A0 or smaller.
+constexpr double MaxBuchstabengroesse = 100.0;
+bool BrauchbaresPapierformat(long long n);
+bool BrauchbarerMassstab(long long n);
+bool BrauchbareBuchstabengroesse(double w);
+bool BrauchbareVerkleinerung(float w);
+// The refusals of dialog 131 (caption "Fehler"); the paper size with the
+// typed value.
+std::string Papierformatfehler(long long n);
+inline constexpr const char* k_Massstabfehler = "Die Maßstabszahl n von 1 : n muss zwischen 1 und 32767 liegen.";
+inline constexpr const char* k_Buchstabenfehler = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
+inline constexpr const char* k_Verkleinerungsfehler = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
+
 // Each sets the fields of the record that hold no usable value to their
 // defaults (PGLINFO's folder: the program folder).
 void PruefeFelder(Plotskalierung& r);
@@ -241,9 +264,9 @@ struct Kopfzeilen {
 Kopfzeilen LeseKopfzeilen();
 bool SchreibeKopfzeilen(const Kopfzeilen& k);
 
-// WDEV: width and height of the graphics window ("%i": decimal, octal or
-// hexadecimal); each 640 or 480 when missing, not a number or outside 0 to
-// 2147483647.
+// WDEV: width and height of the graphics window, one a line ("%i":
+// decimal, octal or hexadecimal); each 640 or 480 when missing, not a number
+// or outside 0 to 2147483647 (LeseWdevGroesse).
 struct Grafikgroesse {
     int Breite = 640;
     int Hoehe = 480;

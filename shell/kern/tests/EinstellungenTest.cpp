@@ -76,10 +76,17 @@ TEST_F(EinstellungenTest, UnbearbeiteteFelderBleibenWieGelesen)
     Bytes b(100);
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = static_cast<std::uint8_t>(i + 1);
-    // the direction of the axis texts one of its two choices (2), the other
-    // fields the pattern, each a value its field may hold
+    // the direction of the axis texts one of its two choices (2), the paper
+    // size A3, the letter sizes 2.5 and 0.75, the other fields the pattern,
+    // each a value its field may hold
     b[88] = 2;
     b[89] = 0;
+    b[0] = 3;
+    b[1] = 0;
+    const double breite = 2.5;
+    const double hoehe = 0.75;
+    std::memcpy(b.data() + 64, &breite, 8);
+    std::memcpy(b.data() + 72, &hoehe, 8);
     Schreibe(prog.Pfad() + "PSCALA", std::string(b.begin(), b.end()));
     Plotskalierung r;
     ASSERT_TRUE(LesePscala(r));
@@ -247,7 +254,7 @@ TEST_F(EinstellungenTest, Wdev)
 }
 
 // ---- every settings field: a value that is no usable one gives the
-// field's default, the edges of what the dialogs can store stay as read
+// field's default, the edges of its range stay as read
 
 namespace {
 
@@ -409,38 +416,78 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
     auto text = [](const std::string& t, std::size_t n) { return t + std::string(n - t.size(), '\0'); };
 
     const SFeldfall faelle[] = {
-        // PSCALA: real numbers finite, the direction 1 or 2
+        // PSCALA: the letter sizes finite, above 0 and at most 100
         {"PSCALA", "DxfHoehe", "nan", satz("PSCALA", pscala, 56, F64s(nan)), dxf, Z(0.1)},
         {"PSCALA", "DxfHoehe", "inf", satz("PSCALA", pscala, 56, F64s(inf)), dxf, Z(0.1)},
         {"PSCALA", "DxfHoehe", "-inf", satz("PSCALA", pscala, 56, F64s(-inf)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "DBL_MAX", satz("PSCALA", pscala, 56, F64s(DBL_MAX)), dxf, Z(DBL_MAX)},
-        {"PSCALA", "DxfHoehe", "-DBL_MAX", satz("PSCALA", pscala, 56, F64s(-DBL_MAX)), dxf, Z(-DBL_MAX)},
+        {"PSCALA", "DxfHoehe", "DBL_MAX", satz("PSCALA", pscala, 56, F64s(DBL_MAX)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-DBL_MAX", satz("PSCALA", pscala, 56, F64s(-DBL_MAX)), dxf, Z(0.1)},
         {"PSCALA", "DxfHoehe", "kleinste", satz("PSCALA", pscala, 56, F64s(4.9e-324)), dxf, Z(4.9e-324)},
-        {"PSCALA", "DxfHoehe", "0", satz("PSCALA", pscala, 56, F64s(0.0)), dxf, Z(0.0)},
+        {"PSCALA", "DxfHoehe", "0", satz("PSCALA", pscala, 56, F64s(0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0", satz("PSCALA", pscala, 56, F64s(-0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0.5", satz("PSCALA", pscala, 56, F64s(-0.5)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "0.01", satz("PSCALA", pscala, 56, F64s(0.01)), dxf, Z(0.01)},
+        {"PSCALA", "DxfHoehe", "1.5", satz("PSCALA", pscala, 56, F64s(1.5)), dxf, Z(1.5)},
+        {"PSCALA", "DxfHoehe", "100", satz("PSCALA", pscala, 56, F64s(100.0)), dxf, Z(100.0)},
+        {"PSCALA", "DxfHoehe", "100 + 1 ulp", satz("PSCALA", pscala, 56, F64s(std::nextafter(100.0, 200.0))), dxf,
+         Z(0.1)},
         {"PSCALA", "PltBreite", "nan", satz("PSCALA", pscala, 64, F64s(-nan)), breite, Z(1.0)},
         {"PSCALA", "PltBreite", "inf", satz("PSCALA", pscala, 64, F64s(inf)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0", satz("PSCALA", pscala, 64, F64s(0.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "-0.5", satz("PSCALA", pscala, 64, F64s(-0.5)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "101", satz("PSCALA", pscala, 64, F64s(101.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0.01", satz("PSCALA", pscala, 64, F64s(0.01)), breite, Z(0.01)},
         {"PSCALA", "PltBreite", "0.5", satz("PSCALA", pscala, 64, F64s(0.5)), breite, Z(0.5)},
+        {"PSCALA", "PltBreite", "100", satz("PSCALA", pscala, 64, F64s(100.0)), breite, Z(100.0)},
         {"PSCALA", "PltHoehe", "nan", satz("PSCALA", pscala, 72, F64s(nan)), hoehe, Z(1.0)},
         {"PSCALA", "PltHoehe", "-inf", satz("PSCALA", pscala, 72, F64s(-inf)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "-2.5", satz("PSCALA", pscala, 72, F64s(-2.5)), hoehe, Z(-2.5)},
+        {"PSCALA", "PltHoehe", "-2.5", satz("PSCALA", pscala, 72, F64s(-2.5)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0", satz("PSCALA", pscala, 72, F64s(0.0)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "1e300", satz("PSCALA", pscala, 72, F64s(1e300)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0.01", satz("PSCALA", pscala, 72, F64s(0.01)), hoehe, Z(0.01)},
+        {"PSCALA", "PltHoehe", "100", satz("PSCALA", pscala, 72, F64s(100.0)), hoehe, Z(100.0)},
+        // the reduction finite, above 0 and at most 1 (1: none)
         {"PSCALA", "Verkleinerung", "nan", satz("PSCALA", pscala, 92, F32s(fnan)), verkl, Z(1.0)},
         {"PSCALA", "Verkleinerung", "inf", satz("PSCALA", pscala, 92, F32s(finf)), verkl, Z(1.0)},
         {"PSCALA", "Verkleinerung", "-inf", satz("PSCALA", pscala, 92, F32s(-finf)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "FLT_MAX", satz("PSCALA", pscala, 92, F32s(FLT_MAX)), verkl, Z(FLT_MAX)},
-        {"PSCALA", "Verkleinerung", "-FLT_MAX", satz("PSCALA", pscala, 92, F32s(-FLT_MAX)), verkl, Z(-FLT_MAX)},
-        {"PSCALA", "Verkleinerung", "0", satz("PSCALA", pscala, 92, F32s(0.0F)), verkl, Z(0.0)},
+        {"PSCALA", "Verkleinerung", "FLT_MAX", satz("PSCALA", pscala, 92, F32s(FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-FLT_MAX", satz("PSCALA", pscala, 92, F32s(-FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "0", satz("PSCALA", pscala, 92, F32s(0.0F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-0.5", satz("PSCALA", pscala, 92, F32s(-0.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1.5", satz("PSCALA", pscala, 92, F32s(1.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1 + 1 ulp", satz("PSCALA", pscala, 92, F32s(std::nextafter(1.0F, 2.0F))),
+         verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "kleinste", satz("PSCALA", pscala, 92, F32s(1.4e-45F)), verkl, Z(1.4e-45F)},
+        {"PSCALA", "Verkleinerung", "0.01", satz("PSCALA", pscala, 92, F32s(0.01F)), verkl, Z(0.01F)},
         {"PSCALA", "Verkleinerung", "0.5", satz("PSCALA", pscala, 92, F32s(0.5F)), verkl, Z(0.5)},
+        {"PSCALA", "Verkleinerung", "1", satz("PSCALA", pscala, 92, F32s(1.0F)), verkl, Z(1.0)},
+        // the direction 1 or 2
         {"PSCALA", "Schriftrichtung", "0", satz("PSCALA", pscala, 88, I16s(0)), richtung, Z(1)},
         {"PSCALA", "Schriftrichtung", "3", satz("PSCALA", pscala, 88, I16s(3)), richtung, Z(1)},
         {"PSCALA", "Schriftrichtung", "-1", satz("PSCALA", pscala, 88, I16s(-1)), richtung, Z(1)},
         {"PSCALA", "Schriftrichtung", "-32768", satz("PSCALA", pscala, 88, I16s(-32768)), richtung, Z(1)},
         {"PSCALA", "Schriftrichtung", "1", satz("PSCALA", pscala, 88, I16s(1)), richtung, Z(1)},
         {"PSCALA", "Schriftrichtung", "2", satz("PSCALA", pscala, 88, I16s(2)), richtung, Z(2)},
-        // typed whole numbers the dialog does not check: every value
-        {"PSCALA", "Papierformat", "-32768", satz("PSCALA", pscala, 0, I16s(-32768)), format, Z(-32768)},
-        {"PSCALA", "Papierformat", "32767", satz("PSCALA", pscala, 0, I16s(32767)), format, Z(32767)},
-        {"PSCALA", "Massstab", "0", satz("PSCALA", pscala, 2, I16s(0)), massstab, Z(0)},
+        // the paper size DIN A0 to A5 (a column of the plot area tables)
+        {"PSCALA", "Papierformat", "-1", satz("PSCALA", pscala, 0, I16s(-1)), format, Z(4)},
+        {"PSCALA", "Papierformat", "6", satz("PSCALA", pscala, 0, I16s(6)), format, Z(4)},
+        {"PSCALA", "Papierformat", "-32768", satz("PSCALA", pscala, 0, I16s(-32768)), format, Z(4)},
+        {"PSCALA", "Papierformat", "32767", satz("PSCALA", pscala, 0, I16s(32767)), format, Z(4)},
+        {"PSCALA", "Papierformat", "0", satz("PSCALA", pscala, 0, I16s(0)), format, Z(0)},
+        {"PSCALA", "Papierformat", "5", satz("PSCALA", pscala, 0, I16s(5)), format, Z(5)},
+        // the scale 1:1 to 1:32767
+        {"PSCALA", "Massstab", "0", satz("PSCALA", pscala, 2, I16s(0)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-1", satz("PSCALA", pscala, 2, I16s(-1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-32768", satz("PSCALA", pscala, 2, I16s(-32768)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "1", satz("PSCALA", pscala, 2, I16s(1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "2", satz("PSCALA", pscala, 2, I16s(2)), massstab, Z(2)},
         {"PSCALA", "Massstab", "32767", satz("PSCALA", pscala, 2, I16s(32767)), massstab, Z(32767)},
+        // the plot programs' own fields no dialog shows: as read
+        {"PSCALA", "Wert4", "-32768", satz("PSCALA", pscala, 4, I16s(-32768)),
+         ps([](const Plotskalierung& r) { return r.Wert4; }), Z(-32768)},
+        {"PSCALA", "Plotrahmen A5 oben", "-32768", satz("PSCALA", pscala, 52, I16s(-32768)),
+         ps([](const Plotskalierung& r) { return r.Plotrahmen[3][5]; }), Z(-32768)},
+        // a flag byte: set when not 0
         {"PSCALA", "MitDxf", "255 (gesetzt)", satz("PSCALA", pscala, 96, std::string(1, '\xff')), mitDxf, Z(255)},
         // the text scale no dialog shows is written back as read; the
         // preview uses it from 0.01 to 100 only
@@ -560,12 +607,18 @@ TEST_F(EinstellungenTest, SchreiberSpeichertNurBrauchbareWerte)
     r.Verkleinerung = std::numeric_limits<float>::infinity();
     r.Schriftrichtung = 0;
     r.Papierformat = 9;
+    r.Massstab = 0;
+    r.PltBreite = -1.0;
+    r.PltHoehe = 2.0;
     ASSERT_TRUE(SchreibePscala(r));
     const Bytes b = Datei("PSCALA");
     EXPECT_EQ(F64(b, 56), 0.1);
     EXPECT_EQ(F32(b, 92), 1.0F);
     EXPECT_EQ(I16(b, 88), 1);
-    EXPECT_EQ(I16(b, 0), 9);
+    EXPECT_EQ(I16(b, 0), 4);
+    EXPECT_EQ(I16(b, 2), 1);
+    EXPECT_EQ(F64(b, 64), 1.0);
+    EXPECT_EQ(F64(b, 72), 2.0);
     Plotterschnittstelle s;
     std::memcpy(s.Port, "LPT9", 5);
     ASSERT_TRUE(SchreibePlotinfo(s));
