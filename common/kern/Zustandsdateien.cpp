@@ -55,6 +55,21 @@ std::optional<std::string> LeseDpfad(const std::string& programmverzeichnis)
     return pfad;
 }
 
+std::optional<std::int32_t> LeseWdevGroesse(const char*& text, int basis)
+{
+    // the shell's dialog takes digits only: a negative size was never
+    // written by it, and no window has one
+    char* ende = nullptr;
+    errno = 0;
+    const long long w = std::strtoll(text, &ende, basis);
+    if (ende == text)
+        return std::nullopt;
+    text = ende;
+    if (errno != 0 || w < 0 || w > 2147483647LL)
+        return std::nullopt;
+    return static_cast<std::int32_t>(w);
+}
+
 bool LeseWdev(const std::string& programmverzeichnis, std::int32_t& breite, std::int32_t& hoehe)
 {
     Bytes b;
@@ -62,17 +77,15 @@ bool LeseWdev(const std::string& programmverzeichnis, std::int32_t& breite, std:
         return false;
     const std::string text(b.begin(), b.end());
     const char* p = text.c_str();
-    long werte[2] = {};
-    for (long& w : werte) {
-        char* ende = nullptr;
-        errno = 0;
-        w = std::strtol(p, &ende, 10);
-        if (ende == p || errno != 0 || w < -2147483647L || w > 2147483647L)
+    std::int32_t werte[2] = {};
+    for (std::int32_t& w : werte) {
+        const auto g = LeseWdevGroesse(p, 10);
+        if (!g)
             return false;
-        p = ende;
+        w = *g;
     }
-    breite = static_cast<std::int32_t>(werte[0]);
-    hoehe = static_cast<std::int32_t>(werte[1]);
+    breite = werte[0];
+    hoehe = werte[1];
     return true;
 }
 

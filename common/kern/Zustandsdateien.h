@@ -8,7 +8,8 @@
 // A reader takes the bytes up to the first NUL or the 81st byte; a name or
 // path that fails the one name check (Namenspruefung.h) is not used, as if
 // the file were missing.
-// WDEV: two decimal integers, the width and the height of the screen.
+// WDEV: two decimal integers, the width and the height of the screen, each
+// from 0 to 2147483647 pixels.
 // A position folder is data path + "ZOZEVAV" + name; the name is what follows
 // the last "/ZOZEVAV" (matched as written), the data path what goes before
 // it, with its "/".
@@ -34,8 +35,14 @@ std::optional<std::string> LeseExt(const std::string& programmverzeichnis);
 // The data path of DPFAD, or nothing when DPFAD is missing or its path fails
 // the name check.
 std::optional<std::string> LeseDpfad(const std::string& programmverzeichnis);
-// Width and height of WDEV; false (values untouched) when WDEV is missing or
-// does not begin with two whole numbers.
+// One size of WDEV, the one check of the shell's and the editors' readers:
+// the whole number at text (white space before it skipped), read as strtol
+// reads it in the given base (10: decimal; 0: as "%i", octal and hexadecimal
+// by their prefixes), when it lies from 0 to 2147483647; nothing when no
+// number stands there or it lies outside. text is moved behind the number.
+std::optional<std::int32_t> LeseWdevGroesse(const char*& text, int basis);
+// Width and height of WDEV (decimal); false (values untouched) when WDEV is
+// missing or does not begin with two sizes that LeseWdevGroesse accepts.
 bool LeseWdev(const std::string& programmverzeichnis, std::int32_t& breite, std::int32_t& hoehe);
 
 struct SPositionsordner {

@@ -7,5 +7,5 @@
 
 // ScreenWidth and ScreenHeight of the drawing library from WDEV in the given
 // folder (ending in "/"); 640 by 480 when WDEV is missing or does not begin
-// with two whole numbers.
+// with two whole numbers from 0 to 2147483647.
 void LeseWdev(const std::string& programmverzeichnis);

@@ -127,6 +127,7 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
 
     PSCALA = Plotskalierung{};
     LesePscala(PSCALA);
+    m_Gelesen = PSCALA;
     Text(this, 1000)->setText(QString::number(PSCALA.Papierformat));
     Text(this, 1008)->setText(QString::number(PSCALA.Massstab));
     Text(this, 1005)->setText(Zahl2(PSCALA.DxfHoehe));
@@ -140,14 +141,56 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
         Radio(this, 1007)->setChecked(true);
 }
 
+void CPloterzeugungDlg::Ablehnen(int feld, const std::string& meldung)
+{
+    Meldung(meldung, "Fehler");
+    Text(this, feld)->setFocus();
+    Text(this, feld)->selectAll();
+}
+
 void CPloterzeugungDlg::accept()
 {
-    PSCALA.Papierformat = Atoi16(S(Text(this, 1000)->text()));
-    PSCALA.PltHoehe = LeseZahl(S(Text(this, 1001)->text()));
-    PSCALA.PltBreite = LeseZahl(S(Text(this, 1002)->text()));
-    PSCALA.DxfHoehe = LeseZahl(S(Text(this, 1005)->text()));
-    PSCALA.Massstab = Atoi16(S(Text(this, 1008)->text()));
-    PSCALA.Verkleinerung = static_cast<float>(LeseZahl(S(Text(this, 1009)->text())));
+    // Every field is checked against its range before anything is taken
+    // over: a value outside it is refused with a message, the dialog stays
+    // open on that field and nothing is written. A text that is no number
+    // counts as 0, and so does one that gives no finite number; a value shown
+    // with fewer decimals than it holds is kept while its text is unedited.
+    const long long format = Atoi(S(Text(this, 1000)->text()));
+    if (!BrauchbaresPapierformat(format)) {
+        Ablehnen(1000, Papierformatfehler(format));
+        return;
+    }
+    const long long massstab = Atoi(S(Text(this, 1008)->text()));
+    if (!BrauchbarerMassstab(massstab)) {
+        Ablehnen(1008, k_Massstabfehler);
+        return;
+    }
+    const QString verkleinerungstext = Text(this, 1009)->text();
+    const float verkleinerung = verkleinerungstext == Zahl2(m_Gelesen.Verkleinerung)
+                                    ? m_Gelesen.Verkleinerung
+                                    : LeseEndlicheFloatzahl(S(verkleinerungstext));
+    if (!BrauchbareVerkleinerung(verkleinerung)) {
+        Ablehnen(1009, k_Verkleinerungsfehler);
+        return;
+    }
+    double groessen[3] = {};
+    const std::pair<int, double Plotskalierung::*> buchstaben[3] = {
+        {1002, &Plotskalierung::PltBreite}, {1001, &Plotskalierung::PltHoehe}, {1005, &Plotskalierung::DxfHoehe}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [feld, wert] = buchstaben[i];
+        const QString text = Text(this, feld)->text();
+        groessen[i] = text == Zahl2(m_Gelesen.*wert) ? m_Gelesen.*wert : LeseEndlicheZahl(S(text));
+        if (!BrauchbareBuchstabengroesse(groessen[i])) {
+            Ablehnen(feld, k_Buchstabenfehler);
+            return;
+        }
+    }
+    PSCALA.Papierformat = static_cast<std::int16_t>(format);
+    PSCALA.Massstab = static_cast<std::int16_t>(massstab);
+    PSCALA.Verkleinerung = verkleinerung;
+    PSCALA.PltBreite = groessen[0];
+    PSCALA.PltHoehe = groessen[1];
+    PSCALA.DxfHoehe = groessen[2];
     PSCALA.MitDxf = Radio(this, 1004)->isChecked() ? 1 : 0;
     // radio index + 1; no choice (index -1) gives 0
     PSCALA.Schriftrichtung = Radio(this, 1006)->isChecked() ? 1 : Radio(this, 1007)->isChecked() ? 2 : 0;
@@ -322,7 +365,7 @@ CPlotterSchnittstelleDlg::CPlotterSchnittstelleDlg(QWidget* eltern) : QDialog(el
     LesePlotinfo(PLOTINFO);
     Text(this, 1000)->setText(QString::number(PLOTINFO.Baudrate));
     Text(this, 1001)->setText(QString::number(PLOTINFO.Stopbits));
-    Text(this, 1002)->setText(PLOTINFO.Paritaet ? QString(QChar(PLOTINFO.Paritaet)) : QString());
+    Text(this, 1002)->setText(U(Cp1252ZuUtf8(std::string(PLOTINFO.Paritaet ? 1 : 0, static_cast<char>(PLOTINFO.Paritaet)))));
     Text(this, 1005)->setText(QString::number(PLOTINFO.Datenbits));
     const std::string port = Feldtext(PLOTINFO.Port);
     KeineWahl(lpt);

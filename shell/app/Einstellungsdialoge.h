@@ -3,10 +3,15 @@
 // (131), plot output (156) with its printer (157) and plotter (111) settings,
 // text printing (106), header lines (105) and the graphics window size (130).
 // Each reads its files when it opens (defaults when missing) and writes them
-// on OK; a file that cannot be written is skipped without a message. Controls
-// are named by their numbers.
+// on OK; a file that cannot be written is skipped without a message. The plot
+// generation refuses a typed value outside its field's range with a message.
+// Controls are named by their numbers.
+
+#include "Shelleinstellungen.h"
 
 #include <QDialog>
+
+#include <string>
 
 class QButtonGroup;
 class QLineEdit;
@@ -21,7 +26,14 @@ void OeffneEinstellungsdialog(QWidget* eltern, int befehl);
 class CPloterzeugungDlg : public QDialog {
 public:
     explicit CPloterzeugungDlg(QWidget* eltern);
+    // A typed value outside its field's range is refused ("Fehler"): the
+    // dialog stays open with the focus on that field and writes nothing.
     void accept() override;
+
+private:
+    // Shows the refusal and puts the focus on the field.
+    void Ablehnen(int feld, const std::string& meldung);
+    zel::Plotskalierung m_Gelesen;  // as read when the dialog opened
 };
 
 class CPlotausgabeDlg : public QDialog {

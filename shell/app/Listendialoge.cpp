@@ -203,7 +203,17 @@ void CTexteDlg::OnLoeschen()
         m_Liste->clearSelection();
         return;
     }
-    const std::vector<int> geblieben = zel::LoescheListen(m_Eintraege, a);
+    // the heading (row 0) is no line of DATEIEN and never goes
+    std::vector<std::string> dateien(m_Eintraege.begin() + 1, m_Eintraege.end());
+    std::vector<int> wahl;
+    for (int i : a)
+        if (i >= 1)
+            wahl.push_back(i - 1);
+    std::vector<int> geblieben = zel::LoescheListen(dateien, wahl);
+    m_Eintraege.resize(1);
+    m_Eintraege.insert(m_Eintraege.end(), dateien.begin(), dateien.end());
+    for (int& i : geblieben)
+        ++i;
     ZeigeEintraege(m_Liste, m_Eintraege, geblieben);
 }
 

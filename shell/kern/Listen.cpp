@@ -178,16 +178,26 @@ SStartbefehl BefehlFormulardruck(const std::string& datei)
     return {"pensal", {datei, "/p"}};
 }
 
+bool IstNetzliste(const std::string& eintrag)
+{
+    const std::string name = Eintragsname(eintrag);
+    return name + ".TXT" == Dateiname(Datei::D1Txt) || name == Dateiname(Datei::D1);
+}
+
 std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
 {
     std::vector<int> gueltig;
     for (int i : auswahl)
-        if (i >= 1 && i < static_cast<int>(eintraege.size()))
+        if (i >= 0 && i < static_cast<int>(eintraege.size()))
             gueltig.push_back(i);
+    // an entry chosen twice is one entry
+    std::sort(gueltig.begin(), gueltig.end());
+    gueltig.erase(std::unique(gueltig.begin(), gueltig.end()), gueltig.end());
     std::vector<bool> weg(gueltig.size(), false);
     for (std::size_t k = 0; k < gueltig.size(); ++k) {
         const std::string name = Eintragsname(eintraege[gueltig[k]]);
-        if (name.empty())
+        // the geometry editor's listing goes only with its model
+        if (name.empty() || IstNetzliste(eintraege[gueltig[k]]))
             continue;
         const std::string p = Positionsverzeichnis + name;
         weg[k] = EntferneVorhandeneDatei(p + ".TXT") || EntferneVorhandeneDatei(p);
@@ -195,7 +205,7 @@ std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::v
     const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
     std::string dateien;
     int hoechste = 0;
-    for (std::size_t i = 1; i < eintraege.size(); ++i) {
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
         dateien += "            " + eintraege[i] + "\n";
         hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(eintraege[i]))));
     }

@@ -49,11 +49,19 @@ std::string Listendatei(const std::string& eintrag);
 int Listennummer(const std::string& eintrag);
 SStartbefehl BefehlTextanzeige(const std::string& datei);
 SStartbefehl BefehlFormulardruck(const std::string& datei);
+// The entry names the mesh listing of the geometry editor (D1.TXT, or D1
+// where it was saved under its older name): its name is "D1", wherever its
+// line stands ("D1", "D1.TXT   Netz"; "D01" or "d1" name other files).
+bool IstNetzliste(const std::string& eintrag);
 // Removes the files of the chosen entries (name + ".TXT", else the name) and
 // the entries whose file went; rewrites DATEIEN (12 blanks before each
 // entry) and LASTD (the highest remaining listing number, 0 for none).
-// Returns the entries that stayed among the chosen ones (new indices).
-// DATEIEN that cannot be written ends the program ("Der File %s fehlt").
+// eintraege are the lines of DATEIEN as LeseTexteliste gives them (the
+// list's heading is not among them), auswahl indices into them. The mesh
+// listing is never removed: its entries stay, as entries whose file cannot
+// be removed do. Returns the entries that stayed among the chosen ones (new
+// indices). DATEIEN that cannot be written ends the program ("Der File %s
+// fehlt").
 std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::vector<int>& auswahl);
 
 // --- plots

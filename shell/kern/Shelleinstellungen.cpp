@@ -1,11 +1,15 @@
 #include "Shelleinstellungen.h"
 
+#include "Eingabehilfen.h"
 #include "Kodierung.h"
 #include "Shellzustand.h"
 #include "Textwoerter.h"
+#include "Zustandsdateien.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace zel {
 
@@ -37,16 +41,31 @@ bool LeseRecord(const char* name, Satz& r)
         return false;
     CBinaerLeser l(b);
     LeseSatz(l, r);
+    PruefeFelder(r);
     return true;
 }
 
 template <typename Satz>
 bool SchreibeRecord(const char* name, const Satz& r)
 {
+    Satz geprueft = r;
+    PruefeFelder(geprueft);
     Bytes b;
     CBinaerSchreiber s(b);
-    SchreibeSatz(s, r);
+    SchreibeSatz(s, geprueft);
     return b.size() == Satz::Groesse && SchreibeDateiAtomar(Datei(name), b);
+}
+
+// A fixed text field without its closing NUL holds no text the dialogs could
+// have written: it gets the default text.
+template <std::size_t N>
+void Abgeschlossen(std::uint8_t (&feld)[N], const std::string& vorgabe)
+{
+    for (std::uint8_t c : feld)
+        if (c == 0)
+            return;
+    if (!SetzeFeldtext(feld, vorgabe))
+        SetzeFeldtext(feld, "");
 }
 
 std::string ErstesWort(const std::string& zeile)
@@ -61,6 +80,70 @@ std::string ErstesWort(const std::string& zeile)
 }
 
 } // namespace
+
+bool BrauchbaresPapierformat(long long n)
+{
+    return n >= 0 && n <= MaxPapierformat;
+}
+
+bool BrauchbarerMassstab(long long n)
+{
+    return n >= 1 && n <= MaxMassstab;
+}
+
+bool BrauchbareBuchstabengroesse(double w)
+{
+    // NaN fails both comparisons
+    return w > 0.0 && w <= MaxBuchstabengroesse;
+}
+
+bool BrauchbareVerkleinerung(float w)
+{
+    return w > 0.0F && w <= 1.0F;
+}
+
+std::string Papierformatfehler(long long n)
+{
+    return FormatiereC("Das Papierformat DIN A%lld gibt es nicht: es muss zwischen 0 und %d liegen.", n,
+                       MaxPapierformat);
+}
+
+void PruefeFelder(Plotskalierung& r)
+{
+    const Plotskalierung v;
+    if (!BrauchbaresPapierformat(r.Papierformat))
+        r.Papierformat = v.Papierformat;
+    if (!BrauchbarerMassstab(r.Massstab))
+        r.Massstab = v.Massstab;
+    for (auto [wert, vorgabe] : {std::pair{&r.DxfHoehe, v.DxfHoehe}, std::pair{&r.PltBreite, v.PltBreite},
+                                 std::pair{&r.PltHoehe, v.PltHoehe}})
+        if (!BrauchbareBuchstabengroesse(*wert))
+            *wert = vorgabe;
+    if (!BrauchbareVerkleinerung(r.Verkleinerung))
+        r.Verkleinerung = v.Verkleinerung;
+    if (r.Schriftrichtung != 1 && r.Schriftrichtung != 2)
+        r.Schriftrichtung = v.Schriftrichtung;
+}
+
+void PruefeFelder(Plotumwandlung& r)
+{
+    Abgeschlossen(r.Verzeichnis, Programmverzeichnis);
+    Abgeschlossen(r.Optionen, "/FL /M0.9 /D+W");
+    Abgeschlossen(r.Weitere, "/FV");
+}
+
+void PruefeFelder(Druckersteuerung& r)
+{
+    Abgeschlossen(r.Start, "");
+    Abgeschlossen(r.Ende, "");
+}
+
+void PruefeFelder(Plotterschnittstelle& r)
+{
+    const std::string port = Feldtext(r.Port);
+    if (port != "LPT1" && port != "LPT2" && port != "COM1" && port != "COM2")
+        SetzeFeldtext(r.Port, Feldtext(Plotterschnittstelle{}.Port));
+}
 
 bool LesePscala(Plotskalierung& r) { return LeseRecord("PSCALA", r); }
 bool LesePglinfo(Plotumwandlung& r) { return LeseRecord("PGLINFO", r); }
@@ -86,15 +169,19 @@ void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen
 
 std::int16_t LesePlotmedium()
 {
+    // a medium that is neither printer nor plotter counts as missing
     Bytes b;
     if (LeseDatei(Datei("PMEDIUM1"), b) && b.size() >= 2) {
         CBinaerLeser l(b);
-        return l.I16();
+        const std::int16_t m = l.I16();
+        if (m == 1 || m == 2)
+            return m;
     }
     if (LeseDatei(Datei("PMEDIUM"), b) && b.size() >= 2) {
         CBinaerLeser l(b);
         const std::int16_t m = l.I16();
-        return m == 0 ? 2 : m;
+        if (m >= 0 && m <= 2)
+            return m == 0 ? 2 : m;
     }
     return 1;
 }
@@ -189,6 +276,34 @@ std::int16_t Atoi16(const std::string& text)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned>(Atoi(text)) & 0xFFFFu));
 }
 
+bool BeginntMitGanzerZahl(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return false;
+    long long w = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if ((w = w * 10 + (text[i] - '0')) > 0x7FFFFFFFLL)
+            return false;
+    return true;
+}
+
+double LeseEndlicheZahl(const std::string& text)
+{
+    const double w = LeseZahl(text);
+    return std::isfinite(w) ? w : 0.0;
+}
+
+float LeseEndlicheFloatzahl(const std::string& text)
+{
+    const double w = LeseEndlicheZahl(text);
+    return std::fabs(w) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(w) : 0.0F;
+}
+
 Textdruckeinstellung LeseDrucker1Ini()
 {
     Textdruckeinstellung e;
@@ -196,10 +311,13 @@ Textdruckeinstellung LeseDrucker1Ini()
     if (!LeseZeilendatei(Datei("DRUCKER1.INI"), z))
         return e;
     z.resize(4);
-    e.Schrift = Cp1252ZuUtf8(OhneEndleerzeichen(z[0]));
-    e.Groesse = Cp1252ZuUtf8(ErstesWort(z[1]));
-    e.LinkerRand = Cp1252ZuUtf8(ErstesWort(z[2]));
-    e.ObererRand = Cp1252ZuUtf8(ErstesWort(z[3]));
+    if (const std::string schrift = OhneEndleerzeichen(z[0]); !schrift.empty())
+        e.Schrift = Cp1252ZuUtf8(schrift);
+    // a size or margin that is no whole number keeps its default
+    std::string* zahlen[] = {&e.Groesse, &e.LinkerRand, &e.ObererRand};
+    for (int i = 0; i < 3; ++i)
+        if (const std::string wort = ErstesWort(z[static_cast<std::size_t>(i) + 1]); BeginntMitGanzerZahl(wort))
+            *zahlen[i] = Cp1252ZuUtf8(wort);
     return e;
 }
 
@@ -244,15 +362,14 @@ Grafikgroesse LeseWdev()
     std::vector<std::string> z;
     if (!LeseZeilendatei(Datei("WDEV"), z))
         return g;
-    // "%i": decimal, or octal and hexadecimal by their prefixes
+    // "%i": decimal, or octal and hexadecimal by their prefixes; a size
+    // outside its range keeps the default
     auto zahl = [&](std::size_t i, int& ziel) {
         if (i >= z.size())
             return;
         const char* a = z[i].c_str();
-        char* e = nullptr;
-        const long w = std::strtol(a, &e, 0);
-        if (e != a)
-            ziel = static_cast<int>(w);
+        if (const auto w = LeseWdevGroesse(a, 0))
+            ziel = *w;
     };
     zahl(0, g.Breite);
     zahl(1, g.Hoehe);

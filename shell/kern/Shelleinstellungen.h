@@ -8,6 +8,27 @@
 // dialogs close all the same). Fields no dialog edits are written back as
 // they were read; a record made from the defaults has zero padding.
 //
+// A field that holds no usable value gets its default, without a message;
+// the other fields of the file stay as read. Usable is a value within the
+// field's range, and nothing that is no number:
+// - the plot generation (PSCALA): the paper size DIN A0 to A5 (it picks one
+//   of the six columns of the plot area tables), the scale 1:1 to 1:32767,
+//   the letter sizes finite, above 0 and at most 100, the reduction finite,
+//   above 0 and at most 1 (1: none); its dialog refuses a typed value
+//   outside these ranges with a message and stores nothing;
+// - whole numbers the plot programs and the printing take as they stand
+//   (baud rate, stop and data bits, which are not checked against the lists
+//   in the labels, header count): every value of the field; in the text of
+//   DRUCKER1.INI a word that begins with a whole number of at most
+//   2147483647 in size; WDEV, whose dialog takes digits only, 0 to
+//   2147483647 (the check the editors' reader shares);
+// - choices: the direction of the axis texts 1 or 2, the plot medium 1 or 2
+//   (PMEDIUM 0, 1 or 2), the port "LPT1", "LPT2", "COM1" or "COM2"; flag
+//   bytes that count as set when not 0 take every value;
+// - texts of fixed fields: a closing NUL within the field;
+// - fields that no dialog shows are the plot programs' own and stay as
+//   read (the preview checks the text scale where it uses it).
+//
 // The printer's control sequences are typed as text: "+" and blanks
 // separate, "#" followed by a decimal number stands for the byte of that
 // code, any other character from 33 to 123 for itself. A stored sequence is
@@ -128,13 +149,39 @@ extern Druckersteuerung LASINFO;
 extern Plotterschnittstelle PLOTINFO;
 void EinstellungenZuruecksetzen();
 
+// The ranges of the plot generation's fields (the reader and dialog 131).
+constexpr int MaxPapierformat = 5;   // DIN A0 .. A5
+constexpr int MaxMassstab = 32767;   // 1 : n, n from 1
+// Letter sizes above 0 and at most this: a hundred times the default PLT
+// letter and a thousand times the default DXF letter; no letter that large
+// has a use on a sheet of A0 or smaller.
+constexpr double MaxBuchstabengroesse = 100.0;
+bool BrauchbaresPapierformat(long long n);
+bool BrauchbarerMassstab(long long n);
+bool BrauchbareBuchstabengroesse(double w);
+bool BrauchbareVerkleinerung(float w);
+// The refusals of dialog 131 (caption "Fehler"); the paper size with the
+// typed value.
+std::string Papierformatfehler(long long n);
+inline constexpr const char* k_Massstabfehler = "Die Maßstabszahl n von 1 : n muss zwischen 1 und 32767 liegen.";
+inline constexpr const char* k_Buchstabenfehler = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
+inline constexpr const char* k_Verkleinerungsfehler = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
+
+// Each sets the fields of the record that hold no usable value to their
+// defaults (PGLINFO's folder: the program folder).
+void PruefeFelder(Plotskalierung& r);
+void PruefeFelder(Plotumwandlung& r);
+void PruefeFelder(Druckersteuerung& r);
+void PruefeFelder(Plotterschnittstelle& r);
+
 // Each reads its file into the record (true) or leaves it as it is (false:
-// missing or short).
+// missing or short); the fields are checked as above.
 bool LesePscala(Plotskalierung& r);
 bool LesePglinfo(Plotumwandlung& r);
 bool LeseLasinfo(Druckersteuerung& r);
 bool LesePlotinfo(Plotterschnittstelle& r);
-// Each writes its file whole; false when it could not be written.
+// Each writes its file whole, a field without a usable value as its
+// default; false when it could not be written.
 bool SchreibePscala(const Plotskalierung& r);
 bool SchreibePglinfo(const Plotumwandlung& r);
 bool SchreibeLasinfo(const Druckersteuerung& r);
@@ -144,7 +191,8 @@ bool SchreibePlotinfo(const Plotterschnittstelle& r);
 // it does not fit into its 80 bytes), the options, "/FV", both words 1.
 void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen);
 
-// The plot medium: PMEDIUM1, else PMEDIUM with 0 counting as 2, else 1.
+// The plot medium as the output dialog shows it: PMEDIUM1 when it holds 1
+// or 2, else PMEDIUM when it holds 0, 1 or 2 (0 counting as 2), else 1.
 std::int16_t LesePlotmedium();
 bool SchreibePlotmedium(std::int16_t medium);
 
@@ -182,9 +230,21 @@ std::string ZeigeSteuersequenz(const std::string& bytes);
 // a sign allowed), 0 when there is none; kept in 16 bits as a short would.
 std::int16_t Atoi16(const std::string& text);
 int Atoi(const std::string& text);
+// The text begins (after blanks) with a whole number, optionally signed, of
+// at most 2147483647 in size.
+bool BeginntMitGanzerZahl(const std::string& text);
+
+// A number typed into a field of real numbers (a decimal comma counts as a
+// point): 0 when the text gives no finite number, as for text that is no
+// number at all; for a float field also when it lies beyond the float
+// range.
+double LeseEndlicheZahl(const std::string& text);
+float LeseEndlicheFloatzahl(const std::string& text);
 
 // DRUCKER1.INI: font, size, left and top margin (texts as the dialog shows
-// them, UTF-8; the file is in code page 1252).
+// them, UTF-8; the file is in code page 1252). A line that is missing, an
+// empty font name or a size or margin that does not begin with a whole
+// number (BeginntMitGanzerZahl) gives that line's default.
 struct Textdruckeinstellung {
     std::string Schrift = "Courier New";
     std::string Groesse = "10";
@@ -204,8 +264,9 @@ struct Kopfzeilen {
 Kopfzeilen LeseKopfzeilen();
 bool SchreibeKopfzeilen(const Kopfzeilen& k);
 
-// WDEV: width and height of the graphics window (640 and 480 when missing or
-// not a number).
+// WDEV: width and height of the graphics window, one a line ("%i":
+// decimal, octal or hexadecimal); each 640 or 480 when missing, not a number
+// or outside 0 to 2147483647 (LeseWdevGroesse).
 struct Grafikgroesse {
     int Breite = 640;
     int Hoehe = 480;

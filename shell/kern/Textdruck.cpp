@@ -90,7 +90,9 @@ std::string Listingdatei(int n)
 int Schrifthoehe(const CZeichenflaeche& dc, int punkte)
 {
     const int lpy = dc.Geraetewert(Geraetekennung::LogpixelsY);
-    return -static_cast<int>(std::lround(static_cast<double>(punkte) * lpy / 72.0));
+    // any size DRUCKER1.INI may hold stays within an int
+    const double h = std::clamp(static_cast<double>(punkte) * lpy / 72.0, -2147483647.0, 2147483647.0);
+    return -static_cast<int>(std::lround(h));
 }
 
 SDruckflaeche Druckflaeche(const CZeichenflaeche& dc, const Textdruckeinstellung& e)
@@ -101,13 +103,20 @@ SDruckflaeche Druckflaeche(const CZeichenflaeche& dc, const Textdruckeinstellung
     const int vmm = std::max(1, dc.Geraetewert(Geraetekennung::Vertsize));
     const int proMmX = static_cast<int>(std::lround(static_cast<double>(hres) / hmm));
     const int proMmY = static_cast<int>(std::lround(static_cast<double>(vres) / vmm));
-    int links = Atoi(e.LinkerRand);
-    int oben = Atoi(e.ObererRand);
+    long long links = Atoi(e.LinkerRand);
+    long long oben = Atoi(e.ObererRand);
     if (links == 0)
         links = 1;
     if (oben == 0)
         oben = 1;
-    return {links * proMmX, oben * proMmY, hres, vres};
+    // any margin DRUCKER1.INI may hold: the pixels kept far inside an int,
+    // so that the page's sums cannot overflow (such a margin lies far
+    // beyond any page)
+    auto pixel = [](long long rand, int proMm) {
+        constexpr long long grenze = 1LL << 29;
+        return static_cast<int>(std::clamp(rand * proMm, -grenze, grenze));
+    };
+    return {pixel(links, proMmX), pixel(oben, proMmY), hres, vres};
 }
 
 std::vector<SDruckseite> FuelleSeiten(const CZeichenflaeche& dc, const SDruckflaeche& f,

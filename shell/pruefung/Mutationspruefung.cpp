@@ -17,7 +17,8 @@
 // No case may crash (the sanitizer build runs it too) or take more than 2 s;
 // no file outside the current position, the duplicate, the archive folder
 // and the program folder's own files and plots may change; no model,
-// load-case, load-directory or echo file of the position may be removed;
+// load-case, load-directory or echo file of the position, nor its mesh
+// listing, may be removed;
 // no launch and no line of COLA.BAT may name a path through ".."; the state
 // read at start-up must be one the name check allows.
 //
@@ -311,10 +312,12 @@ constexpr SZiel k_Ziele[] = {
 
 // ---- checks
 
-// The model, load-case, load-directory and echo files of a position.
+// The model, load-case, load-directory and echo files of a position, and
+// the geometry editor's mesh listing that belongs to its model.
 bool Eingabedatei(const std::string& name)
 {
-    for (const char* n : {"PARAMETER", "KNOTEN1", "ELEMENTE1", "FEDER1", "INFO", "Gleichlast", "STRBIB"})
+    for (const char* n :
+         {"PARAMETER", "KNOTEN1", "ELEMENTE1", "FEDER1", "INFO", "Gleichlast", "STRBIB", "D1.TXT", "D1"})
         if (name == n)
             return true;
     for (const char* vor : {"KNOTEN2LF", "ELEMENTE2LF", "DIARY.", "ECHO_", "ACAD", "PL0"})
@@ -458,11 +461,9 @@ int main(int argc, char** argv)
         if (weiter())
             zel::SetzePositionZurueck(fall % 3 != 0);
         if (weiter()) {
-            std::vector<std::string> texte{zel::k_TexteKopf};
-            for (const std::string& t : zel::LeseTexteliste())
-                texte.push_back(t);
+            std::vector<std::string> texte = zel::LeseTexteliste();
             std::vector<int> alle;
-            for (int i = 1; i < static_cast<int>(texte.size()); ++i)
+            for (int i = 0; i < static_cast<int>(texte.size()); ++i)
                 alle.push_back(i);
             zel::LoescheListen(texte, alle);
         }

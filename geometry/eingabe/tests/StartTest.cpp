@@ -65,6 +65,11 @@ TEST_F(EingabeTest, BildschirmgroesseAusWdev)
         {"Unsinn", 640, 480},
         {"1024\nUnsinn\n", 640, 480},
         {"", 640, 480},
+        // sizes the shell's reader refuses too: no window is negative
+        {"-1024\n768\n", 640, 480},
+        {"1024\n-768\n", 640, 480},
+        {"2147483648\n768\n", 640, 480},
+        {"0\n2147483647\n", 0, 2147483647},
     };
     for (const auto& f : faelle) {
         std::remove((arbeit + "WDEV").c_str());

@@ -91,6 +91,11 @@ TEST_F(BefehleTest, WdevGibtDieBildschirmgroesse)
     Oeffne();
     EXPECT_EQ(ScreenWidth, 640);
     EXPECT_EQ(ScreenHeight, 480);
+    // a negative size, which the shell's reader refuses too
+    SchreibeDateiAtomar(arbeit + "WDEV", std::string("1024\n-768\n"));
+    Oeffne();
+    EXPECT_EQ(ScreenWidth, 640);
+    EXPECT_EQ(ScreenHeight, 480);
 }
 
 TEST_F(BefehleTest, OeffnenUndSpeichernLegtLastfallEinsAn)

@@ -8,6 +8,7 @@
 #include "Einstellungsdialoge.h"
 #include "Shelleinstellungen.h"
 #include "Shellrahmen.h"
+#include "Textdruckdialoge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
+#include <limits>
 
 using namespace zel;
 using namespace zelfenster;
@@ -109,6 +112,261 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungOhnePscalaSchreibtDieVorgabe)
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[88], 1);
     EXPECT_EQ(b[96], 0);
+}
+
+// Settings files whose values are no numbers or lie outside their fields:
+// every settings dialog shows the defaults, and no field shows "nan" or
+// "inf".
+TEST_F(EinstellungsdialogeTest, UnbrauchbareWerteZeigenDieVorgabe)
+{
+    const std::string p = prog.Pfad();
+    auto satz = [&](const char* name, const auto& r) {
+        Bytes b;
+        CBinaerSchreiber s(b);
+        SchreibeSatz(s, r);
+        Schreibe(p + name, std::string(b.begin(), b.end()));
+    };
+    Plotskalierung ps;
+    ps.DxfHoehe = std::numeric_limits<double>::quiet_NaN();
+    ps.PltBreite = std::numeric_limits<double>::infinity();
+    ps.PltHoehe = -std::numeric_limits<double>::infinity();
+    ps.Verkleinerung = std::numeric_limits<float>::quiet_NaN();
+    ps.Schriftrichtung = 7;
+    ps.Papierformat = 6;
+    ps.Massstab = -1;
+    satz("PSCALA", ps);
+    Schreibe(p + "PMEDIUM1", std::string("\x09\x00", 2));
+    Plotumwandlung pg;
+    SetzeUmwandlungDurchProgramm(pg, "");
+    std::fill(std::begin(pg.Optionen), std::end(pg.Optionen), 'x');
+    satz("PGLINFO", pg);
+    Druckersteuerung la;
+    std::fill(std::begin(la.Start), std::end(la.Start), 'S');
+    satz("LASINFO", la);
+    Plotterschnittstelle pl;
+    std::memcpy(pl.Port, "XYZ9", 5);
+    satz("PLOTINFO", pl);
+    Schreibe(p + "DRUCKER1.INI", "Courier New\nnan\ninf\n-inf\n");
+    Schreibe(p + "WDEV", "nan\n-7\n");
+
+    auto keinNan = [](QDialog& d) {
+        for (const QLineEdit* f : d.findChildren<QLineEdit*>())
+            EXPECT_FALSE(f->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                         f->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << d.objectName().toStdString() << " " << f->objectName().toStdString() << ": "
+                << f->text().toStdString();
+    };
+    auto radio = [](QDialog& d, int id) { return d.findChild<QRadioButton*>(QString::number(id))->isChecked(); };
+    {
+        CPloterzeugungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "4");
+        EXPECT_EQ(Feld(d, 1008)->text(), "1");
+        EXPECT_EQ(Feld(d, 1005)->text(), "0.10");
+        EXPECT_EQ(Feld(d, 1002)->text(), "1.00");
+        EXPECT_EQ(Feld(d, 1001)->text(), "1.00");
+        EXPECT_EQ(Feld(d, 1009)->text(), "1.00");
+        EXPECT_TRUE(radio(d, 1006));
+    }
+    {
+        CPlotausgabeDlg d(rahmen.get());
+        EXPECT_TRUE(radio(d, 1003));
+        EXPECT_TRUE(d.findChild<QPushButton*>("1010")->isEnabled());
+    }
+    {
+        CDruckeransteuerungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "/FL /M0.9 /D+W");
+        EXPECT_EQ(Feld(d, 1001)->text(), "");
+    }
+    {
+        CPlotterSchnittstelleDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_TRUE(radio(d, 1004));
+        EXPECT_TRUE(radio(d, 1025));
+    }
+    {
+        CTextdruckDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "10");
+        EXPECT_EQ(Feld(d, 1002)->text(), "20");
+        EXPECT_EQ(Feld(d, 1001)->text(), "10");
+    }
+    {
+        CSeitennumerierungDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1002)->text(), "10");
+        EXPECT_EQ(Feld(d, 1008)->text(), "20");
+        EXPECT_EQ(Feld(d, 1009)->text(), "10");
+    }
+    {
+        CKopfzeilenDlg d(rahmen.get());
+        keinNan(d);
+    }
+    {
+        CBildschirmgroesseDlg d(rahmen.get());
+        keinNan(d);
+        EXPECT_EQ(Feld(d, 1000)->text(), "640");
+        EXPECT_EQ(Feld(d, 1001)->text(), "480");
+    }
+}
+
+// A value typed into dialog 131 outside its field's range is refused with
+// the field's message: the dialog stays open with the focus on that field
+// and writes nothing. A text that is no number, or gives no finite number
+// (for the reduction: none in the float range), counts as 0: stored where 0
+// lies within the range (the paper size A0), refused elsewhere. The edges
+// of each range are stored.
+TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
+{
+    const std::string format = "es muss zwischen 0 und 5 liegen.";
+    const std::string massstab = "Die Maßstabszahl n von 1 : n muss zwischen 1 und 32767 liegen.";
+    const std::string verkleinerung = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
+    const std::string buchstabe = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
+    enum class Art { I16, F32, F64 };
+    struct SFall {
+        int feld;
+        const char* text;
+        std::string meldung;  // empty: stored
+        std::size_t stelle;   // where the field lies in PSCALA
+        Art art;
+        double gespeichert;
+    } faelle[] = {
+        // paper size DIN A0 to A5
+        {1000, "-1", "Das Papierformat DIN A-1 gibt es nicht: " + format, 0, Art::I16, 0},
+        {1000, "6", "Das Papierformat DIN A6 gibt es nicht: " + format, 0, Art::I16, 0},
+        {1000, "65540", "Das Papierformat DIN A65540 gibt es nicht: " + format, 0, Art::I16, 0},
+        {1000, "0", "", 0, Art::I16, 0},
+        {1000, "5", "", 0, Art::I16, 5},
+        {1000, "abc", "", 0, Art::I16, 0},
+        // scale 1:1 to 1:32767
+        {1008, "0", massstab, 2, Art::I16, 0},
+        {1008, "-1", massstab, 2, Art::I16, 0},
+        {1008, "32768", massstab, 2, Art::I16, 0},
+        {1008, "abc", massstab, 2, Art::I16, 0},
+        {1008, "1", "", 2, Art::I16, 1},
+        {1008, "32767", "", 2, Art::I16, 32767},
+        // reduction above 0, at most 1
+        {1009, "0", verkleinerung, 92, Art::F32, 0},
+        {1009, "-0,5", verkleinerung, 92, Art::F32, 0},
+        {1009, "1,5", verkleinerung, 92, Art::F32, 0},
+        {1009, "1.01", verkleinerung, 92, Art::F32, 0},
+        {1009, "nan", verkleinerung, 92, Art::F32, 0},
+        {1009, "1e39", verkleinerung, 92, Art::F32, 0},
+        {1009, "abc", verkleinerung, 92, Art::F32, 0},
+        {1009, "0,01", "", 92, Art::F32, 0.01F},
+        {1009, "1", "", 92, Art::F32, 1.0F},
+        {1009, "0.5", "", 92, Art::F32, 0.5F},
+        // letter sizes above 0, at most 100
+        {1002, "0", buchstabe, 64, Art::F64, 0},
+        {1001, "-0.5", buchstabe, 72, Art::F64, 0},
+        {1005, "nan", buchstabe, 56, Art::F64, 0},
+        {1001, "-inf", buchstabe, 72, Art::F64, 0},
+        {1002, "1e400", buchstabe, 64, Art::F64, 0},
+        {1005, "100,01", buchstabe, 56, Art::F64, 0},
+        {1001, "abc", buchstabe, 72, Art::F64, 0},
+        {1005, "0.01", "", 56, Art::F64, 0.01},
+        {1002, "100", "", 64, Art::F64, 100.0},
+        {1001, "1,5", "", 72, Art::F64, 1.5},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.feld) + " \"" + f.text + "\"");
+        std::filesystem::remove(prog.Pfad() + "PSCALA");
+        plattform.meldungen.clear();
+        CPloterzeugungDlg d(rahmen.get());
+        d.show();
+        Tippe(d, f.feld, QString::fromUtf8(f.text));
+        Feld(d, 1000)->setFocus();
+        Klicke(d, 1);
+        if (!f.meldung.empty()) {
+            EXPECT_NE(d.result(), QDialog::Accepted);
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(plattform.meldungen.size(), 1U);
+            EXPECT_EQ(plattform.meldungen[0].text, f.meldung);
+            EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+            EXPECT_EQ(d.focusWidget(), Feld(d, f.feld));
+            EXPECT_FALSE(Vorhanden("PSCALA"));
+            continue;
+        }
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(plattform.meldungen.empty());
+        const Bytes b = Datei("PSCALA");
+        ASSERT_EQ(b.size(), 100U);
+        if (f.art == Art::I16) {
+            EXPECT_EQ(static_cast<std::int16_t>(b[f.stelle] | (b[f.stelle + 1] << 8)), f.gespeichert);
+        } else if (f.art == Art::F32) {
+            float w;
+            std::memcpy(&w, b.data() + f.stelle, 4);
+            EXPECT_EQ(w, static_cast<float>(f.gespeichert));
+        } else {
+            double w;
+            std::memcpy(&w, b.data() + f.stelle, 8);
+            EXPECT_EQ(w, f.gespeichert);
+        }
+    }
+}
+
+// A stored value shown with fewer decimals than it holds is stored back
+// unchanged while its text is unedited, also where its shown text would be
+// refused (0.004 shown as "0.00").
+TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
+{
+    Plotskalierung ps;
+    ps.DxfHoehe = 0.004;
+    ps.PltBreite = 0.126;
+    ps.PltHoehe = 99.999;
+    ps.Verkleinerung = 0.004F;
+    ASSERT_TRUE(SchreibePscala(ps));
+    {
+        CPloterzeugungDlg d(rahmen.get());
+        EXPECT_EQ(Feld(d, 1005)->text(), "0.00");
+        EXPECT_EQ(Feld(d, 1002)->text(), "0.13");
+        EXPECT_EQ(Feld(d, 1001)->text(), "100.00");
+        EXPECT_EQ(Feld(d, 1009)->text(), "0.00");
+        Klicke(d, 1);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+    Bytes b = Datei("PSCALA");
+    ASSERT_EQ(b.size(), 100U);
+    double w;
+    std::memcpy(&w, b.data() + 56, 8);
+    EXPECT_EQ(w, 0.004);
+    std::memcpy(&w, b.data() + 64, 8);
+    EXPECT_EQ(w, 0.126);
+    std::memcpy(&w, b.data() + 72, 8);
+    EXPECT_EQ(w, 99.999);
+    float f;
+    std::memcpy(&f, b.data() + 92, 4);
+    EXPECT_EQ(f, 0.004F);
+    // an edited text is read as typed
+    CPloterzeugungDlg d(rahmen.get());
+    Tippe(d, 1002, "0,13");
+    Tippe(d, 1009, "0,004");
+    Klicke(d, 1);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    b = Datei("PSCALA");
+    std::memcpy(&w, b.data() + 64, 8);
+    EXPECT_EQ(w, 0.13);
+    std::memcpy(&f, b.data() + 92, 4);
+    EXPECT_EQ(f, 0.004F);
+}
+
+// The parity letter is a byte of code page 1252 both ways.
+TEST_F(EinstellungsdialogeTest, ParitaetInCp1252)
+{
+    Plotterschnittstelle pl;
+    pl.Paritaet = 0x80;
+    ASSERT_TRUE(SchreibePlotinfo(pl));
+    {
+        CPlotterSchnittstelleDlg d(rahmen.get());
+        EXPECT_EQ(Feld(d, 1002)->text(), QString::fromUtf8("€"));
+        Tippe(d, 1002, QString::fromUtf8("Ö"));
+        Klicke(d, 1);
+    }
+    EXPECT_EQ(Datei("PLOTINFO")[6], 0xD6);
+    CPlotterSchnittstelleDlg d(rahmen.get());
+    EXPECT_EQ(Feld(d, 1002)->text(), QString::fromUtf8("Ö"));
 }
 
 TEST_F(EinstellungsdialogeTest, AbbrechenSchreibtNichts)

@@ -80,6 +80,35 @@ TEST_F(ListendialogeTest, TexteAnzeigenUndLoeschen)
     EXPECT_EQ(Text(v + "LASTD"), Int16(1));
 }
 
+// Every row chosen, the heading too: the listings go but the mesh listing,
+// whose line stands twice; the heading stays and is not written back.
+TEST_F(ListendialogeTest, TexteAlleLoeschenLaesstDieNetzliste)
+{
+    Schreibe(v + "DATEIEN", "              D1          Netz\n              D2          Lastf\xe4lle\n"
+                            "              D3          Ergebnisse\n              D1          Netz\n");
+    for (const char* n : {"D1.TXT", "D2.TXT", "D3"})
+        Schreibe(v + n, "x");
+    CTexteDlg d(nullptr);
+    ASSERT_EQ(d.Liste()->count(), 5);
+    d.Liste()->selectAll();
+    plattform.antworten.push_back(Antwort::Ja);
+    QTest::keyClick(d.Liste(), Qt::Key_Delete);
+    EXPECT_EQ(plattform.meldungen.back().text, "Sollen die Dateien gelöscht werden?");
+    EXPECT_TRUE(DateiVorhanden(v + "D1.TXT"));
+    EXPECT_FALSE(DateiVorhanden(v + "D2.TXT"));
+    EXPECT_FALSE(DateiVorhanden(v + "D3"));
+    ASSERT_EQ(d.Liste()->count(), 3);
+    EXPECT_EQ(d.Liste()->item(0)->text(), "  Datei   Lastfall             Satz                 Inhalt");
+    EXPECT_EQ(d.Liste()->item(1)->text(), "  D1          Netz");
+    EXPECT_EQ(d.Liste()->item(2)->text(), "  D1          Netz");
+    // the entries that could not go stay chosen, as entries whose file is
+    // missing do
+    EXPECT_TRUE(d.Liste()->item(1)->isSelected());
+    EXPECT_TRUE(d.Liste()->item(2)->isSelected());
+    EXPECT_EQ(Text(v + "DATEIEN"), "              D1          Netz\n              D1          Netz\n");
+    EXPECT_EQ(Text(v + "LASTD"), Int16(1));
+}
+
 TEST_F(ListendialogeTest, PlotsSortiertLoeschenUndMenue)
 {
     Schreibe(v + "PLOTS.WAND", "P5 Schnitt\nP3 Grundriss\n");

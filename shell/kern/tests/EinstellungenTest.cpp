@@ -3,9 +3,15 @@
 
 #include "Shelltest.h"
 
+#include "Eingabehilfen.h"
 #include "Shelleinstellungen.h"
+#include "Textdruck.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 using namespace zel;
 
@@ -70,6 +76,17 @@ TEST_F(EinstellungenTest, UnbearbeiteteFelderBleibenWieGelesen)
     Bytes b(100);
     for (std::size_t i = 0; i < b.size(); ++i)
         b[i] = static_cast<std::uint8_t>(i + 1);
+    // the direction of the axis texts one of its two choices (2), the paper
+    // size A3, the letter sizes 2.5 and 0.75, the other fields the pattern,
+    // each a value its field may hold
+    b[88] = 2;
+    b[89] = 0;
+    b[0] = 3;
+    b[1] = 0;
+    const double breite = 2.5;
+    const double hoehe = 0.75;
+    std::memcpy(b.data() + 64, &breite, 8);
+    std::memcpy(b.data() + 72, &hoehe, 8);
     Schreibe(prog.Pfad() + "PSCALA", std::string(b.begin(), b.end()));
     Plotskalierung r;
     ASSERT_TRUE(LesePscala(r));
@@ -234,6 +251,398 @@ TEST_F(EinstellungenTest, Wdev)
     g = LeseWdev();
     EXPECT_EQ(g.Breite, 1024);
     EXPECT_EQ(g.Hoehe, 480);
+}
+
+// ---- every settings field: a value that is no usable one gives the
+// field's default, the edges of its range stay as read
+
+namespace {
+
+std::string F64s(double w)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.F64(w);
+    return std::string(b.begin(), b.end());
+}
+
+std::string F32s(float w)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    s.F32(w);
+    return std::string(b.begin(), b.end());
+}
+
+std::string I16s(int w)
+{
+    return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)};
+}
+
+// Numbers compared as text, so that a NaN read is a difference too.
+std::string Z(double w)
+{
+    return FormatiereC("%.17g", w);
+}
+
+template <typename Satz>
+std::string Satzbytes(const Satz& r)
+{
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, r);
+    return std::string(b.begin(), b.end());
+}
+
+struct SFeldfall {
+    const char* datei;
+    const char* feld;
+    const char* wert;                  // what stands in the file
+    std::function<void()> schreibe;    // writes the file(s)
+    std::function<std::string()> lies; // the field as the reader gives it
+    std::string erwartet;
+};
+
+} // namespace
+
+TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
+{
+    const std::string v = LeerePosition("WAND");
+    const std::string p = prog.Pfad();
+    auto datei = [&](const std::string& name, const std::string& inhalt) { Schreibe(p + name, inhalt); };
+    // a record of the defaults with one field replaced
+    auto satz = [&](const char* name, std::string bytes, std::size_t stelle, const std::string& feld) {
+        bytes.replace(stelle, feld.size(), feld);
+        return [=, &datei] { datei(name, bytes); };
+    };
+    Plotumwandlung pgl;
+    SetzeUmwandlungDurchProgramm(pgl, "/FL /M0.9 /D+W");
+    Druckersteuerung las;
+    SetzeFeldtext(las.Start, "\x1b%0B;");
+    SetzeFeldtext(las.Ende, "E");
+    const std::string pscala = Satzbytes(Plotskalierung{});
+    const std::string pglinfo = Satzbytes(pgl);
+    const std::string lasinfo = Satzbytes(las);
+    const std::string plotinfo = Satzbytes(Plotterschnittstelle{});
+    auto ps = [](auto feld) {
+        return [feld] {
+            Plotskalierung r;
+            EXPECT_TRUE(LesePscala(r));
+            return Z(static_cast<double>(feld(r)));
+        };
+    };
+    auto pg = [](auto feld) {
+        return [feld] {
+            Plotumwandlung r;
+            EXPECT_TRUE(LesePglinfo(r));
+            return feld(r);
+        };
+    };
+    auto la = [](auto feld) {
+        return [feld] {
+            Druckersteuerung r;
+            EXPECT_TRUE(LeseLasinfo(r));
+            return feld(r);
+        };
+    };
+    auto pl = [](auto feld) {
+        return [feld] {
+            Plotterschnittstelle r;
+            EXPECT_TRUE(LesePlotinfo(r));
+            return feld(r);
+        };
+    };
+    const auto dxf = ps([](const Plotskalierung& r) { return r.DxfHoehe; });
+    const auto breite = ps([](const Plotskalierung& r) { return r.PltBreite; });
+    const auto hoehe = ps([](const Plotskalierung& r) { return r.PltHoehe; });
+    const auto skala = ps([](const Plotskalierung& r) { return r.Textskalierung; });
+    const auto richtung = ps([](const Plotskalierung& r) { return r.Schriftrichtung; });
+    const auto verkl = ps([](const Plotskalierung& r) { return r.Verkleinerung; });
+    const auto format = ps([](const Plotskalierung& r) { return r.Papierformat; });
+    const auto massstab = ps([](const Plotskalierung& r) { return r.Massstab; });
+    const auto mitDxf = ps([](const Plotskalierung& r) { return r.MitDxf; });
+    const auto verzeichnis = pg([](const Plotumwandlung& r) { return Feldtext(r.Verzeichnis); });
+    const auto optionen = pg([](const Plotumwandlung& r) { return Feldtext(r.Optionen); });
+    const auto weitere = pg([](const Plotumwandlung& r) { return Feldtext(r.Weitere); });
+    const auto art = pg([](const Plotumwandlung& r) { return Z(r.DurchProgramm); });
+    const auto wert1 = pg([](const Plotumwandlung& r) { return Z(r.Wert1); });
+    const auto start = la([](const Druckersteuerung& r) { return Feldtext(r.Start); });
+    const auto ende = la([](const Druckersteuerung& r) { return Feldtext(r.Ende); });
+    const auto modus = la([](const Druckersteuerung& r) { return Z(r.Grafikmodus); });
+    const auto port = pl([](const Plotterschnittstelle& r) { return Feldtext(r.Port); });
+    const auto baud = pl([](const Plotterschnittstelle& r) { return Z(r.Baudrate); });
+    const auto stop = pl([](const Plotterschnittstelle& r) { return Z(r.Stopbits); });
+    const auto bits = pl([](const Plotterschnittstelle& r) { return Z(r.Datenbits); });
+    const auto paritaet = pl([](const Plotterschnittstelle& r) { return Z(r.Paritaet); });
+    const auto parallel = pl([](const Plotterschnittstelle& r) { return Z(r.Parallel); });
+    const auto medium = [] { return Z(LesePlotmedium()); };
+    // PMEDIUM1 and PMEDIUM; a value below -32768 leaves the file out
+    constexpr int ohne = -40000;
+    auto medien = [&](int m1, int m) {
+        return [=, &datei] {
+            std::filesystem::remove(p + "PMEDIUM1");
+            std::filesystem::remove(p + "PMEDIUM");
+            if (m1 != ohne)
+                datei("PMEDIUM1", I16s(m1));
+            if (m != ohne)
+                datei("PMEDIUM", I16s(m));
+        };
+    };
+    const auto vorschau = [] {
+        LesePositionsdaten();
+        return Z(Textskalierung);
+    };
+    const auto idz = [] { return Z(LeseKopfzeilen().Anzahl); };
+    const auto inc1 = [] { return LeseKopfzeilen().Zeile1; };
+    const auto schrift = [] { return LeseDrucker1Ini().Schrift; };
+    const auto groesse = [] { return LeseDrucker1Ini().Groesse; };
+    const auto links = [] { return LeseDrucker1Ini().LinkerRand; };
+    const auto oben = [] { return LeseDrucker1Ini().ObererRand; };
+    auto drucker = [&](const std::string& text) { return [=, &datei] { datei("DRUCKER1.INI", text); }; };
+    const auto wbreite = [] { return Z(LeseWdev().Breite); };
+    const auto whoehe = [] { return Z(LeseWdev().Hoehe); };
+    auto wdev = [&](const std::string& text) { return [=, &datei] { datei("WDEV", text); }; };
+    const auto seite = [] { return Z(LesePagenr().Seite); };
+    const auto stil = [] { return Z(LesePagenr().Stil); };
+    const auto datum = [] { return Z(LesePagenr().Datum); };
+    auto pagenr = [&](int s, int b, int st, int d) {
+        return [=] { ASSERT_TRUE(SchreibeDateiAtomar(v + "PAGENR", I16s(s) + I16s(b) + I16s(st) + I16s(d))); };
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const float fnan = std::numeric_limits<float>::quiet_NaN();
+    const float finf = std::numeric_limits<float>::infinity();
+    const std::string ohneNul81(81, 'A');
+    auto text = [](const std::string& t, std::size_t n) { return t + std::string(n - t.size(), '\0'); };
+
+    const SFeldfall faelle[] = {
+        // PSCALA: the letter sizes finite, above 0 and at most 100
+        {"PSCALA", "DxfHoehe", "nan", satz("PSCALA", pscala, 56, F64s(nan)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "inf", satz("PSCALA", pscala, 56, F64s(inf)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-inf", satz("PSCALA", pscala, 56, F64s(-inf)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "DBL_MAX", satz("PSCALA", pscala, 56, F64s(DBL_MAX)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-DBL_MAX", satz("PSCALA", pscala, 56, F64s(-DBL_MAX)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "kleinste", satz("PSCALA", pscala, 56, F64s(4.9e-324)), dxf, Z(4.9e-324)},
+        {"PSCALA", "DxfHoehe", "0", satz("PSCALA", pscala, 56, F64s(0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0", satz("PSCALA", pscala, 56, F64s(-0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0.5", satz("PSCALA", pscala, 56, F64s(-0.5)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "0.01", satz("PSCALA", pscala, 56, F64s(0.01)), dxf, Z(0.01)},
+        {"PSCALA", "DxfHoehe", "1.5", satz("PSCALA", pscala, 56, F64s(1.5)), dxf, Z(1.5)},
+        {"PSCALA", "DxfHoehe", "100", satz("PSCALA", pscala, 56, F64s(100.0)), dxf, Z(100.0)},
+        {"PSCALA", "DxfHoehe", "100 + 1 ulp", satz("PSCALA", pscala, 56, F64s(std::nextafter(100.0, 200.0))), dxf,
+         Z(0.1)},
+        {"PSCALA", "PltBreite", "nan", satz("PSCALA", pscala, 64, F64s(-nan)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "inf", satz("PSCALA", pscala, 64, F64s(inf)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0", satz("PSCALA", pscala, 64, F64s(0.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "-0.5", satz("PSCALA", pscala, 64, F64s(-0.5)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "101", satz("PSCALA", pscala, 64, F64s(101.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0.01", satz("PSCALA", pscala, 64, F64s(0.01)), breite, Z(0.01)},
+        {"PSCALA", "PltBreite", "0.5", satz("PSCALA", pscala, 64, F64s(0.5)), breite, Z(0.5)},
+        {"PSCALA", "PltBreite", "100", satz("PSCALA", pscala, 64, F64s(100.0)), breite, Z(100.0)},
+        {"PSCALA", "PltHoehe", "nan", satz("PSCALA", pscala, 72, F64s(nan)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "-inf", satz("PSCALA", pscala, 72, F64s(-inf)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "-2.5", satz("PSCALA", pscala, 72, F64s(-2.5)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0", satz("PSCALA", pscala, 72, F64s(0.0)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "1e300", satz("PSCALA", pscala, 72, F64s(1e300)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0.01", satz("PSCALA", pscala, 72, F64s(0.01)), hoehe, Z(0.01)},
+        {"PSCALA", "PltHoehe", "100", satz("PSCALA", pscala, 72, F64s(100.0)), hoehe, Z(100.0)},
+        // the reduction finite, above 0 and at most 1 (1: none)
+        {"PSCALA", "Verkleinerung", "nan", satz("PSCALA", pscala, 92, F32s(fnan)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "inf", satz("PSCALA", pscala, 92, F32s(finf)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-inf", satz("PSCALA", pscala, 92, F32s(-finf)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "FLT_MAX", satz("PSCALA", pscala, 92, F32s(FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-FLT_MAX", satz("PSCALA", pscala, 92, F32s(-FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "0", satz("PSCALA", pscala, 92, F32s(0.0F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-0.5", satz("PSCALA", pscala, 92, F32s(-0.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1.5", satz("PSCALA", pscala, 92, F32s(1.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1 + 1 ulp", satz("PSCALA", pscala, 92, F32s(std::nextafter(1.0F, 2.0F))),
+         verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "kleinste", satz("PSCALA", pscala, 92, F32s(1.4e-45F)), verkl, Z(1.4e-45F)},
+        {"PSCALA", "Verkleinerung", "0.01", satz("PSCALA", pscala, 92, F32s(0.01F)), verkl, Z(0.01F)},
+        {"PSCALA", "Verkleinerung", "0.5", satz("PSCALA", pscala, 92, F32s(0.5F)), verkl, Z(0.5)},
+        {"PSCALA", "Verkleinerung", "1", satz("PSCALA", pscala, 92, F32s(1.0F)), verkl, Z(1.0)},
+        // the direction 1 or 2
+        {"PSCALA", "Schriftrichtung", "0", satz("PSCALA", pscala, 88, I16s(0)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "3", satz("PSCALA", pscala, 88, I16s(3)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "-1", satz("PSCALA", pscala, 88, I16s(-1)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "-32768", satz("PSCALA", pscala, 88, I16s(-32768)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "1", satz("PSCALA", pscala, 88, I16s(1)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "2", satz("PSCALA", pscala, 88, I16s(2)), richtung, Z(2)},
+        // the paper size DIN A0 to A5 (a column of the plot area tables)
+        {"PSCALA", "Papierformat", "-1", satz("PSCALA", pscala, 0, I16s(-1)), format, Z(4)},
+        {"PSCALA", "Papierformat", "6", satz("PSCALA", pscala, 0, I16s(6)), format, Z(4)},
+        {"PSCALA", "Papierformat", "-32768", satz("PSCALA", pscala, 0, I16s(-32768)), format, Z(4)},
+        {"PSCALA", "Papierformat", "32767", satz("PSCALA", pscala, 0, I16s(32767)), format, Z(4)},
+        {"PSCALA", "Papierformat", "0", satz("PSCALA", pscala, 0, I16s(0)), format, Z(0)},
+        {"PSCALA", "Papierformat", "5", satz("PSCALA", pscala, 0, I16s(5)), format, Z(5)},
+        // the scale 1:1 to 1:32767
+        {"PSCALA", "Massstab", "0", satz("PSCALA", pscala, 2, I16s(0)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-1", satz("PSCALA", pscala, 2, I16s(-1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-32768", satz("PSCALA", pscala, 2, I16s(-32768)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "1", satz("PSCALA", pscala, 2, I16s(1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "2", satz("PSCALA", pscala, 2, I16s(2)), massstab, Z(2)},
+        {"PSCALA", "Massstab", "32767", satz("PSCALA", pscala, 2, I16s(32767)), massstab, Z(32767)},
+        // the plot programs' own fields no dialog shows: as read
+        {"PSCALA", "Wert4", "-32768", satz("PSCALA", pscala, 4, I16s(-32768)),
+         ps([](const Plotskalierung& r) { return r.Wert4; }), Z(-32768)},
+        {"PSCALA", "Plotrahmen A5 oben", "-32768", satz("PSCALA", pscala, 52, I16s(-32768)),
+         ps([](const Plotskalierung& r) { return r.Plotrahmen[3][5]; }), Z(-32768)},
+        // a flag byte: set when not 0
+        {"PSCALA", "MitDxf", "255 (gesetzt)", satz("PSCALA", pscala, 96, std::string(1, '\xff')), mitDxf, Z(255)},
+        // the text scale no dialog shows is written back as read; the
+        // preview uses it from 0.01 to 100 only
+        {"PSCALA", "Textskalierung", "nan", satz("PSCALA", pscala, 80, F64s(nan)), skala, Z(nan)},
+        {"PSCALA", "Textskalierung (Vorschau)", "nan", satz("PSCALA", pscala, 80, F64s(nan)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "inf", satz("PSCALA", pscala, 80, F64s(inf)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "0.005", satz("PSCALA", pscala, 80, F64s(0.005)), vorschau,
+         Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "101", satz("PSCALA", pscala, 80, F64s(101.0)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "0.01", satz("PSCALA", pscala, 80, F64s(0.01)), vorschau,
+         Z(0.01F)},
+        {"PSCALA", "Textskalierung (Vorschau)", "100", satz("PSCALA", pscala, 80, F64s(100.0)), vorschau,
+         Z(100.0)},
+        // PMEDIUM1 1 or 2; else PMEDIUM 0, 1 or 2 (0 the plotter); else 1
+        {"PMEDIUM1", "Medium", "0", medien(0, ohne), medium, Z(1)},
+        {"PMEDIUM1", "Medium", "3", medien(3, ohne), medium, Z(1)},
+        {"PMEDIUM1", "Medium", "-1", medien(-1, ohne), medium, Z(1)},
+        {"PMEDIUM1", "Medium", "32767, PMEDIUM 0", medien(32767, 0), medium, Z(2)},
+        {"PMEDIUM1", "Medium", "1", medien(1, 0), medium, Z(1)},
+        {"PMEDIUM1", "Medium", "2", medien(2, ohne), medium, Z(2)},
+        {"PMEDIUM", "Medium", "3", medien(ohne, 3), medium, Z(1)},
+        {"PMEDIUM", "Medium", "-32768", medien(ohne, -32768), medium, Z(1)},
+        {"PMEDIUM", "Medium", "0", medien(ohne, 0), medium, Z(2)},
+        {"PMEDIUM", "Medium", "1", medien(ohne, 1), medium, Z(1)},
+        {"PMEDIUM", "Medium", "2", medien(ohne, 2), medium, Z(2)},
+        // PGLINFO: texts closed within their fields; the rest as read
+        {"PGLINFO", "Verzeichnis", "81 Zeichen", satz("PGLINFO", pglinfo, 6, ohneNul81), verzeichnis, p},
+        {"PGLINFO", "Verzeichnis", "80 Zeichen", satz("PGLINFO", pglinfo, 6, text(std::string(80, 'A'), 81)),
+         verzeichnis, std::string(80, 'A')},
+        {"PGLINFO", "Optionen", "81 Zeichen", satz("PGLINFO", pglinfo, 87, ohneNul81), optionen, "/FL /M0.9 /D+W"},
+        {"PGLINFO", "Optionen", "leer", satz("PGLINFO", pglinfo, 87, std::string(81, '\0')), optionen, ""},
+        {"PGLINFO", "Optionen", "80 Zeichen", satz("PGLINFO", pglinfo, 87, text(std::string(80, 'x'), 81)), optionen,
+         std::string(80, 'x')},
+        {"PGLINFO", "Weitere", "82 Zeichen", satz("PGLINFO", pglinfo, 168, std::string(82, 'y')), weitere, "/FV"},
+        {"PGLINFO", "Weitere", "81 Zeichen", satz("PGLINFO", pglinfo, 168, text(std::string(81, 'y'), 82)), weitere,
+         std::string(81, 'y')},
+        {"PGLINFO", "DurchProgramm", "255", satz("PGLINFO", pglinfo, 0, std::string(1, '\xff')), art, Z(255)},
+        {"PGLINFO", "Wert1", "-32768", satz("PGLINFO", pglinfo, 2, I16s(-32768)), wert1, Z(-32768)},
+        // LASINFO: the sequences closed within their fields
+        {"LASINFO", "Start", "81 Zeichen", satz("LASINFO", lasinfo, 4, ohneNul81), start, ""},
+        {"LASINFO", "Start", "80 Zeichen", satz("LASINFO", lasinfo, 4, text(std::string(80, 'S'), 81)), start,
+         std::string(80, 'S')},
+        {"LASINFO", "Ende", "81 Zeichen", satz("LASINFO", lasinfo, 85, ohneNul81), ende, ""},
+        {"LASINFO", "Ende", "E", satz("LASINFO", lasinfo, 85, text("E", 81)), ende, "E"},
+        {"LASINFO", "Grafikmodus", "255", satz("LASINFO", lasinfo, 0, std::string(1, '\xff')), modus, Z(255)},
+        // PLOTINFO: one of the four ports; the typed numbers every value
+        {"PLOTINFO", "Port", "LPT3", satz("PLOTINFO", plotinfo, 7, text("LPT3", 5)), port, "COM1"},
+        {"PLOTINFO", "Port", "COM12", satz("PLOTINFO", plotinfo, 7, "COM12"), port, "COM1"},
+        {"PLOTINFO", "Port", "leer", satz("PLOTINFO", plotinfo, 7, std::string(5, '\0')), port, "COM1"},
+        {"PLOTINFO", "Port", "LPT1", satz("PLOTINFO", plotinfo, 7, text("LPT1", 5)), port, "LPT1"},
+        {"PLOTINFO", "Port", "LPT2", satz("PLOTINFO", plotinfo, 7, text("LPT2", 5)), port, "LPT2"},
+        {"PLOTINFO", "Port", "COM2", satz("PLOTINFO", plotinfo, 7, text("COM2", 5)), port, "COM2"},
+        {"PLOTINFO", "Baudrate", "-32768", satz("PLOTINFO", plotinfo, 0, I16s(-32768)), baud, Z(-32768)},
+        {"PLOTINFO", "Baudrate", "32767", satz("PLOTINFO", plotinfo, 0, I16s(32767)), baud, Z(32767)},
+        {"PLOTINFO", "Stopbits", "0", satz("PLOTINFO", plotinfo, 2, I16s(0)), stop, Z(0)},
+        {"PLOTINFO", "Datenbits", "-1", satz("PLOTINFO", plotinfo, 4, I16s(-1)), bits, Z(-1)},
+        {"PLOTINFO", "Paritaet", "0", satz("PLOTINFO", plotinfo, 6, std::string(1, '\0')), paritaet, Z(0)},
+        {"PLOTINFO", "Paritaet", "0xE4", satz("PLOTINFO", plotinfo, 6, "\xe4"), paritaet, Z(0xE4)},
+        {"PLOTINFO", "Parallel", "2", satz("PLOTINFO", plotinfo, 12, "\x02"), parallel, Z(2)},
+        // IDZ, INC1: every count, every text
+        {"IDZ", "Anzahl", "-32768", [&] { datei("IDZ", I16s(-32768)); }, idz, Z(-32768)},
+        {"IDZ", "Anzahl", "32767", [&] { datei("IDZ", I16s(32767)); }, idz, Z(32767)},
+        {"IDZ", "Anzahl", "1 Byte", [&] { datei("IDZ", "\x02"); }, idz, Z(0)},
+        {"INC1", "Zeile1", "nan", [&] { datei("INC1", "nan"); }, inc1, "nan"},
+        // DRUCKER1.INI: a font name; sizes and margins whole numbers
+        {"DRUCKER1.INI", "Schrift", "leer", drucker("\n12\n25\n5\n"), schrift, "Courier New"},
+        {"DRUCKER1.INI", "Schrift", "Arial", drucker("Arial\n12\n25\n5\n"), schrift, "Arial"},
+        {"DRUCKER1.INI", "Groesse", "nan", drucker("Arial\nnan\n25\n5\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "inf", drucker("Arial\ninf\n25\n5\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "-inf", drucker("Arial\n-inf\n25\n5\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "abc", drucker("Arial\nabc\n25\n5\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "99999999999", drucker("Arial\n99999999999\n25\n5\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "fehlt", drucker("Arial\n"), groesse, "10"},
+        {"DRUCKER1.INI", "Groesse", "2147483647", drucker("Arial\n2147483647\n25\n5\n"), groesse, "2147483647"},
+        {"DRUCKER1.INI", "Groesse", "-2147483647", drucker("Arial\n-2147483647\n25\n5\n"), groesse, "-2147483647"},
+        {"DRUCKER1.INI", "Groesse", "0", drucker("Arial\n0\n25\n5\n"), groesse, "0"},
+        {"DRUCKER1.INI", "Groesse", "12pt", drucker("Arial\n12pt\n25\n5\n"), groesse, "12pt"},
+        {"DRUCKER1.INI", "LinkerRand", "nan", drucker("Arial\n12\nnan\n5\n"), links, "20"},
+        {"DRUCKER1.INI", "LinkerRand", "2147483648", drucker("Arial\n12\n2147483648\n5\n"), links, "20"},
+        {"DRUCKER1.INI", "LinkerRand", "-", drucker("Arial\n12\n-\n5\n"), links, "20"},
+        {"DRUCKER1.INI", "LinkerRand", "0", drucker("Arial\n12\n0\n5\n"), links, "0"},
+        {"DRUCKER1.INI", "ObererRand", "-inf", drucker("Arial\n12\n25\n-inf\n"), oben, "10"},
+        {"DRUCKER1.INI", "ObererRand", "fehlt", drucker("Arial\n12\n25\n"), oben, "10"},
+        {"DRUCKER1.INI", "ObererRand", "-1", drucker("Arial\n12\n25\n-1\n"), oben, "-1"},
+        // WDEV: 0 to 2147483647 ("%i")
+        {"WDEV", "Breite", "nan", wdev("nan\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "inf", wdev("inf\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "-inf", wdev("-inf\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "-1", wdev("-1\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "2147483648", wdev("2147483648\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "99999999999999999999", wdev("99999999999999999999\n600\n"), wbreite, Z(640)},
+        {"WDEV", "Breite", "0", wdev("0\n600\n"), wbreite, Z(0)},
+        {"WDEV", "Breite", "2147483647", wdev("2147483647\n600\n"), wbreite, Z(2147483647)},
+        {"WDEV", "Breite", "0x10", wdev("0x10\n600\n"), wbreite, Z(16)},
+        {"WDEV", "Hoehe", "-5", wdev("800\n-5\n"), whoehe, Z(480)},
+        {"WDEV", "Hoehe", "nan", wdev("800\nnan\n"), whoehe, Z(480)},
+        {"WDEV", "Hoehe", "1", wdev("800\n1\n"), whoehe, Z(1)},
+        // PAGENR: every page number; the other styles print as style 0, a
+        // date flag other than 1 prints no date
+        {"PAGENR", "Seite", "-32768", pagenr(-32768, 1, 0, 0), seite, Z(-32768)},
+        {"PAGENR", "Stil", "7", pagenr(1, 1, 7, 0), stil, Z(7)},
+        {"PAGENR", "Datum", "2", pagenr(1, 1, 0, 2), datum, Z(2)},
+    };
+    for (const SFeldfall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " " + f.feld + " = " + f.wert);
+        f.schreibe();
+        EXPECT_EQ(f.lies(), f.erwartet);
+    }
+}
+
+// What a dialog stores is what the reader gives back: a record handed to
+// the writer with unusable values is stored with the defaults.
+TEST_F(EinstellungenTest, SchreiberSpeichertNurBrauchbareWerte)
+{
+    Plotskalierung r;
+    r.DxfHoehe = std::numeric_limits<double>::quiet_NaN();
+    r.Verkleinerung = std::numeric_limits<float>::infinity();
+    r.Schriftrichtung = 0;
+    r.Papierformat = 9;
+    r.Massstab = 0;
+    r.PltBreite = -1.0;
+    r.PltHoehe = 2.0;
+    ASSERT_TRUE(SchreibePscala(r));
+    const Bytes b = Datei("PSCALA");
+    EXPECT_EQ(F64(b, 56), 0.1);
+    EXPECT_EQ(F32(b, 92), 1.0F);
+    EXPECT_EQ(I16(b, 88), 1);
+    EXPECT_EQ(I16(b, 0), 4);
+    EXPECT_EQ(I16(b, 2), 1);
+    EXPECT_EQ(F64(b, 64), 1.0);
+    EXPECT_EQ(F64(b, 72), 2.0);
+    Plotterschnittstelle s;
+    std::memcpy(s.Port, "LPT9", 5);
+    ASSERT_TRUE(SchreibePlotinfo(s));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Datei("PLOTINFO").data() + 7)), "COM1");
+}
+
+// Typed into a field of real numbers: what gives no finite number counts as
+// no number (0); the float field also beyond the float range.
+TEST_F(EinstellungenTest, GetippteZahlenEndlich)
+{
+    const struct {
+        const char* text;
+        double zahl;
+        float floatzahl;
+    } faelle[] = {
+        {"0,5", 0.5, 0.5F},    {"nan", 0.0, 0.0F},        {"inf", 0.0, 0.0F},  {"-inf", 0.0, 0.0F},
+        {"1e400", 0.0, 0.0F},  {"1e39", 1e39, 0.0F},      {"-1e39", -1e39, 0.0F},
+        {"3.4028234663852886e38", 3.4028234663852886e38, FLT_MAX},
+        {"abc", 0.0, 0.0F},    {"-2,25", -2.25, -2.25F},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Z(LeseEndlicheZahl(f.text)), Z(f.zahl)) << f.text;
+        EXPECT_EQ(Z(LeseEndlicheFloatzahl(f.text)), Z(f.floatzahl)) << f.text;
+    }
 }
 
 TEST_F(EinstellungenTest, BlockierteDateiWirdNichtGeschrieben)

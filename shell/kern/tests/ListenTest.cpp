@@ -102,26 +102,108 @@ TEST_F(ListenTest, ListenLoeschen)
     Schreibe(v + "D2.TXT", "a");
     Schreibe(v + "D2", "b");
     Schreibe(v + "D4", "c");
-    std::vector<std::string> e{k_TexteKopf, "D1 Netz", "D2 Lastfälle", "D4 Ergebnisse", "D5 fehlt"};
-    const auto geblieben = LoescheListen(e, {2, 3, 4});
+    std::vector<std::string> e{"D1 Netz", "D2 Lastfälle", "D4 Ergebnisse", "D5 fehlt"};
+    const auto geblieben = LoescheListen(e, {1, 2, 3});
     EXPECT_FALSE(DateiVorhanden(v + "D2.TXT"));
     EXPECT_TRUE(DateiVorhanden(v + "D2"));  // ".TXT" first, only one of them
     EXPECT_FALSE(DateiVorhanden(v + "D4"));
-    EXPECT_EQ(e, (std::vector<std::string>{k_TexteKopf, "D1 Netz", "D5 fehlt"}));
-    EXPECT_EQ(geblieben, std::vector<int>{2});
+    EXPECT_EQ(e, (std::vector<std::string>{"D1 Netz", "D5 fehlt"}));
+    EXPECT_EQ(geblieben, std::vector<int>{1});
     EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D5 fehlt\n");
     EXPECT_EQ(Text(v + "LASTD"), Int16(5));
-    std::vector<std::string> leer{k_TexteKopf, "D7"};
+    std::vector<std::string> leer{"D7"};
     Schreibe(v + "D7", "x");
-    LoescheListen(leer, {1, 0});  // the heading never goes
-    EXPECT_EQ(leer.size(), 1U);
+    LoescheListen(leer, {0, 1, -1, 0});  // indices beyond the list choose nothing
+    EXPECT_TRUE(leer.empty());
+    EXPECT_FALSE(DateiVorhanden(v + "D7"));
+    EXPECT_EQ(Text(v + "DATEIEN"), "");
     EXPECT_EQ(Text(v + "LASTD"), Int16(0));
+}
+
+// Deleting every listing: the mesh listing of the geometry editor stays by
+// its name, wherever its line stands, and the first line of DATEIEN goes
+// like any other listing.
+TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
+{
+    struct SFall {
+        const char* name;
+        std::string dateien;                 // DATEIEN
+        std::vector<const char*> dateinamen; // files in the position
+        std::string danach;                  // DATEIEN afterwards
+        std::vector<const char*> bleiben;    // files that stay
+        std::vector<const char*> gehen;      // files removed
+        std::vector<int> geblieben;
+        std::int16_t lastd;
+    };
+    const std::string l = "            ";
+    const SFall faelle[] = {
+        {"D1 vorn und weiter unten",
+         l + "  D1          Netz\n" + l + "  D2          Lastfälle\n" + l + "  D3          Ergebnisse\n" + l +
+             "  D1          Netz\n",
+         {"D1.TXT", "D2.TXT", "D3"},
+         l + "  D1          Netz\n" + l + "  D1          Netz\n",
+         {"D1.TXT"},
+         {"D2.TXT", "D3"},
+         {0, 1},
+         1},
+        {"erste Zeile kein D1",
+         l + "  D3          Ergebnisse\n" + l + "  D2          Lastfälle\n" + l + "  D1.TXT      Netz\n",
+         {"D1.TXT", "D1", "D2.TXT", "D3.TXT"},
+         l + "  D1.TXT      Netz\n",
+         {"D1.TXT", "D1"},
+         {"D2.TXT", "D3.TXT"},
+         {0},
+         1},
+        {"nur unter dem alten Namen",
+         l + "  D4          Ergebnisse\n" + l + "D1-alt\n",
+         {"D1", "D4"},
+         l + "D1-alt\n",
+         {"D1"},
+         {"D4"},
+         {0},
+         1},
+        {"D01, DD1 und d1 sind andere Dateien",
+         l + "  D01\n" + l + "  DD1\n" + l + "  d1\n",
+         {"D01.TXT", "DD1", "d1", "D1.TXT"},
+         l + "  d1\n",
+         {"d1", "D1.TXT"},
+         {"D01.TXT", "DD1"},
+         {0},
+         0},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* n : {"D1.TXT", "D1", "D01.TXT", "DD1", "d1", "D2.TXT", "D3", "D3.TXT", "D4"})
+            std::filesystem::remove(v + n);
+        for (const char* n : f.dateinamen)
+            Schreibe(v + n, "x");
+        Schreibe(v + "DATEIEN", f.dateien);
+        std::vector<std::string> e = LeseTexteliste();
+        std::vector<int> alle;
+        for (int i = 0; i < static_cast<int>(e.size()); ++i)
+            alle.push_back(i);
+        EXPECT_EQ(LoescheListen(e, alle), f.geblieben);
+        EXPECT_EQ(Text(v + "DATEIEN"), f.danach);
+        for (const char* n : f.bleiben)
+            EXPECT_TRUE(DateiVorhanden(v + n)) << n;
+        for (const char* n : f.gehen)
+            EXPECT_FALSE(DateiVorhanden(v + n)) << n;
+        EXPECT_EQ(Text(v + "LASTD"), Int16(f.lastd));
+    }
+}
+
+TEST_F(ListenTest, NetzlisteAnIhremNamen)
+{
+    for (const char* e : {"D1", "D1.TXT      Netz", "  D1          Netz", "D1-alt", "D1\tNetz"})
+        EXPECT_TRUE(IstNetzliste(e)) << e;
+    for (const char* e : {"D01", "DD1", "d1", "D12", "D10", "D", "1", "D2   Lastfälle", "", "  Datei   Lastfall"})
+        EXPECT_FALSE(IstNetzliste(e)) << e;
 }
 
 TEST_F(ListenTest, DateienNichtSchreibbarBeendet)
 {
     std::filesystem::create_directory(v + "DATEIEN");
-    std::vector<std::string> e{k_TexteKopf, "D3"};
+    std::vector<std::string> e{"D3"};
     LoescheListen(e, {});
     ASSERT_EQ(plattform.meldungen.size(), 1U);
     EXPECT_EQ(plattform.meldungen[0].text, "Der File " + v + "DATEIEN fehlt");

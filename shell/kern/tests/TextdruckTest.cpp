@@ -66,6 +66,25 @@ TEST_F(TextdruckTest, RaenderNullZaehltAlsEinMillimeter)
     EXPECT_EQ(f.unten, 480);
 }
 
+// The largest margins and font size DRUCKER1.INI may hold: margins that
+// lie beyond the page, as many pages as lines, and no overflow on the way.
+TEST_F(TextdruckTest, GroessteRaenderUndSchrift)
+{
+    Textdruckeinstellung e;
+    e.LinkerRand = "2147483647";
+    e.ObererRand = "-2147483647";
+    const SDruckflaeche f = Druckflaeche(dc, e);
+    EXPECT_GT(f.links, f.rechts);
+    EXPECT_LT(f.oben, -f.unten);
+    e.ObererRand = "2147483647";
+    const SDruckflaeche g = Druckflaeche(dc, e);
+    EXPECT_GT(g.oben, g.unten);
+    std::vector<std::string> zeilen{"a", "b", "c"};
+    EXPECT_EQ(BaueTextdateidruck(dc, g, zeilen).size(), 3U);
+    EXPECT_LT(Schrifthoehe(dc, 2147483647), 0);
+    EXPECT_GT(Schrifthoehe(dc, -2147483647), 0);
+}
+
 TEST_F(TextdruckTest, SeitenNachDemMassUndPagenr)
 {
     // a page from y = 40 is full when 40 + 16 x lines reaches 480: 28 lines,
