@@ -134,3 +134,27 @@ private:
     std::unique_ptr<QPrinter> m_Drucker;
     std::function<void()> m_Beenden;
 };
+
+// The drawing view of a program's view without windows that takes the
+// drawing, the print preparation and the pointer's events by the names of
+// the class library's views (OnDraw, OnPrepareDC, OnMouseMove,
+// OnLButtonDown, OnRButtonDown, OnLButtonUp); Programmansicht() is it.
+template <class Ansicht>
+class CProgrammbildansicht : public CBildansicht {
+public:
+    using CBildansicht::CBildansicht;
+
+    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int) override
+    {
+        Programmansicht().OnPrepareDC(dc, &druckinfo);
+    }
+
+protected:
+    virtual Ansicht& Programmansicht() = 0;
+
+    void Zeichne(CZeichenflaeche& dc) override { Programmansicht().OnDraw(dc); }
+    void Mausbewegung(int tasten, SPunkt p) override { Programmansicht().OnMouseMove(tasten, p); }
+    void LinkeTasteGedrueckt(int tasten, SPunkt p) override { Programmansicht().OnLButtonDown(tasten, p); }
+    void RechteTasteGedrueckt(int tasten, SPunkt p) override { Programmansicht().OnRButtonDown(tasten, p); }
+    void LinkeTasteLosgelassen(int tasten, SPunkt p) override { Programmansicht().OnLButtonUp(tasten, p); }
+};

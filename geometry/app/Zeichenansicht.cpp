@@ -23,7 +23,7 @@
 
 namespace geofenster {
 
-CZeichenansicht::CZeichenansicht(QWidget* eltern) : CBildansicht(eltern)
+CZeichenansicht::CZeichenansicht(QWidget* eltern) : CProgrammbildansicht(eltern)
 {
     setCursor(Qt::CrossCursor);
     m_Ansicht.PreCreateWindow();
@@ -39,11 +39,6 @@ CZeichenansicht::~CZeichenansicht()
 }
 
 // ---------------------------------------------------------------- painting
-
-void CZeichenansicht::Zeichne(CZeichenflaeche& dc)
-{
-    m_Ansicht.OnDraw(dc);
-}
 
 void CZeichenansicht::VorDemMalen()
 {
@@ -201,11 +196,6 @@ bool CZeichenansicht::Fontfenster(const std::string& text, float& groesse)
 
 // ---------------------------------------------------------------- printing
 
-void CZeichenansicht::BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int)
-{
-    m_Ansicht.OnPrepareDC(dc, &druckinfo);
-}
-
 void CZeichenansicht::NachDemDrucken()
 {
     MeldeSpaeter();
@@ -232,25 +222,6 @@ bool CZeichenansicht::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-void CZeichenansicht::Mausbewegung(int tasten, SPunkt p)
-{
-    m_Ansicht.OnMouseMove(tasten, p);
-}
-
-void CZeichenansicht::LinkeTasteGedrueckt(int tasten, SPunkt p)
-{
-    m_Ansicht.OnLButtonDown(tasten, p);
-}
-
-void CZeichenansicht::RechteTasteGedrueckt(int tasten, SPunkt p)
-{
-    m_Ansicht.OnRButtonDown(tasten, p);
-}
-
-void CZeichenansicht::LinkeTasteLosgelassen(int tasten, SPunkt p)
-{
-    m_Ansicht.OnLButtonUp(tasten, p);
-}
 
 void CZeichenansicht::contextMenuEvent(QContextMenuEvent* ereignis)
 {

@@ -20,7 +20,7 @@ class CMaskeneingabeDlg;
 class CInnenwaendeDlg;
 class CEingabeDlg;
 
-class CZeichenansicht final : public CBildansicht, public geo::CAnsichtsfenster {
+class CZeichenansicht final : public CProgrammbildansicht<geo::CMOLTUView>, public geo::CAnsichtsfenster {
 public:
     explicit CZeichenansicht(QWidget* eltern = nullptr);
     ~CZeichenansicht() override;
@@ -77,18 +77,11 @@ public:
     void Knotentabelle() override;
     void Elementtabelle() override;
 
-    // ---- CDruckbareAnsicht
-    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
-
 protected:
     // ---- CBildansicht
-    void Zeichne(CZeichenflaeche& dc) override;
+    geo::CMOLTUView& Programmansicht() override { return m_Ansicht; }
     void VorDemMalen() override;
     void NachDemDrucken() override;
-    void Mausbewegung(int tasten, SPunkt p) override;
-    void LinkeTasteGedrueckt(int tasten, SPunkt p) override;
-    void RechteTasteGedrueckt(int tasten, SPunkt p) override;
-    void LinkeTasteLosgelassen(int tasten, SPunkt p) override;
 
     bool event(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;

@@ -42,7 +42,7 @@ QEvent::Type Nachrichtentyp(int nummer)
     return static_cast<QEvent::Type>(QEvent::User + nummer);
 }
 
-CLastansicht::CLastansicht(QWidget* eltern) : CBildansicht(eltern)
+CLastansicht::CLastansicht(QWidget* eltern) : CProgrammbildansicht(eltern)
 {
     m_Ansicht.PreCreateWindow();
     m_Ansicht.OnCreate();
@@ -51,11 +51,6 @@ CLastansicht::CLastansicht(QWidget* eltern) : CBildansicht(eltern)
 CLastansicht::~CLastansicht() = default;
 
 // ---------------------------------------------------------------- painting
-
-void CLastansicht::Zeichne(CZeichenflaeche& dc)
-{
-    m_Ansicht.OnDraw(dc);
-}
 
 void CLastansicht::Gerendert()
 {
@@ -176,11 +171,6 @@ int CLastansicht::Zeige(last::SLasttabelleDlg& d)
 
 // ---------------------------------------------------------------- printing
 
-void CLastansicht::BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int)
-{
-    m_Ansicht.OnPrepareDC(dc, &druckinfo);
-}
-
 void CLastansicht::Drucken()
 {
     DruckeMitDialog();
@@ -212,25 +202,6 @@ bool CLastansicht::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-void CLastansicht::Mausbewegung(int tasten, SPunkt p)
-{
-    m_Ansicht.OnMouseMove(tasten, p);
-}
-
-void CLastansicht::LinkeTasteGedrueckt(int tasten, SPunkt p)
-{
-    m_Ansicht.OnLButtonDown(tasten, p);
-}
-
-void CLastansicht::RechteTasteGedrueckt(int tasten, SPunkt p)
-{
-    m_Ansicht.OnRButtonDown(tasten, p);
-}
-
-void CLastansicht::LinkeTasteLosgelassen(int tasten, SPunkt p)
-{
-    m_Ansicht.OnLButtonUp(tasten, p);
-}
 
 void CLastansicht::wheelEvent(QWheelEvent* ereignis)
 {

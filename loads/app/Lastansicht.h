@@ -24,7 +24,7 @@ enum : int {
 };
 QEvent::Type Nachrichtentyp(int nummer);
 
-class CLastansicht final : public CBildansicht, public last::CLastfenster {
+class CLastansicht final : public CProgrammbildansicht<last::CTEXPA2View>, public last::CLastfenster {
 public:
     explicit CLastansicht(QWidget* eltern = nullptr);
     ~CLastansicht() override;
@@ -63,18 +63,11 @@ public:
     int Zeige(last::SEinflussIntegralDlg& d) override;
     int Zeige(last::SLasttabelleDlg& d) override;
 
-    // ---- CDruckbareAnsicht
-    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
-
 protected:
     // ---- CBildansicht
-    void Zeichne(CZeichenflaeche& dc) override;
+    last::CTEXPA2View& Programmansicht() override { return m_Ansicht; }
     void Gerendert() override;
     void NachDemDrucken() override;
-    void Mausbewegung(int tasten, SPunkt p) override;
-    void LinkeTasteGedrueckt(int tasten, SPunkt p) override;
-    void RechteTasteGedrueckt(int tasten, SPunkt p) override;
-    void LinkeTasteLosgelassen(int tasten, SPunkt p) override;
 
     bool event(QEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
