@@ -9,16 +9,13 @@
 #include "KleineDialoge.h"
 #include "LagerDlg.h"
 #include "Nachrichten.h"
-#include "QtZeichenflaeche.h"
 #include "TabellenDlg.h"
 #include "Tastentabelle.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTimer>
 
 namespace geofenster {
