@@ -32,7 +32,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 class CQtZeichenflaeche;
@@ -128,7 +127,7 @@ private:
     std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
     bool m_BildVeraltet = true;
     bool m_ImMalen = false;
-    std::vector<SFigur> m_Xor;     // inverting figures on the screen
+    std::vector<SFigur> m_Xor;       // inverting figures on the screen
     std::vector<SFigur> m_Schlicht;  // plain figures on the screen
     QPoint m_Maus{-1000, -1000};
     std::unique_ptr<QPrinter> m_Drucker;
