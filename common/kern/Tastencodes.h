@@ -45,3 +45,10 @@ constexpr int VK_OEM_2 = 191;       // "/" "?"
 constexpr int TASTE_SHIFT = 1;
 constexpr int TASTE_CTRL = 2;
 constexpr int TASTE_ALT = 4;
+
+// Key-state flags of mouse events: the buttons held and the modifiers.
+constexpr int MK_LBUTTON = 0x0001;
+constexpr int MK_RBUTTON = 0x0002;
+constexpr int MK_SHIFT = 0x0004;
+constexpr int MK_CONTROL = 0x0008;
+constexpr int MK_MBUTTON = 0x0010;

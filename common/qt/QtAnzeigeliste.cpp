@@ -120,6 +120,10 @@ QImage* Rasterbild(QPainter& maler)
     if (geraet == nullptr || geraet->devType() != QInternal::Image)
         return nullptr;
     auto* bild = static_cast<QImage*>(geraet);
+    // an image of a device pixel ratio other than 1 has more pixels than the
+    // drawing: QPainter maps the drawing onto them
+    if (bild->devicePixelRatio() != 1.0)
+        return nullptr;
     if (bild->format() != QImage::Format_RGB32 && bild->format() != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     if (!bild->isDetached() || maler.hasClipping() || !maler.combinedTransform().isIdentity() ||

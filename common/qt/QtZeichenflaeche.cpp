@@ -65,13 +65,20 @@ int CQtZeichenflaeche::Geraetewert(Geraetekennung kennung) const
         }
         return 0;
     }
+    // An image (or pixmap) of a device pixel ratio above 1 has that many
+    // more pixels of its own each way than the drawing's device pixels,
+    // which its painter maps onto them; a widget reports its size in the
+    // drawing's pixels.
+    const int art = m_Geraet.devType();
+    const double v = art == QInternal::Image || art == QInternal::Pixmap ? m_Geraet.devicePixelRatio() : 1.0;
+    auto Geraetepixel = [v](int n) { return static_cast<int>(std::lround(n / v)); };
     switch (kennung) {
-    case Geraetekennung::Horzres: return m_Flaeche.isValid() ? m_Flaeche.width() : m_Geraet.width();
-    case Geraetekennung::Vertres: return m_Flaeche.isValid() ? m_Flaeche.height() : m_Geraet.height();
+    case Geraetekennung::Horzres: return m_Flaeche.isValid() ? m_Flaeche.width() : Geraetepixel(m_Geraet.width());
+    case Geraetekennung::Vertres: return m_Flaeche.isValid() ? m_Flaeche.height() : Geraetepixel(m_Geraet.height());
     case Geraetekennung::LogpixelsX: return m_Geraet.logicalDpiX();
     case Geraetekennung::LogpixelsY: return m_Geraet.logicalDpiY();
-    case Geraetekennung::Horzsize: return m_Geraet.widthMM();
-    case Geraetekennung::Vertsize: return m_Geraet.heightMM();
+    case Geraetekennung::Horzsize: return Geraetepixel(m_Geraet.widthMM());
+    case Geraetekennung::Vertsize: return Geraetepixel(m_Geraet.heightMM());
     }
     return 0;
 }

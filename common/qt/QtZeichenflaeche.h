@@ -3,7 +3,12 @@
 // the preview's printer) in device pixels with a QPainter whose transform
 // stays at identity, so a y-up mapping never mirrors a text. The mapping,
 // the truncations and the font sizes come from the computing code; this
-// class only turns pens, brushes and fonts into Qt's and paints.
+// class only turns pens, brushes and fonts into Qt's and paints. On a device
+// of a device pixel ratio above 1 (a widget on a scaled screen, or an image
+// made for one) the device pixels of the drawing are the device's
+// independent pixels, and the painter maps them onto the device's own: a
+// one-pixel pen is one of the device's own pixels, texts are set at its
+// resolution.
 //
 // What is drawn is collected in device pixels (CQtAnzeigeliste) and painted
 // when the surface is finished (Abschliessen, a new painter, the end of the

@@ -92,3 +92,19 @@ int Umschaltzustand(Qt::KeyboardModifiers modifikatoren)
         z |= TASTE_ALT;
     return z;
 }
+
+int Maustastenzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifikatoren)
+{
+    int f = 0;
+    if (knoepfe.testFlag(Qt::LeftButton))
+        f |= MK_LBUTTON;
+    if (knoepfe.testFlag(Qt::RightButton))
+        f |= MK_RBUTTON;
+    if (knoepfe.testFlag(Qt::MiddleButton))
+        f |= MK_MBUTTON;
+    if (modifikatoren.testFlag(Qt::ShiftModifier))
+        f |= MK_SHIFT;
+    if (modifikatoren.testFlag(Qt::ControlModifier))
+        f |= MK_CONTROL;
+    return f;
+}

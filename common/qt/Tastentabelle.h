@@ -1,6 +1,6 @@
 #pragma once
-// The one table from Qt's keys and modifiers onto the key codes the
-// programs' computing code knows (Tastencodes.h).
+// The one table from Qt's keys, mouse buttons and modifiers onto the key
+// codes and flags the programs' computing code knows (Tastencodes.h).
 
 #include <Qt>
 
@@ -13,3 +13,7 @@ int Tastencode(const QKeyEvent& ereignis);
 
 // TASTE_SHIFT, TASTE_CTRL and TASTE_ALT of the modifiers.
 int Umschaltzustand(Qt::KeyboardModifiers modifikatoren);
+
+// MK_LBUTTON, MK_RBUTTON, MK_MBUTTON, MK_SHIFT and MK_CONTROL of the buttons
+// held and the modifiers of a mouse event.
+int Maustastenzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers modifikatoren);

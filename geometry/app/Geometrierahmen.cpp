@@ -12,9 +12,7 @@
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,43 +75,19 @@ void CHinweisBar::OnUpdateCmdUI()
 CMainFrame::CMainFrame()
 {
     setWindowIcon(Programmsymbol());
-    setContextMenuPolicy(Qt::NoContextMenu);
     m_Ansicht = new CZeichenansicht(this);
-    setCentralWidget(m_Ansicht);
+    SetzeAnsicht(m_Ansicht);
     m_Hinweisleiste = new CHinweisBar(this);
     BaueMenues();
     BaueLeisten();
     BaueRuhendeBefehle();
     m_Ansicht->setFocus();
-    m_Leerlauf = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                         &CMainFrame::Leerlauf);
-    Leerlauf();
-}
-
-CMainFrame::~CMainFrame()
-{
-    disconnect(m_Leerlauf);
-}
-
-QAction* CMainFrame::Befehl(int id) const
-{
-    return findChild<QAction*>(QString::number(id));
+    StarteLeerlauf();
 }
 
 QLabel* CMainFrame::Statusfeld(int nummer) const
 {
     return nummer == 1 ? m_Status1 : nummer == 2 ? m_Status2 : nullptr;
-}
-
-QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
-{
-    auto* a = Nummer(new QAction(T(text), this), id);
-    // "prompt\ntool tip", as the program's strings carry them
-    SetzeBefehlshinweis(*a, T(hinweis));
-    const QIcon symbol = Befehlssymbol(id);
-    if (!symbol.isNull())
-        a->setIcon(symbol);
-    return a;
 }
 
 void CMainFrame::BaueMenues()
@@ -163,11 +137,11 @@ void CMainFrame::BaueMenues()
         {geo::ID_VIEW_STATUS_BAR, "Statusleiste", "Statusleiste ein- oder ausblenden\nStatusleiste", {},
          [this] { statusBar()->setVisible(!statusBar()->isVisible()); }, true},
         {geo::ID_FILE_PRINT, "&Drucken...\tStrg+P", "Zeichnung drucken\nDrucken", QKeySequence(Qt::CTRL | Qt::Key_P),
-         [this] { m_Ansicht->OnFilePrint(); }, false},
+         [this] { m_Ansicht->DruckeMitDialog(); }, false},
         {geo::ID_FILE_PRINT_PREVIEW, "Sei&tenansicht", "Seitenansicht der Zeichnung\nSeitenansicht", {},
-         [this] { m_Ansicht->OnFilePrintPreview(); }, false},
+         [this] { m_Ansicht->ZeigeVorschau(); }, false},
         {geo::ID_FILE_PAGE_SETUP, "Drucker&einrichtung...", "Drucker und Seite einrichten\nDruckereinrichtung", {},
-         [this] { m_Ansicht->OnFilePrintSetup(); }, false},
+         [this] { m_Ansicht->RichteDruckerEin(); }, false},
         {geo::ID_HOCH_QUERFORMAT, "Automatische Wahl von Hoch- und Querformat",
          "Hoch- oder Querformat nach der Zeichnung\nAutomatische Wahl", {}, [&v] { v.OnHochQuerformat(); }, true},
         {geo::ID_RAHMEN, "Rahmen um Zeichnung", "Rahmen und Kopfzeile auf der Seite\nRahmen", {},
@@ -182,6 +156,9 @@ void CMainFrame::BaueMenues()
     };
     for (const SBefehl& b : befehle) {
         QAction* a = NeuerBefehl(b.id, b.text, b.hinweis);
+        const QIcon symbol = Befehlssymbol(b.id);
+        if (!symbol.isNull())
+            a->setIcon(symbol);
         a->setCheckable(b.pruefbar);
         if (!b.taste.isEmpty())
             a->setShortcut(b.taste);
@@ -315,9 +292,8 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis)
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* ereignis)
+void CMainFrame::Schliessen()
 {
-    ereignis->ignore();
     SendeNachricht(m_Ansicht, WM_BEENDEN, 1);
 }
 

@@ -7,7 +7,7 @@
 // show, after every command and when the event loop goes idle. A close
 // request becomes the view's exit command; the window never closes itself.
 
-#include <QMainWindow>
+#include "Editorrahmen.h"
 
 class QAction;
 class QLabel;
@@ -31,14 +31,12 @@ private:
     QLineEdit* m_Feld;
 };
 
-class CMainFrame final : public QMainWindow {
+class CMainFrame final : public CEditorrahmen {
 public:
     CMainFrame();
-    ~CMainFrame() override;
 
     CZeichenansicht* Ansicht() const { return m_Ansicht; }
     CHinweisBar* Hinweisleiste() const { return m_Hinweisleiste; }
-    QAction* Befehl(int id) const;
     QLabel* Statusfeld(int nummer) const;
     QToolBar* Symbolleiste() const { return m_Symbolleiste; }
     QToolBar* Werkzeugleiste() const { return m_Werkzeugleiste; }
@@ -46,17 +44,16 @@ public:
     // Check marks and enabling from the view's state.
     void AktualisiereBefehle();
     // What runs when the event loop goes idle: hint bar and check marks.
-    void Leerlauf();
+    void Leerlauf() override;
     // The tool bars show tool tips (FlacheSymbolleisten as last applied).
     bool KurzinfosAn() const { return m_Kurzinfos; }
 
 protected:
     bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
+    void Schliessen() override;
 
 private:
-    QAction* NeuerBefehl(int id, const char* text, const char* hinweis);
     void BaueMenues();
     void BaueLeisten();
     void OnCursorPosition();
@@ -70,7 +67,6 @@ private:
     QToolBar* m_Hinweisbereich = nullptr;
     QLabel* m_Status1 = nullptr;
     QLabel* m_Status2 = nullptr;
-    QMetaObject::Connection m_Leerlauf;
     bool m_Kurzinfos = true;
 };
 

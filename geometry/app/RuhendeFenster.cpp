@@ -60,24 +60,20 @@ void CZeichenansicht::XorLinie(SPunkt a, SPunkt b)
     // a rubber line of no length is not on the screen
     if (a.x == b.x && a.y == b.y)
         return;
-    SFigur f;
-    f.a = QPoint(a.x, a.y);
-    f.b = QPoint(b.x, b.y);
-    f.linie = true;
-    Schalte(f);
+    SchalteFigur(Figurart::Linie, QPoint(a.x, a.y), QPoint(b.x, b.y));
 }
 
 void CZeichenansicht::TextInAnsicht(SPunkt p, const std::string& text)
 {
     // written into the drawing's image: it stays until the next painting
-    QPainter maler(&m_Bild);
+    QPainter maler(&BildZumBeschreiben());
     maler.drawText(QPoint(p.x, p.y), QString::fromStdString(text));
     update();
 }
 
 void CZeichenansicht::InvalidiereRechteck(SRechteck r)
 {
-    m_BildVeraltet = true;
+    Veraltet();
     m_Voll = true;
     update(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized());
 }

@@ -9,51 +9,19 @@
 #include "KleineDialoge.h"
 #include "LagerDlg.h"
 #include "Nachrichten.h"
-#include "QtZeichenflaeche.h"
 #include "TabellenDlg.h"
 #include "Tastentabelle.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPrinter>
 #include <QTimer>
 
 namespace geofenster {
 
-namespace {
-
-constexpr int k_Kreuzlaenge = 2000;  // the crosshair's lines run from 0 to here
-constexpr int k_Quadrat = 5;         // half width of its square
-
-int Schalterzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten)
+CZeichenansicht::CZeichenansicht(QWidget* eltern) : CProgrammbildansicht(eltern)
 {
-    int f = 0;
-    if (knoepfe & Qt::LeftButton)
-        f |= geo::MK_LBUTTON;
-    if (knoepfe & Qt::RightButton)
-        f |= geo::MK_RBUTTON;
-    if (knoepfe & Qt::MiddleButton)
-        f |= geo::MK_MBUTTON;
-    if (tasten & Qt::ShiftModifier)
-        f |= geo::MK_SHIFT;
-    if (tasten & Qt::ControlModifier)
-        f |= geo::MK_CONTROL;
-    return f;
-}
-
-
-} // namespace
-
-CZeichenansicht::CZeichenansicht(QWidget* eltern) : QWidget(eltern)
-{
-    setObjectName(QStringLiteral("ansicht"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
     m_Ansicht.PreCreateWindow();
     m_Ansicht.OnCreate();
@@ -67,53 +35,18 @@ CZeichenansicht::~CZeichenansicht()
     m_Ansicht.OnDestroy();
 }
 
-QPrinter& CZeichenansicht::Drucker()
-{
-    if (!m_Drucker)
-        m_Drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_Drucker;
-}
-
 // ---------------------------------------------------------------- painting
 
-void CZeichenansicht::Rendere()
+void CZeichenansicht::VorDemMalen()
 {
-    if (m_Bild.size() != size()) {
-        m_Flaeche.reset();
-        m_Bild = Ansichtsbild(*this);
-    }
-    if (!m_Flaeche)
-        m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
-    m_Flaeche->Zuruecksetzen();
-    m_Ansicht.OnDraw(*m_Flaeche);
-    m_Flaeche->MaleInBild(m_Bild, Qt::white);
-    m_BildVeraltet = false;
-}
-
-void CZeichenansicht::paintEvent(QPaintEvent* ereignis)
-{
-    if (m_BildVeraltet || m_Bild.size() != size())
-        Rendere();
-    if (m_Voll) {
-        // a painting of the whole view: the figures drawn before are gone,
-        // the crosshair comes back
-        m_Voll = false;
-        m_Xor.clear();
-        m_Kreuze.clear();
-        m_ImMalen = true;
-        m_Ansicht.ErneuereFadenkreuz(geo::Kreuzposition.x, geo::Kreuzposition.y);
-        m_ImMalen = false;
-        MeldeSpaeter();
-    }
-    QPainter maler(this);
-    maler.drawImage(ereignis->rect(), m_Bild, ereignis->rect());
-    maler.setPen(QPen(Qt::black, 0));
-    maler.setBrush(Qt::NoBrush);
-    for (const QPoint& p : m_Kreuze)
-        MaleFigur(maler, {false, p, p});
-    maler.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const SFigur& f : m_Xor)
-        MaleFigur(maler, f);
+    if (!m_Voll)
+        return;
+    // a painting of the whole view: the figures drawn before are gone, the
+    // crosshair comes back
+    m_Voll = false;
+    LoescheFiguren();
+    m_Ansicht.ErneuereFadenkreuz(geo::Kreuzposition.x, geo::Kreuzposition.y);
+    MeldeSpaeter();
 }
 
 void CZeichenansicht::MeldeSpaeter()
@@ -123,56 +56,9 @@ void CZeichenansicht::MeldeSpaeter()
         QTimer::singleShot(0, this, [this] { m_Ansicht.MeldeFensterfehler(); });
 }
 
-void CZeichenansicht::MaleFigur(QPainter& maler, const SFigur& f) const
-{
-    if (f.linie) {
-        maler.drawLine(f.a, f.b);
-        return;
-    }
-    if (f.rechteck) {
-        if (f.a.x() != f.b.x() && f.a.y() != f.b.y())
-            maler.drawRect(Rechteck(f.a, f.b));
-        return;
-    }
-    const int x = f.a.x(), y = f.a.y();
-    maler.drawLine(0, y, k_Kreuzlaenge - 1, y);
-    maler.drawLine(x, 0, x, k_Kreuzlaenge - 1);
-    maler.drawRect(QRect(x - k_Quadrat, y - k_Quadrat, 2 * k_Quadrat, 2 * k_Quadrat));
-}
-
-QRegion CZeichenansicht::Bereich(const SFigur& f) const
-{
-    if (f.linie)
-        return QRegion(QRect(f.a, f.b).normalized().adjusted(-1, -1, 1, 1));
-    if (f.rechteck) {
-        const QRect r = Rechteck(f.a, f.b);
-        QRegion bereich(r.left(), r.top(), r.width(), 1);
-        bereich += QRect(r.left(), r.bottom(), r.width(), 1);
-        bereich += QRect(r.left(), r.top(), 1, r.height());
-        bereich += QRect(r.right(), r.top(), 1, r.height());
-        return bereich;
-    }
-    const int x = f.a.x(), y = f.a.y();
-    QRegion bereich(0, y, width(), 1);
-    bereich += QRect(x, 0, 1, height());
-    bereich += QRect(x - k_Quadrat, y - k_Quadrat, 2 * k_Quadrat + 1, 2 * k_Quadrat + 1);
-    return bereich;
-}
-
-void CZeichenansicht::Schalte(const SFigur& figur)
-{
-    const auto da = std::find(m_Xor.begin(), m_Xor.end(), figur);
-    if (da != m_Xor.end())
-        m_Xor.erase(da);
-    else
-        m_Xor.push_back(figur);
-    if (!m_ImMalen)
-        update(Bereich(figur));
-}
-
 void CZeichenansicht::resizeEvent(QResizeEvent*)
 {
-    m_BildVeraltet = true;
+    Veraltet();
     m_Voll = true;
 }
 
@@ -180,7 +66,7 @@ void CZeichenansicht::resizeEvent(QResizeEvent*)
 
 void CZeichenansicht::Invalidiere()
 {
-    m_BildVeraltet = true;
+    Veraltet();
     Auffrischen();
 }
 
@@ -192,7 +78,7 @@ void CZeichenansicht::Auffrischen()
 
 void CZeichenansicht::XorRechteck(SPunkt a, SPunkt b)
 {
-    Schalte({true, Punkt(a), Punkt(b)});
+    SchalteFigur(Figurart::Rechteck, Punkt(a), Punkt(b));
 }
 
 void CZeichenansicht::XorFadenkreuz(SPunkt p)
@@ -200,21 +86,19 @@ void CZeichenansicht::XorFadenkreuz(SPunkt p)
     // (-1, -1) stands for "off the drawing"
     if (p.x == -1 && p.y == -1)
         return;
-    Schalte({false, Punkt(p), Punkt(p)});
+    SchalteFigur(Figurart::KreuzMitQuadrat, Punkt(p), Punkt(p));
 }
 
 void CZeichenansicht::Fadenkreuz(SPunkt p)
 {
     if (p.x == -1 && p.y == -1)
         return;
-    m_Kreuze.push_back(Punkt(p));
-    if (!m_ImMalen)
-        update(Bereich({false, Punkt(p), Punkt(p)}));
+    ZeigeFigur(Figurart::KreuzMitQuadrat, Punkt(p), Punkt(p), Qt::black);
 }
 
 SPunkt CZeichenansicht::Mausposition() const
 {
-    return Punkt(m_Maus);
+    return Zeigerposition();
 }
 
 SRechteck CZeichenansicht::Clientrechteck() const
@@ -234,10 +118,7 @@ void CZeichenansicht::MeldeCursorposition()
 
 void CZeichenansicht::Beenden()
 {
-    if (m_Beenden)
-        m_Beenden();
-    else
-        QCoreApplication::exit(0);
+    Beende();
 }
 
 void CZeichenansicht::OeffneLagerfenster()
@@ -312,31 +193,9 @@ bool CZeichenansicht::Fontfenster(const std::string& text, float& groesse)
 
 // ---------------------------------------------------------------- printing
 
-void CZeichenansicht::BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int)
+void CZeichenansicht::NachDemDrucken()
 {
-    m_Ansicht.OnPrepareDC(dc, &druckinfo);
-}
-
-void CZeichenansicht::ZeichneSeite(CZeichenflaeche& dc, int)
-{
-    m_Ansicht.OnDraw(dc);
-}
-
-void CZeichenansicht::OnFilePrint()
-{
-    DruckeNachDialog(Drucker(), *this, window());
     MeldeSpaeter();
-}
-
-void CZeichenansicht::OnFilePrintPreview()
-{
-    ZeigeDruckvorschau(Drucker(), *this, window());
-    MeldeSpaeter();
-}
-
-void CZeichenansicht::OnFilePrintSetup()
-{
-    ZeigeSeiteneinrichtung(Drucker(), window());
 }
 
 // ---------------------------------------------------------------- events
@@ -360,32 +219,6 @@ bool CZeichenansicht::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-void CZeichenansicht::mouseMoveEvent(QMouseEvent* ereignis)
-{
-    m_Maus = ereignis->position().toPoint();
-    m_Ansicht.OnMouseMove(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
-}
-
-void CZeichenansicht::mousePressEvent(QMouseEvent* ereignis)
-{
-    m_Maus = ereignis->position().toPoint();
-    if (ereignis->button() == Qt::LeftButton) {
-        m_Ansicht.OnLButtonDown(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
-    } else {
-        if (ereignis->button() == Qt::RightButton)
-            m_Ansicht.OnRButtonDown(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
-        QWidget::mousePressEvent(ereignis);
-    }
-}
-
-void CZeichenansicht::mouseReleaseEvent(QMouseEvent* ereignis)
-{
-    m_Maus = ereignis->position().toPoint();
-    if (ereignis->button() == Qt::LeftButton)
-        m_Ansicht.OnLButtonUp(Schalterzustand(ereignis->buttons(), ereignis->modifiers()), Punkt(m_Maus));
-    else
-        QWidget::mouseReleaseEvent(ereignis);
-}
 
 void CZeichenansicht::contextMenuEvent(QContextMenuEvent* ereignis)
 {

@@ -1,30 +1,16 @@
 #pragma once
 // The editor's drawing view on Qt: it turns the widget's events into the
 // calls of the view without windows (geo::CMOLTUView) and carries out what
-// that view asks of its window.
-//
-// The drawing is painted into an image whenever it changed (a drawing made
-// anew that comes out as the one the image shows leaves the image as it
-// is); every painting
-// of the widget copies the image and draws the inverting figures (the
-// crosshair, the rubber rectangle) over it, each figure drawn an odd number
-// of times since the last full painting being on the screen. A pointer move
-// therefore repaints only the strips of the figures it moves, never the
-// drawing. Printing and the print preview draw the same view page by page
-// through the print driver.
+// that view asks of its window. The drawing, its image, the figures over
+// it (the crosshair, the rubber rectangle and line) and printing are the
+// drawing view's of common/qt (Bildansicht.h); a full painting (after the
+// drawing or the view's size changed) takes the figures off and the view
+// draws its crosshair again.
 
-#include "Druckertreiber.h"
+#include "Bildansicht.h"
 #include "Geometrieansicht.h"
 
-#include <QImage>
-#include <QWidget>
-
-#include <functional>
-#include <memory>
-#include <vector>
-
-class CQtZeichenflaeche;
-class QPrinter;
+#include <string>
 
 namespace geofenster {
 class CKnotenDlg;
@@ -34,24 +20,14 @@ class CMaskeneingabeDlg;
 class CInnenwaendeDlg;
 class CEingabeDlg;
 
-class CZeichenansicht final : public QWidget, public geo::CAnsichtsfenster, public CDruckbareAnsicht {
+class CZeichenansicht final : public CProgrammbildansicht<geo::CMOLTUView>, public geo::CAnsichtsfenster {
 public:
     explicit CZeichenansicht(QWidget* eltern = nullptr);
     ~CZeichenansicht() override;
 
     geo::CMOLTUView& Ansicht() { return m_Ansicht; }
-    QPrinter& Drucker();
     CLagerDlg* Lagerfenster() const { return m_Lagerfenster; }
     CKnotenDlg* Knotenfenster() const { return m_Knotenfenster; }
-    const QImage& Bild() const { return m_Bild; }
-    // What ends the program; the default ends the event loop with 0.
-    void SetzeBeenden(std::function<void()> beenden) { m_Beenden = std::move(beenden); }
-
-    // Print commands: print with the print dialog, the print preview, the
-    // printer set-up.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    void OnFilePrintSetup();
 
     // ---- geo::CAnsichtsfenster
     void Invalidiere() override;
@@ -101,17 +77,14 @@ public:
     void Knotentabelle() override;
     void Elementtabelle() override;
 
-    // ---- CDruckbareAnsicht
-    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
-    void ZeichneSeite(CZeichenflaeche& dc, int seite) override;
-
 protected:
+    // ---- CBildansicht
+    geo::CMOLTUView& Programmansicht() override { return m_Ansicht; }
+    void VorDemMalen() override;
+    void NachDemDrucken() override;
+
     bool event(QEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void mouseMoveEvent(QMouseEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
@@ -120,39 +93,19 @@ protected:
     void timerEvent(QTimerEvent* ereignis) override;
 
 private:
-    struct SFigur {
-        bool rechteck = false;
-        QPoint a, b;
-        bool linie = false;
-        friend bool operator==(const SFigur&, const SFigur&) = default;
-    };
-    void Rendere();
-    void Schalte(const SFigur& figur);
-    void MaleFigur(QPainter& maler, const SFigur& figur) const;
-    QRegion Bereich(const SFigur& figur) const;
     void MeldeSpaeter();
     void BaueRuhendeFenster();
     bool RuhendeNachricht(int nummer, int wParam);
 
     geo::CMOLTUView m_Ansicht{*this};
-    QImage m_Bild;
-    // The surface of the image, kept from painting to painting with the
-    // drawing the image shows.
-    std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
-    bool m_BildVeraltet = true;
+    // The next painting is a full one.
     bool m_Voll = true;
-    bool m_ImMalen = false;
-    std::vector<SFigur> m_Xor;      // inverting figures on the screen
-    std::vector<QPoint> m_Kreuze;   // crosshairs drawn plainly
-    QPoint m_Maus{-1000, -1000};
-    std::unique_ptr<QPrinter> m_Drucker;
     CLagerDlg* m_Lagerfenster = nullptr;
     CKnotenDlg* m_Knotenfenster = nullptr;
     CPolygonzugDlg* m_Polygonzugfenster = nullptr;
     CMaskeneingabeDlg* m_Maskenfenster = nullptr;
     CInnenwaendeDlg* m_Innenwandfenster = nullptr;
     CEingabeDlg* m_Eingabefenster = nullptr;
-    std::function<void()> m_Beenden;
 };
 
 } // namespace geofenster

@@ -24,6 +24,7 @@
 // monotonic clock, ends the editor.
 
 #include "Abbildung.h"
+#include "Tastencodes.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>
@@ -31,13 +32,6 @@
 #include <string>
 
 namespace geo {
-
-// Key-state flags of mouse events.
-constexpr int MK_LBUTTON = 0x0001;
-constexpr int MK_RBUTTON = 0x0002;
-constexpr int MK_SHIFT = 0x0004;
-constexpr int MK_CONTROL = 0x0008;
-constexpr int MK_MBUTTON = 0x0010;
 
 // What the view needs of its window, its frame and the dialogs.
 class CAnsichtsfenster {

@@ -14,27 +14,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
 
 namespace lastfenster {
 
 namespace {
-
-constexpr int k_Kreuzlaenge = 2000;
-
-int Schalterzustand(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers tasten)
-{
-    int f = 0;
-    if (knoepfe & Qt::LeftButton)
-        f |= last::MK_LBUTTON;
-    if (knoepfe & Qt::RightButton)
-        f |= last::MK_RBUTTON;
-    if (tasten & Qt::ShiftModifier)
-        f |= last::MK_SHIFT;
-    if (tasten & Qt::ControlModifier)
-        f |= last::MK_CONTROL;
-    return f;
-}
 
 // The mode cursor: a small cross with a hollow square in its middle.
 QCursor Moduscursor()
@@ -59,100 +42,20 @@ QEvent::Type Nachrichtentyp(int nummer)
     return static_cast<QEvent::Type>(QEvent::User + nummer);
 }
 
-CLastansicht::CLastansicht(QWidget* eltern) : QWidget(eltern)
+CLastansicht::CLastansicht(QWidget* eltern) : CProgrammbildansicht(eltern)
 {
-    setObjectName(QStringLiteral("ansicht"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
     m_Ansicht.PreCreateWindow();
     m_Ansicht.OnCreate();
 }
 
 CLastansicht::~CLastansicht() = default;
 
-QPrinter& CLastansicht::Drucker()
-{
-    if (!m_Drucker)
-        m_Drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_Drucker;
-}
-
 // ---------------------------------------------------------------- painting
 
-void CLastansicht::Rendere()
+void CLastansicht::Gerendert()
 {
-    if (m_Bild.size() != size()) {
-        m_Flaeche.reset();
-        m_Bild = Ansichtsbild(*this);
-    }
-    if (!m_Flaeche)
-        m_Flaeche = std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
-    m_Flaeche->Zuruecksetzen();
-    m_Ansicht.OnDraw(*m_Flaeche);
-    m_Flaeche->MaleInBild(m_Bild, Qt::white);
-    m_BildVeraltet = false;
     // the figures drawn before are gone with the painting
-    m_Xor.clear();
-    m_Rot.clear();
-}
-
-void CLastansicht::paintEvent(QPaintEvent* ereignis)
-{
-    if (m_BildVeraltet || m_Bild.size() != size())
-        Rendere();
-    QPainter maler(this);
-    maler.drawImage(ereignis->rect(), m_Bild, ereignis->rect());
-    maler.setBrush(Qt::NoBrush);
-    maler.setPen(QPen(QColor(255, 0, 0), 0));
-    for (const SFigur& f : m_Rot)
-        MaleFigur(maler, f);
-    maler.setPen(QPen(Qt::black, 0));
-    maler.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const SFigur& f : m_Xor)
-        MaleFigur(maler, f);
-}
-
-void CLastansicht::MaleFigur(QPainter& maler, const SFigur& f) const
-{
-    switch (f.art) {
-    case Figurart::Rechteck: {
-        if (f.a.x() != f.b.x() && f.a.y() != f.b.y())
-            maler.drawRect(Rechteck(f.a, f.b));
-        break;
-    }
-    case Figurart::Kreuz:
-        maler.drawLine(0, f.a.y(), k_Kreuzlaenge - 1, f.a.y());
-        maler.drawLine(f.a.x(), 0, f.a.x(), k_Kreuzlaenge - 1);
-        break;
-    case Figurart::Linie:
-    case Figurart::Rot:
-        if (f.a != f.b)
-            maler.drawLine(f.a, f.b);
-        break;
-    }
-}
-
-QRect CLastansicht::Bereich(const SFigur& f) const
-{
-    if (f.art == Figurart::Kreuz)
-        return rect();
-    return QRect(f.a, f.b).normalized().adjusted(-1, -1, 1, 1);
-}
-
-void CLastansicht::Schalte(const SFigur& figur)
-{
-    const auto da = std::find(m_Xor.begin(), m_Xor.end(), figur);
-    if (da != m_Xor.end())
-        m_Xor.erase(da);
-    else
-        m_Xor.push_back(figur);
-    if (figur.art == Figurart::Kreuz) {
-        update(QRect(0, figur.a.y(), width(), 1));
-        update(QRect(figur.a.x(), 0, 1, height()));
-    } else {
-        update(Bereich(figur));
-    }
+    LoescheFiguren();
 }
 
 void CLastansicht::resizeEvent(QResizeEvent*)
@@ -164,7 +67,7 @@ void CLastansicht::resizeEvent(QResizeEvent*)
 
 void CLastansicht::Invalidiere()
 {
-    m_BildVeraltet = true;
+    Veraltet();
     update();
 }
 
@@ -175,35 +78,30 @@ SRechteck CLastansicht::Clientrechteck() const
 
 std::unique_ptr<CZeichenflaeche> CLastansicht::Clientflaeche()
 {
-    if (m_Bild.size() != size()) {
-        m_Flaeche.reset();
-        m_Bild = Ansichtsbild(*this);
-        m_BildVeraltet = true;
-    }
-    return std::make_unique<CQtZeichenflaeche>(m_Bild, nullptr);
+    return Bildflaeche();
 }
 
 void CLastansicht::XorRechteck(SPunkt a, SPunkt b)
 {
-    Schalte({Figurart::Rechteck, Punkt(a), Punkt(b)});
+    SchalteFigur(Figurart::Rechteck, Punkt(a), Punkt(b));
 }
 
 void CLastansicht::XorLinie(SPunkt a, SPunkt b)
 {
-    Schalte({Figurart::Linie, Punkt(a), Punkt(b)});
+    SchalteFigur(Figurart::Linie, Punkt(a), Punkt(b));
 }
 
 void CLastansicht::XorFadenkreuz(SPunkt p)
 {
     if (p.x == -1 && p.y == -1)
         return;
-    Schalte({Figurart::Kreuz, Punkt(p), Punkt(p)});
+    SchalteFigur(Figurart::Kreuz, Punkt(p), Punkt(p));
 }
 
 void CLastansicht::RoteLinie(SPunkt a, SPunkt b)
 {
-    m_Rot.push_back({Figurart::Rot, Punkt(a), Punkt(b)});
-    update(Bereich(m_Rot.back()));
+    // plain, until the next painting of the drawing
+    ZeigeFigur(Figurart::Linie, Punkt(a), Punkt(b), QColor(255, 0, 0));
 }
 
 void CLastansicht::SetzeCursor(last::Cursorart art)
@@ -233,10 +131,7 @@ void CLastansicht::LoescheStatus()
 
 void CLastansicht::Beenden()
 {
-    if (m_Beenden)
-        m_Beenden();
-    else
-        QCoreApplication::exit(0);
+    Beende();
 }
 
 template <typename Dlg, typename Daten>
@@ -276,31 +171,24 @@ int CLastansicht::Zeige(last::SLasttabelleDlg& d)
 
 // ---------------------------------------------------------------- printing
 
-void CLastansicht::BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int)
-{
-    m_Ansicht.OnPrepareDC(dc, &druckinfo);
-}
-
-void CLastansicht::ZeichneSeite(CZeichenflaeche& dc, int)
-{
-    m_Ansicht.OnDraw(dc);
-}
-
 void CLastansicht::Drucken()
 {
-    DruckeNachDialog(Drucker(), *this, window());
-    Invalidiere();
+    DruckeMitDialog();
 }
 
 void CLastansicht::Druckvorschau()
 {
-    ZeigeDruckvorschau(Drucker(), *this, window());
-    Invalidiere();
+    ZeigeVorschau();
 }
 
 void CLastansicht::Druckereinrichtung()
 {
-    ZeigeSeiteneinrichtung(Drucker(), window());
+    RichteDruckerEin();
+}
+
+void CLastansicht::NachDemDrucken()
+{
+    Invalidiere();
 }
 
 // ---------------------------------------------------------------- events
@@ -314,32 +202,6 @@ bool CLastansicht::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-void CLastansicht::mouseMoveEvent(QMouseEvent* ereignis)
-{
-    m_Ansicht.OnMouseMove(Schalterzustand(ereignis->buttons(), ereignis->modifiers()),
-                          Punkt(ereignis->position().toPoint()));
-}
-
-void CLastansicht::mousePressEvent(QMouseEvent* ereignis)
-{
-    const SPunkt p = Punkt(ereignis->position().toPoint());
-    const int f = Schalterzustand(ereignis->buttons(), ereignis->modifiers());
-    if (ereignis->button() == Qt::LeftButton)
-        m_Ansicht.OnLButtonDown(f, p);
-    else if (ereignis->button() == Qt::RightButton)
-        m_Ansicht.OnRButtonDown(f, p);
-    else
-        QWidget::mousePressEvent(ereignis);
-}
-
-void CLastansicht::mouseReleaseEvent(QMouseEvent* ereignis)
-{
-    if (ereignis->button() == Qt::LeftButton)
-        m_Ansicht.OnLButtonUp(Schalterzustand(ereignis->buttons(), ereignis->modifiers()),
-                              Punkt(ereignis->position().toPoint()));
-    else
-        QWidget::mouseReleaseEvent(ereignis);
-}
 
 void CLastansicht::wheelEvent(QWheelEvent* ereignis)
 {

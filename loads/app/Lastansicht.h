@@ -1,28 +1,18 @@
 #pragma once
 // The load editor's view on Qt: it turns the widget's events into the calls
 // of the view without windows (last::CTEXPA2View) and carries out what that
-// view asks of its window: painting, the inverting figures, cursors, the
-// frame's messages, the dialogs and printing.
-//
-// The drawing is painted into an image whenever it changed (a drawing made
-// anew that comes out as the one the image shows leaves the image as it
-// is); every painting of the widget copies the image and draws the
-// inverting figures (crosshair, rubber window, rubber line) over it, so a
-// pointer move never paints the drawing again.
+// view asks of its window: cursors, the frame's messages and the dialogs.
+// The drawing, its image, the figures over it (crosshair, rubber window,
+// rubber line, red lines) and printing are the drawing view's of common/qt
+// (Bildansicht.h); a painting of the drawing takes the figures off.
 
-#include "Druckertreiber.h"
+#include "Bildansicht.h"
 #include "Lastfallansicht.h"
 
 #include <QEvent>
-#include <QImage>
-#include <QWidget>
 
-#include <functional>
 #include <memory>
-#include <vector>
-
-class CQtZeichenflaeche;
-class QPrinter;
+#include <string>
 
 namespace lastfenster {
 
@@ -34,17 +24,12 @@ enum : int {
 };
 QEvent::Type Nachrichtentyp(int nummer);
 
-class CLastansicht final : public QWidget, public last::CLastfenster, public CDruckbareAnsicht {
+class CLastansicht final : public CProgrammbildansicht<last::CTEXPA2View>, public last::CLastfenster {
 public:
     explicit CLastansicht(QWidget* eltern = nullptr);
     ~CLastansicht() override;
 
     last::CTEXPA2View& Ansicht() { return m_Ansicht; }
-    QPrinter& Drucker();
-    const QImage& Bild() const { return m_Bild; }
-    void SetzeBeenden(std::function<void()> beenden) { m_Beenden = std::move(beenden); }
-    // Paints the drawing into the image now (the paint path of the widget).
-    void Rendere();
 
     // ---- last::CLastfenster
     void Invalidiere() override;
@@ -78,45 +63,24 @@ public:
     int Zeige(last::SEinflussIntegralDlg& d) override;
     int Zeige(last::SLasttabelleDlg& d) override;
 
-    // ---- CDruckbareAnsicht
-    void BereiteSeiteVor(CZeichenflaeche& dc, CDruckinfo& druckinfo, int seite) override;
-    void ZeichneSeite(CZeichenflaeche& dc, int seite) override;
-
 protected:
+    // ---- CBildansicht
+    last::CTEXPA2View& Programmansicht() override { return m_Ansicht; }
+    void Gerendert() override;
+    void NachDemDrucken() override;
+
     bool event(QEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
-    void mouseMoveEvent(QMouseEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
 
 private:
-    enum class Figurart { Rechteck, Linie, Kreuz, Rot };
-    struct SFigur {
-        Figurart art = Figurart::Linie;
-        QPoint a, b;
-        friend bool operator==(const SFigur&, const SFigur&) = default;
-    };
-    void Schalte(const SFigur& figur);
-    void MaleFigur(QPainter& maler, const SFigur& figur) const;
-    QRect Bereich(const SFigur& figur) const;
     template <typename Dlg, typename Daten>
     int Modal(Daten& d);
 
     last::CTEXPA2View m_Ansicht{*this};
-    QImage m_Bild;
-    // The surface of the image, kept from painting to painting with the
-    // drawing the image shows.
-    std::unique_ptr<CQtZeichenflaeche> m_Flaeche;
-    bool m_BildVeraltet = true;
-    std::vector<SFigur> m_Xor;
-    std::vector<SFigur> m_Rot;  // plain red lines until the next painting
-    std::unique_ptr<QPrinter> m_Drucker;
-    std::function<void()> m_Beenden;
 };
 
 } // namespace lastfenster

@@ -8,9 +8,7 @@
 #include "Symbolmaler.h"
 #include "Weltzustand.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -53,37 +51,17 @@ QIcon Symbol(const char* zeichen, QColor farbe)
 
 CMainFrame::CMainFrame()
 {
-    setContextMenuPolicy(Qt::NoContextMenu);
     m_Ansicht = new CLastansicht(this);
-    setCentralWidget(m_Ansicht);
+    SetzeAnsicht(m_Ansicht);
     BaueMenues();
     BaueLeisten();
     m_Ansicht->setFocus();
-    m_Leerlauf = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                         &CMainFrame::AktualisiereBefehle);
-    AktualisiereBefehle();
-}
-
-CMainFrame::~CMainFrame()
-{
-    disconnect(m_Leerlauf);
-}
-
-QAction* CMainFrame::Befehl(int id) const
-{
-    return findChild<QAction*>(QString::number(id));
+    StarteLeerlauf();
 }
 
 QLabel* CMainFrame::Statusfeld(int nummer) const
 {
     return nummer == 0 ? m_Status0 : nummer == 1 ? m_Status1 : nullptr;
-}
-
-QAction* CMainFrame::NeuerBefehl(int id, const char* text, const char* hinweis)
-{
-    auto* a = Nummer(new QAction(T(text), this), id);
-    SetzeBefehlshinweis(*a, T(hinweis));
-    return a;
 }
 
 void CMainFrame::BaueMenues()
@@ -249,9 +227,8 @@ bool CMainFrame::event(QEvent* ereignis)
     return QMainWindow::event(ereignis);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* ereignis)
+void CMainFrame::Schliessen()
 {
-    ereignis->ignore();
     QEvent nachricht(Nachrichtentyp(WM_BEENDEN));
     QCoreApplication::sendEvent(m_Ansicht, &nachricht);
 }

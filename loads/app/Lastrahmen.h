@@ -8,7 +8,7 @@
 // event loop goes idle. A close request becomes the view's exit command;
 // the window never closes itself.
 
-#include <QMainWindow>
+#include "Editorrahmen.h"
 
 class QAction;
 class QLabel;
@@ -17,13 +17,11 @@ class QToolBar;
 namespace lastfenster {
 class CLastansicht;
 
-class CMainFrame final : public QMainWindow {
+class CMainFrame final : public CEditorrahmen {
 public:
     CMainFrame();
-    ~CMainFrame() override;
 
     CLastansicht* Ansicht() const { return m_Ansicht; }
-    QAction* Befehl(int id) const;
     // Pane 0 (messages) and pane 1 (cursor coordinates).
     QLabel* Statusfeld(int nummer) const;
     QToolBar* Symbolleiste() const { return m_Symbolleiste; }
@@ -31,10 +29,10 @@ public:
 
 protected:
     bool event(QEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
+    void Leerlauf() override { AktualisiereBefehle(); }
+    void Schliessen() override;
 
 private:
-    QAction* NeuerBefehl(int id, const char* text, const char* hinweis);
     void BaueMenues();
     void BaueLeisten();
     void OnCursorKoordinaten();
@@ -43,7 +41,6 @@ private:
     QToolBar* m_Symbolleiste = nullptr;
     QLabel* m_Status0 = nullptr;
     QLabel* m_Status1 = nullptr;
-    QMetaObject::Connection m_Leerlauf;
 };
 
 } // namespace lastfenster

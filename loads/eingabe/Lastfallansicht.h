@@ -29,6 +29,7 @@
 #include "Lastdialoge.h"
 #include "Einflussdialoge.h"
 #include "Lasttabellendialoge.h"
+#include "Tastencodes.h"
 #include "Zeichenflaeche.h"
 
 #include <cstdint>
@@ -36,12 +37,6 @@
 #include <string>
 
 namespace last {
-
-// Key-state flags of mouse events.
-constexpr int MK_LBUTTON = 0x0001;
-constexpr int MK_RBUTTON = 0x0002;
-constexpr int MK_SHIFT = 0x0004;
-constexpr int MK_CONTROL = 0x0008;
 
 // Command numbers.
 enum : int {

@@ -1,10 +1,11 @@
 #pragma once
 // The window tests of the editors on the offscreen platform: events handled,
 // the main window taken over from the program's start and shown, a command
-// of its menus triggered, a click into a widget.
+// of its menus triggered, a click into a widget, the pointer moved over it.
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
@@ -55,4 +56,14 @@ inline void KlickeLinks(QWidget& w, QPoint p)
 {
     QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, p);
     LeereEreignisse();
+}
+
+// The pointer moved to the pixel p of the widget, no button held: the move
+// event sent to the widget (at a device pixel ratio other than 1 the
+// offscreen platform does not deliver the moves of QTest::mouseMove).
+inline void BewegeZeiger(QWidget& w, QPoint p)
+{
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(p), w.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(&w, &bewegung);
 }

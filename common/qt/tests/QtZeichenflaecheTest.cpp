@@ -1,6 +1,9 @@
 // The Qt drawing surface on an image: pixels of lines, pens, fills and
-// texts, texts upright under a y-up mapping and turned by the escapement.
+// texts, texts upright under a y-up mapping and turned by the escapement,
+// and an image of device pixel ratio 2 painted at its own resolution.
 
+#include "Bildvergleich.h"
+#include "Pixelverhaeltnis.h"
 #include "Primitive.h"
 #include "QtZeichenflaeche.h"
 #include "Schrift.h"
@@ -196,6 +199,60 @@ TEST_F(QtFlaeche, GeraetewerteUndWeltabbildung)
     EXPECT_EQ(gross.pixel(300, 450), qRgb(0, 0, 0));
     EXPECT_EQ(gross.pixel(599, 450), qRgb(0, 0, 0));
     maler.end();
+}
+
+TEST_F(QtFlaeche, BildMitPixelverhaeltnisZweiInSeinenEigenenPixeln)
+{
+    // 200 x 150 device pixels of the drawing at 96 dpi, 400 x 300 of the
+    // image's own
+    auto Bild = [] {
+        QImage b(400, 300, QImage::Format_RGB32);
+        b.setDevicePixelRatio(2);
+        b.setDotsPerMeterX(3780);
+        b.setDotsPerMeterY(3780);
+        b.fill(Qt::white);
+        return b;
+    };
+    auto Zeichne = [](CQtZeichenflaeche& dc) {
+        dc.GeheZu(10, 10);
+        dc.LinieZu(60, 10);
+        dc.WaehlePinsel({Pinselart::Voll, Rgb(142, 142, 142)});
+        const SPunkt ecken[] = {{20, 80}, {60, 80}, {60, 120}, {20, 120}};
+        dc.Polygon(ecken, 4);
+        dc.WaehleSchrift(CreateScaledFont(dc, "ARIAL", 120, 0, 0, 0, 1));  // 16 pixels
+        dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
+        dc.Textausgabe(100, 60, "1");
+    };
+    QImage b = Bild(), frisch = Bild();
+    {
+        QPainter maler(&b);
+        CQtZeichenflaeche dc(b, &maler);
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::Horzres), 200);
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::Vertres), 150);
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::LogpixelsX), 96);
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::LogpixelsY), 96);
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::Horzsize), 53);  // 200 / 96 inch
+        EXPECT_EQ(dc.Geraetewert(Geraetekennung::Vertsize), 40);
+        Zeichne(dc);
+    }
+    // the one-pixel line: one pixel of the image high, twice as long, its
+    // last pixel (60) left out
+    for (int x = 20; x < 120; ++x) {
+        EXPECT_EQ(b.pixel(x, 20), qRgb(0, 0, 0)) << x;
+        EXPECT_TRUE(Weiss(b.pixel(x, 19)) && Weiss(b.pixel(x, 21))) << x;
+    }
+    EXPECT_TRUE(Weiss(b.pixel(120, 20)));
+    // the text at the image's resolution, as QPainter writes it there
+    EXPECT_EQ(WieQPainterGeschrieben(b, QRect(95, 55, 30, 30), QStringLiteral("1")), 16);
+    // nothing set into the pixels directly: as a painter clipped to the
+    // image paints it
+    {
+        QPainter maler(&frisch);
+        maler.setClipRect(QRect(0, 0, 200, 150));
+        CQtZeichenflaeche dc(frisch, &maler);
+        Zeichne(dc);
+    }
+    EXPECT_TRUE(GleicheBytes(b, frisch));
 }
 
 } // namespace

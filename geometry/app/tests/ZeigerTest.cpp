@@ -6,7 +6,9 @@
 
 #include "Fenstertest.h"
 
+#include "Bildvergleich.h"
 #include "Editorzustand.h"
+#include "Fenstertesthilfen.h"
 #include "Geometrietabellen.h"
 #include "Weltzustand.h"
 
@@ -27,13 +29,6 @@ void Ziehe(QWidget* w, QPoint von, QPoint bis)
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, bis);
 }
 
-void Bewege(QWidget* w, QPoint p)
-{
-    QMouseEvent bewegung(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &bewegung);
-}
-
 TEST_F(FensterTest, ZeigerbewegungMaltDieZeichnungNichtNeu)
 {
     Starte();
@@ -43,10 +38,10 @@ TEST_F(FensterTest, ZeigerbewegungMaltDieZeichnungNichtNeu)
     // view's corner (lines along its top and left edges)
     const QImage anfang = Ansicht().grab().toImage();
     for (const QPoint p : {QPoint(200, 0), QPoint(0, 200), QPoint(5, 5)})
-        EXPECT_EQ(anfang.pixelColor(p), Ansicht().Bild().pixelColor(p)) << p.x() << ", " << p.y();
+        EXPECT_EQ(FarbeBei(anfang, p), FarbeBei(Ansicht().Bild(), p)) << p.x() << ", " << p.y();
     const qint64 bild = Ansicht().Bild().cacheKey();
     for (int i = 0; i < 20; ++i) {
-        Bewege(&Ansicht(), QPoint(200 + 7 * i, 150 + 3 * i));
+        BewegeZeiger(Ansicht(), QPoint(200 + 7 * i, 150 + 3 * i));
         Leere();
     }
     EXPECT_EQ(Ansicht().Bild().cacheKey(), bild);
@@ -55,15 +50,15 @@ TEST_F(FensterTest, ZeigerbewegungMaltDieZeichnungNichtNeu)
     // the crosshair is drawn inverted over the image: the pixel under its
     // horizontal line differs from the image, the pixel above it does not
     const QImage schirm = Ansicht().grab().toImage();
-    EXPECT_NE(schirm.pixelColor(20, 207), Ansicht().Bild().pixelColor(20, 207));
-    EXPECT_EQ(schirm.pixelColor(20, 200), Ansicht().Bild().pixelColor(20, 200));
+    EXPECT_NE(FarbeBei(schirm, {20, 207}), FarbeBei(Ansicht().Bild(), {20, 207}));
+    EXPECT_EQ(FarbeBei(schirm, {20, 200}), FarbeBei(Ansicht().Bild(), {20, 200}));
     // leaving the view takes it off
     QEvent verlassen(QEvent::Leave);
     QCoreApplication::sendEvent(&Ansicht(), &verlassen);
     Leere();
     EXPECT_EQ(Kreuzposition, (SPunkt{-1, -1}));
     const QImage danach = Ansicht().grab().toImage();
-    EXPECT_EQ(danach.pixelColor(20, 207), Ansicht().Bild().pixelColor(20, 207));
+    EXPECT_EQ(FarbeBei(danach, {20, 207}), FarbeBei(Ansicht().Bild(), {20, 207}));
 }
 
 TEST_F(FensterTest, ZiehenZoomtAbZehnPixelnEscNimmtEsZurueck)

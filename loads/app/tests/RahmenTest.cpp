@@ -3,6 +3,7 @@
 #include "Texpatest.h"
 
 #include "Bildvergleich.h"
+#include "Fenstertesthilfen.h"
 #include "Symbolkontrast.h"
 #include "Texpaprogramm.h"
 
@@ -112,7 +113,7 @@ TEST_F(RahmenTest, CursorkoordinatenInMetern)
 {
     Starte();
     const QPoint p = Bildpunkt(1.5f, 0.5f);
-    QTest::mouseMove(&Ansicht(), p);
+    BewegeZeiger(Ansicht(), p);
     Leere();
     const QStringList werte = rahmen->Statusfeld(1)->text().split(QStringLiteral("  "));
     ASSERT_EQ(werte.size(), 2);
@@ -156,8 +157,8 @@ TEST_F(RahmenTest, BildZeigtBelastetesElementDunkler)
     Ansicht().Rendere();
     const QPoint belastet = Bildpunkt(1.5f, 1.3f);
     const QPoint frei = Bildpunkt(0.5f, 1.3f);
-    EXPECT_EQ(QColor(Ansicht().Bild().pixel(belastet)), QColor(142, 142, 142));
-    EXPECT_EQ(QColor(Ansicht().Bild().pixel(frei)), QColor(192, 192, 192));
+    EXPECT_EQ(FarbeBei(Ansicht().Bild(), belastet), QColor(142, 142, 142));
+    EXPECT_EQ(FarbeBei(Ansicht().Bild(), frei), QColor(192, 192, 192));
 }
 
 TEST_F(RahmenTest, BildFolgtDerZeichnungUndBleibtWennSieGleichBleibt)

@@ -129,7 +129,7 @@ protected:
     void Klick(float x, float y)
     {
         const SPunkt p = Bei(x, y);
-        ansicht->OnLButtonDown(last::MK_LBUTTON, p);
+        ansicht->OnLButtonDown(MK_LBUTTON, p);
         ansicht->OnLButtonUp(0, p);
     }
 
