@@ -31,17 +31,32 @@ std::string NameDerPosition(const std::string& feld)
     return !feld.empty() && feld[0] == '.' ? feld.substr(1) : feld;
 }
 
+std::string DatenpfadMitSchraegstrich(const std::string& datenpfad)
+{
+    if (datenpfad.empty() || datenpfad.back() == '/')
+        return datenpfad;
+    return datenpfad + '/';
+}
+
 std::optional<int> PruefeKommandozeile(const std::string& kommandozeile, Kommandozeilenfelder& felder,
                                        Startart art)
 {
     if (kommandozeile.empty())
         return FehlendeEingabe();
     if (art == Startart::Rechner) {
-        if (ZerlegeKommandozeile(kommandozeile, felder) == KZ_ZU_LANG) {
+        Kommandozeilenfelder zerlegt = felder;
+        const std::int16_t ergebnis = ZerlegeKommandozeile(kommandozeile, zerlegt);
+        // Without "@" the fields stay as they were.
+        if (ergebnis == KZ_KEIN_AT)
+            return std::nullopt;
+        if (ergebnis != KZ_ZU_LANG)
+            zerlegt[2] = DatenpfadMitSchraegstrich(zerlegt[2]);
+        if (ergebnis == KZ_ZU_LANG || zerlegt[2].size() > MaxKommandozeilenfeld) {
             Meldung("Position oder Datenpfad ist länger als 80 Zeichen:\n" + kommandozeile,
                     "Fehlerhafte Eingabe");
             return 1;
         }
+        felder = zerlegt;
         return std::nullopt;
     }
     // An editor: the name check tells what is wrong with a long field.
@@ -49,6 +64,7 @@ std::optional<int> PruefeKommandozeile(const std::string& kommandozeile, Kommand
     if (ZerlegeKommandozeile(kommandozeile, zerlegt, std::numeric_limits<std::size_t>::max()) ==
         KZ_KEIN_AT)
         return FehlendeEingabe();
+    zerlegt[2] = DatenpfadMitSchraegstrich(zerlegt[2]);
     if (const std::string m = PruefePosition(NameDerPosition(zerlegt[1]), zerlegt[2]); !m.empty()) {
         Meldung(m, k_Namensfehler);
         return 1;

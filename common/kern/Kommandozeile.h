@@ -5,9 +5,14 @@
 //
 // - An empty command line shows "Kommandozeile: .POS @Datenpfad\ " (caption
 //   "Fehlende Eingabe"); the program ends with 0.
-// - The solver refuses a field longer than 80 characters ("Position oder
-//   Datenpfad ist länger als 80 Zeichen:", caption "Fehlerhafte Eingabe",
-//   exit code 1) and goes on without fields when the text has no "@".
+// - The data path (field 2) gets its closing "/" when it lacks one, before
+//   it is checked, so that every program takes the same paths as the
+//   example writer, and counts with it: a path of 80 characters without
+//   "/" has 81 and is refused, not cut.
+// - The solver refuses a field longer than 80 characters, the data path
+//   counted with its "/" ("Position oder Datenpfad ist länger als 80
+//   Zeichen:", caption "Fehlerhafte Eingabe", exit code 1), and goes on
+//   without fields when the text has no "@".
 // - An editor, which creates and writes positions, treats a text without "@"
 //   as an empty one, and checks the position name (field 1 without its
 //   leading point) and the data path (field 2) with the one name check
@@ -33,3 +38,8 @@ std::optional<int> PruefeKommandozeile(const std::string& kommandozeile, Kommand
 
 // The position name of a command-line field: without its leading point.
 std::string NameDerPosition(const std::string& feld);
+
+// A data path with its closing "/": the path as it stands when it ends in
+// one, else with one appended. An empty path stays empty (no path given is
+// not the root folder).
+std::string DatenpfadMitSchraegstrich(const std::string& datenpfad);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -28,10 +29,21 @@ struct alignas(sizeof(V)) Blockspalte {
     double operator[](std::uint32_t r) const { return g[r / k_Breite][r % k_Breite]; }
 };
 
+// The columns links .. of the rows factored together, in a buffer that
+// starts with column links: t[k] is column k, at index k - links of the
+// buffer (a signed number of full width, which the compiler may step along
+// with k).
+template <typename V>
+struct SBlockspalten {
+    Blockspalte<V>* puffer;  // column links
+    std::ptrdiff_t links;
+    Blockspalte<V>& operator[](std::uint32_t k) const { return puffer[static_cast<std::ptrdiff_t>(k) - links]; }
+};
+
 // s -= t[k] m(k) for k = von .. bis-1 in ascending order, lane by lane, in
 // the groups from H0 on (the lower ones are not needed).
 template <std::uint32_t H0, typename V, typename M>
-__attribute__((always_inline)) inline void ZieheAb(Blockspalte<V>& s, const Blockspalte<V>* t, M m,
+__attribute__((always_inline)) inline void ZieheAb(Blockspalte<V>& s, SBlockspalten<V> t, M m,
                                                    std::uint32_t von, std::uint32_t bis)
 {
     V a[k_Gruppen];
@@ -51,7 +63,7 @@ __attribute__((always_inline)) inline void ZieheAb(Blockspalte<V>& s, const Bloc
 
 // The same from the group h0 on, h0 < k_Gruppen.
 template <typename V, typename M>
-__attribute__((always_inline)) inline void ZieheAbAb(std::uint32_t h0, Blockspalte<V>& s, const Blockspalte<V>* t,
+__attribute__((always_inline)) inline void ZieheAbAb(std::uint32_t h0, Blockspalte<V>& s, SBlockspalten<V> t,
                                                      M m, std::uint32_t von, std::uint32_t bis)
 {
     switch (h0) {
@@ -68,7 +80,7 @@ __attribute__((always_inline)) inline void ZieheAbAb(std::uint32_t h0, Blockspal
 template <typename V, typename M1, typename M2>
 __attribute__((always_inline)) inline void ZieheAbZwei(Blockspalte<V>& s1, M1 m1, std::uint32_t von1,
                                                        Blockspalte<V>& s2, M2 m2, std::uint32_t von2,
-                                                       const Blockspalte<V>* t, std::uint32_t bis)
+                                                       SBlockspalten<V> t, std::uint32_t bis)
 {
     const std::uint32_t gemeinsam = std::min(std::max(von1, von2), bis);
     ZieheAb<0>(s1, t, m1, von1, gemeinsam);
@@ -95,6 +107,17 @@ __attribute__((always_inline)) inline void ZieheAbZwei(Blockspalte<V>& s1, M1 m1
     }
 }
 
+// Row i of the profile: z[j] is entry (i, j) for j = erste[i] .. i, at
+// index anfang[i] - erste[i] + j of the profile. Only that index is offset
+// (a signed number, negative where the row starts left of its place in the
+// profile); no address is formed outside the stored entries.
+template <typename T>
+struct SProfilzeile {
+    T* a;
+    std::ptrdiff_t versatz;  // anfang[i] - erste[i]
+    T& operator[](std::uint32_t j) const { return a[versatz + static_cast<std::ptrdiff_t>(j)]; }
+};
+
 // The profile; zeile(i)[j] is entry (i, j).
 template <typename T>
 struct SProfilblick {
@@ -102,7 +125,10 @@ struct SProfilblick {
     const std::uint32_t* erste;
     const std::size_t* anfang;
     std::uint32_t n;
-    T* zeile(std::uint32_t i) const { return (a + anfang[i]) - erste[i]; }
+    SProfilzeile<T> zeile(std::uint32_t i) const
+    {
+        return {a, static_cast<std::ptrdiff_t>(anfang[i]) - static_cast<std::ptrdiff_t>(erste[i])};
+    }
 };
 
 // The block's rows are copied into columns, t[k][r] = entry (i0 + r, k),
@@ -127,15 +153,19 @@ __attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfilblick<d
         std::uint32_t links = i0;
         for (std::uint32_t i = i0; i < ende; ++i)
             links = std::min(links, p.erste[i]);
-        Spalte* t = puffer.data() - links;  // t[k] for k = links .. ende-1
+        const SBlockspalten<V> t{puffer.data(), links};  // t[k] for k = links .. ende-1
         std::fill(puffer.data(), puffer.data() + (ende - links), Spalte{});
         double diagonale[k_Block] = {};
         Spalte d{};  // the diagonals less the squares so far
         for (std::uint32_t r = 0; r < zeilen; ++r) {
             const std::uint32_t i = i0 + r;
-            const double* zi = p.zeile(i);
-            for (std::uint32_t k = p.erste[i]; k <= i; ++k)
-                t[k][r] = zi[k];
+            const SProfilzeile<double> zi = p.zeile(i);
+            // from the row's first column on, entry by entry
+            const std::uint32_t laenge = i - p.erste[i] + 1;
+            const double* z = &zi[p.erste[i]];
+            Spalte* spalten = &t[p.erste[i]];
+            for (std::uint32_t m = 0; m < laenge; ++m)
+                spalten[m][r] = z[m];
             diagonale[r] = zi[i];
             d[r] = zi[i];
         }
@@ -153,8 +183,8 @@ __attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfilblick<d
         // row j only in its last term.
         std::uint32_t j = links;
         for (; j + 1 < i0; j += 2) {
-            const double* z1 = p.zeile(j);
-            const double* z2 = p.zeile(j + 1);
+            const SProfilzeile<double> z1 = p.zeile(j);
+            const SProfilzeile<double> z2 = p.zeile(j + 1);
             auto m1 = [z1](std::uint32_t k) { return z1[k]; };
             auto m2 = [z2](std::uint32_t k) { return z2[k]; };
             Spalte s1 = t[j], s2 = t[j + 1];
@@ -165,7 +195,7 @@ __attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfilblick<d
             schliesse(j + 1, s2, z2[j + 1], 0);
         }
         for (; j < i0; ++j) {
-            const double* zj = p.zeile(j);
+            const SProfilzeile<double> zj = p.zeile(j);
             Spalte s = t[j];
             ZieheAb<0>(s, t, [zj](std::uint32_t k) { return zj[k]; }, von(j), j);
             schliesse(j, s, zj[j], 0);
@@ -196,34 +226,42 @@ __attribute__((always_inline)) inline std::uint32_t Zerlege(const SProfilblick<d
         }
         for (std::uint32_t r = 0; r < zeilen; ++r) {
             const std::uint32_t i = i0 + r;
-            double* zi = p.zeile(i);
-            for (std::uint32_t k = p.erste[i]; k <= i; ++k)
-                zi[k] = t[k][r];
+            const SProfilzeile<double> zi = p.zeile(i);
+            const std::uint32_t laenge = i - p.erste[i] + 1;
+            double* z = &zi[p.erste[i]];
+            const Spalte* spalten = &t[p.erste[i]];
+            for (std::uint32_t m = 0; m < laenge; ++m)
+                z[m] = spalten[m][r];
         }
     }
     return p.n;
 }
 
-// x -= z a for k = von .. bis-1, a vector at a time.
+// x -= z a for k = von .. bis-1, a vector at a time; von <= bis, both
+// columns of the row z (bis its diagonal at most). Both run from their
+// entries at von on.
 template <typename V>
-__attribute__((always_inline)) inline void ZieheVielfachesAb(double* x, const double* z, double a,
+__attribute__((always_inline)) inline void ZieheVielfachesAb(double* x, SProfilzeile<const double> z, double a,
                                                              std::uint32_t von, std::uint32_t bis)
 {
     constexpr std::uint32_t k_Breite = sizeof(V) / sizeof(double);
-    std::uint32_t k = von;
-    for (; k + k_Breite <= bis; k += k_Breite) {
+    const std::uint32_t anzahl = bis - von;
+    double* xv = x + von;
+    const double* zv = &z[von];
+    std::uint32_t k = 0;
+    for (; k + k_Breite <= anzahl; k += k_Breite) {
         V xk, zk;
-        std::memcpy(&xk, x + k, sizeof xk);
-        std::memcpy(&zk, z + k, sizeof zk);
+        std::memcpy(&xk, xv + k, sizeof xk);
+        std::memcpy(&zk, zv + k, sizeof zk);
         xk -= zk * a;
-        std::memcpy(x + k, &xk, sizeof xk);
+        std::memcpy(xv + k, &xk, sizeof xk);
     }
-    for (; k < bis; ++k)
-        x[k] -= z[k] * a;
+    for (; k < anzahl; ++k)
+        xv[k] -= zv[k] * a;
 }
 
 // s_c -= z[k] x_c[k] for k = von .. bis-1, c = 0, 1, 2.
-__attribute__((always_inline)) inline void ZieheAbDrei(double& s0, double& s1, double& s2, const double* z,
+__attribute__((always_inline)) inline void ZieheAbDrei(double& s0, double& s1, double& s2, SProfilzeile<const double> z,
                                                        const double* x0, const double* x1, const double* x2,
                                                        std::uint32_t von, std::uint32_t bis)
 {
@@ -244,8 +282,8 @@ __attribute__((always_inline)) inline void Loese(const SProfilblick<const double
     // not wait for row i.
     std::uint32_t i = 0;
     for (; i + 1 < p.n; i += 2) {
-        const double* zi = p.zeile(i);
-        const double* zn = p.zeile(i + 1);
+        const SProfilzeile<const double> zi = p.zeile(i);
+        const SProfilzeile<const double> zn = p.zeile(i + 1);
         double s0 = x0[i], s1 = x1[i], s2 = x2[i];
         double n0 = x0[i + 1], n1 = x1[i + 1], n2 = x2[i + 1];
         const std::uint32_t gemeinsam = std::min(std::max(p.erste[i], p.erste[i + 1]), i);
@@ -269,7 +307,7 @@ __attribute__((always_inline)) inline void Loese(const SProfilblick<const double
         x2[i + 1] = n2 / zn[i + 1];
     }
     if (i < p.n) {
-        const double* zi = p.zeile(i);
+        const SProfilzeile<const double> zi = p.zeile(i);
         double s0 = x0[i], s1 = x1[i], s2 = x2[i];
         ZieheAbDrei(s0, s1, s2, zi, x0, x1, x2, p.erste[i], i);
         x0[i] = s0 / zi[i];
@@ -278,7 +316,7 @@ __attribute__((always_inline)) inline void Loese(const SProfilblick<const double
     }
     // Backward.
     for (std::uint32_t j = p.n; j-- > 0;) {
-        const double* zj = p.zeile(j);
+        const SProfilzeile<const double> zj = p.zeile(j);
         for (double* xc : {x0, x1, x2}) {
             const double xj = xc[j] /= zj[j];
             ZieheVielfachesAb<V>(xc, zj, xj, p.erste[j], j);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -127,9 +128,9 @@ QLabel* Statusfeld(QWidget* eltern, const char* name, QStringList muster = {})
 // text goes into its status line without being painted, the bar's last range
 // and position are only noted, and at most every 50 ms (by the monotonic
 // clock; the first time at once) the bar is set to what was noted and the
-// window handles its pending events: it paints what changed and takes the
-// input given meanwhile (without this, input would pile up and act after
-// the run). The run's owner shows the end itself.
+// window handles its pending events: it paints what changed, and the input
+// given meanwhile, which the run's input block (CEingabesperre) drops. The
+// run's owner shows the end itself.
 class CLaufanzeige final : public CStatusanzeige, public CFortschritt {
 public:
     CLaufanzeige(QLabel& status, QLabel& rechterStatus, CFortschritt& balken)
@@ -179,6 +180,80 @@ private:
     std::optional<std::pair<int, int>> m_Bereich;  // not yet handed to the bar
     std::optional<int> m_Position;                 // likewise
     std::optional<std::int64_t> m_Gepumpt;         // time of the last pump
+};
+
+// Drops the user's input to one window for as long as it lives: clicks,
+// keys, shortcuts, the wheel, touch and tablet input, context menus, drops
+// and the close box, meant for the window itself or any widget of it. The
+// window still paints, and other windows (a message box that a run opens)
+// keep their input. It watches the whole application, so it sees each event
+// before its target does: input the window system queued while the run
+// computed as well as input posted to a widget. Input dropped this way is
+// gone; it does not wait to act once the block is lifted.
+class CEingabesperre final : public QObject {
+public:
+    explicit CEingabesperre(QWidget& fenster) : m_Fenster(fenster)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~CEingabesperre() override { QCoreApplication::instance()->removeEventFilter(this); }
+    CEingabesperre(const CEingabesperre&) = delete;
+    CEingabesperre& operator=(const CEingabesperre&) = delete;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        if (!IstEingabe(e->type()) || !GehoertZumFenster(ziel))
+            return false;
+        // Not accepted: a close is refused, not carried out.
+        e->ignore();
+        return true;
+    }
+
+private:
+    static bool IstEingabe(QEvent::Type art)
+    {
+        switch (art) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The window's widgets, and the window system's window under it, which
+    // receives the input before the widgets do.
+    bool GehoertZumFenster(QObject* ziel) const
+    {
+        if (ziel->isWidgetType())
+            return static_cast<QWidget*>(ziel)->window() == &m_Fenster;
+        if (ziel->isWindowType())
+            return ziel == m_Fenster.windowHandle();
+        return false;
+    }
+
+    QWidget& m_Fenster;
 };
 
 } // namespace
@@ -336,7 +411,9 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     if (m_Laeuft)
         return;
     m_Laeuft = true;
-    m_EndeNachLauf = false;
+    // Whatever the user gives while the run computes is dropped, the close
+    // box included: the program never ends in the middle of writing results.
+    const CEingabesperre sperre(*this);
     // Disabling the focused button would hand the focus on; it comes back to
     // the start button afterwards.
     const bool startHatteFokus = m_Start->hasFocus();
@@ -364,14 +441,14 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     std::printf("Status: %s\nZeit: %s\n", m_Status->text().toUtf8().constData(), zeit.toUtf8().constData());
     std::fflush(stdout);
 
-    // Input that arrived at the very end still finds the start disabled.
+    // Input given up to the end of the run, still waiting in the queues, is
+    // taken out of them while the block stands, so none of it acts after the
+    // run.
     QCoreApplication::processEvents();
     SperreEingaben(false);
     if (startHatteFokus)
         m_Start->setFocus();
     m_Laeuft = false;
-    if (m_EndeNachLauf)
-        reject();
 }
 
 void CFemBerechnungDlg::OnHAdaption(bool an)
@@ -401,11 +478,9 @@ void CFemBerechnungDlg::OnEinstellungenNichtlinear()
 
 void CFemBerechnungDlg::reject()
 {
-    // During a run the program ends when the run is over.
-    if (m_Laeuft) {
-        m_EndeNachLauf = true;
+    // Never in the middle of a run.
+    if (m_Laeuft)
         return;
-    }
     Plattform().ProzessBeenden(0);
     // Only reached when the platform records the end instead of ending (tests).
     QDialog::reject();

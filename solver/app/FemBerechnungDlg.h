@@ -31,19 +31,21 @@ public slots:
     // (monotonic clock), when it sets a status text or moves the progress
     // bar, the window shows the bar's last position and handles its pending
     // events, so it repaints and the status lines and the bar are seen to
-    // move; nothing is painted in between. Meanwhile the start button, the
-    // options and the settings buttons are disabled: input given during a
-    // run never starts another one. "&Ende", Escape or the close box given
-    // during a run end the program when the run is over. After a successful
-    // run the bar stands full, after a failed one empty. The final status
-    // lines are also written to standard output ("Status: ...", "Zeit: ...").
+    // move; nothing is painted in between. Input given to the window during
+    // a run is dropped, none of it acts afterwards: clicks and keys
+    // ("&Start der Berechnung", Return, "&Ende", Escape, the options, the
+    // settings buttons) and the close box; after the run the dialog is as
+    // after a run without them. Meanwhile the start button, the options and
+    // the settings buttons are also shown disabled. After a successful run
+    // the bar stands full, after a failed one empty. The final status lines
+    // are also written to standard output ("Status: ...", "Zeit: ...").
     void OnStartDerBerechnung();
     void OnHAdaption(bool an);
     void OnNichtlinear(bool an);
     void OnEinstellungenAdaption();
     void OnEinstellungenNichtlinear();
-    // "&Ende", Escape and the close box all end the program; during a run,
-    // once the run is over.
+    // "&Ende", Escape and the close box all end the program; never during a
+    // run (their input is dropped then).
     void reject() override;
 
 private:
@@ -69,7 +71,6 @@ private:
     std::unique_ptr<CQtStatusanzeige> m_Statusanzeige;
     std::unique_ptr<CQtFortschritt> m_Fortschrittsanzeige;
     bool m_Laeuft = false;
-    bool m_EndeNachLauf = false;
 };
 
 } // namespace dravofenster

@@ -15,7 +15,6 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
     status.SetzeRechtenStatus(" ");
     status.SetzeStatus("FEM-Berechnung läuft ...");
     bool erfolgreich = false;
-    bool verweigert = false;
     if (!PruefeVerzeichnislaenge(optionen.verzeichnis)) {
         status.SetzeStatus(k_Abgebrochen);
     } else {
@@ -24,9 +23,10 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
         PruefeVerfeinerungsmarke(optionen.verzeichnis);
         // The evaluation follows the kind of run chosen.
         GeometrischNichtlinear = optionen.nichtlinear ? 1 : 0;
-        verweigert = optionen.hAdaption && g_NetzVerfeinert == 1;
-        if (verweigert) {
+        if (optionen.hAdaption && g_NetzVerfeinert == 1) {
+            // Nothing is computed; the run ends as every other refused run.
             Meldung("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!");
+            status.SetzeStatus(k_Abgebrochen);
         } else if (optionen.hAdaption && !optionen.nichtlinear) {
             erfolgreich = RechneLinearAdaptiv(optionen, status, fortschritt);
         } else if (!optionen.hAdaption && !optionen.nichtlinear) {
@@ -42,9 +42,5 @@ bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& stat
     const double t =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     status.SetzeRechtenStatus(Laufzeittext(t));
-    if (verweigert) {
-        status.SetzeStatus("");
-        status.SetzeRechtenStatus("");
-    }
     return erfolgreich;
 }

@@ -9,7 +9,9 @@
 // The status texts, the length of the directory, the start of the run
 // (BeginneLauf), the refinement marker test, the chosen run, the beep and the
 // elapsed time in the right status line. A mesh refined before (ASTUFEN in
-// the directory) is not refined again. Returns true when the run ended with
+// the directory) is not refined again: after the message the run ends as
+// every refused run, with "Die Berechnung wurde abgebrochen!" and the
+// elapsed time. Returns true when the run ended with
 // "Berechnung wurde erfolgreich beendet.".
 bool StarteBerechnung(const SBerechnungsoptionen& optionen, CStatusanzeige& status,
                       CFortschritt* fortschritt);

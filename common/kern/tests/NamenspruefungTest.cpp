@@ -111,6 +111,18 @@ TEST(Kommandozeile, Editor)
         {". @/d/", 1, k_Leer, "Fehler", "", ""},
         {"." + std::string(80, 'L') + " @/d/", 1,
          "Der Positionsname ist zu lang (höchstens 79 Zeichen):\n" + std::string(80, 'L'), "Fehler", "", ""},
+        // a data path without its closing "/" gets it, and counts with it
+        {".P1 @/d", std::nullopt, "", "", ".P1", "/d/"},
+        {".P1 @/d @3", std::nullopt, "", "", ".P1", "/d/"},
+        {".P1 @/mit blank", std::nullopt, "", "", ".P1", "/mit blank/"},
+        {".P1 @daten", std::nullopt, "", "", ".P1", "daten/"},
+        {".P1 @/" + std::string(78, 'd'), std::nullopt, "", "", ".P1", "/" + std::string(78, 'd') + "/"},
+        {".P1 @/" + std::string(79, 'd'), 1,
+         "Der Datenpfad ist zu lang (höchstens 80 Zeichen):\n/" + std::string(79, 'd') + "/", "Fehler", "", ""},
+        {".P1 @/" + std::string(79, 'd') + "/", 1,
+         "Der Datenpfad ist zu lang (höchstens 80 Zeichen):\n/" + std::string(79, 'd') + "/", "Fehler", "", ""},
+        // no data path: none, not the root folder
+        {".P1 @", std::nullopt, "", "", ".P1", ""},
     };
     for (const auto& f : faelle) {
         CPlattformFuerTest plattform("moltu2");
@@ -131,7 +143,8 @@ TEST(Kommandozeile, Editor)
 }
 
 // The solver keeps its start: a text without "@" goes on without fields,
-// fields are limited to 80 characters.
+// fields are limited to 80 characters, the data path counted with the
+// closing "/" it gets when it lacks one.
 TEST(Kommandozeile, Rechner)
 {
     CPlattformFuerTest plattform;
@@ -140,8 +153,37 @@ TEST(Kommandozeile, Rechner)
     EXPECT_EQ(felder[1], "");
     EXPECT_EQ(PruefeKommandozeile(".A/B @/d/", felder, Startart::Rechner), std::nullopt);
     EXPECT_EQ(felder[1], ".A/B");
-    EXPECT_EQ(PruefeKommandozeile(".P @/" + std::string(80, 'd'), felder, Startart::Rechner), 1);
-    EXPECT_TRUE(plattform.meldungen.size() == 1 && plattform.meldungen[0].titel == "Fehlerhafte Eingabe");
+    EXPECT_EQ(felder[2], "/d/");
+    EXPECT_EQ(PruefeKommandozeile(".A @/d", felder, Startart::Rechner), std::nullopt);
+    EXPECT_EQ(felder[2], "/d/");
+    EXPECT_EQ(PruefeKommandozeile(".A @/" + std::string(78, 'd'), felder, Startart::Rechner), std::nullopt);
+    EXPECT_EQ(felder[2], "/" + std::string(78, 'd') + "/");
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    // 81 characters, with the "/" or once it is added: refused, the fields
+    // as they were
+    for (const std::string& zeile : {".P @/" + std::string(80, 'd'), ".P @/" + std::string(79, 'd')}) {
+        plattform.meldungen.clear();
+        felder = {};
+        EXPECT_EQ(PruefeKommandozeile(zeile, felder, Startart::Rechner), 1);
+        ASSERT_EQ(plattform.meldungen.size(), 1u);
+        EXPECT_EQ(plattform.meldungen[0].text, "Position oder Datenpfad ist länger als 80 Zeichen:\n" + zeile);
+        EXPECT_EQ(plattform.meldungen[0].titel, "Fehlerhafte Eingabe");
+        EXPECT_EQ(felder, Kommandozeilenfelder{});
+    }
+}
+
+TEST(Kommandozeile, DatenpfadMitSchraegstrich)
+{
+    const struct {
+        std::string pfad, erwartet;
+    } faelle[] = {
+        {"/daten/", "/daten/"}, {"/daten", "/daten/"}, {"daten", "daten/"},
+        {"/", "/"},             {"", ""},               {"/d//", "/d//"},
+        {"/mit blank", "/mit blank/"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(DatenpfadMitSchraegstrich(f.pfad), f.erwartet) << f.pfad;
 }
 
 } // namespace

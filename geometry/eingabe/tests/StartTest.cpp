@@ -27,6 +27,10 @@ TEST_F(EingabeTest, KommandozeileUndPositionstexte)
         {"ohne Klammeraffe", 0, "", "", "", "", "Fehlende Eingabe"},
         {".A/B @/d/", 1, "", "", "", "", "Fehler"},
         {"@/d/", 1, "", "", "", "", "Fehler"},
+        // a data path without its closing "/" gets it, and counts with it
+        {".P1 @/d", std::nullopt, ".P1", "P1", "/d/", "/d/ZOZEVAVP1/", ""},
+        {".P1 @/d @3", std::nullopt, ".P1", "P1", "/d/", "/d/ZOZEVAVP1/", ""},
+        {".P1 @/" + std::string(79, 'd'), 1, "", "", "", "", "Fehler"},
     };
     for (const auto& f : faelle) {
         EditorUndZeichnungZuruecksetzen();

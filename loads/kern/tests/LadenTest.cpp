@@ -67,6 +67,31 @@ INSTANTIATE_TEST_SUITE_P(Kommandozeile, FallwahlTest,
                                            SWahl{" @2", 3, 3.0}, SWahl{" @abc", 3, 3.0},
                                            SWahl{" @100", 3, 3.0}));
 
+// A data path without its closing "/" gets it at the start, as the example
+// writer and the other programs add it; with the "/" it may hold 80 bytes.
+TEST_F(LadenTest, DatenpfadOhneSchraegstrich)
+{
+    PositionMitFaellen3Und7();
+    AllesZuruecksetzen();
+    last::Programmverzeichnis = arbeit;
+    const std::string ohne = daten.substr(0, daten.size() - 1);
+    ASSERT_EQ(last::InitApplication(".P @" + ohne + " @7"), std::nullopt);
+    EXPECT_EQ(last::Datenpfad, daten);
+    EXPECT_EQ(last::Positionsverzeichnis, Pos());
+    EXPECT_EQ(DatenpfadOhneTrenner, ohne);
+    EXPECT_EQ(Lastfallkopf.LFNr, 7);
+    EXPECT_EQ(Knotenlasten[2].knotenlast[1], 7.0);
+    EXPECT_TRUE(plattform.meldungen.empty());
+
+    // 80 bytes without the "/" are 81 with it: refused, not cut
+    AllesZuruecksetzen();
+    const std::string lang = "/" + std::string(79, 'd');
+    EXPECT_EQ(last::InitApplication(".P @" + lang), 1);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, "Der Datenpfad ist zu lang (höchstens 80 Zeichen):\n" + lang + "/");
+    EXPECT_EQ(plattform.meldungen[0].titel, "Fehler");
+}
+
 TEST_F(LadenTest, OhneVerzeichnisEinNeuerLastfallOhneGleichlast)
 {
     SchreibePosition(PositionP());

@@ -17,6 +17,7 @@
 #include "Testposition.h"
 #include "Zielplatte.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -273,14 +276,19 @@ TEST_F(Berechnungsdialog, VerfeinertesNetzWirdNichtNochmalVerfeinert)
     ASSERT_TRUE(SchreibeDateiAtomar(Dateipfad(Verzeichnis(), Datei::Astufen), std::string("1")));
     Oeffne(".POS", temp.Pfad());
     Teil<QCheckBox>("hAdaption").setChecked(true);
+    testing::internal::CaptureStdout();
     QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(plattform.Texte(),
               std::vector<std::string>{
                   "Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
     EXPECT_EQ(g_NetzVerfeinert, 1);
-    EXPECT_EQ(Status(), QString());
-    EXPECT_EQ(RechterStatus(), QString());
+    // the end of the run as after every other refusal
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    EXPECT_TRUE(RechterStatus().startsWith("Die Berechnung dauerte")) << RechterStatus().toStdString();
+    EXPECT_EQ(ausgabe.rfind("Status: Die Berechnung wurde abgebrochen!\nZeit: Die Berechnung dauerte", 0), 0u)
+        << ausgabe;
     EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
     EXPECT_FALSE(DateiVorhanden(Dateipfad(Verzeichnis(), Datei::Knoten3LF, 1)));
 }
@@ -566,7 +574,8 @@ TEST_F(Berechnungsdialog, AdaptiveBerechnungDesBeispiels)
     EXPECT_EQ(plattform.Texte(),
               std::vector<std::string>{
                   "Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
-    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    EXPECT_TRUE(RechterStatus().startsWith("Die Berechnung dauerte")) << RechterStatus().toStdString();
     EXPECT_TRUE(Teil<QPushButton>("start").isEnabled());
 }
 
@@ -771,8 +780,10 @@ void PosteTaste(QWidget& w, int taste)
 }
 
 // Clicks on the start button and Return given while a run computes start no
-// further run; the options cannot be changed meanwhile; "&Ende" and Escape
-// given during the run end the program once that run is over.
+// further run; the options cannot be changed meanwhile and are shown
+// disabled; "&Ende", Escape and the close box given during the run are
+// dropped as well: the program goes on, and after the run the dialog is as
+// after a run without them.
 TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsStartenNichts)
 {
     const std::pair<const char*, std::function<void(CFemBerechnungDlg&)>> eingaben[] = {
@@ -825,15 +836,166 @@ TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsStartenNichts)
         EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
         EXPECT_GT(gesperrt, 0);
         EXPECT_EQ(frei, 0);
-        if (std::string(name) == "Start und Return") {
-            EXPECT_TRUE(plattform.prozessenden.empty());
-            EXPECT_TRUE(start.isEnabled());
-            EXPECT_TRUE(Teil<QCheckBox>("hAdaption").isEnabled());
-            EXPECT_FALSE(Teil<QPushButton>("einstellungenAdaption").isEnabled());
-            EXPECT_FALSE(Teil<QLineEdit>("datenpfad").isReadOnly());
-        } else {
-            EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
-        }
+        EXPECT_TRUE(plattform.prozessenden.empty());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(start.isEnabled());
+        EXPECT_TRUE(Teil<QCheckBox>("hAdaption").isEnabled());
+        EXPECT_FALSE(Teil<QPushButton>("einstellungenAdaption").isEnabled());
+        EXPECT_FALSE(Teil<QLineEdit>("datenpfad").isReadOnly());
+        dialog.reset();
+    }
+}
+
+// Input as the window system hands it over: to the dialog's window, which
+// passes a click to the widget under the pointer and a key to the shortcuts
+// and the widget with the focus.
+void KlickeImFenster(QWidget& dialog, QWidget& w, QPoint stelle = {-1, -1})
+{
+    if (stelle == QPoint(-1, -1))
+        stelle = w.rect().center();
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, w.mapTo(&dialog, stelle));
+}
+
+void TasteImFenster(QWidget& dialog, Qt::Key taste, Qt::KeyboardModifiers umschalter = {})
+{
+    QTest::keyClick(dialog.windowHandle(), taste, umschalter);
+}
+
+// What the user can see of the dialog and change in it: focus, texts, the
+// state of every control.
+std::vector<std::string> Zustand(CFemBerechnungDlg& d)
+{
+    std::vector<std::string> z;
+    QWidget* fokus = QApplication::focusWidget();
+    z.push_back("Fokus " + (fokus ? fokus->objectName().toStdString() : std::string("-")));
+    z.push_back("sichtbar " + std::to_string(d.isVisible()));
+    z.push_back("Datenpfad " + Dialogteil<QLineEdit>(d, "datenpfad").text().toStdString() + " nur lesen " +
+                std::to_string(Dialogteil<QLineEdit>(d, "datenpfad").isReadOnly()));
+    z.push_back("Status " + Dialogteil<QLabel>(d, "status").text().toStdString());
+    for (const char* name : {"start", "ende", "einstellungenAdaption", "einstellungenNichtlinear"})
+        z.push_back(std::string(name) + " frei " + std::to_string(Dialogteil<QPushButton>(d, name).isEnabled()));
+    for (const char* name : {"hAdaption", "nichtlinear"}) {
+        const auto& k = Dialogteil<QCheckBox>(d, name);
+        z.push_back(std::string(name) + " frei " + std::to_string(k.isEnabled()) + " an " +
+                    std::to_string(k.isChecked()));
+    }
+    for (const char* name : {"konform", "nichtkonform"}) {
+        const auto& k = Dialogteil<QRadioButton>(d, name);
+        z.push_back(std::string(name) + " frei " + std::to_string(k.isEnabled()) + " an " +
+                    std::to_string(k.isChecked()));
+    }
+    return z;
+}
+
+std::size_t Anzahl(const std::string& text, const std::string& teil)
+{
+    std::size_t n = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+        ++n;
+    return n;
+}
+
+// Input given while a run computes, handed over as the window system does, is
+// dropped: the run is the only one (one "Status:" line, one beep), the
+// program does not end, and afterwards the dialog is as after a run without
+// that input; a click on "&Ende" then ends the program as ever. The input
+// comes while the run computes: when it shows its progress for the first
+// time, or when it shows its elapsed time at its very end, where it is
+// still waiting in the queue when the run returns.
+TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsVerfallen)
+{
+    enum class Wann { Anfang, Ende };
+    const struct {
+        const char* name;
+        Wann wann;
+        std::function<void(CFemBerechnungDlg&)> gib;
+    } eingaben[] = {
+        {"ohne Eingabe", Wann::Anfang, [](CFemBerechnungDlg&) {}},
+        {"Start dreimal und Return", Wann::Anfang, [](CFemBerechnungDlg& d) {
+             for (int i = 0; i < 3; ++i)
+                 KlickeImFenster(d, Dialogteil<QPushButton>(d, "start"));
+             TasteImFenster(d, Qt::Key_Return);
+         }},
+        {"&Ende", Wann::Anfang, [](CFemBerechnungDlg& d) { KlickeImFenster(d, Dialogteil<QPushButton>(d, "ende")); }},
+        {"Escape", Wann::Anfang, [](CFemBerechnungDlg& d) { TasteImFenster(d, Qt::Key_Escape); }},
+        {"Alt+E", Wann::Anfang, [](CFemBerechnungDlg& d) { TasteImFenster(d, Qt::Key_E, Qt::AltModifier); }},
+        {"Schliessfeld", Wann::Anfang, [](CFemBerechnungDlg& d) {
+             QCloseEvent schliessen;
+             QCoreApplication::sendEvent(d.windowHandle(), &schliessen);
+         }},
+        {"Optionen, Feld und Tasten", Wann::Anfang, [](CFemBerechnungDlg& d) {
+             for (const char* name : {"hAdaption", "nichtlinear", "nichtkonform"}) {
+                 auto& knopf = Dialogteil<QWidget>(d, name);
+                 KlickeImFenster(d, knopf, QPoint(6, knopf.height() / 2));
+             }
+             KlickeImFenster(d, Dialogteil<QPushButton>(d, "einstellungenAdaption"));
+             KlickeImFenster(d, Dialogteil<QLineEdit>(d, "datenpfad"));
+             TasteImFenster(d, Qt::Key_End);
+             TasteImFenster(d, Qt::Key_X);
+             TasteImFenster(d, Qt::Key_Tab);
+             TasteImFenster(d, Qt::Key_Space);
+         }},
+        {"Start, &Ende und Schliessfeld am Ende des Laufs", Wann::Ende, [](CFemBerechnungDlg& d) {
+             PosteKlick(Dialogteil<QPushButton>(d, "start"));
+             PosteTaste(d, Qt::Key_Return);
+             PosteKlick(Dialogteil<QPushButton>(d, "ende"));
+             PosteTaste(d, Qt::Key_Escape);
+             QCoreApplication::postEvent(d.windowHandle(), new QCloseEvent);
+             QCoreApplication::postEvent(&d, new QCloseEvent);
+         }},
+    };
+    Kleinscheibe().Schreibe(Verzeichnis());
+    std::vector<std::string> ohneEingabe;
+    for (const auto& e : eingaben) {
+        SCOPED_TRACE(e.name);
+        plattform.signaltoene = 0;
+        plattform.prozessenden.clear();
+        Oeffne(".POS", temp.Pfad());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QCoreApplication::processEvents();
+        auto& start = Teil<QPushButton>("start");
+
+        // Every status text is shown (50 ms pass at every reading of the
+        // clock); the input is given once, while the start button is
+        // disabled by the run.
+        const CSchrittuhr uhr(50);
+        bool gegeben = false, gegebenImLauf = false;
+        auto gib = [&] {
+            if (gegeben)
+                return;
+            gegeben = true;
+            gegebenImLauf = !start.isEnabled();
+            e.gib(*dialog);
+        };
+        CBeimMalen beimMalen(&Teil<QLabel>("rechterStatus"), [&] {
+            if (e.wann == Wann::Ende && RechterStatus().startsWith("Die Berechnung dauerte") && !start.isEnabled())
+                gib();
+        });
+        if (e.wann == Wann::Anfang)
+            QTimer::singleShot(0, dialog.get(), gib);
+
+        testing::internal::CaptureStdout();
+        QTest::mouseClick(&start, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::qWait(150);  // a click by a shortcut comes a moment later
+        const std::string ausgabe = testing::internal::GetCapturedStdout();
+
+        EXPECT_TRUE(gegebenImLauf);
+        EXPECT_EQ(Anzahl(ausgabe, "Status: "), 1u) << ausgabe;
+        EXPECT_EQ(plattform.signaltoene, 1);
+        EXPECT_TRUE(plattform.prozessenden.empty());
+        EXPECT_TRUE(plattform.meldungen.empty());
+        EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+        const std::vector<std::string> zustand = Zustand(*dialog);
+        if (ohneEingabe.empty())
+            ohneEingabe = zustand;
+        else
+            EXPECT_EQ(zustand, ohneEingabe);
+
+        // The dialog takes input again.
+        QTest::mouseClick(&Teil<QPushButton>("ende"), Qt::LeftButton);
+        EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
         dialog.reset();
     }
 }

@@ -83,17 +83,23 @@ TEST_F(Programmstart, OhneKommandozeileNurEineMeldung)
 
 TEST_F(Programmstart, ZuLangesFeldWirdAbgewiesen)
 {
-    const std::string lang = ".POS @/" + std::string(80, 'd') + "/";  // field 2: 82 characters
-    CModalwaechter waechter;
-    EXPECT_NE(StarteProgramm(lang), 0);
+    for (const std::string& lang : {
+             ".POS @/" + std::string(80, 'd') + "/",  // field 2: 82 characters
+             ".POS @/" + std::string(79, 'd'),        // 81 once its closing "/" is added
+         }) {
+        SCOPED_TRACE(lang);
+        LaufzustandZuruecksetzen();
+        plattform.meldungen.clear();
+        CModalwaechter waechter;
+        EXPECT_NE(StarteProgramm(lang), 0);
 
-    ASSERT_EQ(plattform.meldungen.size(), 1u);
-    EXPECT_EQ(plattform.meldungen[0].text,
-              "Position oder Datenpfad ist länger als 80 Zeichen:\n" + lang);
-    EXPECT_EQ(plattform.meldungen[0].titel, "Fehlerhafte Eingabe");
-    EXPECT_TRUE(waechter.titel.empty());
-    EXPECT_TRUE(g_Position.empty());
-    EXPECT_TRUE(g_Datenpfad.empty());
+        ASSERT_EQ(plattform.meldungen.size(), 1u);
+        EXPECT_EQ(plattform.meldungen[0].text, "Position oder Datenpfad ist länger als 80 Zeichen:\n" + lang);
+        EXPECT_EQ(plattform.meldungen[0].titel, "Fehlerhafte Eingabe");
+        EXPECT_TRUE(waechter.titel.empty());
+        EXPECT_TRUE(g_Position.empty());
+        EXPECT_TRUE(g_Datenpfad.empty());
+    }
 }
 
 TEST_F(Programmstart, FelderDerKommandozeile)
@@ -105,7 +111,12 @@ TEST_F(Programmstart, FelderDerKommandozeile)
         {".WAND1 @/daten/", ".WAND1", "/daten/"},
         {".A @/d/ @3", ".A", "/d/"},
         {"ohne Klammeraffe", "", ""},
-        {".P @" + std::string(80, 'x'), ".P", std::string(80, 'x')},  // exactly 80 is allowed
+        {".P @" + std::string(79, 'x') + "/", ".P", std::string(79, 'x') + "/"},  // exactly 80 is allowed
+        // a data path without its closing "/" gets it, as the example writer adds it
+        {".WAND1 @/daten", ".WAND1", "/daten/"},
+        {".A @/d @3", ".A", "/d/"},
+        {".P @" + std::string(79, 'x'), ".P", std::string(79, 'x') + "/"},
+        {".P @", ".P", ""},  // no data path
     };
     for (const auto& f : faelle) {
         LaufzustandZuruecksetzen();
@@ -125,6 +136,7 @@ TEST_F(Programmstart, DialogIstDasEinzigeFenster)
         std::string verzeichnis;
     } faelle[] = {
         {".WAND1 @/daten/", "/daten/ZOZEVAVWAND1/"},
+        {".WAND1 @/daten", "/daten/ZOZEVAVWAND1/"},
         {"ohne Klammeraffe", "ZOZEVAV/"},
     };
     for (const auto& f : faelle) {

@@ -459,8 +459,9 @@ TEST_F(ErgebnisseTest, StartVerweigertAdaptionBeiVerfeinertemNetz)
     EXPECT_EQ(plattform.Texte(),
               std::vector<std::string>{"Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"});
     EXPECT_EQ(plattform.signaltoene, 1);
-    EXPECT_EQ(status.status.back(), "");
-    EXPECT_EQ(status.rechterStatus.back(), "");
+    // the end of the run as after every other refusal
+    EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
+    EXPECT_EQ(status.rechterStatus.back(), "Die Berechnung dauerte weniger als 1 Sekunde.");
     EXPECT_EQ(g_NetzVerfeinert, 1);
     EXPECT_EQ(Groesse("Knoten3LF1"), static_cast<std::size_t>(-1));
 
