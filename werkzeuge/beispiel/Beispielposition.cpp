@@ -24,6 +24,7 @@
 #include "Dateinamen.h"
 #include "Geometrieecho.h"
 #include "Geometrietabellen.h"
+#include "Kommandozeile.h"
 #include "Namenspruefung.h"
 
 #include <cerrno>
@@ -110,13 +111,12 @@ int main(int argc, char** argv)
 {
     // The system's reasons in the user's language.
     std::setlocale(LC_MESSAGES, "");
-    if (argc != 3) {
+    // An empty data path is no path at all, not the root folder.
+    if (argc != 3 || argv[1][0] == '\0') {
         std::fprintf(stderr, "Aufruf: %s <Datenpfad/> <Position>\n", argv[0]);
         return 2;
     }
-    std::string datenpfad = argv[1];
-    if (datenpfad.empty() || datenpfad.back() != '/')
-        datenpfad += '/';
+    const std::string datenpfad = DatenpfadMitSchraegstrich(argv[1]);
     const std::string name = argv[2];
     if (const std::string m = PruefePosition(name, datenpfad); !m.empty()) {
         Melde(m);

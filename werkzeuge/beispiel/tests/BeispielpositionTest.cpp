@@ -186,6 +186,18 @@ TEST_F(BeispielpositionTest, UnzulaessigeNamenUndDatenpfadeBeruehrenNichts)
         EXPECT_EQ(Bestand(temp.Pfad()), vorher);
         EXPECT_TRUE(WerkzeugtempLeer());
     }
+    // An empty data path names no folder (it is not the root folder): the
+    // call is refused as a wrong one.
+    {
+        SCOPED_TRACE("leerer Datenpfad");
+        const auto vorher = Bestand(temp.Pfad());
+        const SLauf l = Lauf("", "BEISPIEL");
+        EXPECT_EQ(l.code, 2);
+        EXPECT_NE(l.fehlerausgabe.find("Aufruf: "), std::string::npos) << l.fehlerausgabe;
+        EXPECT_EQ(Bestand(temp.Pfad()), vorher);
+        EXPECT_FALSE(fs::exists("/ZOZEVAVBEISPIEL"));
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
 }
 
 TEST_F(BeispielpositionTest, ErsetztNurDieDateienImEigenenOrdner)
