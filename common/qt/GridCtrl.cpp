@@ -621,7 +621,8 @@ void CGridCtrl::PasseZellenAn(int zeileVon, int zeileBis, int spalteVon, int spa
             if (!e)
                 continue;
             const CZelle* zelle = AlsZelle(e);
-            const std::string text = zelle ? zelle->Text() : e->text().toStdString();
+            const std::string anders = zelle ? std::string() : e->text().toStdString();
+            const std::string& text = zelle ? zelle->Text() : anders;
             breite = std::max(breite, Textbreite(text, std::max(breite, Spaltenbedarf(s + 1) - rand)));
         }
         if (breite > 0)
@@ -715,6 +716,14 @@ void CGridCtrl::FordereBreite()
         mehrPlatz(mehr);
     } else {
         fenster->resize(fenster->width() + mehr, fenster->height());
+    }
+    // a shown window that grew past the screen's right edge moves back
+    const QScreen* schirm = fenster->screen();
+    if (schirm && fenster->isVisible()) {
+        const QRect flaeche = schirm->availableGeometry(), rahmen = fenster->frameGeometry();
+        const int zurueck = std::min(rahmen.right() - flaeche.right(), rahmen.left() - flaeche.left());
+        if (zurueck > 0)
+            fenster->move(fenster->x() - zurueck, fenster->y());
     }
 }
 

@@ -673,11 +673,16 @@ TEST(GitterImFenster, FensterWaechstMitDenSpaltenBisZumSchirmrand)
         EXPECT_GT(f.fenster.width(), 300);
         EXPECT_TRUE(f.AlleSpaltenSichtbar()) << f.grid->horizontalHeader()->length() << " " << f.grid->viewport()->width();
         // a wider value: wider still, up to the screen's width, then the
-        // table scrolls
+        // table scrolls; a window at the screen's right edge moves back
+        const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+        f.fenster.move(flaeche.right() + 1 - f.fenster.frameGeometry().width(), flaeche.top());
+        QApplication::processEvents();
         f.grid->SetItemText(1, 1, std::string(60, '8') + ".5");
         QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_LE(f.fenster.frameGeometry().width(), schirm);
+        EXPECT_LE(f.fenster.frameGeometry().right(), flaeche.right());
+        EXPECT_GE(f.fenster.frameGeometry().left(), flaeche.left());
         if (f.grid->horizontalHeader()->length() + 150 < schirm) {
             EXPECT_TRUE(f.AlleSpaltenSichtbar());
         } else {
