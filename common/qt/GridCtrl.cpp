@@ -11,11 +11,16 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -59,6 +64,13 @@ private:
     std::string m_Text;
 };
 
+// The width a text takes in the font: its advance, rounded up, as the views
+// compare it with the room they have before they elide it.
+int Breite(const QFont& schrift, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(schrift).horizontalAdvance(text)));
+}
+
 // (a copy of an item, clone(), keeps the item's class but not its type())
 CZelle* AlsZelle(QTableWidgetItem* e)
 {
@@ -88,6 +100,10 @@ CGridCellEditor::CGridCellEditor(CGridCtrl* grid, int zeile, int spalte, const Q
     selectAll();
     if (!zeichen.isEmpty())
         insert(zeichen);  // replaces the selected text
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_Grid && !m_Beendet)
+            m_Grid->EditorTextGeaendert(this);
+    });
 }
 
 void CGridCellEditor::Beende(int taste, int umschalt)
@@ -166,6 +182,22 @@ CGridCtrl::CGridCtrl(QWidget* eltern) : QTableWidget(eltern)
     setTabKeyNavigation(true);
     setWordWrap(false);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ZeilenGewaehlt(i + 1); });
+    // the texts of the cells, however they changed, widen their columns
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& a, const QModelIndex& b) { PasseZellenAn(a.row(), b.row(), a.column(), b.column()); });
+    // a column set narrower than it needs goes back to its need
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int s, int, int neu) {
+        if (m_PasstBreite || s < 0 || s >= static_cast<int>(m_Bedarf.size()))
+            return;
+        if (neu < m_Bedarf[static_cast<std::size_t>(s)] && !horizontalHeader()->isSectionHidden(s)) {
+            m_PasstBreite = true;
+            horizontalHeader()->resizeSection(s, m_Bedarf[static_cast<std::size_t>(s)]);
+            m_PasstBreite = false;
+        }
+        if (m_Editor)
+            m_Editor->setGeometry(visualRect(model()->index(m_Editor->Zeile() - 1, m_Editor->Spalte() - 1)));
+        FordereBreiteSpaeter();
+    });
 }
 
 CGridCtrl::~CGridCtrl()
@@ -191,6 +223,10 @@ void CGridCtrl::SetColumnCount(int anzahl)
     if (m_Editor)
         m_Editor->Beende(0);
     const int alt = columnCount();
+    // the needs of the columns that go; new ones start with none
+    const auto n = static_cast<std::size_t>(std::max(0, anzahl - 1));
+    m_Bedarf.resize(std::min(m_Bedarf.size(), n));
+    m_Breitester.resize(std::min(m_Breitester.size(), n));
     setColumnCount(std::max(0, anzahl - 1));
     for (int i = alt; i < columnCount(); ++i)
         SetzeKopf(Qt::Horizontal, i, new CZelle({}));
@@ -289,6 +325,38 @@ void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrich
 {
     m_Zellhintergrund = hintergrund;
     m_Zellausrichtung = ausrichtung;
+    SetzeZellfarben();
+}
+
+QColor CGridCtrl::Zelltextfarbe() const
+{
+    if (m_Zellhintergrund.style() == Qt::NoBrush)
+        return palette().color(QPalette::Text);
+    return m_Zellhintergrund.color().lightnessF() >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void CGridCtrl::SetzeZellfarben()
+{
+    // Base and AlternateBase: the empty area and cells without a brush of
+    // their own; Text: every cell's text and the editor's. The roles the grid
+    // does not set follow the application's palette (selection, headings).
+    if (m_Zellhintergrund.style() == Qt::NoBrush) {
+        if (testAttribute(Qt::WA_SetPalette))
+            setPalette(QPalette());  // the inherited palette again
+        return;
+    }
+    QPalette p = palette();
+    const QColor grund = m_Zellhintergrund.color();
+    const QColor text = Zelltextfarbe();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppe, QPalette::Base, grund);
+        p.setColor(gruppe, QPalette::AlternateBase, grund);
+        p.setColor(gruppe, QPalette::Text,
+                   gruppe == QPalette::Disabled ? QColor((grund.red() + text.red()) / 2, (grund.green() + text.green()) / 2,
+                                                         (grund.blue() + text.blue()) / 2)
+                                                : text);
+    }
+    setPalette(p);
 }
 
 QTableWidgetItem* CGridCtrl::NeueZelle(const std::string& text) const
@@ -330,6 +398,10 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         kopf->setText(Q(text));
         SetzeKopf(richtung, abschnitt, kopf);
         KoepfeGeaendert(richtung, abschnitt, abschnitt);
+        if (richtung == Qt::Horizontal)
+            PasseKopfAn(abschnitt);
+        else
+            PasseZeilenkopfAn(text);
         return;
     }
     if (QTableWidgetItem* e = item(zeile - 1, spalte - 1)) {
@@ -405,6 +477,269 @@ void CGridCtrl::SetSelectedRange(int zeile1, int spalte1, int zeile2, int spalte
     if (oben > unten || links > rechts)
         return;
     setRangeSelected(QTableWidgetSelectionRange(oben - 1, links - 1, unten - 1, rechts - 1), true);
+}
+
+// ---------------------------------------------------------------- widths
+
+int CGridCtrl::Zellrand() const
+{
+    // A cell's text stands within the focus frame's margin and one pixel on
+    // either side; the editor's within its frame, two pixels on either side
+    // and a pixel for the cursor; a grid line takes a pixel of the cell.
+    const int zelle = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int editor = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2 * 2 + 1;
+    return std::max(zelle, editor) + (showGrid() ? 1 : 0);
+}
+
+int CGridCtrl::Kopfrand() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+}
+
+long long CGridCtrl::SZeichenbreiten::Schranke(const QFont& f, const std::string& text)
+{
+    if (!gueltig || f != schrift) {
+        schrift = f;
+        const QFontMetricsF fm(f);
+        for (int z = 0; z < 128; ++z)
+            breite[static_cast<std::size_t>(z)] = fm.horizontalAdvance(QChar(z));
+        gueltig = true;
+    }
+    double summe = 0;
+    for (const char z : text) {
+        const auto c = static_cast<unsigned char>(z);
+        if (c < 32 || c >= 128)
+            return LLONG_MAX;
+        summe += breite[c];
+    }
+    return static_cast<long long>(std::ceil(summe));
+}
+
+int CGridCtrl::Textbreite(const std::string& text, int schwelle) const
+{
+    if (text.empty() || m_Zellzeichen.Schranke(font(), text) <= schwelle)
+        return 0;
+    return Breite(font(), Q(text));
+}
+
+int CGridCtrl::Kopftextbreite(const QHeaderView* kopf, const QString& text)
+{
+    QFont fett = kopf->font();
+    fett.setBold(true);  // the heading of a selected row or column
+    return std::max(Breite(kopf->font(), text), Breite(fett, text));
+}
+
+int CGridCtrl::Musterbreite(const QString& text) const
+{
+    const QFontMetricsF fm(font());
+    QChar breiteste = QLatin1Char('0');
+    for (char z = '1'; z <= '9'; ++z)
+        if (fm.horizontalAdvance(QLatin1Char(z)) > fm.horizontalAdvance(breiteste))
+            breiteste = QLatin1Char(z);
+    QString muster = text;
+    for (QChar& z : muster)
+        if (z.isDigit())
+            z = breiteste;
+    return Breite(font(), muster);
+}
+
+void CGridCtrl::SetzeBreitestenText(int spalte, const std::string& text)
+{
+    if (spalte < 1 || spalte >= GetColumnCount())
+        return;
+    const auto s = static_cast<std::size_t>(spalte - 1);
+    if (m_Breitester.size() <= s)
+        m_Breitester.resize(s + 1);
+    m_Breitester[s] = Q(text);
+    Brauche(spalte - 1, Musterbreite(m_Breitester[s]) + Zellrand());
+}
+
+int CGridCtrl::Spaltenbedarf(int spalte) const
+{
+    const auto s = static_cast<std::size_t>(spalte - 1);
+    return spalte >= 1 && s < m_Bedarf.size() ? m_Bedarf[s] : 0;
+}
+
+void CGridCtrl::SpaltenAufBedarf()
+{
+    for (int s = 0; s < columnCount(); ++s)
+        if (const int b = Spaltenbedarf(s + 1); b > 0)
+            setColumnWidth(s, b);
+}
+
+void CGridCtrl::Brauche(int s, int breite)
+{
+    if (s < 0 || s >= columnCount())
+        return;
+    const auto i = static_cast<std::size_t>(s);
+    if (m_Bedarf.size() <= i)
+        m_Bedarf.resize(i + 1, 0);
+    if (breite <= m_Bedarf[i])
+        return;
+    m_Bedarf[i] = breite;
+    if (columnWidth(s) < breite)
+        setColumnWidth(s, breite);  // tells the window through sectionResized
+}
+
+void CGridCtrl::PasseKopfAn(int s)
+{
+    if (const QTableWidgetItem* kopf = horizontalHeaderItem(s))
+        Brauche(s, Kopftextbreite(horizontalHeader(), kopf->text()) + Kopfrand());
+}
+
+void CGridCtrl::PasseZeilenkopfAn(const std::string& text)
+{
+    QHeaderView* kopf = verticalHeader();
+    QFont fett = kopf->font();
+    fett.setBold(true);
+    if (text.empty() || m_Kopfzeichen.Schranke(fett, text) <= m_Zeilenkopfbedarf - Kopfrand())
+        return;
+    const int breite = Kopftextbreite(kopf, Q(text)) + Kopfrand();
+    if (breite <= m_Zeilenkopfbedarf)
+        return;
+    m_Zeilenkopfbedarf = breite;
+    if (kopf->minimumWidth() >= breite)
+        return;
+    if (kopf->maximumWidth() == kopf->minimumWidth())
+        kopf->setFixedWidth(breite);  // a width the program fixed
+    else
+        kopf->setMinimumWidth(breite);
+    FordereBreiteSpaeter();
+}
+
+void CGridCtrl::PasseZellenAn(int zeileVon, int zeileBis, int spalteVon, int spalteBis)
+{
+    zeileVon = std::max(zeileVon, 0);
+    zeileBis = std::min(zeileBis, rowCount() - 1);
+    spalteVon = std::max(spalteVon, 0);
+    spalteBis = std::min(spalteBis, columnCount() - 1);
+    const int rand = Zellrand();
+    for (int s = spalteVon; s <= spalteBis; ++s) {
+        int breite = 0;
+        for (int z = zeileVon; z <= zeileBis; ++z) {
+            const QTableWidgetItem* e = item(z, s);
+            if (!e)
+                continue;
+            const CZelle* zelle = AlsZelle(e);
+            const std::string anders = zelle ? std::string() : e->text().toStdString();
+            const std::string& text = zelle ? zelle->Text() : anders;
+            breite = std::max(breite, Textbreite(text, std::max(breite, Spaltenbedarf(s + 1) - rand)));
+        }
+        if (breite > 0)
+            Brauche(s, breite + rand);
+    }
+}
+
+void CGridCtrl::EditorTextGeaendert(CGridCellEditor* editor)
+{
+    if (editor != m_Editor)
+        return;
+    const int s = editor->Spalte() - 1;
+    const std::string text = editor->text().toStdString();
+    Brauche(s, Textbreite(text, Spaltenbedarf(s + 1) - Zellrand()) + Zellrand());
+}
+
+void CGridCtrl::AllesNeuVermessen()
+{
+    m_Bedarf.assign(m_Bedarf.size(), 0);
+    m_Zeilenkopfbedarf = 0;
+    for (int s = 0; s < columnCount(); ++s) {
+        PasseKopfAn(s);
+        if (static_cast<std::size_t>(s) < m_Breitester.size() && !m_Breitester[static_cast<std::size_t>(s)].isEmpty())
+            Brauche(s, Musterbreite(m_Breitester[static_cast<std::size_t>(s)]) + Zellrand());
+    }
+    for (int z = 0; z < rowCount(); ++z)
+        if (const QTableWidgetItem* k = verticalHeaderItem(z))
+            PasseZeilenkopfAn(k->text().toStdString());
+    PasseZellenAn(0, rowCount() - 1, 0, columnCount() - 1);
+}
+
+int CGridCtrl::Tabellenbreite() const
+{
+    const QHeaderView* links = verticalHeader();
+    int breite = 0;
+    if (!links->isHidden())
+        breite += std::min(std::max(links->minimumWidth(), links->sizeHint().width()), links->maximumWidth());
+    breite += horizontalHeader()->length();
+    breite += 2 * frameWidth();
+    breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return breite;
+}
+
+QSize CGridCtrl::sizeHint() const
+{
+    QSize h = QTableWidget::sizeHint();
+    h.setWidth(std::max(h.width(), m_Mindestbreite));
+    return h;
+}
+
+QSize CGridCtrl::minimumSizeHint() const
+{
+    QSize h = QTableWidget::minimumSizeHint();
+    h.setWidth(std::max(h.width(), m_Mindestbreite));
+    return h;
+}
+
+void CGridCtrl::FordereBreiteSpaeter()
+{
+    if (m_BreiteAngefordert)
+        return;
+    m_BreiteAngefordert = true;
+    QMetaObject::invokeMethod(this, [this] { FordereBreite(); }, Qt::QueuedConnection);
+}
+
+void CGridCtrl::FordereBreite()
+{
+    m_BreiteAngefordert = false;
+    QWidget* fenster = window();
+    if (fenster == this || m_WirdZerstoert)
+        return;
+    QLayout* layout = parentWidget() ? parentWidget()->layout() : nullptr;
+    if (layout && fenster->layout())
+        fenster->layout()->activate();  // the grid's width for the window's present size
+    const int fehlt = Tabellenbreite() - width();
+    if (fehlt <= 0)
+        return;
+    // as far as the window's screen has room
+    int frei = INT_MAX;
+    if (const QScreen* schirm = fenster->screen())
+        frei = schirm->availableGeometry().width() - fenster->frameGeometry().width();
+    const int mehr = std::min(fehlt, frei);
+    if (mehr <= 0)
+        return;
+    if (layout) {
+        m_Mindestbreite = width() + mehr;
+        updateGeometry();
+        if (fenster->layout())
+            fenster->layout()->activate();
+    } else if (mehrPlatz) {
+        mehrPlatz(mehr);
+    } else {
+        fenster->resize(fenster->width() + mehr, fenster->height());
+    }
+    // a shown window that grew past the screen's right edge moves back
+    const QScreen* schirm = fenster->screen();
+    if (schirm && fenster->isVisible()) {
+        const QRect flaeche = schirm->availableGeometry(), rahmen = fenster->frameGeometry();
+        const int zurueck = std::min(rahmen.right() - flaeche.right(), rahmen.left() - flaeche.left());
+        if (zurueck > 0)
+            fenster->move(fenster->x() - zurueck, fenster->y());
+    }
+}
+
+void CGridCtrl::showEvent(QShowEvent* ereignis)
+{
+    QTableWidget::showEvent(ereignis);
+    // shown with its window: the window's size with room for the columns
+    // before the window itself appears
+    FordereBreite();
+}
+
+void CGridCtrl::changeEvent(QEvent* ereignis)
+{
+    QTableWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange)
+        AllesNeuVermessen();
 }
 
 // ---------------------------------------------------------------- editing

@@ -30,16 +30,40 @@
 //
 // Enter and Escape pressed while the grid itself has the focus are left to
 // the dialog (default button, cancel).
+//
+// Widths: no text of the grid is cut. Each column is at least as wide as its
+// heading (also drawn bold, as the heading of a selected column is), as the
+// widest text its format can give (SetzeBreitestenText), and as every text
+// its cells got (filled, typed, pasted; an open editor's text too); the row
+// numbers keep room for the widest of them. A column set narrower, by the
+// program or by a drag of its heading, goes back to that width. When the
+// columns outgrow the grid, the grid asks its window for the room they
+// lack, as far as the window's screen has room: inside a layout it raises
+// its minimum width, so that the window grows; placed by hand, it hands the
+// pixels to mehrPlatz, or without one widens its window, whose resizing
+// moves its controls. Beyond the screen's width the grid scrolls.
+//
+// Colours: the data cells take their background and their text colour from
+// one place, the cell format (SetzeZellformat): with a background the grid's
+// palette carries it for the cells, the empty area and the cell editor,
+// with a black or white text, whichever reads on it; without one the
+// palette's own pair of base and text colour. So a dark or light desktop
+// palette never puts text of its own colour on a background of the grid's.
 
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CGridCtrl;
+
+// The light yellow of the tables' cells.
+inline const QColor k_Gitterzellfarbe{255, 255, 224};
 
 struct CCellID {
     int row = -1;
@@ -95,9 +119,14 @@ public:
     std::string GetItemText(int zeile, int spalte) const;
     // The item of a data cell (formats, colours), null for a header cell.
     QTableWidgetItem* Zelle(int zeile, int spalte) const;
-    // The background (none: Qt::NoBrush) and the alignment of the data
-    // cells made from now on; cells made before keep theirs.
+    // The background (none: Qt::NoBrush, the palette's) and the alignment of
+    // the data cells: the background and its text colour hold for every
+    // cell at once; the alignment for the cells made from now on (cells made
+    // before keep theirs).
     void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
+    // The text colour of the cells: black on a light background, white on a
+    // dark one; without a background the palette's.
+    QColor Zelltextfarbe() const;
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;
     void RedrawCell(int zeile, int spalte);
@@ -117,6 +146,25 @@ public:
         bool m_Aktualisiert;
         bool m_Gesperrt;
     };
+
+    // --- widths
+    // The widest text column spalte (1..) can hold in its format; its digits
+    // are measured as the font's widest digit.
+    void SetzeBreitestenText(int spalte, const std::string& text);
+    // The width column spalte (1..) needs so far: heading, widest text and
+    // the texts its cells had.
+    int Spaltenbedarf(int spalte) const;
+    // Every column at the width it needs (narrower than the default, too).
+    void SpaltenAufBedarf();
+    // The width the grid needs to show every column whole: the row numbers,
+    // the columns, the frame and room for a vertical scroll bar.
+    int Tabellenbreite() const;
+    // The room the grid's window lacks: called with the pixels (within the
+    // screen) when the grid is placed by hand.
+    std::function<void(int fehlt)> mehrPlatz;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // --- state
     void SetEditable(bool editierbar) { m_Editierbar = editierbar; }
@@ -159,6 +207,8 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     friend class CGridCellEditor;
@@ -175,6 +225,28 @@ private:
     void KoepfeGeaendert(Qt::Orientation richtung, int von, int bis);
     void MeldeKoepfe();
 
+    // Widths (see above). Texte: rows von..bis of column index s (0-based).
+    void PasseZellenAn(int zeileVon, int zeileBis, int spalteVon, int spalteBis);
+    void PasseKopfAn(int s);
+    void PasseZeilenkopfAn(const std::string& text);
+    void Brauche(int s, int breite);
+    void AllesNeuVermessen();
+    // The editor's text: its column widened while it is typed.
+    void EditorTextGeaendert(CGridCellEditor* editor);
+    // The room the columns lack, asked of the window (at once, or once the
+    // event loop runs).
+    void FordereBreite();
+    void FordereBreiteSpaeter();
+    int Zellrand() const;
+    int Kopfrand() const;
+    // The width of a text in the cell font, 0 for one that cannot be wider
+    // than schwelle.
+    int Textbreite(const std::string& text, int schwelle) const;
+    // The width of a heading in the font of its header, bold or not.
+    static int Kopftextbreite(const QHeaderView* kopf, const QString& text);
+    int Musterbreite(const QString& text) const;
+    void SetzeZellfarben();
+
     bool m_Editierbar = true;
     bool m_Geaendert = false;
     bool m_WirdZerstoert = false;
@@ -182,6 +254,25 @@ private:
     std::string m_Ecke;  // text of cell (0, 0)
     QBrush m_Zellhintergrund;
     std::optional<Qt::Alignment> m_Zellausrichtung;
+    std::vector<QString> m_Breitester;  // [column index] widest text of its format
+    std::vector<int> m_Bedarf;          // [column index] width needed so far
+    int m_Zeilenkopfbedarf = 0;
+    int m_Mindestbreite = 0;            // asked of a layout
+    bool m_BreiteAngefordert = false;
+    bool m_PasstBreite = false;         // resizing a column back to its need
+    // Widths of texts in a font from the advances of its printable ASCII
+    // characters, summed as the font engine sums them and rounded once: the
+    // width the text is laid out with, or more where a pair of characters is
+    // kerned closer. The texts of a large table that stay within their
+    // column's need are thus not laid out at all.
+    struct SZeichenbreiten {
+        QFont schrift;
+        std::array<double, 128> breite{};
+        bool gueltig = false;
+        // The bound for the text in the font; LLONG_MAX for other characters.
+        long long Schranke(const QFont& f, const std::string& text);
+    };
+    mutable SZeichenbreiten m_Zellzeichen, m_Kopfzeichen;
     static constexpr int k_KeinKopf = 1 << 30;
     // sections whose headings changed unannounced: [0] columns, [1] rows
     std::pair<int, int> m_OffeneKoepfe[2] = {{k_KeinKopf, -1}, {k_KeinKopf, -1}};

@@ -2,7 +2,9 @@
 
 #include "Eingabehilfen.h"
 #include "Weltzustand.h"
+#include "Zahltext.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -75,4 +77,22 @@ std::optional<std::string> BereinigeZellentext(const std::string& text, std::int
 std::string ZellentextZuLangMeldung()
 {
     return FormatiereC("Der eingegebene Text ist zu lang (höchstens %d Zeichen).", MaxZellentext);
+}
+
+std::string BreitesteGanzzahl(long long groesste, bool negativ)
+{
+    return (negativ ? "-" : "") + std::to_string(groesste);
+}
+
+std::string BreitesteFestkommazahl(double betrag, int stellen)
+{
+    return Festkommatext(-std::fabs(betrag), stellen);
+}
+
+std::string BreitesteExponentzahl(int stellen)
+{
+    std::string text = "-0";
+    if (stellen > 0)
+        text += "." + std::string(static_cast<std::size_t>(stellen), '0');
+    return text + "E+000";
 }

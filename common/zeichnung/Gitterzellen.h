@@ -14,6 +14,12 @@
 // count includes a separator the class then drops (class 3: "1,5,2" gives
 // "152"); the shell's classes 1 and 6 keep every separator as typed. Characters the class does not accept are dropped; a class other
 // than 0 turns the text into upper case.
+//
+// Widest texts: a table is laid out so that every value of a column's range
+// shows whole in the column's format. The widest text of a format is the
+// value of the largest magnitude with a minus sign (where the column takes
+// one), every digit the format can have and the decimals; its digits stand
+// for any digit (a table measures them as the widest digit of its font).
 
 #include <cstdint>
 #include <optional>
@@ -30,3 +36,18 @@ std::optional<std::string> BereinigeZellentext(const std::string& text, std::int
 
 // The message of a refused, too long cell text.
 std::string ZellentextZuLangMeldung();
+
+// The magnitude up to which a column of numbers without a range of its own
+// (loads, springs, thicknesses) is laid out: the bound of the coordinates
+// the load editor and the shell read from the model files [m]. A wider value
+// widens its column when it comes.
+constexpr double Spaltenbetrag = 1.0e6;
+
+// "%i" of whole numbers up to groesste, with a minus sign when negative
+// numbers belong to the range: BreitesteGanzzahl(3000) is "3000".
+std::string BreitesteGanzzahl(long long groesste, bool negativ = false);
+// "%.<stellen>f" of magnitudes up to betrag, negative ones included:
+// BreitesteFestkommazahl(1e6, 4) is "-1000000.0000".
+std::string BreitesteFestkommazahl(double betrag, int stellen);
+// "%.<stellen>E" of any double: a three-digit exponent, "-0.000E+000" for 3.
+std::string BreitesteExponentzahl(int stellen);

@@ -18,13 +18,12 @@ namespace geofenster {
 
 namespace {
 
-const QColor k_Zellfarbe(255, 255, 224);
-
 // The table's size, headings, row numbers and the cells of the records;
-// the character classes of the columns before the cells are filled.
+// the character classes and the widest texts of the columns before the
+// cells are filled.
 template <typename Daten>
 void FuelleTabelle(CEditorgitter& g, const Daten& d, int spalten, std::string (*kopf)(int),
-                   std::initializer_list<std::pair<int, int>> klassen)
+                   std::string (*muster)(int), std::initializer_list<std::pair<int, int>> klassen)
 {
     for (int c = 1; c < spalten; ++c) {
         ColumnCharClass[c] = 1;
@@ -37,7 +36,9 @@ void FuelleTabelle(CEditorgitter& g, const Daten& d, int spalten, std::string (*
     g.SetRowCount(n + 1);
     g.SetColumnCount(spalten);
     g.verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g.SetzeZellformat(k_Zellfarbe, Qt::AlignCenter);
+    g.SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
+    for (int c = 1; c < spalten; ++c)
+        g.SetzeBreitestenText(c, muster(c));
     {
         const CGridCtrl::CFuellen fuellen(g);
         for (int c = 1; c < spalten; ++c)
@@ -138,7 +139,8 @@ CElementeDlg::CElementeDlg(QWidget* eltern) : QDialog(eltern)
     resize(750, 650);
 
     m_Daten.Oeffne();
-    FuelleTabelle(*m_Tabelle, m_Daten, geo::Elementspalten, &geo::Elementkopf, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 2}});
+    FuelleTabelle(*m_Tabelle, m_Daten, geo::Elementspalten, &geo::Elementkopf, &geo::Elementmuster,
+                  {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 2}});
     SchmaleSpalten(*m_Tabelle, {1, 2, 3, 4});
 }
 
@@ -201,7 +203,7 @@ void CKnotenDlg::Oeffne()
 void CKnotenDlg::OnInitDialog()
 {
     m_Daten.Oeffne();
-    FuelleTabelle(*m_Tabelle, m_Daten, geo::Knotenspalten, &geo::Knotenkopf, {{3, 3}, {4, 3}});
+    FuelleTabelle(*m_Tabelle, m_Daten, geo::Knotenspalten, &geo::Knotenkopf, &geo::Knotenmuster, {{3, 3}, {4, 3}});
     // the widths once per run: what the user changed stays
     if (!m_BreitenGesetzt) {
         SchmaleSpalten(*m_Tabelle, {3, 4});

@@ -6,6 +6,7 @@
 #include "EingabeGridCtrl.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
+#include "Gitterzellen.h"
 #include "Kleineingaben.h"
 #include "Linieneingabe.h"
 #include "Nachrichten.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace geofenster {
@@ -75,11 +75,9 @@ void CPolygonzugDlg::OnInitDialog()
     m_Vorher = size();
     geo::Tabellenart = 1;
     m_Tabelle->SetEditable(true);
-    QPalette p = m_Tabelle->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 224));
-    m_Tabelle->setPalette(p);
     m_Tabelle->SetRowCount(geo::MaxPolygonpunkte + 1);
     m_Tabelle->SetColumnCount(3);
+    m_Tabelle->SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
     if (erstesMal)
         m_Tabelle->verticalHeader()->setFixedWidth(m_Tabelle->horizontalHeader()->defaultSectionSize() / 2);
     for (int s = 1; s <= 2; ++s) {
@@ -88,12 +86,10 @@ void CPolygonzugDlg::OnInitDialog()
     }
     m_Tabelle->SetItemText(0, 1, "x [m]");
     m_Tabelle->SetItemText(0, 2, "y [m]");
-    // both columns inside the table: as wide as a coordinate of four places
-    // before the point
-    const int rand = 2 * (m_Tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Tabelle) + 1) + 4;
-    const int spalte = m_Tabelle->fontMetrics().horizontalAdvance(QStringLiteral("-9999.99")) + rand;
-    for (int s = 0; s < 2; ++s)
-        m_Tabelle->setColumnWidth(s, spalte);
+    // the coordinates of the model files, with the table's two decimals
+    for (int s = 1; s <= 2; ++s)
+        m_Tabelle->SetzeBreitestenText(s, BreitesteFestkommazahl(Spaltenbetrag, 2));
+    m_Tabelle->SpaltenAufBedarf();
     for (int z = 1; z <= geo::MaxPolygonpunkte; ++z) {
         m_Tabelle->SetItemText(z, 0, FormatiereC("%d", z));
         m_Tabelle->SetItemText(z, 1, "");

@@ -3,6 +3,7 @@
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
 #include "Geometrietabellen.h"
+#include "Gitterzellen.h"
 #include "Lagerung.h"
 #include "Modelldateien.h"
 #include "Netzlinien.h"
@@ -77,6 +78,20 @@ std::string Elementkopf(int spalte)
     static const char* const k[Elementspalten] = {"",        "Knoten 1", "Knoten 2", "Knoten 3",
                                                   "Knoten 4", "E-Modul", "Poisson",  "Dicke"};
     return spalte >= 0 && spalte < Elementspalten ? k[spalte] : "";
+}
+
+std::string Elementmuster(int spalte)
+{
+    switch (spalte) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: return BreitesteGanzzahl(MaxKnoten);
+    case 5: return BreitesteExponentzahl(3);
+    case 6: return BreitesteFestkommazahl(1.0, 3);
+    case 7: return BreitesteFestkommazahl(Spaltenbetrag, 3);
+    default: return {};
+    }
 }
 
 void CElementtabelle::Oeffne()
@@ -164,6 +179,19 @@ std::string Knotenkopf(int spalte)
 {
     static const char* const k[Knotenspalten] = {"", "x [m]", "y [m]", "u", "v", "cx", "cy"};
     return spalte >= 0 && spalte < Knotenspalten ? k[spalte] : "";
+}
+
+std::string Knotenmuster(int spalte)
+{
+    switch (spalte) {
+    case 1:
+    case 2: return BreitesteFestkommazahl(Spaltenbetrag, 5);
+    case 3:
+    case 4: return BreitesteGanzzahl(1);
+    case 5:
+    case 6: return BreitesteFestkommazahl(Spaltenbetrag, 2);
+    default: return {};
+    }
 }
 
 void CKnotentabelle::Oeffne()

@@ -69,6 +69,10 @@ struct STabellenfehler {
 // ---- element table: 8 columns (row number, nodes 1 to 4, E, nu, t)
 constexpr int Elementspalten = 8;
 std::string Elementkopf(int spalte);
+// The widest text of column 1..7 in its format (Gitterzellen.h): node
+// numbers up to MaxKnoten, any E-modulus, Poisson's ratios of isotropic
+// materials (-1 to 0.5), thicknesses up to Spaltenbetrag.
+std::string Elementmuster(int spalte);
 
 class CElementtabelle {
 public:
@@ -88,6 +92,9 @@ private:
 // ---- node table: 7 columns (row number, x, y, u, v, cx, cy)
 constexpr int Knotenspalten = 7;
 std::string Knotenkopf(int spalte);
+// The widest text of column 1..6: coordinates and springs up to
+// Spaltenbetrag, the fixities 0 and 1.
+std::string Knotenmuster(int spalte);
 
 class CKnotentabelle {
 public:

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStyle>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -31,13 +31,22 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
     const bool linien = m_Art == last::Lasttabelle::Linienlasten;
     m_Gezeigt = last::BildeLasttabelle(m_Art);
     m_Gitter = new CLastgitter(this);
-    m_Gitter->setStyleSheet(QStringLiteral("QTableWidget { background-color: rgb(255, 255, 224); }"));
-    // wide enough for every column of the table, the buttons at its right
-    resize(std::max(linien ? 720 : 420, TabellenBreite() + 110), 400);
-
     m_Gitter->setObjectName(QStringLiteral("1041"));
-    m_Gitter->setGeometry(7, 7, width() - 110, height() - (linien ? 40 : 14));
     m_Gitter->SetEditable(true);
+    const int spalten = m_Gezeigt.Spalten();
+    m_Gitter->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 1; c < spalten && c < MaxGitterspalten; ++c) {
+        ColumnCharClass[c] = 1;
+        ColumnCopyTarget[c] = 0;
+    }
+    // wide enough for every column of the table, the buttons at its right,
+    // within the screen
+    const int breite = TabellenBreite();
+    int fensterbreite = std::max(linien ? 720 : 420, breite + 110);
+    if (const QScreen* schirm = screen())
+        fensterbreite = std::min(fensterbreite, schirm->availableGeometry().width());
+    resize(fensterbreite, 400);
+    m_Gitter->setGeometry(7, 7, width() - 110, height() - (linien ? 40 : 14));
 
     auto knopf = [this](int id, const char* text, int zeile, bool vorgabe) {
         auto* k = Nummer(new QPushButton(T(text), this), id);
@@ -59,15 +68,9 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
         auto* l = new QLabel(T("Einheiten: [kN/m]"), this);
         l->setGeometry(7, height() - 28, 200, 20);
     }
-
-    const int spalten = m_Gezeigt.Spalten();
-    m_Gitter->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int c = 1; c < spalten && c < MaxGitterspalten; ++c) {
-        ColumnCharClass[c] = 1;
-        ColumnCopyTarget[c] = 0;
-    }
-    Fuelle(m_Gezeigt);
     m_LetzteGroesse = size();
+    // a value wider than its column widens the table, and the dialog with it
+    m_Gitter->mehrPlatz = [this](int dx) { Verbreitere(dx); };
 }
 
 int CLasttabelleDlg::TabellenBreite()
@@ -75,33 +78,36 @@ int CLasttabelleDlg::TabellenBreite()
     const int spalten = m_Gezeigt.Spalten();
     m_Gitter->SetRowCount(m_Gezeigt.Zeilen());
     m_Gitter->SetColumnCount(spalten);
-    const QStyle* stil = m_Gitter->style();
-    QHeaderView* kopf = m_Gitter->horizontalHeader();
+    // the row numbers: half the default width; the grid widens it for the
+    // widest number
     QHeaderView* nummern = m_Gitter->verticalHeader();
-    const QFontMetrics zellen(m_Gitter->font()), koepfe(kopf->font()), zeilen(nummern->font());
-    const int kopfrand = 2 * stil->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
-    const int zellrand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_Gitter) + 1) + 4;
-    // the row numbers: half the default width, but no number cut
-    int nummernbreite = std::max(20, nummern->sizeHint().width() / 2);
-    const int letzteZeile = m_Gezeigt.Zeilen() - 1;
-    nummernbreite = std::max(nummernbreite, zeilen.horizontalAdvance(QString::number(letzteZeile)) + kopfrand);
-    nummern->setFixedWidth(nummernbreite);
-    // each column as wide as its header and its widest value
-    int breite = nummernbreite;
-    for (int c = 1; c < spalten; ++c) {
-        int b = koepfe.horizontalAdvance(T(m_Gezeigt.zellen[0][c].c_str())) + kopfrand;
-        for (int r = 1; r <= letzteZeile; ++r)
-            b = std::max(b, zellen.horizontalAdvance(T(m_Gezeigt.zellen[r][c].c_str())) + zellrand);
-        m_Gitter->setColumnWidth(c - 1, b);
-        breite += b;
+    nummern->setFixedWidth(std::max(20, nummern->sizeHint().width() / 2));
+    for (int c = 1; c < spalten; ++c)
+        m_Gitter->SetzeBreitestenText(c, last::Lasttabellenmuster(m_Art, c));
+    Fuelle(m_Gezeigt);
+    // each column as wide as its heading, its widest value and the values shown
+    m_Gitter->SpaltenAufBedarf();
+    return m_Gitter->Tabellenbreite();
+}
+
+void CLasttabelleDlg::Verbreitere(int dx)
+{
+    // the grid grows, the controls right of it move with it (also in 203,
+    // whose resizing moves nothing)
+    m_Gitter->resize(m_Gitter->width() + dx, m_Gitter->height());
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w != m_Gitter && w->x() >= m_Gitter->x() + m_Gitter->width() - dx)
+            w->move(w->x() + dx, w->y());
     }
-    return breite + 2 * m_Gitter->frameWidth() + stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Gitter) + 2;
+    m_LetzteGroesse = QSize(width() + dx, height());
+    resize(m_LetzteGroesse);
 }
 
 void CLasttabelleDlg::Fuelle(const last::STabellentexte& t)
 {
     const CGridCtrl::CFuellen fuellen(*m_Gitter);
-    m_Gitter->SetzeZellformat(Qt::NoBrush, Qt::AlignCenter);
+    m_Gitter->SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
     for (int r = 0; r < t.Zeilen(); ++r)
         for (int c = 0; c < t.Spalten(); ++c)
             if (r != 0 || c != 0)

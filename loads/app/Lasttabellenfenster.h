@@ -7,7 +7,8 @@
 // loads onto other elements. In 201 and 203 Enter outside the editor
 // presses OK (the default button); in 182, which has none, it opens the
 // editor on the focus cell. 201 and 182 move and stretch their children
-// when their size changes (the grid grows with the dialog).
+// when their size changes (the grid grows with the dialog). All three open
+// as wide as their columns (within the screen) and grow with a wider value.
 
 #include "GridCtrl.h"
 #include "Lasttabellendialoge.h"
@@ -43,9 +44,12 @@ private:
     void AlleLoeschen();
     last::STabellentexte Texte() const;
     void Fuelle(const last::STabellentexte& t);
-    // Sizes the grid's rows and columns to the table shown; the width the
-    // grid needs to show all its columns.
+    // Sizes the grid's rows and columns to the table shown and fills it;
+    // the width the grid needs to show all its columns.
     int TabellenBreite();
+    // The grid and the dialog dx wider, the buttons moved with the grid's
+    // right edge.
+    void Verbreitere(int dx);
 
     last::Lasttabelle m_Art;
     CLastgitter* m_Gitter = nullptr;

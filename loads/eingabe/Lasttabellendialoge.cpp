@@ -2,6 +2,7 @@
 
 #include "BinaerIO.h"
 #include "Eingabehilfen.h"
+#include "Gitterzellen.h"
 #include "Lasttabellen.h"
 #include "Plattform.h"
 #include "Speichern.h"
@@ -62,6 +63,13 @@ const char* Tabellentitel(Lasttabelle art)
     case Lasttabelle::Linienlasten: return "Linienlasten";
     }
     return "";
+}
+
+std::string Lasttabellenmuster(Lasttabelle art, int spalte)
+{
+    if (spalte < ErsteWertspalte(art))
+        return spalte >= 1 ? BreitesteGanzzahl(MaxElemente) : std::string();
+    return BreitesteFestkommazahl(Spaltenbetrag, Stellen(art));
 }
 
 STabellentexte BildeLasttabelle(Lasttabelle art)

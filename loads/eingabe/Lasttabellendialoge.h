@@ -38,6 +38,10 @@ struct SLasttabelleDlg {
 };
 
 const char* Tabellentitel(Lasttabelle art);
+// The widest text of column 1.. in its format (Gitterzellen.h): element
+// numbers up to MaxElemente, values up to Spaltenbetrag with the table's
+// decimals.
+std::string Lasttabellenmuster(Lasttabelle art, int spalte);
 // The table of the current case.
 STabellentexte BildeLasttabelle(Lasttabelle art);
 // "Alle Löschen": row numbers in column 1 (201, 182) and 0 in every value

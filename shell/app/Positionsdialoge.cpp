@@ -2,6 +2,7 @@
 
 #include "Berechnungsliste.h"
 #include "Dialoghilfen.h"
+#include "Gitterzellen.h"
 #include "GridCtrl.h"
 #include "Qtexte.h"
 #include "Shellzustand.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,6 +40,27 @@ QVBoxLayout* Knoepfe(QDialog* d, const char* ok = "OK", const char* abbrechen = 
     spalte->addWidget(okKnopf);
     spalte->addWidget(ab);
     return spalte;
+}
+
+// The widest texts of the grids' columns: load-case numbers of the list,
+// lists of n sets of stress points (numbers 0 to 9, "%i" then ", %i"),
+// angles in degrees with two decimals, a turn either way.
+std::string Lastfallnummer()
+{
+    return BreitesteGanzzahl(Lastfallverzeichnis::MaxLastfaelle);
+}
+
+std::string Satzliste(int n)
+{
+    std::string liste;
+    for (int i = 1; i <= n; ++i)
+        liste += (i > 1 ? ", " : "") + std::to_string(i % 10);
+    return liste;
+}
+
+std::string Winkel()
+{
+    return BreitesteFestkommazahl(360.0, 2);
 }
 
 Lastfallverzeichnis s_ProtokollDiary;
@@ -83,13 +104,12 @@ CShellGitterDlg::CShellGitterDlg(QWidget* eltern, bool enterEditiert)
 {
     m_Gitter->setObjectName(QStringLiteral("1014"));
     m_Gitter->SetEditable(true);
-    QPalette p = m_Gitter->palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 224));
-    m_Gitter->setPalette(p);
+    m_Gitter->SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
 }
 
 void CShellGitterDlg::RichteGitterEin(int zeilen, int spalten, std::initializer_list<double> breiten,
-                                      std::initializer_list<const char*> koepfe, bool zeilennummern)
+                                      std::initializer_list<const char*> koepfe,
+                                      std::initializer_list<std::string> breiteste, bool zeilennummern)
 {
     m_Gitter->SetRowCount(zeilen);
     m_Gitter->SetColumnCount(spalten);
@@ -109,13 +129,11 @@ void CShellGitterDlg::RichteGitterEin(int zeilen, int spalten, std::initializer_
         ColumnCharClass[s] = 1;
         ColumnCopyTarget[s] = 0;
     }
-    // the dialog as wide as all columns of its grid
-    const QHeaderView* nummern = m_Gitter->verticalHeader();
-    int breite = nummern->isHidden() ? 0 : std::max(nummern->minimumWidth(), nummern->sizeHint().width());
-    for (int s = 0; s < m_Gitter->columnCount(); ++s)
-        breite += m_Gitter->columnWidth(s);
-    m_Gitter->setMinimumWidth(breite + 2 * m_Gitter->frameWidth() +
-                              m_Gitter->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Gitter) + 2);
+    // the columns as wide as their widest values; the grid asks the dialog
+    // for their width
+    c = 1;
+    for (const std::string& b : breiteste)
+        m_Gitter->SetzeBreitestenText(c++, b);
     c = 1;
     for (const char* k : koepfe)
         m_Gitter->SetItemText(0, c++, k);
@@ -155,7 +173,8 @@ CSatzprotokollDlg::CSatzprotokollDlg(QWidget* eltern) : CShellGitterDlg(eltern, 
     lay->addWidget(m_Gitter, 1);
     lay->addLayout(Knoepfe(this));
     zel::LeseDiary(s_ProtokollDiary);
-    RichteGitterEin(100, 4, {0.5, 0, 2, 2}, {"LF", "Eingegebene Sätze", "Berechnete Sätze"}, false);
+    RichteGitterEin(100, 4, {0.5, 0, 2, 2}, {"LF", "Eingegebene Sätze", "Berechnete Sätze"},
+                    {Lastfallnummer(), Satzliste(9), Satzliste(9)}, false);
     ColumnCharClass[1] = 3;
     int r = 1;
     for (const auto& z : zel::Satzprotokoll(s_ProtokollDiary)) {
@@ -192,7 +211,8 @@ CBewehrungswinkelDlg::CBewehrungswinkelDlg(QWidget* eltern) : CShellGitterDlg(el
         zel::BeendeWegenFehlenderDatei(zel::StrbibPfad());
     }
     RichteGitterEin(10, 4, {0.5, 0, 3, 3},
-                    {"Satz", "Winkel zwischen as-x und der x-Achse", "Winkel zwischen as-x und as-y"}, true);
+                    {"Satz", "Winkel zwischen as-x und der x-Achse", "Winkel zwischen as-x und as-y"},
+                    {BreitesteGanzzahl(9), Winkel(), Winkel()}, true);
     if (m_DateienDa) {
         int r = 1;
         for (const auto& z : zel::Winkelzeilen(diary, s_Strbib, m_Gitter->GetRowCount() - 1)) {
@@ -266,7 +286,7 @@ void CListeLastfaelleSaetzeDlg::Fuelle()
     m_Gitter->SetRowCount(0);
     m_Gitter->SetColumnCount(0);
     zel::LeseDiary(s_BatchDiary);
-    RichteGitterEin(100, 3, {0.5, 0, 3}, {"LF", "Sätze"}, true);
+    RichteGitterEin(100, 3, {0.5, 0, 3}, {"LF", "Sätze"}, {Lastfallnummer(), Satzliste(zel::MaxBatchsaetze)}, true);
     ColumnCharClass[1] = 3;
     int r = 1;
     for (const auto& z : zel::Batchzeilen(s_BatchDiary, m_Auswahl == 1)) {

@@ -6,7 +6,8 @@
 // grids share the shell's grid set-up: one fixed row and column, a light
 // yellow background, the character class of every column, and in 152 and
 // 134 Enter while the grid itself has the focus starts the edit of the focus
-// cell with its text selected instead of confirming the dialog.
+// cell with its text selected instead of confirming the dialog. The grids
+// open as wide as their columns and grow with a wider value (GridCtrl.h).
 
 #include "Modellsaetze.h"
 #include "Spannungspunktsaetze.h"
@@ -34,9 +35,10 @@ public:
 protected:
     CShellGitterDlg(QWidget* eltern, bool enterEditiert);
     // Rows and columns with the header; width factors of columns 0, 1, ...
-    // (0: the initial width); headers of columns 1 ...
+    // (0: the initial width); headers and widest texts of columns 1 ...
     void RichteGitterEin(int zeilen, int spalten, std::initializer_list<double> breiten,
-                         std::initializer_list<const char*> koepfe, bool zeilennummern);
+                         std::initializer_list<const char*> koepfe, std::initializer_list<std::string> breiteste,
+                         bool zeilennummern);
     void keyPressEvent(QKeyEvent* ereignis) override;
     CGridCtrl* m_Gitter;
 

@@ -7,13 +7,22 @@
 // tabs expanded) is at most the width the control's style gives its text:
 // labels, push buttons, check boxes, radio buttons, group-box titles, edit
 // fields and combo boxes with their texts, the header and cell texts of
-// tables (and all their columns inside the table without scrolling), the
-// selected row of a tree and the rows of its folder (in view, whole), the
-// headings and texts of a list in columns (Qt's file chooser), and every
-// button of a tool bar (none hidden behind the bar's extension).
-// Nothing is elided in these programs, so a text that does not fit is a text
-// the user cannot read.
+// tables (a cell's text beside its grid line, and all columns inside the
+// table without scrolling, unless the window already takes the whole width
+// of its screen: then a horizontal scroll bar reaches them), the selected
+// row of a tree and the rows of its folder (in view, whole), the headings
+// and texts of a list in columns (Qt's file chooser), and every button of a
+// tool bar (none hidden behind the bar's extension). Nothing is elided in
+// these programs, so a text that does not fit is a text the user cannot
+// read. A dialog with a table is no wider than its screen's available area.
+//
+// Tables are checked with their widest values typed in (TippeInZelle: as
+// the user types, through the cell editor) and loaded from files. Under a
+// dark palette (Kontrast.h) the cells' texts keep their contrast with the
+// cells' background (SchwacheKontraste: from the painted pixels).
 
+#include "GridCtrl.h"
+#include "Kontrast.h"
 #include "QtPlattform.h"
 
 #include <QAbstractButton>
@@ -31,6 +40,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
@@ -174,9 +185,16 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
             if (braucht > oben->sectionSize(s))
                 Melde(fehler, t, text, braucht, oben->sectionSize(s));
         }
-        // every column inside the table, none behind its right edge
-        if (oben->length() > t->viewport()->width())
-            Melde(fehler, t, QStringLiteral("(alle Spalten)"), oben->length(), t->viewport()->width());
+        // every column inside the table, none behind its right edge; in a
+        // window as wide as its screen allows, within reach of a scroll bar
+        if (oben->length() > t->viewport()->width()) {
+            const QWidget* fenster = t->window();
+            const QScreen* schirm = fenster->screen();
+            const bool schirmbreit =
+                schirm && fenster->frameGeometry().width() >= schirm->availableGeometry().width();
+            if (!schirmbreit || !t->horizontalScrollBar()->isVisible())
+                Melde(fehler, t, QStringLiteral("(alle Spalten)"), oben->length(), t->viewport()->width());
+        }
     }
     if (links->isVisible()) {
         for (int z = 0; z < m->rowCount(); ++z) {
@@ -188,7 +206,9 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
             }
         }
     }
-    const int zellrand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+    // the text's margins, and the grid line at the cell's right edge
+    const int zellrand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) +
+                         (t->showGrid() ? 1 : 0);
     for (int z = 0; z < m->rowCount(); ++z)
         for (int s = 0; s < m->columnCount(); ++s) {
             const QModelIndex i = m->index(z, s);
@@ -451,6 +471,63 @@ inline QWidget* ErsterHalt(QWidget& fenster)
     return nullptr;
 }
 
+// Types the text into the cell as the user does: the first character into
+// the grid, which opens the cell's editor with it, the others into the
+// editor, and Tab, which ends the edit in the cell.
+inline void TippeInZelle(CGridCtrl& g, int zeile, int spalte, const QString& text)
+{
+    SCOPED_TRACE(text.toStdString());
+    if (CGridCellEditor* offen = g.Zelleneditor())
+        offen->Beende(0);
+    g.setFocus(Qt::OtherFocusReason);
+    g.SetFocusCell(zeile, spalte);
+    QTest::keyClicks(&g, text.left(1));
+    CGridCellEditor* e = g.Zelleneditor();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, text.mid(1));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(g.Zelleneditor(), nullptr);
+    QCoreApplication::processEvents();
+}
+
+// The texts of the cells in view (and of an open cell editor) of every table
+// of the window, painted with less contrast to their background than
+// minimum, one line each (row, column, text, ratio, colours).
+inline std::vector<std::string> SchwacheKontraste(QWidget& fenster, double minimum = 4.5)
+{
+    std::vector<std::string> fehler;
+    for (QTableView* t : fenster.findChildren<QTableView*>()) {
+        if (!t->isVisible() || !t->model())
+            continue;
+        const QImage bild = t->viewport()->grab().toImage();
+        const qreal dpr = bild.devicePixelRatio();
+        const QAbstractItemModel* m = t->model();
+        auto pruefe = [&](const QRect& zelle, const QString& text, const std::string& wo) {
+            // inside the cell, without its grid line and focus frame
+            const QRect innen = zelle.adjusted(2, 2, -3, -3);
+            const QRectF r(QPointF(innen.topLeft()) * dpr, QSizeF(innen.size()) * dpr);
+            const SBildfarben f = FarbenImBild(bild, r.toRect());
+            if (f.Kontrast() < minimum)
+                fehler.push_back(fensterpruefung::Name(t) + " " + wo + " \"" + text.toStdString() +
+                                 "\": " + std::to_string(f.Kontrast()) + " (" +
+                                 f.text.name().toStdString() + " auf " + f.hintergrund.name().toStdString() + ")");
+        };
+        for (int z = 0; z < m->rowCount(); ++z)
+            for (int s = 0; s < m->columnCount(); ++s) {
+                const QModelIndex i = m->index(z, s);
+                const QString text = i.data(Qt::DisplayRole).toString();
+                const QRect zelle = t->visualRect(i);
+                if (text.isEmpty() || !t->viewport()->rect().contains(zelle))
+                    continue;  // the cells in view
+                pruefe(zelle, text, "(" + std::to_string(z + 1) + ", " + std::to_string(s + 1) + ")");
+            }
+        for (const QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible() && !e->text().isEmpty())
+                pruefe(e->geometry(), e->text(), "Zelleneditor");
+    }
+    return fehler;
+}
+
 // Shows the dialog (as its modal show would) and expects: every text fits
 // its control, every widget has the application's font, Tab walks the
 // controls in the order of the dialog's layout (or, where the dialog lists
@@ -467,6 +544,10 @@ inline void PruefeDialog(QDialog& d, const QString& start = {}, const std::vecto
     QCoreApplication::processEvents();
     EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
     EXPECT_EQ(FremdeSchriften(d), std::vector<std::string>{});
+    // a dialog sized to its tables stays within its screen
+    if (const QScreen* schirm = d.screen(); schirm && d.findChild<QTableView*>()) {
+        EXPECT_LE(d.frameGeometry().width(), schirm->availableGeometry().width());
+    }
     if (reihe.empty()) {
         EXPECT_EQ(Namen(Tabreihenfolge(d)), Namen(Layoutreihenfolge(d)));
     } else {

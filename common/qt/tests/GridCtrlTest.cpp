@@ -3,17 +3,27 @@
 // operations, the clipboard, and a program's own rules.
 
 #include "Aufzeichnung.h"
+#include "Fensterpruefung.h"
 #include "GridCtrl.h"
+#include "Kontrast.h"
 #include "Tastencodes.h"
 #include "Weltzustand.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -526,6 +536,229 @@ TEST(Gitterregeln, EndeDerBearbeitungWirdGemeldet)
     g.OnEndInPlaceEdit(2, 1, "x", VK_TAB);
     EXPECT_EQ(gemeldet, (std::vector<std::pair<int, int>>{{2, 1}}));
     EXPECT_EQ(g.GetItemText(2, 1), "x");
+}
+
+// ---------------------------------------------------------------- widths
+
+// What the painting needs: a cell's text between the focus frame's margins
+// and a pixel each side, beside its grid line; a heading between the header
+// margins, bold when its column is selected.
+// (a text's advance rounded up: a view elides a text wider than its room)
+int Textbreite(const QFont& f, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text)));
+}
+
+int Zellbedarf(const CGridCtrl& g, const QString& text)
+{
+    return Textbreite(g.font(), text) + 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 1;
+}
+
+int Kopfbedarf(const CGridCtrl& g, const QString& text)
+{
+    QFont fett = g.horizontalHeader()->font();
+    fett.setBold(true);
+    return Textbreite(fett, text) + 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g.horizontalHeader());
+}
+
+// The text with every digit the font's widest.
+QString MitBreitesterZiffer(const CGridCtrl& g, QString text)
+{
+    QChar breit = QLatin1Char('0');
+    for (char z = '0'; z <= '9'; ++z)
+        if (g.fontMetrics().horizontalAdvance(QLatin1Char(z)) > g.fontMetrics().horizontalAdvance(breit))
+            breit = QLatin1Char(z);
+    for (QChar& z : text)
+        if (z.isDigit())
+            z = breit;
+    return text;
+}
+
+TEST_F(Grid, SpaltenSoBreitWieKopfFormatUndTexte)
+{
+    ColumnCharClass[1] = ColumnCharClass[2] = 1;
+    // a heading and a format wider than the default width
+    const QString kopf = QStringLiteral("Verschiebung in x-Richtung [m]");
+    grid.SetItemText(0, 1, kopf.toStdString());
+    grid.SetzeBreitestenText(2, "-1000000000.0000");
+    EXPECT_GE(grid.columnWidth(0), Kopfbedarf(grid, kopf));
+    EXPECT_GE(grid.columnWidth(1), Zellbedarf(grid, MitBreitesterZiffer(grid, QStringLiteral("-1000000000.0000"))));
+    // set narrower by the program, or by the user: back to what it needs
+    const int breite = grid.columnWidth(1);
+    grid.setColumnWidth(1, 30);
+    EXPECT_EQ(grid.columnWidth(1), breite);
+    grid.horizontalHeader()->resizeSection(0, 20);
+    EXPECT_GE(grid.columnWidth(0), Kopfbedarf(grid, kopf));
+
+    // a wider text set, filled or pasted widens its column
+    const QString lang = QStringLiteral("-123456789012345678.5");
+    grid.SetItemText(3, 2, lang.toStdString());
+    EXPECT_GE(grid.columnWidth(1), Zellbedarf(grid, lang));
+    {
+        const CGridCtrl::CFuellen fuellen(grid);
+        grid.SetItemText(9, 1, "-12345678901234567890123456789012345678.5");
+    }
+    EXPECT_GE(grid.columnWidth(0), Zellbedarf(grid, QStringLiteral("-12345678901234567890123456789012345678.5")));
+    const QString eingefuegt = QStringLiteral("-1234567890123456789012345678.5");
+    QApplication::clipboard()->setText(eingefuegt + "\t" + eingefuegt + "x\r\n");
+    grid.SetFocusCell(5, 1);
+    grid.OnEditPaste();
+    EXPECT_GE(grid.columnWidth(1), Zellbedarf(grid, eingefuegt + "x"));
+
+    // typed: the column widens while the text grows, the editor with it;
+    // the width stays for the text stored
+    grid.SetFocusCell(2, 2);
+    grid.EditCell(2, 2, 0);
+    CGridCellEditor* e = grid.Zelleneditor();
+    ASSERT_NE(e, nullptr);
+    const QString getippt = QStringLiteral("-98765432109876543210987654321098765432109876.25");
+    QTest::keyClicks(e, getippt);
+    EXPECT_GE(grid.columnWidth(1), Zellbedarf(grid, getippt));
+    EXPECT_EQ(e->geometry(), grid.visualRect(grid.model()->index(1, 1)));
+    for (const std::string& a : AbgeschnitteneTexte(grid))  // the editor's text whole; the grid is narrow
+        EXPECT_NE(a.find("(alle Spalten)"), std::string::npos) << a;
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(grid.GetItemText(2, 2), getippt.toStdString());
+    EXPECT_GE(grid.columnWidth(1), Zellbedarf(grid, getippt));
+
+    // row numbers, also in a header the program fixed narrower
+    grid.verticalHeader()->setFixedWidth(12);
+    grid.SetItemText(9, 0, "12345");
+    QApplication::processEvents();
+    QFont fett = grid.verticalHeader()->font();
+    fett.setBold(true);
+    EXPECT_GE(grid.verticalHeader()->width(),
+              Textbreite(fett, QStringLiteral("12345")) +
+                  2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.verticalHeader()));
+    const std::vector<std::string> abgeschnitten = AbgeschnitteneTexte(grid);
+    for (const std::string& a : abgeschnitten)
+        EXPECT_NE(a.find("(alle Spalten)"), std::string::npos) << a;  // only the grid itself is narrow
+}
+
+// A window with a grid and a button beside it.
+struct SGitterfenster {
+    explicit SGitterfenster(bool layout)
+    {
+        grid = new CGridCtrl(&fenster);
+        auto* knopf = new QPushButton(QStringLiteral("OK"), &fenster);
+        if (layout) {
+            auto* zeile = new QHBoxLayout(&fenster);
+            zeile->addWidget(grid, 1);
+            zeile->addWidget(knopf);
+        } else {
+            grid->setGeometry(7, 7, 200, 150);
+            knopf->setGeometry(215, 7, 75, 23);
+        }
+        fenster.resize(300, 200);
+        grid->SetRowCount(4);
+        grid->SetColumnCount(4);
+    }
+    // Every column inside the grid's visible area.
+    bool AlleSpaltenSichtbar() const { return grid->horizontalHeader()->length() <= grid->viewport()->width(); }
+    QDialog fenster;
+    CGridCtrl* grid;
+};
+
+TEST(GitterImFenster, FensterWaechstMitDenSpaltenBisZumSchirmrand)
+{
+    ZeichnungZuruecksetzen();
+    const int schirm = QGuiApplication::primaryScreen()->availableGeometry().width();
+    {
+        SGitterfenster f(true);
+        for (int c = 1; c <= 3; ++c)
+            f.grid->SetzeBreitestenText(c, "-1000000000000.0000");
+        f.fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.fenster));
+        QApplication::processEvents();
+        EXPECT_GT(f.fenster.width(), 300);
+        EXPECT_TRUE(f.AlleSpaltenSichtbar()) << f.grid->horizontalHeader()->length() << " " << f.grid->viewport()->width();
+        // a wider value: wider still, up to the screen's width, then the
+        // table scrolls; a window at the screen's right edge moves back
+        const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+        f.fenster.move(flaeche.right() + 1 - f.fenster.frameGeometry().width(), flaeche.top());
+        QApplication::processEvents();
+        f.grid->SetItemText(1, 1, std::string(60, '8') + ".5");
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_LE(f.fenster.frameGeometry().width(), schirm);
+        EXPECT_LE(f.fenster.frameGeometry().right(), flaeche.right());
+        EXPECT_GE(f.fenster.frameGeometry().left(), flaeche.left());
+        if (f.grid->horizontalHeader()->length() + 150 < schirm) {
+            EXPECT_TRUE(f.AlleSpaltenSichtbar());
+        } else {
+            EXPECT_EQ(f.fenster.frameGeometry().width(), schirm);
+            EXPECT_TRUE(f.grid->horizontalScrollBar()->isVisible());
+        }
+        EXPECT_EQ(AbgeschnitteneTexte(f.fenster), std::vector<std::string>{});
+    }
+    {
+        // placed by hand: the window hears how much room the grid lacks
+        SGitterfenster f(false);
+        std::vector<int> fehlt;
+        f.grid->mehrPlatz = [&](int dx) { fehlt.push_back(dx); };
+        f.grid->SetzeBreitestenText(1, "-1000000.0000");
+        f.fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.fenster));
+        QApplication::processEvents();
+        ASSERT_EQ(fehlt.size(), 1u);
+        EXPECT_EQ(fehlt[0], f.grid->Tabellenbreite() - f.grid->width());
+        // without a handler the window widens, and the window's resizing
+        // places its controls
+        f.grid->mehrPlatz = nullptr;
+        const int vorher = f.fenster.width();
+        f.grid->SetItemText(1, 2, "-1234567890123456789012345678901234567890.5");
+        ASSERT_GT(f.grid->columnWidth(1), 100);  // wider than the default
+        QApplication::processEvents();
+        EXPECT_EQ(f.fenster.width(), vorher + f.grid->Tabellenbreite() - f.grid->width());
+    }
+}
+
+// ---------------------------------------------------------------- colours
+
+TEST(GitterfarbenUnterDunklerPalette, ZelltextUndHintergrundAusEinerQuelle)
+{
+    ZeichnungZuruecksetzen();
+    const CAnwendungspalette dunkel(DunklePalette());
+    // light yellow cells with their own text colour, and the palette's pair
+    for (const bool gelb : {true, false}) {
+        SCOPED_TRACE(gelb);
+        QDialog fenster;
+        auto* grid = new CGridCtrl(&fenster);
+        auto* zeile = new QHBoxLayout(&fenster);
+        zeile->addWidget(grid);
+        grid->SetRowCount(5);
+        grid->SetColumnCount(3);
+        grid->SetzeZellformat(gelb ? QBrush(k_Gitterzellfarbe) : QBrush(Qt::NoBrush), Qt::AlignCenter);
+        for (int r = 1; r < 5; ++r)
+            for (int c = 1; c < 3; ++c)
+                grid->SetItemText(r, c, "-1250.5" + std::to_string(r));
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        grid->setFocus();
+        grid->SetFocusCell(3, 2);
+        grid->EditCell(3, 2, 1);  // the editor takes the cells' colours
+        QApplication::processEvents();
+        EXPECT_EQ(SchwacheKontraste(fenster), std::vector<std::string>{});
+        if (gelb) {
+            EXPECT_EQ(grid->palette().color(QPalette::Base), k_Gitterzellfarbe);
+            EXPECT_EQ(grid->Zelltextfarbe(), QColor(Qt::black));
+            EXPECT_EQ(grid->Zelleneditor()->palette().color(QPalette::Text), QColor(Qt::black));
+        } else {
+            EXPECT_EQ(grid->palette().color(QPalette::Base), DunklePalette().color(QPalette::Base));
+        }
+    }
+}
+
+TEST(Kontrast, VerhaeltnisNachWcag)
+{
+    // the extremes and the sRGB grey whose luminance is 0.2 (hand computed:
+    // ((0.48453 + 0.055) / 1.055)^2.4 = 0.2)
+    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::white, Qt::white), 1.0);
+    EXPECT_NEAR(RelativeLeuchtdichte(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f)), 0.2, 1e-4);
+    EXPECT_NEAR(Kontrastverhaeltnis(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f), Qt::black), 5.0, 2e-3);
+    // light grey on light yellow, the unreadable pair
+    EXPECT_LT(Kontrastverhaeltnis(QColor(230, 230, 230), k_Gitterzellfarbe), 1.5);
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -360,6 +363,37 @@ TEST_F(Hilfen, ZellentextBereinigen)
     EXPECT_EQ(Kopierziel(-1), 0);
     ColumnCharClass[19] = 3;
     EXPECT_EQ(Zeichenklasse(19), 3);
+}
+
+// The widest texts of the formats: no value of the range is written longer
+// (printf itself), and the extremes of the range are as long.
+TEST_F(Hilfen, BreitesteTexteDerFormate)
+{
+    auto laenge = [](const char* format, double wert) {
+        char text[400];
+        return static_cast<std::size_t>(std::snprintf(text, sizeof text, format, wert));
+    };
+    struct SFall {
+        std::string breitester;
+        const char* format;
+        std::vector<double> werte;  // in the range; the first is the widest
+    } faelle[] = {
+        {BreitesteFestkommazahl(1e6, 4), "%.4f", {-1e6, 1e6, -999999.99996, 999999.99994, -0.00004, 0.0}},
+        {BreitesteFestkommazahl(1e6, 2), "%.2f", {-1e6, -999999.996, 1250.5}},
+        {BreitesteFestkommazahl(1.0, 3), "%.3f", {-1.0, -0.9996, 0.5}},
+        {BreitesteExponentzahl(3), "%.3E",
+         {-std::numeric_limits<double>::max(), -std::numeric_limits<double>::denorm_min(), -1.0, 3e7, 0.0}},
+        {BreitesteGanzzahl(3000), "%.0f", {3000.0, 1.0, 999.0}},
+        {BreitesteGanzzahl(99), "%.0f", {99.0, 1.0}},
+    };
+    for (const SFall& f : faelle) {
+        EXPECT_EQ(f.breitester.size(), laenge(f.format, f.werte.front())) << f.breitester;
+        for (double w : f.werte)
+            EXPECT_LE(laenge(f.format, w), f.breitester.size()) << f.breitester << " " << w;
+    }
+    EXPECT_EQ(BreitesteFestkommazahl(1e6, 4), "-1000000.0000");
+    EXPECT_EQ(BreitesteExponentzahl(3), "-0.000E+000");
+    EXPECT_EQ(BreitesteGanzzahl(9, true), "-9");
 }
 
 } // namespace

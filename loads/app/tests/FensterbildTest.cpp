@@ -3,14 +3,20 @@
 // each text whole, in the one application font, tabs through its controls
 // in their order and starts on its first field; the main window at 1024
 // pixels shows every tool-bar button; the group boxes carry their captions
-// and the tool-bar buttons their tips.
+// and the tool-bar buttons their tips. The three load tables show their
+// widest values whole, loaded from the case's files and typed in, and keep
+// their cells readable under a dark palette.
 #include "Texpatest.h"
 
 #include "Dialogfenster.h"
 #include "Fensterpruefung.h"
+#include "Lasttabellenfenster.h"
 
 #include <QGroupBox>
+#include <QTest>
 #include <QToolBar>
+
+#include <memory>
 
 
 namespace {
@@ -186,6 +192,92 @@ TEST_F(FensterbildTest, GruppenTragenIhreTitel)
     for (const auto& [id, titel] : std::vector<std::pair<int, const char*>>{
              {1000, "Koordinaten [m]"}, {1001, "Koordinaten [m]"}, {1014, "Last"}, {1015, "Last"}, {1016, "Kommentar"}})
         EXPECT_EQ(Gruppe(punktDlg, id), QString::fromUtf8(titel)) << id;
+}
+
+// The load tables, each with a row typed in: the widest values of the
+// table's format and one beyond the columns' range.
+struct SLasttabelle {
+    last::Lasttabelle art;
+    std::vector<QString> zeile;  // from column 1 of row 1; empty: left as it is
+};
+
+const SLasttabelle k_Lasttabellen[] = {
+    {last::Lasttabelle::Elementlasten, {"", "-999999,99", "-123456789.99"}},
+    {last::Lasttabelle::Knotenlasten, {"-1250,5", "-999999,9999", "-1250.5", "-123456789.1234"}},
+    {last::Lasttabelle::Linienlasten,
+     {"", "-999999.99", "-999999.99", "-999999.99", "-999999.99", "-999999.99", "-999999.99", "-999999.99",
+      "-123456789.99"}},
+};
+
+std::unique_ptr<CLasttabelleDlg> Lasttabelle(last::Lasttabelle art)
+{
+    last::SLasttabelleDlg daten{art};
+    return std::make_unique<CLasttabelleDlg>(daten);
+}
+
+class LasttabellenBildTest : public TexpaTest {};
+
+// A position of 1000 elements and 1066 nodes (numbers of four digits) whose
+// case 1 holds loads as wide as the formats allow, and wider.
+TEST_F(LasttabellenBildTest, TabellenZeigenDieBreitestenWerteGeladenUndGetipptGanz)
+{
+    CTestposition p = CTestposition::Rechtecknetz(40, 25, 40.0, 25.0, 3e7, 0.2, 0.25);
+    p.Lager(1, true, true);
+    p.Lager(2, false, true);
+    p.Verschiebung(1, 1, -999999.9999, -0.0125);
+    p.Knotenlast(1, 1066, -1250.5, -123456789.5);
+    p.Flaechenlast(1, 1000, -999999.99, -123456789.5);
+    for (int seite = 1; seite <= 4; ++seite)
+        p.Kantenlast(1, 1000, seite, -999999.99, seite == 4 ? -123456789.5 : -999999.99);
+    SchreibePosition(p);
+    Lastfallverzeichnis diary;
+    diary.LFNr[++diary.AnzLF] = 1;
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, diary);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pos() + "DIARY.P", b));
+    Starte();
+    ASSERT_EQ(last::AnzElemente, 1000);
+    ASSERT_EQ(last::Lastfallkopf.LFNr, 1);
+    for (const SLasttabelle& t : k_Lasttabellen) {
+        SCOPED_TRACE(last::Tabellentitel(t.art));
+        auto d = Lasttabelle(t.art);
+        PruefeDialog(*d, QStringLiteral("1041"));  // as loaded
+        CGridCtrl& g = d->Gitter();
+        if (t.art == last::Lasttabelle::Knotenlasten) {
+            EXPECT_EQ(g.GetItemText(1, 1), "-999999.9999");
+            EXPECT_EQ(g.GetItemText(1066, 4), "-123456789.5000");
+        } else {
+            EXPECT_EQ(g.GetItemText(1000, 1), "1000");
+            EXPECT_EQ(g.GetItemText(1000, g.GetColumnCount() - 1), "-123456789.50");
+        }
+        for (std::size_t s = 0; s < t.zeile.size(); ++s)
+            if (!t.zeile[s].isEmpty())
+                TippeInZelle(g, 1, static_cast<int>(s) + 1, t.zeile[s]);
+        PruefeDialog(*d, QStringLiteral("1041"));  // as typed
+        if (t.art == last::Lasttabelle::Knotenlasten) {
+            EXPECT_EQ(g.GetItemText(1, 1), "-1250.5");
+        }
+    }
+}
+
+TEST_F(LasttabellenBildTest, TabellenBleibenUnterDunklerPaletteLesbar)
+{
+    const CAnwendungspalette dunkel(DunklePalette());
+    SchreibePosition(PositionP());
+    Starte();
+    for (const SLasttabelle& t : k_Lasttabellen) {
+        SCOPED_TRACE(last::Tabellentitel(t.art));
+        auto d = Lasttabelle(t.art);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        CGridCtrl& g = d->Gitter();
+        TippeInZelle(g, 1, 2, t.zeile[1]);
+        g.SetFocusCell(2, 2);
+        g.EditCell(2, 2, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+    }
 }
 
 } // namespace

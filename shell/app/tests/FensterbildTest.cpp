@@ -2,18 +2,24 @@
 // some depth: every dialog of the shell shows each text whole, in the one
 // application font, tabs through its controls in their order and starts on
 // its first control; the main window at 1024 pixels shows every tool-bar
-// button and the whole data path.
+// button and the whole data path. The grid dialogs show their widest values
+// whole, read from DIARY and STRBIB and typed in, and keep their cells
+// readable under a dark palette.
 
 #include "Shelltest.h"
 
+#include "BinaerIO.h"
 #include "Dialoge.h"
 #include "Dialoghaken.h"
 #include "Einstellungsdialoge.h"
 #include "Fensterpruefung.h"
+#include "GridCtrl.h"
 #include "Laufwerksbaum.h"
 #include "Listendialoge.h"
+#include "Modellsaetze.h"
 #include "Positionsdialoge.h"
 #include "Shellrahmen.h"
+#include "Spannungspunktsaetze.h"
 #include "Textanzeigen.h"
 #include "Textdruckdialoge.h"
 #include "Versionsinfo.h"
@@ -129,6 +135,100 @@ TEST_F(FensterbildTest, HauptfensterZeigtBei1024PunktenJedenKnopfInEinerSchrift)
     };
     for (const auto& [id, tipp] : tipps)
         EXPECT_EQ(rahmen->Befehl(id)->toolTip(), QString::fromUtf8(tipp)) << id;
+}
+
+// The grid dialogs, each with a row typed in: a load case of two digits and
+// the lists of nine sets with numbers of the int16 range, angles of a turn
+// and beyond.
+struct SGitterdialog {
+    const char* name;
+    std::function<std::unique_ptr<CShellGitterDlg>()> baue;
+    std::vector<QString> zeile;  // from column 1 of row 1
+};
+
+std::vector<SGitterdialog> Gitterdialoge()
+{
+    const QString saetze = QStringLiteral("-32768,-32768,-32768,-32768,-32768,-32768,-32768,-32768,-32768");
+    return {
+        {"Satzprotokoll", [] { return std::make_unique<CSatzprotokollDlg>(nullptr); }, {"99", saetze, saetze}},
+        {"Bewehrungswinkel", [] { return std::make_unique<CBewehrungswinkelDlg>(nullptr); },
+         {"9", "-359,99", "-12345.67"}},
+        {"Lastfälle und Sätze", [] { return std::make_unique<CListeLastfaelleSaetzeDlg>(nullptr); }, {"99", saetze}},
+    };
+}
+
+// DIARY with 99 load cases, the last numbered -32768, and nine sets, the
+// first numbered -32768; STRBIB with angles of almost a turn, one far
+// beyond.
+void SchreibeBreitesteDiary(const std::string& v)
+{
+    Lastfallverzeichnis d;
+    d.AnzLF = 99;
+    d.AnzSaetze = 9;
+    d.SatzNr[1] = -32768;
+    for (int k = 2; k <= 9; ++k)
+        d.SatzNr[k] = static_cast<std::int16_t>(k - 1);
+    for (int i = 1; i <= 99; ++i) {
+        d.LFNr[i] = static_cast<std::int16_t>(i == 99 ? -32768 : i);
+        for (int s = 1; s <= 8; ++s)
+            d.SatzBerechnet[i][s] = 1;
+    }
+    d.LFGeaendert[1] = 1;
+    Bytes b;
+    CBinaerSchreiber schreiber(b);
+    SchreibeSatz(schreiber, d);
+    ASSERT_TRUE(SchreibeDateiAtomar(v + "DIARY.WAND", b));
+    zel::Strbib strbib{};
+    const float grad = 3.14159265f / 180.0f;
+    for (int s = 1; s <= 8; ++s) {
+        zel::SetzeStrbibWinkel(strbib, s, 1, (s == 8 ? -12345.67f : -359.99f) * grad);
+        zel::SetzeStrbibWinkel(strbib, s, 2, 359.99f * grad);
+    }
+    ASSERT_TRUE(SchreibeDateiAtomar(v + "STRBIB.WAND", Bytes(strbib.begin(), strbib.end())));
+}
+
+TEST_F(FensterbildTest, GitterZeigenDieBreitestenWerteGeladenUndGetipptGanz)
+{
+    GitterdialogeZuruecksetzen();
+    SchreibeBreitesteDiary(v);
+    for (const SGitterdialog& t : Gitterdialoge()) {
+        SCOPED_TRACE(t.name);
+        std::unique_ptr<CShellGitterDlg> d = t.baue();
+        PruefeDialog(*d);  // as read
+        CGridCtrl& g = *d->Gitter();
+        if (t.zeile.size() == 2) {
+            EXPECT_EQ(g.GetItemText(1, 2), "-32768, 1, 2, 3, 4, 5, 6, 7, 8");
+        } else if (t.zeile[0] == "9") {
+            EXPECT_EQ(g.GetItemText(8, 2), "-12345.67");
+        } else {
+            EXPECT_EQ(g.GetItemText(99, 1), "-32768");
+        }
+        for (std::size_t s = 0; s < t.zeile.size(); ++s)
+            TippeInZelle(g, 1, static_cast<int>(s) + 1, t.zeile[s]);
+        PruefeDialog(*d);  // as typed
+        EXPECT_EQ(g.GetItemText(1, 2), t.zeile[1].toStdString());  // the shell keeps its separators
+    }
+    GitterdialogeZuruecksetzen();
+}
+
+TEST_F(FensterbildTest, GitterBleibenUnterDunklerPaletteLesbar)
+{
+    const CAnwendungspalette dunkel(DunklePalette());
+    GitterdialogeZuruecksetzen();
+    SchreibeBreitesteDiary(v);
+    for (const SGitterdialog& t : Gitterdialoge()) {
+        SCOPED_TRACE(t.name);
+        std::unique_ptr<CShellGitterDlg> d = t.baue();
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        CGridCtrl& g = *d->Gitter();
+        TippeInZelle(g, 2, 1, t.zeile[0]);
+        g.SetFocusCell(3, 1);
+        g.EditCell(3, 1, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+    }
+    GitterdialogeZuruecksetzen();
 }
 
 } // namespace
