@@ -1,19 +1,18 @@
 #pragma once
-// Tool-bar icons under a palette, for the window tests: a desktop's dark
-// palette set on the application for a while, and the icons of a bar whose
-// strokes do not stand out from the bar.
+// Tool-bar icons under a palette, for the window tests: the icons of a bar
+// whose strokes do not stand out from the bar (the dark palette and the
+// contrast ratio come from Kontrast.h).
 //
 // An icon's strokes are the pixels of its outline against the bar: in its
 // normal picture at the bar's icon size, every pixel covered at least half
 // (alpha >= 128) that touches (left, right, above, below) a pixel covered
 // less or the picture's edge. Each must reach a contrast ratio of 4.5 to
 // both the bar's window and button colour, as the Web Content Accessibility
-// Guidelines ask of text: relative luminance L of the sRGB colour (channels
-// linearised: c / 12.92 up to 0.04045, else ((c + 0.055) / 1.055)^2.4;
-// L = 0.2126 R + 0.7152 G + 0.0722 B), ratio (L1 + 0.05) / (L2 + 0.05) of the
-// lighter to the darker. A pixel's colour is taken without its coverage
+// Guidelines ask of text. A pixel's colour is taken without its coverage
 // (what was drawn there), so smoothed edges count as the stroke they belong
 // to.
+
+#include "Kontrast.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,61 +29,6 @@
 #include <string>
 #include <vector>
 
-namespace symbolkontrast {
-
-inline double Leuchtdichte(const QColor& farbe)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(farbe.redF()) + 0.7152 * linear(farbe.greenF()) + 0.0722 * linear(farbe.blueF());
-}
-
-inline double Verhaeltnis(const QColor& a, const QColor& b)
-{
-    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace symbolkontrast
-
-// A dark palette as a desktop's dark theme sets it, on the application for
-// the object's lifetime; the former palette afterwards.
-class CDunklePalette {
-public:
-    CDunklePalette() : m_Alt(QApplication::palette()) { QApplication::setPalette(Palette()); }
-    ~CDunklePalette() { QApplication::setPalette(m_Alt); }
-    CDunklePalette(const CDunklePalette&) = delete;
-    CDunklePalette& operator=(const CDunklePalette&) = delete;
-
-    static QPalette Palette()
-    {
-        QPalette p;
-        const QColor hell(232, 232, 232), grau(128, 128, 128);
-        p.setColor(QPalette::Window, QColor(45, 45, 45));
-        p.setColor(QPalette::Button, QColor(53, 53, 53));
-        p.setColor(QPalette::Base, QColor(30, 30, 30));
-        p.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-        p.setColor(QPalette::WindowText, hell);
-        p.setColor(QPalette::ButtonText, hell);
-        p.setColor(QPalette::Text, hell);
-        p.setColor(QPalette::BrightText, Qt::white);
-        p.setColor(QPalette::Highlight, QColor(42, 110, 190));
-        p.setColor(QPalette::HighlightedText, Qt::white);
-        p.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-        p.setColor(QPalette::ToolTipText, hell);
-        p.setColor(QPalette::Light, QColor(80, 80, 80));
-        p.setColor(QPalette::Midlight, QColor(65, 65, 65));
-        p.setColor(QPalette::Mid, QColor(40, 40, 40));
-        p.setColor(QPalette::Dark, QColor(25, 25, 25));
-        p.setColor(QPalette::Shadow, Qt::black);
-        for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            p.setColor(QPalette::Disabled, rolle, grau);
-        return p;
-    }
-
-private:
-    QPalette m_Alt;
-};
-
 // The least contrast of an icon's strokes to the colour hinter; 0 when it
 // has none (an empty picture).
 inline double Strichkontrast(const QImage& bild, const QColor& hinter)
@@ -99,7 +43,7 @@ inline double Strichkontrast(const QImage& bild, const QColor& hinter)
         for (int x = 0; x < b.width(); ++x) {
             if (!deckt(x, y) || (deckt(x - 1, y) && deckt(x + 1, y) && deckt(x, y - 1) && deckt(x, y + 1)))
                 continue;
-            const double k = symbolkontrast::Verhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter);
+            const double k = Kontrastverhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter);
             kleinster = gefunden ? std::min(kleinster, k) : k;
             gefunden = true;
         }
@@ -141,6 +85,6 @@ inline int StarkePunkte(QWidget& w, const QColor& hinter)
     int n = 0;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
-            n += symbolkontrast::Verhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter) >= 4.5 ? 1 : 0;
+            n += Kontrastverhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter) >= 4.5 ? 1 : 0;
     return n;
 }

@@ -98,7 +98,7 @@ TEST_F(FensterTest, SymboleLesbarAufHellerUndDunklerLeiste)
     Starte();
     for (QToolBar* t : {rahmen->Symbolleiste(), rahmen->Werkzeugleiste()})
         EXPECT_EQ(BlasseSymbole(*t), std::vector<std::string>{}) << t->objectName().toStdString();
-    const CDunklePalette dunkel;
+    const CAnwendungspalette dunkel(DunklePalette());
     Leere();
     for (QToolBar* t : {rahmen->Symbolleiste(), rahmen->Werkzeugleiste()}) {
         EXPECT_EQ(BlasseSymbole(*t), std::vector<std::string>{}) << t->objectName().toStdString();
@@ -108,7 +108,7 @@ TEST_F(FensterTest, SymboleLesbarAufHellerUndDunklerLeiste)
     }
     // the program icon too
     const QImage programm = Programmsymbol().pixmap(QSize(16, 16), 1.0).toImage();
-    EXPECT_GE(Strichkontrast(programm, CDunklePalette::Palette().color(QPalette::Window)), 4.5);
+    EXPECT_GE(Strichkontrast(programm, DunklePalette().color(QPalette::Window)), 4.5);
 }
 
 TEST_F(FensterTest, HakenFolgenDemZustand)

@@ -70,7 +70,7 @@ TEST_F(RahmenTest, SymboleLesbarAufHellerUndDunklerLeiste)
     // the command letters keep their blue where it stands out
     const QImage blau = rahmen->Befehl(ID_MODUS_KNOTENLASTEN)->icon().pixmap(QSize(16, 15), 1.0).toImage();
     EXPECT_EQ(QColor::fromRgb(blau.pixel(0, 0)), QColor(0, 0, 160));
-    const CDunklePalette dunkel;
+    const CAnwendungspalette dunkel(DunklePalette());
     Leere();
     EXPECT_EQ(BlasseSymbole(leiste), std::vector<std::string>{});
     for (QAction* a : leiste.actions()) {
