@@ -9,15 +9,19 @@
 
 #include "Bildvergleich.h"
 #include "QtAnzeigeliste.h"
+#include "QtGlyphmuster.h"
 #include "QtSchriften.h"
 #include "QtZeichenflaeche.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -474,6 +478,143 @@ TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
     EXPECT_TRUE(GleicheBytes(direkt, gemalt));
     EXPECT_EQ(bericht.texte, gesetzt);
     EXPECT_LT(gesetzt, n);
+}
+
+// An image of many colours.
+QImage Bunt(int breite, int hoehe)
+{
+    QImage bild = Leinwand(breite, hoehe);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 11 + y * 29) & 255, (x * 2 + y * 5 + 40) & 255));
+    return bild;
+}
+
+// A font of that many pixels as the surface realises "ARIAL", or of
+// another family in the same way, with no masks read yet.
+std::shared_ptr<SQtSchrift> FrischeSchrift(int pixel, const QImage& bild, const QString& familie = QString())
+{
+    const std::shared_ptr<SQtSchrift> vorlage =
+        RealisiereSchrift(SSchrift{-pixel, 0, 0, 0, 0, false, false, false, "ARIAL"}, 1.0, 1.0, bild, false);
+    auto frisch = std::make_shared<SQtSchrift>();
+    frisch->font = vorlage->font;
+    if (!familie.isEmpty())
+        frisch->font.setFamily(familie);
+    frisch->dpiX = vorlage->dpiX;
+    frisch->dpiY = vorlage->dpiY;
+    frisch->metrik = std::make_unique<QFontMetricsF>(frisch->font, &bild);
+    frisch->aufstieg = frisch->metrik->ascent();
+    frisch->abstieg = frisch->metrik->descent();
+    frisch->zeilenhoehe = frisch->metrik->height();
+    frisch->maxBreite = frisch->metrik->maxWidth();
+    return frisch;
+}
+
+// The texts at the places in one font and one colour, transparent.
+CQtAnzeigeliste Beschriftung(const std::shared_ptr<SQtSchrift>& schrift, const std::vector<const char*>& texte,
+                             const std::vector<SPunkt>& stellen)
+{
+    CQtAnzeigeliste liste;
+    SQtZustand z;
+    z.schrift = schrift.get();
+    z.hintergrundmodus = Hintergrundmodus::Transparent;
+    z.textfarbe = Rgb(20, 90, 255);
+    liste.SetzeZustand(z, schrift);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        liste.Text(stellen[i % stellen.size()], texte[i]);
+    return liste;
+}
+
+TEST(QtAnzeigeliste, MaskenAusDemKastenDerGlyphe)
+{
+    // A font's first texts at 12, 48 and 120 pixels, some reaching out of
+    // the image, against QPainter: each mask is read over its glyph's box
+    // and a few pixels about it (before: a square of 4 x size + 64 pixels a
+    // side), and gives the engine's pixels. At 120 pixels the engine fills
+    // the glyphs as outlines and the texts are its own.
+    const std::vector<const char*> texte = {"12.50", "-3.25 kN", "Fl\xC3\xA4" "chenlast", "WAVATo fi",
+                                            "K1234  15 kN", "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "(7)"};
+    struct SGroesse {
+        int pixel;
+        bool gesetzt;
+    };
+    for (const SGroesse g : {SGroesse{12, true}, SGroesse{48, true}, SGroesse{120, false}}) {
+        const int w = 9 * g.pixel + 40, h = 4 * g.pixel + 30;
+        QImage direkt = Bunt(w, h);
+        QImage gemalt = direkt.copy();
+        const std::vector<SPunkt> stellen = {{3, 2},
+                                             {g.pixel + 1, g.pixel / 2},
+                                             {-g.pixel, 2 * g.pixel},
+                                             {w - 3 * g.pixel, h - g.pixel / 2},
+                                             {2 * g.pixel + 5, -g.pixel / 3}};
+        const std::shared_ptr<SQtSchrift> schrift = FrischeSchrift(g.pixel, direkt);
+        const auto bericht = Male(Beschriftung(schrift, texte, stellen), direkt);
+        MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(g.pixel, gemalt), texte, stellen), gemalt);
+        EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << g.pixel;
+        EXPECT_EQ(bericht.texte, g.gesetzt ? static_cast<int>(texte.size()) : 0) << g.pixel;
+        const SMaskenlesung lesung = Maskenlesung(*schrift);
+        if (g.gesetzt) {
+            ASSERT_GT(lesung.masken, 20) << g.pixel;
+            const long long quadrat = (4LL * g.pixel + 64) * (4LL * g.pixel + 64);
+            EXPECT_LT(lesung.pixel, lesung.masken * quadrat / 8) << g.pixel;
+            EXPECT_EQ(lesung.quadrate, 0) << g.pixel;
+        } else {
+            EXPECT_EQ(lesung.masken, 0);
+        }
+    }
+}
+
+TEST(QtAnzeigeliste, TexteMitKombinierendenZeichenSchreibtDieEngine)
+{
+    // An accent typed after its letter (a combining mark, decomposed) is
+    // placed by the engine, and what it paints for such texts depends on
+    // what it painted before: texts with marks are painted by QPainter.
+    // Their precomposed forms, and umlauts, are set. In the program's font
+    // (Liberation Sans, which takes its marks from another font) and in one
+    // that holds the marks itself (DejaVu Sans), whose texts with marks
+    // were set glyph by glyph.
+    struct SFall {
+        const char* text;
+        bool gesetzt;
+    };
+    const SFall faelle[] = {
+        {"Caf\xC3\xA9", true},            // é precomposed
+        {"Cafe\xCC\x81", false},          // e + U+0301 acute
+        {"H\xC3\xA4user", true},          // ä precomposed
+        {"Ha\xCC\x88user", false},        // a + U+0308 diaeresis
+        {"Sen\xCC\x83or 12", false},      // n + U+0303 tilde
+        {"x\xCC\xB2 = 3.5", false},       // x + U+0332 low line
+        {"\xD0\x98\xCC\x86 4", false},  // Cyrillic I + U+0306 breve
+        {"\xD0\x98\xD2\x88", false},    // Cyrillic I + U+0488 enclosing
+        {"Ma\xC3\x9F 1.5 kN", true},
+    };
+    const QImage probe = Leinwand();
+    ASSERT_EQ(QFontInfo(FrischeSchrift(12, probe, "DejaVu Sans")->font).family(), "DejaVu Sans")
+        << "Debian-Paket fonts-dejavu-core";
+    for (const QString& familie : {QString(), QString("DejaVu Sans")})
+        for (const int pixel : {12, 16, 23}) {
+            QImage direkt = Bunt(300, 200);
+            QImage gemalt = direkt.copy();
+            std::vector<const char*> texte;
+            int gesetzt = 0;
+            for (const SFall& f : faelle) {
+                texte.push_back(f.text);
+                gesetzt += f.gesetzt ? 1 : 0;
+            }
+            const std::vector<SPunkt> stellen = {{4, 5}, {120, 30}, {20, 70}, {150, 110}, {60, 150}, {200, 170}};
+            const auto bericht = Male(Beschriftung(FrischeSchrift(pixel, direkt, familie), texte, stellen), direkt);
+            MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(pixel, gemalt, familie), texte, stellen), gemalt);
+            EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << familie.toStdString() << " " << pixel;
+            EXPECT_EQ(bericht.texte, gesetzt) << familie.toStdString() << " " << pixel;
+            // each text alone: set only without a mark
+            for (const SFall& f : faelle) {
+                QImage d = Bunt(300, 60), g = d.copy();
+                const auto b = Male(Beschriftung(FrischeSchrift(pixel, d, familie), {f.text}, {{10, 10}}), d);
+                MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(pixel, g, familie), {f.text}, {{10, 10}}), g);
+                EXPECT_TRUE(GleicheBytes(d, g)) << f.text << " " << familie.toStdString() << " " << pixel;
+                EXPECT_EQ(b.texte, f.gesetzt ? 1 : 0) << f.text << " " << familie.toStdString() << " " << pixel;
+            }
+        }
 }
 
 TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)
