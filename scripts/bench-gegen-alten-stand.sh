@@ -38,20 +38,20 @@ done
 (cd "$alt" && git checkout -- common/qt/bench loads/app/bench geometry/app/bench &&
     git clean -fq -- common/qt/bench/QtBenchMain.h)
 
-# program | filter | starts per round and tree (BM_Hineinzoomen measures the
+# program ; filter ; starts per round and tree (BM_Hineinzoomen measures the
 # first zoom of a program run: once per start)
 laeufe=(
-  "texpa_fenster_bench|^BM_(Neuzeichnen|NeuzeichnenMitNummern|NeuzeichnenNachAenderung|NeuzeichnenGezoomt|TastePlus|TasteMinus|KnotentabelleOeffnen)$|1"
-  "texpa_fenster_bench|^BM_Hineinzoomen|3"
-  "moltu2_fenster_bench|^BM_(NeuzeichnenMitNummern|NeuzeichnenGefuelltMitNummern|KnotentabelleOeffnen)$|1"
-  "moltu2_qt_bench|^QtBild/1$|1"
-  "common_zeichnung_bench|^BM_QtLinien|1"
+  "texpa_fenster_bench;^BM_(Neuzeichnen|NeuzeichnenMitNummern|NeuzeichnenNachAenderung|NeuzeichnenGezoomt|TastePlus|TasteMinus|KnotentabelleOeffnen)$;1"
+  "texpa_fenster_bench;^BM_Hineinzoomen;3"
+  "moltu2_fenster_bench;^BM_(NeuzeichnenMitNummern|NeuzeichnenGefuelltMitNummern|KnotentabelleOeffnen)$;1"
+  "moltu2_qt_bench;^QtBild/1$;1"
+  "common_zeichnung_bench;^BM_QtLinien;1"
 )
 aus=$(mktemp -d)
 echo "Werte in $aus/werte" >&2
 for r in $(seq 1 "$runden"); do
     for lauf in "${laeufe[@]}"; do
-        IFS='|' read -r prog filter starts <<<"$lauf"
+        IFS=';' read -r prog filter starts <<<"$lauf"
         for seite in $(for _ in $(seq 1 "$starts"); do echo neu alt; done); do
             baum=$neu; [ $seite = alt ] && baum=$alt
             taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" \

@@ -51,7 +51,7 @@ struct SSchnellplatz {
 
 class CMusterspeicher {
 public:
-    int Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, const Linienmaler& male);
+    int Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, const CLinienmaler& male);
     bool SetzeGanz(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
 
 private:
@@ -59,7 +59,7 @@ private:
     static bool Setzbar(const SBildpixel& bild, const QLine& l);
     static bool Innen(const SBildpixel& bild, const QLine& l);
     int SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                     const Linienmaler& male);
+                     const CLinienmaler& male);
     void SetzeLinie(const SBildpixel& bild, const QLine& l, Richtung vorher, std::uint32_t wert);
     const SMuster& Muster(int dx, int dy, Richtung vorher);
     SMuster Lies(int dx, int dy, Richtung vorher);
@@ -119,7 +119,7 @@ bool CMusterspeicher::Geprueft()
 }
 
 int CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                           const Linienmaler& male)
+                           const CLinienmaler& male)
 {
     if (!Geprueft())
         return -1;
@@ -142,7 +142,7 @@ bool CMusterspeicher::SetzeGanz(const SBildpixel& bild, const QLine* linien, int
 }
 
 int CMusterspeicher::SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                                  const Linienmaler& male)
+                                  const CLinienmaler& male)
 {
     // the direction of the line the engine painted last
     Richtung vorher = Richtung::Keine;
@@ -323,7 +323,7 @@ CMusterspeicher& Speicher()
 } // namespace
 
 int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                    const Linienmaler& male)
+                    const CLinienmaler& male)
 {
     return Speicher().Setze(bild, linien, anzahl, wert, male);
 }

@@ -26,10 +26,11 @@
 // opaque colour, so the order in which its lines are set does not change
 // the image.
 //
-// With an opaque background the engine paints some lines after a clipped
-// one otherwise (the background shows in no gap of a solid line, but the
-// engine takes another way): there a run is set only as a whole, when all
-// its lines lie within the image.
+// With an opaque background (which shows in no gap of a solid line) the
+// engine paints a run some of whose lines leave the image otherwise: a line
+// there may lack a pixel it has after the same lines on a transparent
+// background. There a run is set only as a whole, when all its lines lie
+// within the image, and is otherwise painted by the engine.
 //
 // On first use a set of test runs, some of whose lines leave the image, is
 // painted both ways; if they differ (another version of Qt), the engine
@@ -51,10 +52,10 @@ struct SBildpixel {
 // Calls of QPainter::drawLines on the image of a run, with the run's pen:
 // refers to a function object f(const QLine*, int) that outlives it (made
 // for every run, so it allocates nothing).
-class Linienmaler {
+class CLinienmaler {
 public:
     template <class F>
-    Linienmaler(const F& f)
+    CLinienmaler(const F& f)
         : m_F(&f), m_Rufe([](const void* g, const QLine* linien, int anzahl) {
               (*static_cast<const F*>(g))(linien, anzahl);
           })
@@ -75,9 +76,9 @@ private:
 // of lines set, or -1 when it set nothing and handed nothing on (patterns
 // that do not match this Qt).
 int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                    const Linienmaler& male);
+                    const CLinienmaler& male);
 
-// The same on an opaque background, where the engine paints a line after a
-// clipped one otherwise: sets the whole run when every line lies within the
-// image and the patterns give it, else sets nothing and returns false.
+// The same on an opaque background: sets the whole run when every line lies
+// within the image and the patterns give it, else sets nothing and returns
+// false.
 bool SetzeGanzenLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
