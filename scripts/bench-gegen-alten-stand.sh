@@ -56,7 +56,8 @@ for r in $(seq 1 "$runden"); do
             baum=$neu; [ $seite = alt ] && baum=$alt
             taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" \
                 --benchmark_format=csv 2>/dev/null |
-                awk -F, -v s=$seite '/^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {gsub(/"/,"",$1); print s, $1, $3, $4, $5}' \
+                awk -F, -v s=$seite -v p=${prog%_bench} \
+                    '/^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {gsub(/"/,"",$1); print s, p ":" $1, $3, $4, $5}' \
                 >> "$aus/werte"
         done
     done
@@ -70,11 +71,11 @@ for z in open(sys.argv[1]):
     seite, name, zeit, cpu, e = z.split()
     w[name][seite].append((float(zeit), float(cpu))); einheit[name] = e
 print("medians of real time (of CPU time in brackets)")
-print(f"{'benchmark':36} {'alt':>16} {'neu':>16} {'neu/alt':>14}  runden")
+print(f"{'benchmark':50} {'alt':>16} {'neu':>16} {'neu/alt':>14}  n")
 for name in w:
     a, n = w[name].get('alt', []), w[name].get('neu', [])
     if not a or not n: continue
     ma, mn = statistics.median(x[0] for x in a), statistics.median(x[0] for x in n)
     ca, cn = statistics.median(x[1] for x in a), statistics.median(x[1] for x in n)
-    print(f"{name:36} {ma:8.2f} ({ca:7.2f}) {mn:8.2f} ({cn:7.2f}) {mn/ma:6.3f} ({cn/ca:5.3f})  {len(n)} {einheit[name]}")
+    print(f"{name:50} {ma:8.2f} ({ca:7.2f}) {mn:8.2f} ({cn:7.2f}) {mn/ma:6.3f} ({cn/ca:5.3f})  {len(n)} {einheit[name]}")
 PY

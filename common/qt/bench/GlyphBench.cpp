@@ -6,6 +6,7 @@
 //
 //   taskset -c 0 build/bin/common_zeichnung_bench --benchmark_filter=Texte
 
+#include "FrischeSchrift.h"
 #include "QtAnzeigeliste.h"
 #include "QtSchriften.h"
 
@@ -21,26 +22,6 @@
 namespace {
 
 constexpr int k_Texte = 300;
-
-// A font of that many pixels, as the surface realises it, but with no masks
-// read yet.
-std::shared_ptr<SQtSchrift> FrischeSchrift(int pixel, const QImage& bild)
-{
-    SSchrift s;
-    s.hoehe = -pixel;
-    s.name = "ARIAL";
-    const std::shared_ptr<SQtSchrift> vorlage = RealisiereSchrift(s, 1.0, 1.0, bild, false);
-    auto frisch = std::make_shared<SQtSchrift>();
-    frisch->font = vorlage->font;
-    frisch->dpiX = vorlage->dpiX;
-    frisch->dpiY = vorlage->dpiY;
-    frisch->metrik = std::make_unique<QFontMetricsF>(vorlage->font, &bild);
-    frisch->aufstieg = vorlage->aufstieg;
-    frisch->abstieg = vorlage->abstieg;
-    frisch->zeilenhoehe = vorlage->zeilenhoehe;
-    frisch->maxBreite = vorlage->maxBreite;
-    return frisch;
-}
 
 // The labels in a grid over the image.
 CQtAnzeigeliste Beschriftung(const std::shared_ptr<SQtSchrift>& schrift)

@@ -8,6 +8,7 @@
 // it paints the same pixels, but nothing is set directly or left out then.
 
 #include "Bildvergleich.h"
+#include "FrischeSchrift.h"
 #include "QtAnzeigeliste.h"
 #include "QtGlyphmuster.h"
 #include "QtSchriften.h"
@@ -488,26 +489,6 @@ QImage Bunt(int breite, int hoehe)
         for (int x = 0; x < breite; ++x)
             bild.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 11 + y * 29) & 255, (x * 2 + y * 5 + 40) & 255));
     return bild;
-}
-
-// A font of that many pixels as the surface realises "ARIAL", or of
-// another family in the same way, with no masks read yet.
-std::shared_ptr<SQtSchrift> FrischeSchrift(int pixel, const QImage& bild, const QString& familie = QString())
-{
-    const std::shared_ptr<SQtSchrift> vorlage =
-        RealisiereSchrift(SSchrift{-pixel, 0, 0, 0, 0, false, false, false, "ARIAL"}, 1.0, 1.0, bild, false);
-    auto frisch = std::make_shared<SQtSchrift>();
-    frisch->font = vorlage->font;
-    if (!familie.isEmpty())
-        frisch->font.setFamily(familie);
-    frisch->dpiX = vorlage->dpiX;
-    frisch->dpiY = vorlage->dpiY;
-    frisch->metrik = std::make_unique<QFontMetricsF>(frisch->font, &bild);
-    frisch->aufstieg = frisch->metrik->ascent();
-    frisch->abstieg = frisch->metrik->descent();
-    frisch->zeilenhoehe = frisch->metrik->height();
-    frisch->maxBreite = frisch->metrik->maxWidth();
-    return frisch;
 }
 
 // The texts at the places in one font and one colour, transparent.
