@@ -7,7 +7,7 @@ set -euo pipefail
 PAKETE=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-apps python3
   poppler-utils ccache imagemagick
   libsuitesparse-dev

@@ -445,22 +445,32 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
         switch (f.art) {
         case Art::Linien: {
             const QLine* linien = m_Linien.data() + f.a;
-            if (pixel && EinPixelDurchgezogen(z.stift) &&
-                SetzeLinienlauf(pixel->Alle(), linien, f.b, qtanzeige::CPixel::Wert(z.stift.farbe))) {
-                ++bericht.laeufe;
-                break;
-            }
-            stift.Setze(z.stift);
             // The background shows only in the gaps of a broken line drawn
             // opaquely; transparent lines leave it as it is.
-            if (z.hintergrundmodus == Hintergrundmodus::Deckend) {
-                maler.setBackgroundMode(Qt::OpaqueMode);
-                maler.setBackground(QBrush(Qfarbe(z.hintergrundfarbe)));
-                maler.drawLines(linien, f.b);
-                maler.setBackgroundMode(Qt::TransparentMode);
-            } else {
-                maler.drawLines(linien, f.b);
+            const auto male = [&](const QLine* l, int n) {
+                stift.Setze(z.stift);
+                if (z.hintergrundmodus == Hintergrundmodus::Deckend) {
+                    maler.setBackgroundMode(Qt::OpaqueMode);
+                    maler.setBackground(QBrush(Qfarbe(z.hintergrundfarbe)));
+                    maler.drawLines(l, n);
+                    maler.setBackgroundMode(Qt::TransparentMode);
+                } else {
+                    maler.drawLines(l, n);
+                }
+            };
+            if (pixel && EinPixelDurchgezogen(z.stift)) {
+                const std::uint32_t wert = qtanzeige::CPixel::Wert(z.stift.farbe);
+                const int gesetzt = z.hintergrundmodus == Hintergrundmodus::Transparent
+                                        ? SetzeLinienlauf(pixel->Alle(), linien, f.b, wert, male)
+                                        : (SetzeGanzenLinienlauf(pixel->Alle(), linien, f.b, wert) ? f.b : -1);
+                if (gesetzt >= 0) {
+                    bericht.linien += gesetzt;
+                    if (gesetzt == f.b)
+                        ++bericht.laeufe;
+                    break;
+                }
             }
+            male(linien, f.b);
             break;
         }
         case Art::Ellipse: {

@@ -19,8 +19,9 @@
 // within the image, outlined by a solid one-pixel pen or not at all, is set
 // into the pixels as the raster engine paints it: the fill covers the
 // rectangle without its right and bottom edge, the pen then draws all four
-// edges. So are runs of lines of a solid one-pixel pen within the image
-// (QtLinienmuster.h) and upright texts on a transparent background
+// edges. So are the lines of a solid one-pixel pen that the engine does not
+// clip to the image (QtLinienmuster.h; the others of their run are painted
+// by QPainter) and upright texts on a transparent background
 // (QtGlyphmuster.h). Everything else is painted by QPainter. A figure whose
 // pixels such rectangles painted later cover wholly (a box around what it
 // may paint: its points, its pen's width, a text's widest characters with
@@ -95,12 +96,13 @@ public:
     // when the caller has it at hand.
     void Text(SPunkt p, const std::string& text, SQtText* eintrag = nullptr);
 
-    // What a painting did: rectangles, runs of lines and texts set into the
-    // pixels directly, and figures left out because rectangles painted later
-    // cover them.
+    // What a painting did: rectangles, runs of lines set wholly, lines and
+    // texts set into the pixels directly, and figures left out because
+    // rectangles painted later cover them.
     struct SBericht {
         int gesetzt = 0;
         int laeufe = 0;
+        int linien = 0;
         int texte = 0;
         int ausgelassen = 0;
     };

@@ -3,6 +3,7 @@
 #include "QtAnzeigeliste.h"
 #include "QtSchriften.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -18,8 +19,18 @@
 
 namespace {
 
-// Fonts up to this many pixels are set from masks.
-constexpr int k_MaxPixel = 128;
+// Fonts below this many pixels are set from masks: the raster engine paints
+// their glyphs from the masks it keeps (larger ones it fills as outlines,
+// whose pixels may differ by a shade with where in the image they lie).
+// QT_MAX_CACHED_GLYPH_SIZE moves the engine's limit.
+int Grenzpixel()
+{
+    static const int grenze = [] {
+        const int umgebung = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return umgebung > 0 ? std::min(umgebung, 64) : 64;
+    }();
+    return grenze;
+}
 // Masks kept at most for one font.
 constexpr std::size_t k_MaxMasken = 1 << 16;
 // The colour of the checks: every channel differs.
@@ -115,31 +126,34 @@ public:
     void Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SFarbe& farbe) const;
 
     int geprueft = 0;
+    SMaskenlesung lesung;
 
 private:
     // The mask of the glyph at the fraction (fx, fy) of a pixel (64ths),
     // read on first use; -1 when there are too many.
     std::int64_t Maske(quint32 glyph, int fx, int fy);
     SMaske Lies(quint32 glyph, int fx, int fy);
+    // Reads the mask from the glyph painted alone on an image of breite x
+    // hoehe pixels with its whole pixel at (x, y); false when it reaches the
+    // image's edge (it may reach beyond) or, leer false, paints nothing.
+    bool LiesIn(quint32 glyph, int fx, int fy, int x, int y, int breite, int hoehe, bool leer, SMaske& m);
 
     QFont m_Font;
     QRawFont m_Roh;
     std::unordered_map<std::uint64_t, std::uint32_t> m_Index;
     std::vector<SMaske> m_Masken;
     std::vector<std::uint8_t> m_Deckung;
-    QImage m_Weiss;  // white but while a mask is read
-    QImage m_Muster;
 };
 
 bool CGlyphspeicher::Pruefe()
 {
-    if (m_Font.pixelSize() <= 0 || m_Font.pixelSize() > k_MaxPixel || m_Font.underline() || m_Font.strikeOut() ||
+    if (m_Font.pixelSize() <= 0 || m_Font.pixelSize() >= Grenzpixel() || m_Font.underline() || m_Font.strikeOut() ||
         m_Font.overline())
         return false;
     // glyphs reaching into each other, blanks, digits, signs and umlauts
     const char* const texte[] = {"K1234  15 kN", "3.0/-2.0", "Fl\xC3\xA4" "chenlast 12.50/-3.25 kN/m2",
                                  "WAVATo fi ff \xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "0123456789"};
-    const int rand = 2 * m_Font.pixelSize() + 8;
+    const QFontMetricsF metrik(m_Font);
     int verglichen = 0;
     for (const char* t : texte) {
         SQtText text;
@@ -147,8 +161,24 @@ bool CGlyphspeicher::Pruefe()
         if (!Bereite(text))
             continue;
         ++verglichen;
-        const int breite = 2 * rand + m_Font.pixelSize() * static_cast<int>(std::strlen(t));
-        const QImage muster = Muster(breite, 2 * rand + m_Font.pixelSize());
+        // Compared on the pixels the masks cover and the text's line, with
+        // room about them: each mask was read from its glyph alone, so a
+        // glyph the engine puts elsewhere differs on the pixels of its mask.
+        int x0 = 0, y0 = 0;
+        int x1 = static_cast<int>(std::ceil(metrik.horizontalAdvance(text.text)));
+        int y1 = static_cast<int>(std::ceil(metrik.height()));
+        for (const SQtGlyphe& g : text.glyphen) {
+            const SMaske& m = m_Masken[g.maske];
+            if (m.w == 0)
+                continue;
+            x0 = std::min(x0, g.x + m.ox);
+            y0 = std::min(y0, g.y + m.oy);
+            x1 = std::max(x1, g.x + m.ox + m.w);
+            y1 = std::max(y1, g.y + m.oy + m.h);
+        }
+        const int rand = m_Font.pixelSize() / 2 + 8;
+        const int x = rand - x0, y = rand - y0;
+        const QImage muster = Muster(x1 - x0 + 2 * rand, y1 - y0 + 2 * rand);
         QImage gemalt = muster.copy(), gesetzt = muster.copy();
         {
             QStaticText statisch(text.text);
@@ -157,9 +187,9 @@ bool CGlyphspeicher::Pruefe()
             QPainter maler(&gemalt);
             maler.setFont(m_Font);
             maler.setPen(Stift(k_Probefarbe));
-            maler.drawStaticText(QPointF(rand, rand), statisch);
+            maler.drawStaticText(QPointF(x, y), statisch);
         }
-        Setze(Pixel(gesetzt), text, rand, rand, SFarbe(k_Probefarbe));
+        Setze(Pixel(gesetzt), text, x, y, SFarbe(k_Probefarbe));
         if (!Gleich(gemalt, gesetzt))
             return false;
     }
@@ -168,10 +198,16 @@ bool CGlyphspeicher::Pruefe()
 
 bool CGlyphspeicher::Bereite(SQtText& text)
 {
-    // left to right scripts only (Hebrew and beyond may be reordered)
-    for (const QChar z : text.text)
+    // Left to right scripts only (Hebrew and beyond may be reordered), and
+    // no combining marks (an accent typed after its letter): what the
+    // engine paints for a text with marks depends on what it painted before.
+    for (const QChar z : text.text) {
         if (z.unicode() >= 0x0590)
             return false;
+        const QChar::Category art = z.category();
+        if (art == QChar::Mark_NonSpacing || art == QChar::Mark_SpacingCombining || art == QChar::Mark_Enclosing)
+            return false;
+    }
     QTextLayout layout(text.text, m_Font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -227,6 +263,7 @@ std::int64_t CGlyphspeicher::Maske(quint32 glyph, int fx, int fy)
         return it->second;
     if (m_Masken.size() >= k_MaxMasken)
         return -1;
+    ++lesung.masken;
     m_Masken.push_back(Lies(glyph, fx, fy));
     const auto index = static_cast<std::uint32_t>(m_Masken.size() - 1);
     m_Index.emplace(schluessel, index);
@@ -235,13 +272,35 @@ std::int64_t CGlyphspeicher::Maske(quint32 glyph, int fx, int fy)
 
 SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
 {
-    // the glyph alone in the middle of a white square, with room on every side
-    const int seite = 4 * m_Font.pixelSize() + 64, c = seite / 2;
-    if (m_Weiss.isNull()) {
-        m_Weiss = QImage(seite, seite, QImage::Format_RGB32);
-        m_Weiss.fill(Qt::white);
-        m_Muster = Muster(seite, seite);
+    // First over the glyph's box as the font gives it, with a few pixels
+    // about it; a glyph that reaches the edge of that image, or paints
+    // nothing although its box is not empty, again in the middle of a square
+    // with room on every side.
+    SMaske m;
+    const QRectF kasten = m_Roh.boundingRect(glyph);
+    constexpr int rand = 3;
+    const double grenze = 4.0 * m_Font.pixelSize() + 64;
+    if (std::isfinite(kasten.left()) && std::isfinite(kasten.top()) && std::isfinite(kasten.right()) &&
+        std::isfinite(kasten.bottom()) && std::fabs(kasten.left()) < grenze && std::fabs(kasten.right()) < grenze &&
+        std::fabs(kasten.top()) < grenze && std::fabs(kasten.bottom()) < grenze) {
+        const double gx = fx / 64.0, gy = fy / 64.0;
+        const int x0 = static_cast<int>(std::floor(gx + std::min(kasten.left(), 0.0))) - rand;
+        const int y0 = static_cast<int>(std::floor(gy + std::min(kasten.top(), 0.0))) - rand;
+        const int x1 = static_cast<int>(std::ceil(gx + std::max(kasten.right(), 0.0))) + rand;
+        const int y1 = static_cast<int>(std::ceil(gy + std::max(kasten.bottom(), 0.0))) + rand;
+        if (LiesIn(glyph, fx, fy, -x0, -y0, x1 - x0 + 1, y1 - y0 + 1, kasten.isEmpty(), m))
+            return m;
     }
+    const int seite = 4 * m_Font.pixelSize() + 64, c = seite / 2;
+    m = SMaske{};
+    ++lesung.quadrate;
+    LiesIn(glyph, fx, fy, c, c, seite, seite, true, m);
+    return m;
+}
+
+bool CGlyphspeicher::LiesIn(quint32 glyph, int fx, int fy, int x, int y, int breite, int hoehe, bool leer,
+                            SMaske& m)
+{
     QGlyphRun lauf;
     lauf.setRawFont(m_Roh);
     lauf.setGlyphIndexes({glyph});
@@ -249,52 +308,54 @@ SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
     const auto Male = [&](QImage& bild, std::uint32_t wert) {
         QPainter maler(&bild);
         maler.setPen(Stift(wert));
-        maler.drawGlyphRun(QPointF(c, c), lauf);
+        maler.drawGlyphRun(QPointF(x, y), lauf);
     };
-    Male(m_Weiss, 0xFF000000u);
+    QImage weiss(breite, hoehe, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    Male(weiss, 0xFF000000u);
+    lesung.pixel += static_cast<long long>(breite) * hoehe;
 
-    SMaske m;
-    m.anfang = static_cast<std::uint32_t>(m_Deckung.size());
-    int x0 = seite, y0 = seite, x1 = -1, y1 = -1;
+    m = SMaske{};
+    int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
     bool grau = true;
-    for (int y = 0; y < seite; ++y) {
-        const auto* zeile = reinterpret_cast<const std::uint32_t*>(m_Weiss.constScanLine(y));
-        for (int x = 0; x < seite; ++x)
-            if (zeile[x] != 0xFFFFFFFFu) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-                grau = grau && qRed(zeile[x]) == qGreen(zeile[x]) && qRed(zeile[x]) == qBlue(zeile[x]);
+    for (int r = 0; r < hoehe; ++r) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(weiss.constScanLine(r));
+        for (int c = 0; c < breite; ++c)
+            if (zeile[c] != 0xFFFFFFFFu) {
+                x0 = std::min(x0, c);
+                x1 = std::max(x1, c);
+                y0 = std::min(y0, r);
+                y1 = std::max(y1, r);
+                grau = grau && qRed(zeile[c]) == qGreen(zeile[c]) && qRed(zeile[c]) == qBlue(zeile[c]);
             }
     }
     if (x1 < 0) {
-        m.setzbar = true;  // a blank: nothing painted
-        return m;
+        // a blank: nothing painted
+        m.setzbar = leer;
+        return leer;
     }
-    // touching the square's edge: it may reach beyond
-    if (!grau || x0 == 0 || y0 == 0 || x1 == seite - 1 || y1 == seite - 1) {
-        m_Weiss.fill(Qt::white);
-        return m;
-    }
-    m.ox = static_cast<std::int16_t>(x0 - c);
-    m.oy = static_cast<std::int16_t>(y0 - c);
+    // touching the image's edge: it may reach beyond
+    if (x0 == 0 || y0 == 0 || x1 == breite - 1 || y1 == hoehe - 1)
+        return false;
+    if (!grau)
+        return true;
+    m.anfang = static_cast<std::uint32_t>(m_Deckung.size());
+    m.ox = static_cast<std::int16_t>(x0 - x);
+    m.oy = static_cast<std::int16_t>(y0 - y);
     m.w = static_cast<std::int16_t>(x1 - x0 + 1);
     m.h = static_cast<std::int16_t>(y1 - y0 + 1);
-    for (int y = y0; y <= y1; ++y) {
-        auto* zeile = reinterpret_cast<std::uint32_t*>(m_Weiss.scanLine(y));
-        for (int x = x0; x <= x1; ++x) {
-            m_Deckung.push_back(static_cast<std::uint8_t>(255 - qRed(zeile[x])));
-            zeile[x] = 0xFFFFFFFFu;
-        }
+    for (int r = y0; r <= y1; ++r) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(weiss.constScanLine(r));
+        for (int c = x0; c <= x1; ++c)
+            m_Deckung.push_back(static_cast<std::uint8_t>(255 - qRed(zeile[c])));
     }
 
     // the same glyph on colours, by the engine and from the mask
-    QImage gemalt = m_Muster.copy(), gesetzt = m_Muster.copy();
+    QImage gemalt = Muster(breite, hoehe), gesetzt = gemalt.copy();
     Male(gemalt, k_Probefarbe);
-    Blende(Pixel(gesetzt), m, m_Deckung.data() + m.anfang, c, c, SFarbe(k_Probefarbe));
+    Blende(Pixel(gesetzt), m, m_Deckung.data() + m.anfang, x, y, SFarbe(k_Probefarbe));
     m.setzbar = Gleich(gemalt, gesetzt);
-    return m;
+    return true;
 }
 
 bool SetzeText(const SBildpixel& bild, SQtSchrift& schrift, SQtText& text, int x, int y, std::uint32_t wert)
@@ -316,4 +377,9 @@ bool SetzeText(const SBildpixel& bild, SQtSchrift& schrift, SQtText& text, int x
         s_Farbe = SFarbe(wert);
     speicher.Setze(bild, text, x, y, s_Farbe);
     return true;
+}
+
+SMaskenlesung Maskenlesung(const SQtSchrift& schrift)
+{
+    return schrift.glyphen ? schrift.glyphen->lesung : SMaskenlesung{};
 }

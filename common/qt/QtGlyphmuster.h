@@ -13,10 +13,16 @@
 // rounded in 8 bits as the engine rounds it). The glyphs of a text and their
 // positions come from QTextLayout; a glyph's mask is read once per fraction
 // from the glyph painted alone in black on white (the coverage is 255 less
-// the grey) and checked against the engine on a coloured background; masks
-// are kept with the font. Before a font's first text is set, a set of test
-// texts is painted both ways; a font, text or glyph that does not come out
-// alike is painted by the engine.
+// the grey) and checked against the engine on a coloured background, both
+// on an image of the glyph's box as the font gives it with a few pixels
+// about it (a glyph that reaches that image's edge is read again in the
+// middle of a square four times its font's size); masks are kept with the
+// font. Before a font's first text is set, a set of test texts is painted
+// both ways over the pixels their masks cover; a font, text or glyph that
+// does not come out alike is painted by the engine, and so are texts of
+// right-to-left scripts and texts with combining marks, and fonts of 64
+// pixels and more (the engine fills their glyphs as outlines, and a glyph's
+// pixels then may differ by a shade with where in the image it lies).
 
 #include "QtLinienmuster.h"
 
@@ -38,3 +44,12 @@ struct SQtGlyphe {
 // that image (painter at identity, no clip, source-over, pen of that
 // colour). Returns false and sets nothing when the text cannot be set so.
 bool SetzeText(const SBildpixel& bild, SQtSchrift& schrift, SQtText& text, int x, int y, std::uint32_t wert);
+
+// How the masks of a font were read so far: masks, pixels of the images
+// they were read from, and masks read again over the larger square.
+struct SMaskenlesung {
+    long long masken = 0;
+    long long pixel = 0;
+    long long quadrate = 0;
+};
+SMaskenlesung Maskenlesung(const SQtSchrift& schrift);

@@ -51,11 +51,16 @@ struct SSchnellplatz {
 
 class CMusterspeicher {
 public:
-    bool Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
+    int Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, const CLinienmaler& male);
+    bool SetzeGanz(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
 
 private:
-    static bool Passt(const SBildpixel& bild, const QLine* linien, int anzahl);
-    void SetzeUngeprueft(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
+    bool Geprueft();
+    static bool Setzbar(const SBildpixel& bild, const QLine& l);
+    static bool Innen(const SBildpixel& bild, const QLine& l);
+    int SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+                     const CLinienmaler& male);
+    void SetzeLinie(const SBildpixel& bild, const QLine& l, Richtung vorher, std::uint32_t wert);
     const SMuster& Muster(int dx, int dy, Richtung vorher);
     SMuster Lies(int dx, int dy, Richtung vorher);
     bool Stimmt();
@@ -63,52 +68,123 @@ private:
     std::unordered_map<std::uint64_t, SMuster> m_Muster;
     std::vector<SVersatz> m_Versatz;
     std::vector<SSchnellplatz> m_Schnell = std::vector<SSchnellplatz>(k_Schnellplaetze);
+    // The lines of one call of the engine.
+    std::vector<QLine> m_Aufruf;
     // White but while a pattern is read.
     QImage m_Probe;
     // 0 not yet checked against the engine, 1 matching, -1 not.
     int m_Geprueft = 0;
 };
 
-bool CMusterspeicher::Passt(const SBildpixel& bild, const QLine* linien, int anzahl)
+bool CMusterspeicher::Setzbar(const SBildpixel& bild, const QLine& l)
 {
+    const int dx = l.dx(), dy = l.dy();
+    if ((dx == 0 && dy == 0) || std::abs(dx) > k_MaxAusdehnung || std::abs(dy) > k_MaxAusdehnung)
+        return false;
+    // not clipped by the engine: no end more than a pixel beyond the image
+    // (the engine leaves out the pixels outside the image, as the setting
+    // does)
+    return std::min(l.x1(), l.x2()) >= -1 && std::max(l.x1(), l.x2()) <= bild.breite + 1 &&
+           std::min(l.y1(), l.y2()) >= -1 && std::max(l.y1(), l.y2()) <= bild.hoehe + 1;
+}
+
+// A line of the direction r one pixel left of or above the image: the engine
+// paints none of its pixels, and paints the line after it as after a line of
+// that direction.
+QLine Vorlaeufer(Richtung r)
+{
+    switch (r) {
+    case Richtung::Runter: return QLine(-1, 0, -1, 2);
+    case Richtung::Hoch: return QLine(-1, 2, -1, 0);
+    case Richtung::Rechts: return QLine(0, -1, 2, -1);
+    case Richtung::Links: return QLine(2, -1, 0, -1);
+    case Richtung::Keine: break;
+    }
+    return {};
+}
+
+bool CMusterspeicher::Innen(const SBildpixel& bild, const QLine& l)
+{
+    const int dx = l.dx(), dy = l.dy();
+    return (dx != 0 || dy != 0) && std::abs(dx) <= k_MaxAusdehnung && std::abs(dy) <= k_MaxAusdehnung &&
+           std::min(l.x1(), l.x2()) >= 0 && std::max(l.x1(), l.x2()) < bild.breite && std::min(l.y1(), l.y2()) >= 0 &&
+           std::max(l.y1(), l.y2()) < bild.hoehe;
+}
+
+bool CMusterspeicher::Geprueft()
+{
+    if (m_Geprueft == 0)
+        m_Geprueft = Stimmt() ? 1 : -1;
+    return m_Geprueft > 0;
+}
+
+int CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+                           const CLinienmaler& male)
+{
+    if (!Geprueft())
+        return -1;
+    return SetzeGeteilt(bild, linien, anzahl, wert, male);
+}
+
+bool CMusterspeicher::SetzeGanz(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+{
+    if (!Geprueft())
+        return false;
+    for (int i = 0; i < anzahl; ++i)
+        if (!Innen(bild, linien[i]))
+            return false;
+    Richtung vorher = Richtung::Keine;
     for (int i = 0; i < anzahl; ++i) {
-        const QLine& l = linien[i];
-        const int dx = l.dx(), dy = l.dy();
-        if ((dx == 0 && dy == 0) || std::abs(dx) > k_MaxAusdehnung || std::abs(dy) > k_MaxAusdehnung)
-            return false;
-        // within the image: the engine clips nothing but pixels
-        if (std::min(l.x1(), l.x2()) < 0 || std::max(l.x1(), l.x2()) >= bild.breite ||
-            std::min(l.y1(), l.y2()) < 0 || std::max(l.y1(), l.y2()) >= bild.hoehe)
-            return false;
+        SetzeLinie(bild, linien[i], vorher, wert);
+        vorher = RichtungVon(linien[i].dx(), linien[i].dy());
     }
     return true;
 }
 
-bool CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+int CMusterspeicher::SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+                                  const CLinienmaler& male)
 {
-    if (m_Geprueft == 0)
-        m_Geprueft = Stimmt() ? 1 : -1;
-    if (m_Geprueft < 0 || !Passt(bild, linien, anzahl))
-        return false;
-    SetzeUngeprueft(bild, linien, anzahl, wert);
-    return true;
+    // the direction of the line the engine painted last
+    Richtung vorher = Richtung::Keine;
+    int gesetzt = 0;
+    int i = 0;
+    while (i < anzahl) {
+        if (Setzbar(bild, linien[i])) {
+            SetzeLinie(bild, linien[i], vorher, wert);
+            vorher = RichtungVon(linien[i].dx(), linien[i].dy());
+            ++gesetzt;
+            ++i;
+            continue;
+        }
+        // A call of the engine: after a line of the direction before, the
+        // lines the patterns cannot give and the next one they could give
+        // (the engine may leave out a clipped line wholly, and then paints
+        // the next one after the line before; the direction of a line it
+        // paints within the image is known).
+        m_Aufruf.clear();
+        if (vorher != Richtung::Keine)
+            m_Aufruf.push_back(Vorlaeufer(vorher));
+        while (i < anzahl && !Setzbar(bild, linien[i]))
+            m_Aufruf.push_back(linien[i++]);
+        if (i < anzahl) {
+            m_Aufruf.push_back(linien[i]);
+            vorher = RichtungVon(linien[i].dx(), linien[i].dy());
+            ++i;
+        }
+        male(m_Aufruf.data(), static_cast<int>(m_Aufruf.size()));
+    }
+    return gesetzt;
 }
 
-void CMusterspeicher::SetzeUngeprueft(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+void CMusterspeicher::SetzeLinie(const SBildpixel& bild, const QLine& l, Richtung vorher, std::uint32_t wert)
 {
-    Richtung vorher = Richtung::Keine;
-    for (int i = 0; i < anzahl; ++i) {
-        const QLine& l = linien[i];
-        const int dx = l.dx(), dy = l.dy();
-        const SMuster& m = Muster(dx, dy, vorher);
-        const SVersatz* v = m_Versatz.data() + m.anfang;
-        for (std::uint32_t k = 0; k < m.anzahl; ++k) {
-            const int x = l.x1() + v[k].x, y = l.y1() + v[k].y;
-            if (static_cast<unsigned>(x) < static_cast<unsigned>(bild.breite) &&
-                static_cast<unsigned>(y) < static_cast<unsigned>(bild.hoehe))
-                bild.bits[y * bild.zeile + x] = wert;
-        }
-        vorher = RichtungVon(dx, dy);
+    const SMuster& m = Muster(l.dx(), l.dy(), vorher);
+    const SVersatz* v = m_Versatz.data() + m.anfang;
+    for (std::uint32_t k = 0; k < m.anzahl; ++k) {
+        const int x = l.x1() + v[k].x, y = l.y1() + v[k].y;
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(bild.breite) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(bild.hoehe))
+            bild.bits[y * bild.zeile + x] = wert;
     }
 }
 
@@ -177,8 +253,11 @@ SMuster CMusterspeicher::Lies(int dx, int dy, Richtung vorher)
 bool CMusterspeicher::Stimmt()
 {
     // Runs of short and longer lines in all directions, joined end to end
-    // (turning back and going on) or scattered, some reaching the image's
-    // edges, painted by the engine and from the patterns.
+    // (turning back and going on) or scattered, painted by the engine in one
+    // call and set from the patterns: first within the image, some reaching
+    // its edges, then runs whose lines also end on the pixels about its
+    // edges, leave it, lie wholly outside it or are longer than the patterns
+    // kept.
     constexpr int w = 120, h = 90;
     QImage gemalt(w, h, QImage::Format_RGB32), gesetzt(w, h, QImage::Format_RGB32);
     gemalt.fill(Qt::white);
@@ -188,37 +267,68 @@ bool CMusterspeicher::Stimmt()
         zufall = zufall * 1103515245u + 12345u;
         return static_cast<int>((zufall >> 16) % static_cast<std::uint32_t>(n));
     };
+    // a coordinate about the image of size n, often one on or next to its edges
+    auto Aussen = [&Zahl](int n) {
+        const int rand[] = {-3, -2, -1, 0, 1, n - 2, n - 1, n, n + 1, n + 2};
+        return Zahl(3) == 0 ? rand[Zahl(10)] : Zahl(n + 60) - 30;
+    };
     const SBildpixel pixel{reinterpret_cast<std::uint32_t*>(gesetzt.bits()), gesetzt.bytesPerLine() / 4, w, h};
-    QPainter p(&gemalt);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qstift({Linienstil::Durchgezogen, 0, Rgb(0, 0, 0)}));
-    for (int lauf = 0; lauf < 60; ++lauf) {
+    const QPen stift = Qstift({Linienstil::Durchgezogen, 0, Rgb(0, 0, 0)});
+    QPainter p(&gemalt), q(&gesetzt);
+    for (QPainter* maler : {&p, &q}) {
+        maler->setRenderHint(QPainter::Antialiasing, false);
+        maler->setPen(stift);
+    }
+    const auto male = [&q](const QLine* linien, int anzahl) { q.drawLines(linien, anzahl); };
+    for (int lauf = 0; lauf < 120; ++lauf) {
+        const bool innen = lauf < 60;
         std::vector<QLine> linien;
-        QPoint a(Zahl(w), Zahl(h));
+        QPoint a = innen ? QPoint(Zahl(w), Zahl(h)) : QPoint(Aussen(w), Aussen(h));
         const int anzahl = 1 + Zahl(8);
         for (int i = 0; i < anzahl; ++i) {
-            const int weite = Zahl(4) == 0 ? 40 : 6;
             QPoint b;
-            do
-                b = QPoint(a.x() + Zahl(2 * weite + 1) - weite, a.y() + Zahl(2 * weite + 1) - weite);
-            while (b == a || b.x() < 0 || b.x() >= w || b.y() < 0 || b.y() >= h);
+            if (innen) {
+                const int weite = Zahl(4) == 0 ? 40 : 6;
+                do
+                    b = QPoint(a.x() + Zahl(2 * weite + 1) - weite, a.y() + Zahl(2 * weite + 1) - weite);
+                while (b == a || b.x() < 0 || b.x() >= w || b.y() < 0 || b.y() >= h);
+            } else {
+                do
+                    b = Zahl(3) == 0 ? QPoint(Aussen(w), Aussen(h))
+                                     : QPoint(a.x() + Zahl(13) - 6, a.y() + Zahl(13) - 6);
+                while (b == a);
+                if (Zahl(8) == 0)
+                    b = QPoint(a.x() + 130 + Zahl(20), a.y() - Zahl(20));  // beyond the patterns
+            }
             linien.emplace_back(a, b);
-            a = Zahl(3) == 0 ? QPoint(Zahl(w), Zahl(h)) : b;
+            a = Zahl(3) == 0 ? (innen ? QPoint(Zahl(w), Zahl(h)) : QPoint(Aussen(w), Aussen(h))) : b;
         }
         p.drawLines(linien.data(), static_cast<int>(linien.size()));
-        SetzeUngeprueft(pixel, linien.data(), static_cast<int>(linien.size()), 0xFF000000u);
+        SetzeGeteilt(pixel, linien.data(), static_cast<int>(linien.size()), 0xFF000000u, male);
     }
     p.end();
+    q.end();
     for (int y = 0; y < h; ++y)
         if (std::memcmp(gemalt.constScanLine(y), gesetzt.constScanLine(y), static_cast<std::size_t>(w) * 4) != 0)
             return false;
     return true;
 }
 
-} // namespace
-
-bool SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+CMusterspeicher& Speicher()
 {
     static CMusterspeicher s_Speicher;
-    return s_Speicher.Setze(bild, linien, anzahl, wert);
+    return s_Speicher;
+}
+
+} // namespace
+
+int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+                    const CLinienmaler& male)
+{
+    return Speicher().Setze(bild, linien, anzahl, wert, male);
+}
+
+bool SetzeGanzenLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
+{
+    return Speicher().SetzeGanz(bild, linien, anzahl, wert);
 }

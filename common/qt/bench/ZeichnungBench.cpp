@@ -1,7 +1,9 @@
 // Redraw of a 53 by 53 mesh of 1 m elements (2916 nodes, 5724 lines, 2809
 // elements) through the drawing library: onto a 1600 by 1200 image with the
 // Qt surface, and onto the recording surface; each with and without a
-// centred element number in every element.
+// centred element number in every element; and the lines onto the image
+// with the mesh's left edge 120 pixels left of the image's, so that the rows
+// cross the image's edge (as in a zoomed view).
 
 #include "AufzeichnendeZeichenflaeche.h"
 #include "Primitive.h"
@@ -50,11 +52,17 @@ const std::vector<std::string>& Nummern()
     return nummern;
 }
 
-void Zeichne(CZeichenflaeche& dc, bool mitNummern)
+void Zeichne(CZeichenflaeche& dc, bool mitNummern, int verschiebung = 0)
 {
     dc.SetzeAbbildungsmodus(Abbildungsmodus::Isotrop);
     Punktpaar rahmen[6] = {{}, {0, 0}, {n, 0}, {n, n}, {0, n}, {0, 0}};
     FitWorld(2, rahmen, 5, 1, 1, 0, dc, 0, {0, 0, 1600, 1200}, 1600, 1200, 80);
+    if (verschiebung != 0) {
+        // the mesh's left edge moved to -verschiebung
+        const SPunkt ursprung = dc.Viewportursprung();
+        const int links = dc.LogischZuGeraet({Logisch(0.0), Logisch(0.0)}).x;
+        dc.SetzeViewportursprung(ursprung.x - links - verschiebung, ursprung.y);
+    }
     dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
     dc.WaehleStift(SolidPen);
     for (const SLinie& l : Linien())
@@ -75,7 +83,7 @@ void Vorbereiten()
     ZoomFactor = 20;
 }
 
-void QtBild(benchmark::State& state, bool mitNummern)
+void QtBild(benchmark::State& state, bool mitNummern, int verschiebung = 0)
 {
     Vorbereiten();
     QImage bild(1600, 1200, QImage::Format_RGB32);
@@ -83,7 +91,7 @@ void QtBild(benchmark::State& state, bool mitNummern)
         bild.fill(Qt::white);
         QPainter maler(&bild);
         CQtZeichenflaeche dc(bild, &maler);
-        Zeichne(dc, mitNummern);
+        Zeichne(dc, mitNummern, verschiebung);
         dc.Abschliessen();
         maler.end();
         benchmark::DoNotOptimize(bild.constBits());
@@ -103,11 +111,13 @@ void Aufzeichnung(benchmark::State& state, bool mitNummern)
 
 void BM_QtLinien(benchmark::State& s) { QtBild(s, false); }
 void BM_QtLinienUndNummern(benchmark::State& s) { QtBild(s, true); }
+void BM_QtLinienUeberDenRand(benchmark::State& s) { QtBild(s, false, 120); }
 void BM_AufzeichnungLinien(benchmark::State& s) { Aufzeichnung(s, false); }
 void BM_AufzeichnungLinienUndNummern(benchmark::State& s) { Aufzeichnung(s, true); }
 
 BENCHMARK(BM_QtLinien)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtLinienUndNummern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtLinienUeberDenRand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AufzeichnungLinien)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AufzeichnungLinienUndNummern)->Unit(benchmark::kMillisecond);
 

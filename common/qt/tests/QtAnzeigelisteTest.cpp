@@ -8,15 +8,21 @@
 // it paints the same pixels, but nothing is set directly or left out then.
 
 #include "Bildvergleich.h"
+#include "FrischeSchrift.h"
 #include "QtAnzeigeliste.h"
+#include "QtGlyphmuster.h"
 #include "QtSchriften.h"
 #include "QtZeichenflaeche.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -285,6 +291,142 @@ TEST(QtAnzeigeliste, LinienlaeufeSoWieQPainterSieMalt)
     }
 }
 
+// A run of one transparent one-pixel line after another, in one colour.
+CQtAnzeigeliste Lauf(const std::vector<QLine>& linien, Hintergrundmodus modus = Hintergrundmodus::Transparent)
+{
+    CQtAnzeigeliste liste;
+    SQtZustand z;
+    z.hintergrundmodus = modus;
+    z.stift.farbe = Rgb(30, 60, 200);
+    liste.SetzeZustand(z, nullptr);
+    for (const QLine& l : linien)
+        liste.Linie({l.x1(), l.y1()}, {l.x2(), l.y2()});
+    return liste;
+}
+
+TEST(QtAnzeigeliste, LinienJenseitsDesBildrandsEinzelnDerEngine)
+{
+    // One line of a run that the engine clips, or that is longer than the
+    // patterns kept, no longer sends the whole run to QPainter: the lines
+    // before it are set, it goes to QPainter with the lines after it up to
+    // the next one the patterns give, which goes with them. In this run of
+    // seven, a (set), b (set), c (over the left edge: QPainter), d (after c:
+    // with it), e (set), f (200 pixels long: QPainter), g (after f: with
+    // it): three set.
+    const std::vector<QLine> lauf = {{10, 10, 30, 12}, {30, 12, 30, 40}, {30, 40, -15, 44}, {0, 44, 20, 60},
+                                     {20, 60, 25, 58}, {25, 58, 225, 58}, {225, 58, 220, 40}};
+    QImage direkt = Leinwand(260, 100), gemalt = Leinwand(260, 100);
+    const auto bericht = Male(Lauf(lauf), direkt);
+    MaleOhneAbkuerzung(Lauf(lauf), gemalt);
+    EXPECT_TRUE(GleicheBytes(direkt, gemalt));
+    EXPECT_EQ(bericht.linien, 3);
+    EXPECT_EQ(bericht.laeufe, 0);
+
+    // The engine clips a line only where it reaches more than a pixel
+    // beyond the image: a line ending one pixel outside is set (its pixels
+    // outside left out), one ending two pixels outside is not.
+    struct SRandfall {
+        QLine linie;
+        bool gesetzt;
+    };
+    constexpr int w = 40, h = 30;
+    const SRandfall faelle[] = {
+        {{5, 5, -1, 9}, true},         {{5, 5, -2, 9}, false},        {{5, 5, w, 12}, true},
+        {{5, 5, w + 1, 12}, true},     {{5, 5, w + 2, 12}, false},    {{9, 4, 12, -1}, true},
+        {{9, 4, 12, -2}, false},       {{9, 4, 14, h + 1}, true},     {{9, 4, 14, h + 2}, false},
+        {{-1, -1, w + 1, h + 1}, true}, {{-1, h + 1, w + 1, -1}, true}, {{-1, 20, -1, 3}, true},
+    };
+    for (const SRandfall& f : faelle)
+        for (const QLine& vorher : {QLine(20, 20, 25, 20), QLine(20, 20, 15, 20), QLine(20, 20, 20, 25)}) {
+            // after a line within the image, turning back or not
+            const std::vector<QLine> zwei = {QLine(vorher.p1(), vorher.p2()), QLine(vorher.p2(), f.linie.p1()), f.linie};
+            QImage d = Leinwand(w, h), g = Leinwand(w, h);
+            const auto b = Male(Lauf(zwei), d);
+            MaleOhneAbkuerzung(Lauf(zwei), g);
+            EXPECT_TRUE(GleicheBytes(d, g)) << f.linie.x1() << "," << f.linie.y1() << " " << f.linie.x2() << ","
+                                            << f.linie.y2();
+            EXPECT_EQ(b.linien, f.gesetzt ? 3 : 2) << f.linie.x2() << "," << f.linie.y2();
+        }
+}
+
+TEST(QtAnzeigeliste, LinienlaeufeUeberDenBildrandSoWieQPainterSieMalt)
+{
+    // Runs of short, long and diagonal lines joined or scattered about
+    // images of many sizes, many of them leaving the image, on its edges or
+    // wholly outside: the lines set and those painted by the engine together
+    // give the engine's one call.
+    std::uint32_t zufall = 99;
+    auto Zahl = [&zufall](int n) {
+        zufall = zufall * 1664525u + 1013904223u;
+        return static_cast<int>((zufall >> 8) % static_cast<std::uint32_t>(n));
+    };
+    int gesetzt = 0, alle = 0;
+    for (int runde = 0; runde < 60; ++runde) {
+        const int w = 5 + Zahl(200), h = 5 + Zahl(150);
+        auto Aussen = [&](int n) {
+            const int rand[] = {-3, -2, -1, 0, 1, n - 2, n - 1, n, n + 1, n + 2};
+            return Zahl(3) == 0 ? rand[Zahl(10)] : Zahl(n + 80) - 40;
+        };
+        CQtAnzeigeliste liste;
+        SQtZustand z;
+        z.hintergrundmodus = Hintergrundmodus::Transparent;
+        for (int lauf = 0; lauf < 30; ++lauf) {
+            z.stift.farbe = Rgb(Zahl(256), Zahl(256), Zahl(256));
+            liste.SetzeZustand(z, nullptr);
+            liste.BeendeLinien();
+            SPunkt a{Aussen(w), Aussen(h)};
+            const int anzahl = 1 + Zahl(30);
+            for (int i = 0; i < anzahl; ++i) {
+                SPunkt b;
+                do {
+                    const int weite = Zahl(10) == 0 ? 200 : (Zahl(3) == 0 ? 30 : 4);
+                    b = Zahl(4) == 0 ? SPunkt{Aussen(w), Aussen(h)}
+                                     : SPunkt{a.x + Zahl(2 * weite + 1) - weite, a.y + Zahl(2 * weite + 1) - weite};
+                    if (Zahl(6) == 0) {
+                        const int d = Zahl(20) - 10;
+                        b = SPunkt{a.x + d, a.y + (Zahl(2) != 0 ? d : -d)};
+                    }
+                } while (b == a);
+                liste.Linie(a, b);
+                ++alle;
+                a = Zahl(4) == 0 ? SPunkt{Aussen(w), Aussen(h)} : b;
+            }
+        }
+        QImage direkt = Leinwand(w, h), gemalt = Leinwand(w, h);
+        gesetzt += Male(liste, direkt).linien;
+        MaleOhneAbkuerzung(liste, gemalt);
+        ASSERT_TRUE(GleicheBytes(direkt, gemalt)) << runde << ": " << w << " x " << h;
+    }
+    EXPECT_GT(gesetzt, alle / 20);
+    EXPECT_LT(gesetzt, alle);
+}
+
+TEST(QtAnzeigeliste, LinienlaufAufDeckendemGrundNurGanz)
+{
+    // On an opaque background the engine paints this run's line from
+    // (350, 7) without its first pixel, which it paints after the same lines
+    // on a transparent one: there a run is set only as a whole, and this
+    // one, which leaves the image, is painted by QPainter. On a transparent
+    // one the ten lines before the four leaving the image are set, the line
+    // after them goes with them, the next two are set, and the last one,
+    // 184 pixels high, goes to QPainter: twelve set.
+    const std::vector<QLine> lauf = {
+        {346, 138, 342, 135}, {342, 135, 335, 148}, {335, 148, 332, 151}, {302, 197, 301, 196},
+        {301, 196, 297, 192}, {297, 192, 295, 191}, {267, 75, 271, 78},   {271, 78, 272, 80},
+        {272, 80, 272, 81},   {272, 81, 274, 83},   {274, 83, 351, -22},  {351, -22, 351, -20},
+        {351, -20, 355, -17}, {355, -17, 329, 10},  {329, 10, 332, 9},    {332, 9, 350, 7},
+        {350, 7, 346, 11},    {346, 11, 219, 195}};
+    for (Hintergrundmodus modus : {Hintergrundmodus::Transparent, Hintergrundmodus::Deckend}) {
+        QImage direkt = Leinwand(400, 300), gemalt = Leinwand(400, 300);
+        const auto bericht = Male(Lauf(lauf, modus), direkt);
+        MaleOhneAbkuerzung(Lauf(lauf, modus), gemalt);
+        EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << static_cast<int>(modus);
+        EXPECT_EQ(bericht.linien, modus == Hintergrundmodus::Deckend ? 0 : 12);
+        const bool ersterPunkt = gemalt.pixel(350, 7) != qRgb(255, 255, 255);
+        EXPECT_EQ(ersterPunkt, modus == Hintergrundmodus::Transparent);
+    }
+}
+
 TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
 {
     // Texts set glyph by glyph against QPainter writing them, on pixels of
@@ -337,6 +479,123 @@ TEST(QtAnzeigeliste, TexteGesetztWieQPainterSieSchreibt)
     EXPECT_TRUE(GleicheBytes(direkt, gemalt));
     EXPECT_EQ(bericht.texte, gesetzt);
     EXPECT_LT(gesetzt, n);
+}
+
+// An image of many colours.
+QImage Bunt(int breite, int hoehe)
+{
+    QImage bild = Leinwand(breite, hoehe);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x * 11 + y * 29) & 255, (x * 2 + y * 5 + 40) & 255));
+    return bild;
+}
+
+// The texts at the places in one font and one colour, transparent.
+CQtAnzeigeliste Beschriftung(const std::shared_ptr<SQtSchrift>& schrift, const std::vector<const char*>& texte,
+                             const std::vector<SPunkt>& stellen)
+{
+    CQtAnzeigeliste liste;
+    SQtZustand z;
+    z.schrift = schrift.get();
+    z.hintergrundmodus = Hintergrundmodus::Transparent;
+    z.textfarbe = Rgb(20, 90, 255);
+    liste.SetzeZustand(z, schrift);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        liste.Text(stellen[i % stellen.size()], texte[i]);
+    return liste;
+}
+
+TEST(QtAnzeigeliste, MaskenAusDemKastenDerGlyphe)
+{
+    // A font's first texts at 12, 48 and 120 pixels, some reaching out of
+    // the image, against QPainter: each mask is read over its glyph's box
+    // and a few pixels about it (before: a square of 4 x size + 64 pixels a
+    // side), and gives the engine's pixels. At 120 pixels the engine fills
+    // the glyphs as outlines and the texts are its own.
+    const std::vector<const char*> texte = {"12.50", "-3.25 kN", "Fl\xC3\xA4" "chenlast", "WAVATo fi",
+                                            "K1234  15 kN", "\xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "(7)"};
+    struct SGroesse {
+        int pixel;
+        bool gesetzt;
+    };
+    for (const SGroesse g : {SGroesse{12, true}, SGroesse{48, true}, SGroesse{120, false}}) {
+        const int w = 9 * g.pixel + 40, h = 4 * g.pixel + 30;
+        QImage direkt = Bunt(w, h);
+        QImage gemalt = direkt.copy();
+        const std::vector<SPunkt> stellen = {{3, 2},
+                                             {g.pixel + 1, g.pixel / 2},
+                                             {-g.pixel, 2 * g.pixel},
+                                             {w - 3 * g.pixel, h - g.pixel / 2},
+                                             {2 * g.pixel + 5, -g.pixel / 3}};
+        const std::shared_ptr<SQtSchrift> schrift = FrischeSchrift(g.pixel, direkt);
+        const auto bericht = Male(Beschriftung(schrift, texte, stellen), direkt);
+        MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(g.pixel, gemalt), texte, stellen), gemalt);
+        EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << g.pixel;
+        EXPECT_EQ(bericht.texte, g.gesetzt ? static_cast<int>(texte.size()) : 0) << g.pixel;
+        const SMaskenlesung lesung = Maskenlesung(*schrift);
+        if (g.gesetzt) {
+            ASSERT_GT(lesung.masken, 20) << g.pixel;
+            const long long quadrat = (4LL * g.pixel + 64) * (4LL * g.pixel + 64);
+            EXPECT_LT(lesung.pixel, lesung.masken * quadrat / 8) << g.pixel;
+            EXPECT_EQ(lesung.quadrate, 0) << g.pixel;
+        } else {
+            EXPECT_EQ(lesung.masken, 0);
+        }
+    }
+}
+
+TEST(QtAnzeigeliste, TexteMitKombinierendenZeichenSchreibtDieEngine)
+{
+    // An accent typed after its letter (a combining mark, decomposed) is
+    // placed by the engine, and what it paints for such texts depends on
+    // what it painted before: texts with marks are painted by QPainter.
+    // Their precomposed forms, and umlauts, are set. In the program's font
+    // (Liberation Sans, which takes its marks from another font) and in one
+    // that holds the marks itself (DejaVu Sans), whose texts with marks
+    // were set glyph by glyph.
+    struct SFall {
+        const char* text;
+        bool gesetzt;
+    };
+    const SFall faelle[] = {
+        {"Caf\xC3\xA9", true},            // é precomposed
+        {"Cafe\xCC\x81", false},          // e + U+0301 acute
+        {"H\xC3\xA4user", true},          // ä precomposed
+        {"Ha\xCC\x88user", false},        // a + U+0308 diaeresis
+        {"Sen\xCC\x83or 12", false},      // n + U+0303 tilde
+        {"x\xCC\xB2 = 3.5", false},       // x + U+0332 low line
+        {"\xD0\x98\xCC\x86 4", false},  // Cyrillic I + U+0306 breve
+        {"\xD0\x98\xD2\x88", false},    // Cyrillic I + U+0488 enclosing
+        {"Ma\xC3\x9F 1.5 kN", true},
+    };
+    const QImage probe = Leinwand();
+    ASSERT_EQ(QFontInfo(FrischeSchrift(12, probe, "DejaVu Sans")->font).family(), "DejaVu Sans")
+        << "Debian-Paket fonts-dejavu-core";
+    for (const QString& familie : {QString(), QString("DejaVu Sans")})
+        for (const int pixel : {12, 16, 23}) {
+            QImage direkt = Bunt(300, 200);
+            QImage gemalt = direkt.copy();
+            std::vector<const char*> texte;
+            int gesetzt = 0;
+            for (const SFall& f : faelle) {
+                texte.push_back(f.text);
+                gesetzt += f.gesetzt ? 1 : 0;
+            }
+            const std::vector<SPunkt> stellen = {{4, 5}, {120, 30}, {20, 70}, {150, 110}, {60, 150}, {200, 170}};
+            const auto bericht = Male(Beschriftung(FrischeSchrift(pixel, direkt, familie), texte, stellen), direkt);
+            MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(pixel, gemalt, familie), texte, stellen), gemalt);
+            EXPECT_TRUE(GleicheBytes(direkt, gemalt)) << familie.toStdString() << " " << pixel;
+            EXPECT_EQ(bericht.texte, gesetzt) << familie.toStdString() << " " << pixel;
+            // each text alone: set only without a mark
+            for (const SFall& f : faelle) {
+                QImage d = Bunt(300, 60), g = d.copy();
+                const auto b = Male(Beschriftung(FrischeSchrift(pixel, d, familie), {f.text}, {{10, 10}}), d);
+                MaleOhneAbkuerzung(Beschriftung(FrischeSchrift(pixel, g, familie), {f.text}, {{10, 10}}), g);
+                EXPECT_TRUE(GleicheBytes(d, g)) << f.text << " " << familie.toStdString() << " " << pixel;
+                EXPECT_EQ(b.texte, f.gesetzt ? 1 : 0) << f.text << " " << familie.toStdString() << " " << pixel;
+            }
+        }
 }
 
 TEST(QtAnzeigeliste, TexteSoWieQPainterSieSchreibt)

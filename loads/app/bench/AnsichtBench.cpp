@@ -3,10 +3,17 @@
 // the node-force labels on, in a view of 1600 by 1000 pixels: a redraw
 // through the view's own path (the drawing painted into the view's image and
 // shown), the same with node and element numbers, after one force changed,
-// the keypad's + and - that rescale the arrows, the drawing alone on the
-// recording surface, and pointer moves with and without a pick mode.
+// the keypad's + and - that rescale the arrows, a redraw of a zoomed view,
+// zooming in with the numbers shown, the drawing alone on the recording
+// surface, and pointer moves with and without a pick mode.
 //
 //   taskset -c 0 build/bin/texpa_fenster_bench --benchmark_repetitions=7
+//
+// The zooming in is measured once per program run (see BM_Hineinzoomen):
+//
+//   for i in 1 2 3 4 5 6 7; do
+//     taskset -c 0 build/bin/texpa_fenster_bench --benchmark_filter=Hineinzoomen
+//   done
 
 #include "Lastfallansicht.h"
 #include "AufzeichnendeZeichenflaeche.h"
@@ -27,6 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace lastfenster;
@@ -136,6 +144,94 @@ void Taste(benchmark::State& state, Qt::Key taste)
 void BM_TastePlus(benchmark::State& state) { Taste(state, Qt::Key_Plus); }
 void BM_TasteMinus(benchmark::State& state) { Taste(state, Qt::Key_Minus); }
 
+// The zoom window about the mesh's middle, 1/faktor of its width and height
+// (with faktor 1 the whole mesh, as a zoom window).
+void Zoome(float faktor)
+{
+    const float mx = (last::xmin + last::xmax) / 2, my = (last::ymin + last::ymax) / 2;
+    const float hx = (last::xmax - last::xmin) / (2 * faktor), hy = (last::ymax - last::ymin) / (2 * faktor);
+    auto& a = Umgebung().ansicht->Ansicht();
+    a.ZoomAn = 1;
+    a.Zoomfenster[0] = mx - hx;
+    a.Zoomfenster[1] = my - hy;
+    a.Zoomfenster[2] = mx + hx;
+    a.Zoomfenster[3] = my + hy;
+}
+
+void ZoomAus()
+{
+    auto& a = Umgebung().ansicht->Ansicht();
+    a.ZoomAn = 0;
+    std::fill(std::begin(a.Zoomfenster), std::end(a.Zoomfenster), 0.0f);
+    Umgebung().ansicht->Invalidiere();
+    Umgebung().ansicht->repaint();
+}
+
+// The node nearest the mesh's middle.
+int MittlererKnoten()
+{
+    const double mx = (last::xmin + last::xmax) / 2.0, my = (last::ymin + last::ymax) / 2.0;
+    int beste = 1;
+    double abstand = 1e300;
+    for (int k = 1; k <= last::AnzKnoten; ++k) {
+        const double d = std::hypot(last::Knotentabelle[k].x - mx, last::Knotentabelle[k].y - my);
+        if (d < abstand) {
+            abstand = d;
+            beste = k;
+        }
+    }
+    return beste;
+}
+
+// The view zoomed four times about the mesh's middle (a quarter of its width
+// and height asked for; the view's shape shows more of its width), so that
+// the mesh and its loads cross all four edges of the view: a redraw after the
+// force of the node in the middle changed (its arrow and its label), which
+// paints the drawing whole.
+void BM_NeuzeichnenGezoomt(benchmark::State& state)
+{
+    SUmgebung& u = Umgebung();
+    Zoome(4);
+    u.ansicht->Invalidiere();
+    u.ansicht->repaint();
+    const int k = MittlererKnoten();
+    const double alt = last::Knotenlasten[k].knotenlast[2];
+    int i = 0;
+    for (auto _ : state) {
+        last::Knotenlasten[k].knotenlast[2] = alt - (i++ % 2);
+        u.ansicht->Invalidiere();
+        u.ansicht->repaint();
+    }
+    last::Knotenlasten[k].knotenlast[2] = alt;
+    ZoomAus();
+}
+
+// Zooming in with node and element numbers shown, as the user zooms in on a
+// loaded mesh: from the whole mesh eight zoom windows about its middle, each
+// drawn. The labels' font is sized in points and comes out in whole logical
+// units, so that its pixel size changes with the zoom (the whole mesh shows
+// it at 10 and 11 pixels); each step is where it comes out at a new one (12,
+// 9, 13, 14, 7, 8, 15 and 16 pixels). Measured once per program run, the first
+// time these sizes are asked for: a second round would find them prepared
+// (run the program once per figure; filter on this benchmark alone, so that
+// nothing before it asked for these sizes).
+void BM_Hineinzoomen(benchmark::State& state)
+{
+    SUmgebung& u = Umgebung();
+    last::ZeigeKnotennummern = last::ZeigeElementnummern = 1;
+    u.ansicht->Invalidiere();
+    u.ansicht->repaint();
+    const float faktoren[8] = {3.85f, 5.14f, 6.95f, 11.5f, 12.1f, 13.0f, 24.3f, 26.0f};
+    for (auto _ : state)
+        for (const float faktor : faktoren) {
+            Zoome(faktor);
+            u.ansicht->Invalidiere();
+            u.ansicht->repaint();
+        }
+    last::ZeigeKnotennummern = last::ZeigeElementnummern = 0;
+    ZoomAus();
+}
+
 // The load drawing alone on the recording surface (every call kept).
 void BM_ZeichnungAufgezeichnet(benchmark::State& state)
 {
@@ -178,6 +274,8 @@ BENCHMARK(BM_NeuzeichnenMitGleichlast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeuzeichnenNachAenderung)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TastePlus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TasteMinus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenGezoomt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hineinzoomen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZeichnungAufgezeichnet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Zeigerbewegung)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZeigerbewegungImModus)->Unit(benchmark::kMicrosecond);
