@@ -1,5 +1,6 @@
 #include "GridCtrl.h"
 
+#include "Farbpaare.h"
 #include "Gitterzellen.h"
 #include "Plattform.h"
 #include "Tastencodes.h"
@@ -332,7 +333,7 @@ QColor CGridCtrl::Zelltextfarbe() const
 {
     if (m_Zellhintergrund.style() == Qt::NoBrush)
         return palette().color(QPalette::Text);
-    return m_Zellhintergrund.color().lightnessF() >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    return TextfarbeAuf(m_Zellhintergrund.color());
 }
 
 void CGridCtrl::SetzeZellfarben()
@@ -346,16 +347,8 @@ void CGridCtrl::SetzeZellfarben()
         return;
     }
     QPalette p = palette();
-    const QColor grund = m_Zellhintergrund.color();
-    const QColor text = Zelltextfarbe();
-    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(gruppe, QPalette::Base, grund);
-        p.setColor(gruppe, QPalette::AlternateBase, grund);
-        p.setColor(gruppe, QPalette::Text,
-                   gruppe == QPalette::Disabled ? QColor((grund.red() + text.red()) / 2, (grund.green() + text.green()) / 2,
-                                                         (grund.blue() + text.blue()) / 2)
-                                                : text);
-    }
+    SetzeFarbpaar(p, QPalette::Base, m_Zellhintergrund.color());
+    SetzeFarbpaar(p, QPalette::AlternateBase, m_Zellhintergrund.color());
     setPalette(p);
 }
 

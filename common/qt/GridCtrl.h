@@ -124,8 +124,9 @@ public:
     // cell at once; the alignment for the cells made from now on (cells made
     // before keep theirs).
     void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
-    // The text colour of the cells: black on a light background, white on a
-    // dark one; without a background the palette's.
+    // The text colour of the cells: black or white, whichever stands out
+    // more from the background (Farbpaare.h); without a background the
+    // palette's.
     QColor Zelltextfarbe() const;
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;

@@ -8,22 +8,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
-
-// The least contrast ratio of an icon's own colour to the bar.
-constexpr double k_Mindestkontrast = 4.5;
-
-// Relative luminance of an sRGB colour.
-double Leuchtdichte(const QColor& farbe)
-{
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = farbe.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
 
 class CGemaltesSymbol final : public QIconEngine {
 public:
@@ -78,18 +65,14 @@ private:
 
 } // namespace
 
-double Farbkontrast(const QColor& a, const QColor& b)
-{
-    const double la = Leuchtdichte(a);
-    const double lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor SSymbolfarben::Lesbar(const QColor& wunsch) const
 {
-    const double kontrast = std::min(Farbkontrast(wunsch, palette.color(QPalette::Window)),
-                                     Farbkontrast(wunsch, palette.color(QPalette::Button)));
-    return kontrast >= k_Mindestkontrast ? wunsch : stift;
+    // A little more than the least ratio: the smoothed edge of a stroke is
+    // kept premultiplied by its coverage, and a pixel covered half comes
+    // back up to a level of each channel off its colour.
+    constexpr double k_Spielraum = 0.1;
+    return MitKontrast(wunsch, {palette.color(QPalette::Window), palette.color(QPalette::Button)},
+                       k_Lesekontrast + k_Spielraum);
 }
 
 SSymbolfarben Symbolfarben(const QPalette& palette)

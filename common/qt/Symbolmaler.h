@@ -14,10 +14,13 @@
 // Colours: strokes drawn on the bar take the palette's button-text colour;
 // a colour of the icon's own (a blue letter, a red support) is kept where it
 // stands out from the bar by the contrast ratio of the Web Content
-// Accessibility Guidelines (relative luminance L of the sRGB colour, ratio
-// (L1 + 0.05) / (L2 + 0.05), at least 4.5), and gives way to the button-text
-// colour where it does not. Strokes on the icon's own light faces (the lines
-// on a sheet of paper) keep black.
+// Accessibility Guidelines (at least 4.5, Farbpaare.h), and where it does
+// not, it keeps its hue and becomes as much lighter (on a dark bar) or
+// darker (on a light one) as reaches that ratio, so that the marking stays.
+// Strokes on the icon's own light faces (the lines on a sheet of paper) keep
+// black.
+
+#include "Farbpaare.h"
 
 #include <QColor>
 #include <QIcon>
@@ -33,7 +36,7 @@ struct SSymbolfarben {
     QPalette palette;  // the application's palette
     QColor stift;      // strokes on the bar: the button-text colour
     // wunsch where it stands out from the bar (window and button colour),
-    // else stift
+    // else wunsch made lighter or darker as far as it needs to
     QColor Lesbar(const QColor& wunsch) const;
 };
 
@@ -45,6 +48,3 @@ QIcon GemaltesSymbol(Symbolmaler maler, QSize flaeche);
 
 // The colours of the palette.
 SSymbolfarben Symbolfarben(const QPalette& palette);
-
-// The contrast ratio of two colours (1 to 21), as described above.
-double Farbkontrast(const QColor& a, const QColor& b);

@@ -3,6 +3,7 @@
 #include "Dialoghilfen.h"
 #include "Editorzustand.h"
 #include "Eingabehilfen.h"
+#include "Farbpaare.h"
 #include "Geometrieansicht.h"
 #include "Geometrietabellen.h"
 #include "Hauptfenster.h"
@@ -62,10 +63,12 @@ void CHinweisBar::OnUpdateCmdUI()
         m_Feld->setText(text);
         m_Feld->setCursorPosition(0);  // the text is shown from its start
     }
+    // The field's background and its text colour together: on the bar's
+    // own light colours the text is black under any palette.
     const QColor farbe = geo::WerkzeugAktiv == 1 ? k_Weiss : geo::NetzVorhanden == 1 ? k_Grau : k_Bernstein;
     if (m_Feld->palette().color(QPalette::Base) != farbe) {
         QPalette p = m_Feld->palette();
-        p.setColor(QPalette::Base, farbe);
+        SetzeFarbpaar(p, QPalette::Base, farbe);
         m_Feld->setPalette(p);
     }
 }

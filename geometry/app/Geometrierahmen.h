@@ -20,7 +20,8 @@ class CHinweisBar;
 
 // The one-line hint bar: it shows the view's hint text (or, while no mesh is
 // marked, the reminder to save) on white while a mode is on, else on grey
-// with a mesh marker and on amber without one.
+// with a mesh marker and on amber without one; its text is black on these
+// colours under any palette.
 class CHinweisBar final : public QWidget {
 public:
     explicit CHinweisBar(QWidget* eltern);

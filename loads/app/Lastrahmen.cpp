@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <optional>
 
 namespace lastfenster {
 
@@ -29,14 +30,16 @@ QString T(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Our own button icons: a short sign in a frame on a 16 x 15 face, in the
-// colour farbe where it stands out from the bar, else in the palette's
-// button-text colour; drawn anew whenever shown (Symbolmaler.h).
-QIcon Symbol(const char* zeichen, QColor farbe)
+// Our own button icons: a short sign in a frame on a 16 x 15 face, drawn
+// anew whenever shown (Symbolmaler.h). The command letters keep their blue
+// marking: the blue farbe, or under a palette on whose bar it would not stand
+// out, a lighter or darker blue that does; the other signs take the palette's
+// button-text colour.
+QIcon Symbol(const char* zeichen, std::optional<QColor> farbe)
 {
     return GemaltesSymbol(
         [text = T(zeichen), farbe](QPainter& m, const SSymbolfarben& farben) {
-            m.setPen(QPen(farben.Lesbar(farbe), 1));
+            m.setPen(QPen(farbe ? farben.Lesbar(*farbe) : farben.stift, 1));
             m.drawRect(0, 0, 15, 14);
             QFont f(QStringLiteral("Liberation Sans"));
             f.setPixelSize(10);
@@ -132,7 +135,8 @@ void CMainFrame::BaueMenues()
         {ID_MODUS_ELEMENTLASTEN, "E"}, {ID_MODUS_LINIENLASTEN, "L"}, {ID_MODUS_KNOTENLASTEN, "P"},
     };
     for (const auto& [id, zeichen] : symbole)
-        Befehl(id)->setIcon(Symbol(zeichen, id >= 32000 && id < 33000 ? QColor(0, 0, 160) : Qt::black));
+        Befehl(id)->setIcon(
+            Symbol(zeichen, id >= 32000 && id < 33000 ? std::optional<QColor>(QColor(0, 0, 160)) : std::nullopt));
 
     QMenuBar* leiste = menuBar();
     auto menue = [&](QMenu* m, std::initializer_list<int> ids) {

@@ -2,6 +2,7 @@
 
 #include "Befehle.h"
 #include "Dialoghilfen.h"
+#include "Farbpaare.h"
 #include "Qtexte.h"
 #include "Shellzustand.h"
 
@@ -21,11 +22,12 @@ namespace zelfenster {
 CPositionBar::CPositionBar(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("132"));
-    // the bar and its buttons on grey, the fields on white
+    // the bar and its buttons on grey, the fields on white, with their texts
+    // in black under any palette
     QPalette farben = palette();
-    farben.setColor(QPalette::Window, QColor(199, 199, 199));
-    farben.setColor(QPalette::Button, QColor(199, 199, 199));
-    farben.setColor(QPalette::Base, Qt::white);
+    SetzeFarbpaar(farben, QPalette::Window, QColor(199, 199, 199));
+    SetzeFarbpaar(farben, QPalette::Button, QColor(199, 199, 199));
+    SetzeFarbpaar(farben, QPalette::Base, QColor(255, 255, 255));
     setPalette(farben);
     setAutoFillBackground(true);
     auto* lay = new QHBoxLayout(this);

@@ -6,7 +6,9 @@
 // field makes the typed path the data path, creating its folders; Enter
 // after typing a name opens that position in the geometry editor; Delete
 // removes the selected list entry; choosing an entry switches to it. The
-// free space and the list are refreshed at each idle update.
+// free space and the list are refreshed at each idle update. The bar and its
+// buttons are grey, its fields white, their texts black, whatever the
+// desktop's palette.
 
 #include <QWidget>
 

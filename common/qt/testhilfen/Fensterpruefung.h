@@ -19,7 +19,9 @@
 // Tables are checked with their widest values typed in (TippeInZelle: as
 // the user types, through the cell editor) and loaded from files. Under a
 // dark palette (Kontrast.h) the cells' texts keep their contrast with the
-// cells' background (SchwacheKontraste: from the painted pixels).
+// cells' background (SchwacheKontraste: from the painted pixels), and so do
+// the texts of the other controls, under any palette (SchwacheTexte;
+// UnlesbareTexte under the application's palette and a dark one).
 
 #include "GridCtrl.h"
 #include "Kontrast.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -47,6 +50,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -54,6 +58,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fensterpruefung {
@@ -528,8 +533,135 @@ inline std::vector<std::string> SchwacheKontraste(QWidget& fenster, double minim
     return fehler;
 }
 
+namespace fensterpruefung {
+
+// Where a control paints its text (in its own coordinates), and the text;
+// an empty rectangle for a control without text or of another kind.
+inline std::pair<QRect, QString> Textflaeche(QWidget* w)
+{
+    const auto buendig = [w](const QRect& flaeche, int ausrichtung, const QString& text) {
+        const QRect r = w->fontMetrics().boundingRect(flaeche, ausrichtung | Qt::TextExpandTabs, text);
+        return r.intersected(flaeche);
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().trimmed().isEmpty())
+            return {};
+        const QRect innen = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return {innen, l->text()};
+        const QString text = l->buddy() ? OhneMnemonik(l->text()) : l->text();
+        return {buendig(innen, static_cast<int>(l->alignment()), text), text};
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->text().trimmed().isEmpty())
+            return {};
+        const QString text = OhneMnemonik(b->text());
+        if (auto* t = qobject_cast<QToolButton*>(w))
+            return t->toolButtonStyle() == Qt::ToolButtonTextOnly ? std::pair{buendig(t->rect(), Qt::AlignCenter, text), text}
+                                                                   : std::pair<QRect, QString>{};
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool knopf = qobject_cast<QPushButton*>(w) != nullptr;
+        const QRect flaeche = b->style()->subElementRect(
+            knopf ? QStyle::SE_PushButtonContents
+                  : qobject_cast<QRadioButton*>(w) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+            &opt, b);
+        return {buendig(flaeche, knopf ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter, text), text};
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // selected text shows the palette's selection colours, its own pair
+        if (e->text().trimmed().isEmpty() || e->echoMode() != QLineEdit::Normal || e->hasSelectedText())
+            return {};
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QRect flaeche =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        return {buendig(flaeche.adjusted(2, 0, -2, 0), static_cast<int>(e->alignment()), e->text()), e->text()};
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable() || c->currentText().trimmed().isEmpty())
+            return {};  // an editable box's text is its edit field's
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.currentText = c->currentText();
+        const QRect flaeche = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return {buendig(flaeche.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, c->currentText()),
+                c->currentText()};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().trimmed().isEmpty())
+            return {};
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect flaeche = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        return {flaeche, OhneMnemonik(g->title())};
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->toPlainText().trimmed().isEmpty())
+            return {};
+        return {t->viewport()->geometry(), t->toPlainText().left(40)};
+    }
+    return {};
+}
+
+} // namespace fensterpruefung
+
+// The texts of the window's controls whose painted glyphs stand out from
+// their background by less than minimum (Kontrast.h), one line each (control,
+// text, ratio, colours); empty when all read. Labels, buttons (tool buttons
+// showing text), check boxes, radio buttons, edit fields (those of combo and
+// spin boxes too), combo boxes, group titles and text viewers, each where the
+// window shows it: the window is grabbed whole, and each text's rectangle
+// sampled. Controls switched off are left out: their grey text is meant to
+// recede; so is an edit field's selected text, shown in the palette's own
+// pair of selection colours. Table cells: SchwacheKontraste.
+inline std::vector<std::string> SchwacheTexte(QWidget& fenster, double minimum = 4.5)
+{
+    std::vector<std::string> fehler;
+    const QImage bild = fenster.grab().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&fenster) || !w->isEnabled() || w->window() != fenster.window())
+            continue;  // another window's controls are in another picture
+        const auto [flaeche, text] = fensterpruefung::Textflaeche(w);
+        if (flaeche.isEmpty())
+            continue;
+        const QRect r(w->mapTo(&fenster, flaeche.topLeft()), flaeche.size());
+        const SBildfarben f = FarbenImBild(bild, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
+        if (f.Kontrast() < minimum)
+            fehler.push_back(fensterpruefung::Name(w) + " \"" + text.toStdString() + "\": " +
+                             std::to_string(f.Kontrast()) + " (" + f.text.name().toStdString() + " auf " +
+                             f.hintergrund.name().toStdString() + ")");
+    }
+    return fehler;
+}
+
+// The texts of the window's controls (SchwacheTexte) that do not read under
+// the application's palette, and then under a dark one set
+// on the application while the window is open (as a desktop's dark theme
+// may be chosen while a program runs); the latter headed "dunkel:". The
+// application's palette is put back.
+inline std::vector<std::string> UnlesbareTexte(QWidget& fenster)
+{
+    std::vector<std::string> fehler = SchwacheTexte(fenster);
+    {
+        const CAnwendungspalette dunkel(DunklePalette());
+        QCoreApplication::processEvents();
+        for (const std::string& f : SchwacheTexte(fenster))
+            fehler.push_back("dunkel: " + f);
+    }
+    QCoreApplication::processEvents();
+    return fehler;
+}
+
 // Shows the dialog (as its modal show would) and expects: every text fits
-// its control, every widget has the application's font, Tab walks the
+// its control and stands out from its background under the application's
+// palette and under a dark one (UnlesbareTexte), every widget has the application's font, Tab walks the
 // controls in the order of the dialog's layout (or, where the dialog lists
 // them column by column, in the order reihe of their names), and the focus
 // starts on the control named start, or without one on the first enabled
@@ -544,6 +676,7 @@ inline void PruefeDialog(QDialog& d, const QString& start = {}, const std::vecto
     QCoreApplication::processEvents();
     EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
     EXPECT_EQ(FremdeSchriften(d), std::vector<std::string>{});
+    EXPECT_EQ(UnlesbareTexte(d), std::vector<std::string>{});
     // a dialog sized to its tables stays within its screen
     if (const QScreen* schirm = d.screen(); schirm && d.findChild<QTableView*>()) {
         EXPECT_LE(d.frameGeometry().width(), schirm->availableGeometry().width());

@@ -1,7 +1,8 @@
 // The look of the geometry editor's windows on a meshed position: every
 // dialog and tool window shows each text whole, in the one application font,
-// tabs through its controls in their order and starts on its first control;
-// the main window at 1024 pixels shows every tool-bar button. The tables
+// readable under the application's palette and a dark one, tabs through its
+// controls in their order and starts on its first control; the main window
+// at 1024 pixels shows every tool-bar button. The tables
 // (elements, nodes, polygon) show their widest values whole, loaded from the
 // position's files and typed in, and keep their cells readable under a dark
 // palette.
@@ -87,6 +88,8 @@ TEST_F(FensterTest, HauptfensterZeigtBei1024PunktenJedenKnopfInEinerSchrift)
     Leere();
     EXPECT_EQ(AbgeschnitteneTexte(*rahmen), std::vector<std::string>{});
     EXPECT_EQ(FremdeSchriften(*rahmen), std::vector<std::string>{});
+    // and every text reads under the application's palette and a dark one
+    EXPECT_EQ(UnlesbareTexte(*rahmen), std::vector<std::string>{});
 }
 
 // The position P1 with the widest values the tables show, as the editor

@@ -1,11 +1,12 @@
 // The main window: menus in their order with their texts, the tool bars, the
-// commands shown disabled, check marks, the hint bar's colours and texts, the
-// status panes, tool tips only with flat tool bars, the title, and the ways
-// the program ends.
+// commands shown disabled, check marks, the hint bar's colours and texts
+// (readable under any palette), the status panes, tool tips only with flat
+// tool bars, the title, and the ways the program ends.
 
 #include "Fenstertest.h"
 
 #include "Editorzustand.h"
+#include "Fensterpruefung.h"
 #include "Geometrietabellen.h"
 #include "LagerDlg.h"
 #include "Nachrichten.h"
@@ -109,6 +110,13 @@ TEST_F(FensterTest, SymboleLesbarAufHellerUndDunklerLeiste)
     // the program icon too
     const QImage programm = Programmsymbol().pixmap(QSize(16, 16), 1.0).toImage();
     EXPECT_GE(Strichkontrast(programm, DunklePalette().color(QPalette::Window)), 4.5);
+    // the support's base keeps its red (hue 0, fully saturated), made light
+    // enough to stand out from the dark bar: the middle of its line, whose
+    // row the 1.5 px pen covers whole
+    const QColor basis = rahmen->Befehl(ID_LAGER_SETZEN)->icon().pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 14);
+    EXPECT_EQ(basis.hslHue(), 0) << basis.name().toStdString();
+    EXPECT_GT(basis.hslSaturationF(), 0.95f) << basis.name().toStdString();
+    EXPECT_GE(Kontrastverhaeltnis(basis, DunklePalette().color(QPalette::Window)), 4.5) << basis.name().toStdString();
 }
 
 TEST_F(FensterTest, HakenFolgenDemZustand)
@@ -154,6 +162,38 @@ TEST_F(FensterTest, HinweisleisteFarbenUndTexte)
     leiste->Feld()->setText("getippt");
     rahmen->Leerlauf();
     EXPECT_EQ(leiste->Feld()->text().toStdString(), Hinweistext);
+}
+
+// The hint's text reads on each of the bar's three colours, under the
+// application's palette and under a dark one: the text colour comes with the
+// background, not from the palette.
+TEST_F(FensterTest, HinweisleisteLesbarUnterJederPalette)
+{
+    Starte();
+    CHinweisBar* leiste = rahmen->Hinweisleiste();
+    const auto pruefe = [&](const QColor& grund) {
+        rahmen->Leerlauf();
+        Leere();
+        ASSERT_FALSE(leiste->Feld()->text().trimmed().isEmpty());
+        ASSERT_EQ(leiste->Feld()->palette().color(QPalette::Base), grund);
+        EXPECT_EQ(UnlesbareTexte(*leiste), std::vector<std::string>{});
+    };
+    {
+        SCOPED_TRACE("Bernstein: kein Netz");
+        pruefe(QColor(255, 214, 85));
+    }
+    {
+        SCOPED_TRACE("weiss: ein Modus");
+        Befehl(ID_LAGER_SETZEN);
+        pruefe(QColor(255, 255, 255));
+        Befehl(ID_LAGER_SETZEN);
+    }
+    {
+        SCOPED_TRACE("grau: ein Netz");
+        NetzVorhanden = 1;
+        Hinweistext = "Am Ende der Eingabe sollten Sie die Scheibe speichern!";
+        pruefe(QColor(199, 199, 199));
+    }
 }
 
 TEST_F(FensterTest, StatusfelderZeigenMeter)

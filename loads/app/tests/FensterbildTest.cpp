@@ -1,7 +1,8 @@
 // The look of the load editor's windows on the position P: every dialog the
 // editor opens, opened by its command or click as the user opens it, shows
-// each text whole, in the one application font, tabs through its controls
-// in their order and starts on its first field; the main window at 1024
+// each text whole, in the one application font, readable under the
+// application's palette and a dark one, tabs through its controls in their
+// order and starts on its first field; the main window at 1024
 // pixels shows every tool-bar button; the group boxes carry their captions
 // and the tool-bar buttons their tips. The three load tables show their
 // widest values whole, loaded from the case's files and typed in, and keep
@@ -114,6 +115,8 @@ TEST_F(FensterbildTest, HauptfensterZeigtBei1024PunktenJedenKnopfInEinerSchrift)
     Leere();
     EXPECT_EQ(AbgeschnitteneTexte(*rahmen), std::vector<std::string>{});
     EXPECT_EQ(FremdeSchriften(*rahmen), std::vector<std::string>{});
+    // and every text reads under the application's palette and a dark one
+    EXPECT_EQ(UnlesbareTexte(*rahmen), std::vector<std::string>{});
 }
 
 TEST_F(FensterbildTest, KnoepfeDerSymbolleisteTragenIhreTipps)

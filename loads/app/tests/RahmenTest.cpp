@@ -61,7 +61,7 @@ TEST_F(RahmenTest, SymbolleisteHatNeunKnoepfeMitTipps)
 
 // The letter icons stand out from the bar under the normal palette and under
 // a desktop's dark one set while the window is open: they follow the palette,
-// and the buttons show them so.
+// and the buttons show them so; the pick modes' letters stay blue.
 TEST_F(RahmenTest, SymboleLesbarAufHellerUndDunklerLeiste)
 {
     Starte();
@@ -73,6 +73,19 @@ TEST_F(RahmenTest, SymboleLesbarAufHellerUndDunklerLeiste)
     const CAnwendungspalette dunkel(DunklePalette());
     Leere();
     EXPECT_EQ(BlasseSymbole(leiste), std::vector<std::string>{});
+    // the pick modes' letters keep their blue marking on the dark bar: the
+    // hue of (0, 0, 160), fully saturated, light enough to stand out (the
+    // frame's corner, a whole pixel of the 1 px pen)
+    for (int id : {ID_MODUS_ELEMENTLASTEN, ID_MODUS_LINIENLASTEN, ID_MODUS_KNOTENLASTEN}) {
+        const QColor c = rahmen->Befehl(id)->icon().pixmap(QSize(16, 15), 1.0).toImage().pixelColor(0, 0);
+        EXPECT_EQ(c.hslHue(), 240) << id << " " << c.name().toStdString();
+        EXPECT_GT(c.hslSaturationF(), 0.95f) << id << " " << c.name().toStdString();
+        EXPECT_GE(Kontrastverhaeltnis(c, leiste.palette().color(QPalette::Window)), 4.5) << id;
+        EXPECT_GE(Kontrastverhaeltnis(c, leiste.palette().color(QPalette::Button)), 4.5) << id;
+    }
+    // the other letters take the button-text colour
+    EXPECT_EQ(rahmen->Befehl(ID_FILE_NEW)->icon().pixmap(QSize(16, 15), 1.0).toImage().pixelColor(0, 0),
+              DunklePalette().color(QPalette::ButtonText));
     for (QAction* a : leiste.actions()) {
         QWidget* knopf = leiste.widgetForAction(a);
         ASSERT_NE(knopf, nullptr);

@@ -1,8 +1,9 @@
 // The look of the shell's windows on a position WAND under a data path of
 // some depth: every dialog of the shell shows each text whole, in the one
-// application font, tabs through its controls in their order and starts on
-// its first control; the main window at 1024 pixels shows every tool-bar
-// button and the whole data path. The grid dialogs show their widest values
+// application font, readable under the application's palette and a dark one,
+// tabs through its controls in their order and starts on its first control;
+// the main window at 1024 pixels shows every tool-bar button and the whole
+// data path. The grid dialogs show their widest values
 // whole, read from DIARY and STRBIB and typed in, and keep their cells
 // readable under a dark palette.
 

@@ -1,5 +1,6 @@
 // The main window offscreen: commands by number, the accelerators against
-// the menu mnemonics, the dialogs through the dialog hook, Esc.
+// the menu mnemonics, the dialogs through the dialog hook, Esc; the position
+// bar's colours, its texts readable under any palette.
 
 #include "Shelltest.h"
 
@@ -10,6 +11,7 @@
 #include "Shellrahmen.h"
 #include "Pdfdruck.h"
 #include "Druckertreiber.h"
+#include "Fensterpruefung.h"
 #include "Positionsleiste.h"
 
 #include <QAction>
@@ -240,6 +242,21 @@ TEST_F(RahmenTest, PositionsleisteGrauMitWeissenFeldern)
         const QImage innen = f->grab().toImage();
         EXPECT_EQ(innen.pixelColor(innen.width() / 2, innen.height() / 2), QColor(Qt::white)) << feld;
     }
+}
+
+// The main window's texts read under the application's palette and under a
+// dark one: the position bar's buttons and fields keep their grey and white
+// with black texts, the rest follows the palette.
+TEST_F(RahmenTest, HauptfensterUnterJederPaletteLesbar)
+{
+    Aktuell("WAND", daten);
+    rahmen->LeisteSetzen();
+    rahmen->Leiste()->OnUpdateCmdUI();
+    QCoreApplication::processEvents();
+    for (const char* feld : {"1001", "1002"})
+        ASSERT_FALSE(rahmen->Leiste()->findChild<QLineEdit*>(QString::fromLatin1(feld))->text().isEmpty()) << feld;
+    ASSERT_EQ(rahmen->Leiste()->findChild<QComboBox*>(QStringLiteral("1005"))->currentText(), QStringLiteral("WAND"));
+    EXPECT_EQ(UnlesbareTexte(*rahmen), std::vector<std::string>{});
 }
 
 // Names typed over the list of the last positions: the name typed is the

@@ -1,6 +1,7 @@
 // The look of the solver's windows: every dialog shows each text whole, in
 // the one application font, tabs through its controls in their order and
-// starts on its first control; the status line shows the end of a run whole.
+// starts on its first control; the status line shows the end of a run whole;
+// every text reads under the application's palette and under a dark one.
 
 #include "Adaptivzustand.h"
 #include "Aufzeichnung.h"
@@ -88,6 +89,19 @@ TEST_F(FensterbildTest, StatuszeileZeigtJedesEndeEinesLaufsGanz)
         QCoreApplication::processEvents();
         EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
     }
+}
+
+// After a run the status fields with their texts, the data path and the
+// buttons read under the application's palette and under a dark one.
+TEST_F(FensterbildTest, StatusfelderUnterJederPaletteLesbar)
+{
+    CFemBerechnungDlg d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.findChild<QPushButton*>(QStringLiteral("start"))->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.findChild<QLabel*>(QStringLiteral("status"))->text(), QString::fromUtf8(k_Erfolgreich));
+    EXPECT_EQ(UnlesbareTexte(d), std::vector<std::string>{});
 }
 
 } // namespace
