@@ -13,9 +13,11 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTime>
 #include <QTreeView>
@@ -88,40 +90,53 @@ QRect Bildschirm(const QWidget& fenster)
     return schirm ? schirm->availableGeometry() : QRect();
 }
 
-// Widens the dialog so that the list shows columns of the total width
-// breite beside a vertical scroll bar, within the screen. Before the dialog
-// is placed only its size changes (it centres itself over its parent when
-// shown); once placed it keeps its centre and stays on the screen.
-void MacheBreitGenug(QFileDialog& dialog, const QTreeView& liste, int breite, bool platziert)
+// The width the list needs to show columns of the total width breite beside
+// a vertical scroll bar, beyond what it has.
+int FehlendeListenbreite(const QTreeView& liste, int breite)
 {
     const int rollbalken = liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &liste);
-    const int fehlt = breite + rollbalken + 2 * liste.frameWidth() - liste.width();
-    if (fehlt <= 0)
-        return;
-    const QRect schirm = Bildschirm(dialog);
-    int neu = dialog.width() + fehlt;
-    if (schirm.isValid())
-        neu = std::min(neu, schirm.width());
-    if (neu <= dialog.width())
-        return;
-    if (!platziert) {
-        dialog.resize(neu, dialog.height());
-        return;
-    }
-    QRect r = dialog.geometry();
-    r.setX(r.x() - (neu - r.width()) / 2);
-    r.setWidth(neu);
-    if (schirm.isValid()) {
-        if (r.right() > schirm.right())
-            r.moveRight(schirm.right());
-        if (r.left() < schirm.left())
-            r.moveLeft(schirm.left());
-    }
-    dialog.setGeometry(r);
+    return std::max(0, breite + rollbalken + 2 * liste.frameWidth() - liste.width());
 }
 
-// Grows each column to at least soll[spalte]; then the dialog to hold them.
-void SetzeSpalten(QFileDialog& dialog, QTreeView& liste, const std::vector<int>& soll, bool platziert)
+// Widens the dialog by fehlt, its frame within the screen; returns what it
+// gained. Before the dialog is placed only its size changes (it centres
+// itself over its parent when shown); once placed it keeps its centre and
+// stays on the screen.
+int MacheBreiter(QFileDialog& dialog, int fehlt, bool platziert)
+{
+    if (fehlt <= 0)
+        return 0;
+    const QRect schirm = Bildschirm(dialog);
+    const QRect innen = dialog.geometry();
+    const QRect rahmen = dialog.frameGeometry();
+    const int links = innen.left() - rahmen.left();
+    const int rechts = rahmen.right() - innen.right();
+    int neu = innen.width() + fehlt;
+    if (schirm.isValid())
+        neu = std::min(neu, schirm.width() - links - rechts);
+    if (neu <= innen.width())
+        return 0;
+    const int gewonnen = neu - innen.width();
+    if (!platziert) {
+        dialog.resize(neu, dialog.height());
+        return gewonnen;
+    }
+    QRect r = innen;
+    r.setX(r.x() - gewonnen / 2);
+    r.setWidth(neu);
+    if (schirm.isValid()) {
+        if (r.right() + rechts > schirm.right())
+            r.moveRight(schirm.right() - rechts);
+        if (r.left() - links < schirm.left())
+            r.moveLeft(schirm.left() + links);
+    }
+    dialog.setGeometry(r);
+    return gewonnen;
+}
+
+// Grows each column to at least soll[spalte]; returns the total width of the
+// columns shown.
+int SetzeSpalten(QTreeView& liste, const std::vector<int>& soll)
 {
     QHeaderView* kopf = liste.header();
     int summe = 0;
@@ -134,7 +149,32 @@ void SetzeSpalten(QFileDialog& dialog, QTreeView& liste, const std::vector<int>&
             kopf->resizeSection(s, breite);
         summe += breite;
     }
-    MacheBreitGenug(dialog, liste, summe, platziert);
+    return summe;
+}
+
+// The width the places beside the list (Qt's side bar: the computer, the
+// home folder, places the user added) need to show every entry whole: the
+// widest entry as the list's delegate measures it (icon and text), the
+// list's spacing on either side and its frame, and a vertical scroll bar
+// when the entries are higher than the list.
+int Ortsbreite(const QListView& orte)
+{
+    const QAbstractItemModel* modell = orte.model();
+    if (!modell)
+        return 0;
+    int breite = 0;
+    int hoehe = 0;
+    for (int z = 0; z < modell->rowCount(orte.rootIndex()); ++z) {
+        if (orte.isRowHidden(z))
+            continue;
+        const QSize eintrag = orte.sizeHintForIndex(modell->index(z, orte.modelColumn(), orte.rootIndex()));
+        breite = std::max(breite, eintrag.width());
+        hoehe += eintrag.height() + 2 * orte.spacing();
+    }
+    breite += 2 * orte.spacing() + 2 * orte.frameWidth();
+    if (hoehe > orte.viewport()->height())
+        breite += orte.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &orte);
+    return breite;
 }
 
 // The widths of the texts of the folder shown (its first rows).
@@ -151,17 +191,22 @@ std::vector<int> Inhaltsbreiten(const QTreeView& liste)
     return breiten;
 }
 
-// Sizes the chooser when it is shown (its layout done, before the dialog
-// centres itself over its parent), and again when a folder has been read.
+// Sizes the chooser when it is shown (its layout done, and what Qt kept of
+// an earlier chooser restored: the widths of its places and its columns;
+// before the dialog centres itself over its parent): the places as wide as
+// their widest entry and the columns as wide as their widest texts, the
+// dialog widened by what both need beyond what they have. When a folder has
+// been read, its columns and the dialog grow again for its texts.
 class CDateiwahlgroesse final : public QObject {
 public:
-    CDateiwahlgroesse(QFileDialog& dialog, QTreeView& liste) : QObject(&dialog), m_Dialog(dialog), m_Liste(liste)
+    CDateiwahlgroesse(QFileDialog& dialog, QTreeView& liste, QListView* orte, QSplitter* teilung)
+        : QObject(&dialog), m_Dialog(dialog), m_Liste(liste), m_Orte(orte), m_Teilung(teilung)
     {
         dialog.installEventFilter(this);
         if (auto* dateien = dialog.findChild<QFileSystemModel*>())
             connect(dateien, &QFileSystemModel::directoryLoaded, this, [this] {
                 if (m_Dialog.isVisible())
-                    SetzeSpalten(m_Dialog, m_Liste, Inhaltsbreiten(m_Liste), true);
+                    NachDemLesen();
             });
     }
 
@@ -169,11 +214,48 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (objekt == &m_Dialog && ereignis->type() == QEvent::Show && !ereignis->spontaneous())
-            SetzeSpalten(m_Dialog, m_Liste, Vorhersage(), false);
+            BeimZeigen();
         return false;
     }
 
 private:
+    void BeimZeigen()
+    {
+        const int spaltenFehlen = FehlendeListenbreite(m_Liste, SetzeSpalten(m_Liste, Vorhersage()));
+        // the places: only where the list and they share a splitter whose
+        // first part they are
+        const bool mitOrten = m_Orte && m_Teilung && m_Teilung->count() == 2 && m_Teilung->widget(0) == m_Orte &&
+                              m_Orte->isVisibleTo(&m_Dialog);
+        const int orteFehlen = mitOrten ? std::max(0, Ortsbreite(*m_Orte) - m_Orte->width()) : 0;
+        const int gewonnen = MacheBreiter(m_Dialog, spaltenFehlen + orteFehlen, false);
+        // What the dialog gained went to the list, which stretches. On a
+        // screen too narrow for both the columns come first; the places take
+        // what is left of the gain from the list.
+        m_OrteZuwachs = std::clamp(gewonnen - spaltenFehlen, 0, orteFehlen);
+        if (m_OrteZuwachs > 0)
+            SetzeOrte(m_Orte->width() + m_OrteZuwachs);
+    }
+
+    // A folder has been read: its columns grow for its texts, and the dialog
+    // for them. Where the screen is too narrow, the places give back what
+    // they gained at the start.
+    void NachDemLesen()
+    {
+        const int fehlt = FehlendeListenbreite(m_Liste, SetzeSpalten(m_Liste, Inhaltsbreiten(m_Liste)));
+        const int zurueck = std::min(fehlt - MacheBreiter(m_Dialog, fehlt, true), m_OrteZuwachs);
+        if (zurueck > 0) {
+            m_OrteZuwachs -= zurueck;
+            SetzeOrte(m_Orte->width() - zurueck);
+        }
+    }
+
+    // The places at the width breite, the list beside them at the rest.
+    void SetzeOrte(int breite)
+    {
+        const int gesamt = m_Teilung->width() - m_Teilung->handleWidth();
+        m_Teilung->setSizes({breite, std::max(0, gesamt - breite)});
+    }
+
     // What the columns need before the folder is read, and what its rows
     // read so far need.
     std::vector<int> Vorhersage() const
@@ -191,6 +273,9 @@ private:
 
     QFileDialog& m_Dialog;
     QTreeView& m_Liste;
+    QListView* m_Orte;
+    QSplitter* m_Teilung;
+    int m_OrteZuwachs = 0;  // what the places gained at the start
 };
 
 } // namespace
@@ -201,5 +286,6 @@ void RichteDateiwahlEin(QFileDialog& dialog)
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setProxyModel(new CDateiliste(&dialog));
     if (auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        new CDateiwahlgroesse(dialog, *liste);
+        new CDateiwahlgroesse(dialog, *liste, dialog.findChild<QListView*>(QStringLiteral("sidebar")),
+                              dialog.findChild<QSplitter*>(QStringLiteral("splitter")));
 }

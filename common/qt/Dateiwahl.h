@@ -12,10 +12,13 @@
 // type, date) at least as wide as its heading and as the widest text it can
 // hold before the folder is read (the type of a folder and of a drive, the
 // widest date of the locale's format: every month, every weekday, the
-// widest digit in every place); the dialog is widened by what the columns
-// need beyond its list, within the screen, and centred again. When a folder
-// has been read, a column whose texts (a long name) need more grows, and the
-// dialog with it, again within the screen.
+// widest digit in every place), and with the places beside the list (the
+// computer, the home folder, places the user added) as wide as their widest
+// entry; the dialog is widened by what the columns and the places need
+// beyond what they have, within the screen, and centred again. This holds
+// also where Qt has restored narrower places and columns that it kept of an
+// earlier chooser. When a folder has been read, a column whose texts (a long
+// name) need more grows, and the dialog with it, again within the screen.
 
 class QFileDialog;
 

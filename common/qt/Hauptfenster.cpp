@@ -1,5 +1,6 @@
 #include "Hauptfenster.h"
 
+#include "Eingabetaste.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
 
@@ -21,6 +22,7 @@ void RichteFensterprogrammEin(const char* name, const std::string& titel)
     SetzeAnwendungstitel(titel);
     SetzeAnwendungsschrift();
     SetzeDeutscheSprache();
+    RichteEingabetasteEin();
 }
 
 void SetzeDeutscheSprache()

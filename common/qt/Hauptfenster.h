@@ -18,7 +18,8 @@ class QWidget;
 
 // What every window program does right after creating its application
 // object: the C number format, the application name and the caption titel of
-// the message boxes, the application font and German for what Qt shows.
+// the message boxes, the application font, German for what Qt shows, and
+// Return and Enter as under Qt's own theme (RichteEingabetasteEin).
 void RichteFensterprogrammEin(const char* name, const std::string& titel);
 
 // German for what Qt shows whatever the user's locale: the default locale

@@ -15,6 +15,8 @@
 // tool bar (none hidden behind the bar's extension). Nothing is elided in
 // these programs, so a text that does not fit is a text the user cannot
 // read. A dialog with a table is no wider than its screen's available area.
+// The entries of a list of one column (the places beside the file chooser's
+// list) are checked on their own (AbgeschnitteneEintraege).
 //
 // Tables are checked with their widest values typed in (TippeInZelle: as
 // the user types, through the cell editor) and loaded from files. Under a
@@ -40,6 +42,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +307,34 @@ inline void PruefeSpaltenliste(const QTreeView* v, std::vector<std::string>& feh
         }
 }
 
+// A list of one column: every entry of its top level whole, after its icon,
+// inside the entry's place in the list's visible width.
+inline void PruefeListe(const QListView* l, std::vector<std::string>& fehler)
+{
+    const QAbstractItemModel* m = l->model();
+    if (!m || l->viewMode() != QListView::ListMode)
+        return;
+    const int rand = 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    const int symbol = l->iconSize().isValid() ? l->iconSize().width()
+                                               : l->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, l);
+    const QModelIndex wurzel = l->rootIndex();
+    for (int z = 0; z < m->rowCount(wurzel); ++z) {
+        if (l->isRowHidden(z))
+            continue;
+        const QModelIndex i = m->index(z, l->modelColumn(), wurzel);
+        const QString text = i.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        int braucht = Textmass(l->font(), text).width() + rand;
+        if (!i.data(Qt::DecorationRole).isNull())
+            braucht += symbol + 4;
+        const QRect r = l->visualRect(i);
+        const int platz = std::min(r.right() + 1, l->viewport()->width()) - std::max(r.left(), 0);
+        if (braucht > platz)
+            Melde(fehler, l, text, braucht, platz);
+    }
+}
+
 inline void PruefeLeiste(const QToolBar* leiste, std::vector<std::string>& fehler)
 {
     for (QAction* a : leiste->actions()) {
@@ -353,6 +384,15 @@ inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster)
         else if (auto* leiste = qobject_cast<QToolBar*>(w))
             PruefeLeiste(leiste, fehler);
     }
+    return fehler;
+}
+
+// The entries of the list (shown, its layout done) that do not show whole
+// without scrolling sideways, one line each; empty when all do.
+inline std::vector<std::string> AbgeschnitteneEintraege(const QListView& liste)
+{
+    std::vector<std::string> fehler;
+    fensterpruefung::PruefeListe(&liste, fehler);
     return fehler;
 }
 

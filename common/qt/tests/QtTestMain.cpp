@@ -2,6 +2,7 @@
 // run, with the number format, the font and the German locale and texts of
 // the programs; the tests themselves create and drive the widgets with QTest.
 
+#include "Eingabetaste.h"
 #include "Hauptfenster.h"
 #include "QtPlattform.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     SetzeZahlenformatC();
     SetzeAnwendungsschrift();
     SetzeDeutscheSprache();
+    RichteEingabetasteEin();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,8 +2,10 @@
 // program twice, under LANG=C and under LANG=en_US.UTF-8 (LC_ALL, LC_TIME and
 // LANGUAGE unset), each time with the start-up of the programs (the tests'
 // main): the folder chooser and the file chooser write their dates in German
-// and open wide enough for their columns, while every number keeps its
-// decimal point.
+// and open wide enough for their columns and for the places beside them (the
+// user's home folder with a long name), also after Qt has restored what it
+// kept of an earlier chooser (narrower places and columns), while every
+// number keeps its decimal point.
 
 #include "BinaerIO.h"
 #include "Dateiwahl.h"
@@ -14,12 +16,16 @@
 
 #include <QAbstractProxyModel>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -56,6 +62,7 @@ bool SetzeZeit(const std::string& pfad, int jahr, int monat, int tag, int stunde
 struct SBefund {
     QString datum;                      // the date column of the entry looked at
     std::vector<std::string> abgeschnitten;  // texts that do not fit
+    std::vector<std::string> orte;      // places beside the list that do not fit
     QRect fenster;                      // the dialog's frame
     QRect schirm;                       // the screen's free area
 };
@@ -67,9 +74,11 @@ int SieheAn(QDialog& d, const std::string& eintrag, SBefund& befund)
     auto& dialog = dynamic_cast<QFileDialog&>(d);
     auto* dateien = dialog.findChild<QFileSystemModel*>();
     auto* liste = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* orte = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
     EXPECT_NE(dateien, nullptr);
     EXPECT_NE(liste, nullptr);
-    if (!dateien || !liste)
+    EXPECT_NE(orte, nullptr);
+    if (!dateien || !liste || !orte)
         return QDialog::Rejected;
     QSignalSpy gelesen(dateien, &QFileSystemModel::directoryLoaded);
     dialog.show();
@@ -87,10 +96,32 @@ int SieheAn(QDialog& d, const std::string& eintrag, SBefund& befund)
         << "der Ordner wurde nicht gelesen: " << eintrag;
     befund.datum = zeile.data().toString();
     // the columns and the dialog settle after the folder is read
-    (void)QTest::qWaitFor([&] { return AbgeschnitteneTexte(dialog).empty(); }, 2000);
+    (void)QTest::qWaitFor(
+        [&] { return AbgeschnitteneTexte(dialog).empty() && AbgeschnitteneEintraege(*orte).empty(); }, 2000);
     befund.abgeschnitten = AbgeschnitteneTexte(dialog);
+    befund.orte = AbgeschnitteneEintraege(*orte);
     befund.fenster = dialog.frameGeometry();
     befund.schirm = dialog.screen()->availableGeometry();
+    return QDialog::Rejected;
+}
+
+// Shows the chooser and narrows its places (as far as Qt lets them) and its
+// columns, as a user may drag them, before it is closed: Qt keeps them for
+// the next chooser. orte: the width of the places then.
+int Verenge(QDialog& d, int& orte)
+{
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto* teilung = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    EXPECT_NE(teilung, nullptr);
+    EXPECT_NE(liste, nullptr);
+    if (!teilung || !liste)
+        return QDialog::Rejected;
+    teilung->setSizes({1, teilung->width()});
+    orte = teilung->sizes().value(0);
+    for (int s = 0; s < liste->header()->count(); ++s)
+        liste->header()->resizeSection(s, 30);
     return QDialog::Rejected;
 }
 
@@ -104,10 +135,18 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, tmp.filePath("einstellungen"));
         daten = tmp.filePath("daten").toStdString() + "/";
         std::filesystem::create_directories(daten);
+        // the places beside the list show the home folder by its name, here
+        // one wider than Qt makes them
+        heim = qgetenv("HOME");
+        const QString langesHeim = tmp.filePath(QStringLiteral("bauingenieurin"));
+        std::filesystem::create_directories(langesHeim.toStdString());
+        qputenv("HOME", QFile::encodeName(langesHeim));
     }
+    void TearDown() override { qputenv("HOME", heim); }
 
     QTemporaryDir tmp;
     std::string daten;
+    QByteArray heim;
 };
 
 // The environment is one a German user may well have on a server or a bare
@@ -159,6 +198,38 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
     EXPECT_EQ(befund.datum.toStdString(), "17. Dez. 2024 08:05");
     EXPECT_FALSE(befund.datum.contains(QStringLiteral("Dec")));
     EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_EQ(befund.orte, std::vector<std::string>{});
+    EXPECT_TRUE(befund.schirm.contains(befund.fenster))
+        << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
+        << befund.fenster.height();
+}
+
+// The folder chooser opened again, as the programs open it, after a chooser
+// whose places and columns were narrowed: Qt restores them from its settings
+// while the chooser is made; it opens all the same with every place, column
+// and text whole, within the screen.
+TEST_F(DeutscheDialoge, OrdnerwahlNachVerengtemZustandWiederGanz)
+{
+    const std::string p1 = daten + "ZOZEVAVP1";
+    std::filesystem::create_directories(p1);
+    int schmal = 0;
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) { return Verenge(d, schmal); });
+        CFolderBrowser wahl(p1, 1, nullptr);
+        EXPECT_EQ(wahl.DoModal(), 2);
+        ASSERT_EQ(skript.Anzahl(), 1);
+    }
+    const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    ASSERT_EQ(qt.value(QStringLiteral("FileDialog/sidebarWidth")).toInt(), schmal);
+    ASSERT_FALSE(qt.value(QStringLiteral("FileDialog/treeViewHeader")).toByteArray().isEmpty());
+
+    SBefund befund;
+    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, p1, befund); });
+    CFolderBrowser wahl(p1, 1, nullptr);
+    EXPECT_EQ(wahl.DoModal(), 2);
+    ASSERT_EQ(skript.Anzahl(), 1);
+    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_EQ(befund.orte, std::vector<std::string>{});
     EXPECT_TRUE(befund.schirm.contains(befund.fenster))
         << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
         << befund.fenster.height();
@@ -184,6 +255,7 @@ TEST_F(DeutscheDialoge, DateiwahlMitDeutschemDatumUndGanzenSpalten)
 
     EXPECT_EQ(befund.datum.toStdString(), "3. März 2021 14:30");
     EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_EQ(befund.orte, std::vector<std::string>{});
     EXPECT_TRUE(befund.schirm.contains(befund.fenster));
 }
 

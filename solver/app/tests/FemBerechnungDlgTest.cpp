@@ -10,6 +10,7 @@
 #include "Dialogteile.h"
 #include "FehlerschaetzerDlg.h"
 #include "FesteUhr.h"
+#include "Knopftasten.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
 #include "QtDateinamen.h"
@@ -1039,6 +1040,49 @@ TEST_F(Berechnungsdialog, ReturnNachDenEinstellungenStartet)
     EXPECT_EQ(skript.Anzahl(), 1);
     EXPECT_EQ(plattform.signaltoene, 1);
     EXPECT_EQ(Status(), QString("Berechnung wurde erfolgreich beendet."));
+}
+
+// Under a desktop theme that presses buttons with Return and Enter (GTK),
+// Return and keypad Enter start the computation wherever the focus is, as
+// under Qt's own theme: in "Datenpfad:" (inside its group box), on an option
+// and on "&Ende", which neither toggle nor end the program.
+TEST_F(Berechnungsdialog, ReturnStartetAuchUnterEinemThemaMitKnopftasten)
+{
+    const struct {
+        const char* fokus;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+    } faelle[] = {
+        {"datenpfad", Qt::Key_Return, Qt::NoModifier},
+        {"datenpfad", Qt::Key_Enter, Qt::KeypadModifier},
+        {"nichtkonform", Qt::Key_Return, Qt::NoModifier},
+        {"hAdaption", Qt::Key_Return, Qt::NoModifier},
+        {"nichtlinear", Qt::Key_Enter, Qt::KeypadModifier},
+        {"ende", Qt::Key_Return, Qt::NoModifier},
+    };
+    Kleinscheibe().Schreibe(Verzeichnis());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.fokus) + " " + QKeySequence(f.taste | f.mods).toString().toStdString());
+        const CKnopftastenWieGtk thema;
+        plattform.signaltoene = 0;
+        plattform.prozessenden.clear();
+        Oeffne(".POS", temp.Pfad());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        auto& fokus = Teil<QWidget>(f.fokus);
+        fokus.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(fokus.hasFocus());
+        QTest::keyClick(&fokus, f.taste, f.mods);
+
+        EXPECT_EQ(Status().toStdString(), "Berechnung wurde erfolgreich beendet.");
+        EXPECT_EQ(plattform.signaltoene, 1);
+        EXPECT_EQ(plattform.prozessenden, std::vector<int>{});
+        EXPECT_TRUE(Teil<QRadioButton>("konform").isChecked());
+        EXPECT_FALSE(Teil<QCheckBox>("hAdaption").isChecked());
+        EXPECT_FALSE(Teil<QCheckBox>("nichtlinear").isChecked());
+        EXPECT_EQ(thema.Druecke(), 0);
+        dialog.reset();
+    }
 }
 
 // A run that stops after its equations were solved leaves the bar empty,
