@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -38,13 +39,28 @@ QString Q(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
 
+// How often a cell got its text another way than through SetItemText: a
+// fill that saw none has measured every text it set as it came.
+unsigned long long g_AndersGesetzt = 0;
+
 // A cell or heading that keeps its text also in UTF-8, as it was set: a
 // table filled again compares its texts, and a table read out takes them,
 // without converting each (thousands of cells). A text set another way
 // (setText) is taken over.
+//
+// A data cell made in the grid's cell format holds that background and
+// alignment beside its text, not among the item's data: each role there
+// grows the item's list of roles once more, which made the format cost
+// twice as much as the text in a table of thousands of cells. The cell
+// shows and gives them as its data; set through the item they go among its
+// data as any role does.
 class CZelle final : public QTableWidgetItem {
 public:
     explicit CZelle(const std::string& text) : QTableWidgetItem(Q(text)), m_Text(text) {}
+    CZelle(const std::string& text, const QVariant& hintergrund, const QVariant& ausrichtung)
+        : QTableWidgetItem(Q(text)), m_Text(text), m_Hintergrund(hintergrund), m_Ausrichtung(ausrichtung)
+    {
+    }
     const std::string& Text() const { return m_Text; }
     void SetzeText(const std::string& text)
     {
@@ -53,16 +69,32 @@ public:
         m_Text = text;
         QTableWidgetItem::setData(Qt::DisplayRole, Q(text));
     }
+    QVariant data(int rolle) const override
+    {
+        if (rolle == Qt::BackgroundRole && m_Hintergrund.isValid())
+            return m_Hintergrund;
+        if (rolle == Qt::TextAlignmentRole && m_Ausrichtung.isValid())
+            return m_Ausrichtung;
+        return QTableWidgetItem::data(rolle);
+    }
     void setData(int rolle, const QVariant& wert) override
     {
+        if (rolle == Qt::BackgroundRole)
+            m_Hintergrund = QVariant();
+        else if (rolle == Qt::TextAlignmentRole)
+            m_Ausrichtung = QVariant();
         QTableWidgetItem::setData(rolle, wert);
-        if (rolle == Qt::DisplayRole || rolle == Qt::EditRole)
+        if (rolle == Qt::DisplayRole || rolle == Qt::EditRole) {
             m_Text = text().toStdString();
+            ++g_AndersGesetzt;
+        }
     }
     QTableWidgetItem* clone() const override { return new CZelle(*this); }
 
 private:
     std::string m_Text;
+    QVariant m_Hintergrund;  // invalid: none of the format's
+    QVariant m_Ausrichtung;
 };
 
 // The width a text takes in the font: its advance, rounded up, as the views
@@ -72,15 +104,17 @@ int Breite(const QFont& schrift, const QString& text)
     return static_cast<int>(std::ceil(QFontMetricsF(schrift).horizontalAdvance(text)));
 }
 
-// (a copy of an item, clone(), keeps the item's class but not its type())
+// (a copy of an item, clone(), keeps the item's class but not its type();
+// the class is final, so its type identifies it without a search of the
+// class tree)
 CZelle* AlsZelle(QTableWidgetItem* e)
 {
-    return dynamic_cast<CZelle*>(e);
+    return e && typeid(*e) == typeid(CZelle) ? static_cast<CZelle*>(e) : nullptr;
 }
 
 const CZelle* AlsZelle(const QTableWidgetItem* e)
 {
-    return dynamic_cast<const CZelle*>(e);
+    return e && typeid(*e) == typeid(CZelle) ? static_cast<const CZelle*>(e) : nullptr;
 }
 
 } // namespace
@@ -181,11 +215,17 @@ CGridCtrl::CGridCtrl(QWidget* eltern) : QTableWidget(eltern)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
+    // a cell the model makes for a text set through it is one of ours too,
+    // so that a fill learns of its text (CFuellen)
+    setItemPrototype(new CZelle({}));
     setWordWrap(false);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ZeilenGewaehlt(i + 1); });
     // the texts of the cells, however they changed, widen their columns
     connect(model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& a, const QModelIndex& b) { PasseZellenAn(a.row(), b.row(), a.column(), b.column()); });
+            [this](const QModelIndex& a, const QModelIndex& b) {
+                if (!m_FuellungVermessen)
+                    PasseZellenAn(a.row(), b.row(), a.column(), b.column());
+            });
     // a column set narrower than it needs goes back to its need
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int s, int, int neu) {
         if (m_PasstBreite || s < 0 || s >= static_cast<int>(m_Bedarf.size()))
@@ -235,9 +275,14 @@ void CGridCtrl::SetColumnCount(int anzahl)
 }
 
 CGridCtrl::CFuellen::CFuellen(CGridCtrl& grid)
-    : m_Grid(grid), m_Aktualisiert(grid.updatesEnabled()), m_Gesperrt(grid.model()->blockSignals(true))
+    : m_Grid(grid),
+      m_Aktualisiert(grid.updatesEnabled()),
+      m_Gesperrt(grid.model()->blockSignals(true)),
+      m_AndersGesetzt(g_AndersGesetzt)
 {
     m_Grid.setUpdatesEnabled(false);
+    if (!m_Gesperrt)
+        m_Grid.m_Fuellrand = m_Grid.Zellrand();
 }
 
 CGridCtrl::CFuellen::~CFuellen()
@@ -245,9 +290,15 @@ CGridCtrl::CFuellen::~CFuellen()
     QAbstractItemModel* modell = m_Grid.model();
     modell->blockSignals(m_Gesperrt);
     if (!m_Gesperrt) {
+        m_Grid.m_Fuellrand = -1;
         const int zeilen = m_Grid.rowCount(), spalten = m_Grid.columnCount();
-        if (zeilen > 0 && spalten > 0)
+        if (zeilen > 0 && spalten > 0) {
+            // the texts SetItemText set are measured; every cell again only
+            // when one got its text another way meanwhile
+            m_Grid.m_FuellungVermessen = g_AndersGesetzt == m_AndersGesetzt;
             emit modell->dataChanged(modell->index(0, 0), modell->index(zeilen - 1, spalten - 1));
+            m_Grid.m_FuellungVermessen = false;
+        }
         m_Grid.KoepfeGeaendert(Qt::Vertical, 0, zeilen - 1);
         m_Grid.KoepfeGeaendert(Qt::Horizontal, 0, spalten - 1);
     }
@@ -354,12 +405,9 @@ void CGridCtrl::SetzeZellfarben()
 
 QTableWidgetItem* CGridCtrl::NeueZelle(const std::string& text) const
 {
-    auto* e = new CZelle(text);
-    if (m_Zellhintergrund.style() != Qt::NoBrush)
-        e->setBackground(m_Zellhintergrund);
-    if (m_Zellausrichtung)
-        e->setTextAlignment(*m_Zellausrichtung);
-    return e;
+    // the data setBackground and setTextAlignment would give, held by the cell
+    return new CZelle(text, m_Zellhintergrund.style() != Qt::NoBrush ? QVariant(m_Zellhintergrund) : QVariant(),
+                      m_Zellausrichtung ? QVariant::fromValue(*m_Zellausrichtung) : QVariant());
 }
 
 QTableWidgetItem* CGridCtrl::Zelle(int zeile, int spalte) const
@@ -387,8 +435,11 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
                                                                : horizontalHeaderItem(abschnitt);
         if (const CZelle* z = AlsZelle(alt); z && z->Text() == text)
             return;
-        QTableWidgetItem* kopf = alt ? alt->clone() : new CZelle({});
-        kopf->setText(Q(text));
+        QTableWidgetItem* kopf = alt ? alt->clone() : new CZelle(text);
+        if (CZelle* z = AlsZelle(kopf))
+            z->SetzeText(text);
+        else
+            kopf->setText(Q(text));
         SetzeKopf(richtung, abschnitt, kopf);
         KoepfeGeaendert(richtung, abschnitt, abschnitt);
         if (richtung == Qt::Horizontal)
@@ -398,14 +449,20 @@ void CGridCtrl::SetItemText(int zeile, int spalte, const std::string& text)
         return;
     }
     if (QTableWidgetItem* e = item(zeile - 1, spalte - 1)) {
-        if (CZelle* z = AlsZelle(e))
+        if (CZelle* z = AlsZelle(e)) {
+            if (z->Text() == text)
+                return;
             z->SetzeText(text);
-        else
+        } else {
             e->setText(Q(text));
-        return;
+        }
+    } else {
+        // a new cell goes in with its text
+        setItem(zeile - 1, spalte - 1, NeueZelle(text));
     }
-    // a new cell goes in with its text
-    setItem(zeile - 1, spalte - 1, NeueZelle(text));
+    // while a fill lasts, its texts are measured as they come (see CFuellen)
+    if (m_Fuellrand >= 0)
+        Brauche(spalte - 1, Textbreite(text, Spaltenbedarf(spalte) - m_Fuellrand) + m_Fuellrand);
 }
 
 std::string CGridCtrl::GetItemText(int zeile, int spalte) const
@@ -489,11 +546,15 @@ int CGridCtrl::Kopfrand() const
     return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
 }
 
-long long CGridCtrl::SZeichenbreiten::Schranke(const QFont& f, const std::string& text)
+long long CGridCtrl::SZeichenbreiten::Schranke(const QFont& f, const std::string& text, bool inFett)
 {
-    if (!gueltig || f != schrift) {
+    if (!gueltig || f != schrift || inFett != fett) {
         schrift = f;
-        const QFontMetricsF fm(f);
+        fett = inFett;
+        QFont gesetzt = f;
+        if (inFett)
+            gesetzt.setBold(true);
+        const QFontMetricsF fm(gesetzt);
         for (int z = 0; z < 128; ++z)
             breite[static_cast<std::size_t>(z)] = fm.horizontalAdvance(QChar(z));
         gueltig = true;
@@ -583,9 +644,7 @@ void CGridCtrl::PasseKopfAn(int s)
 void CGridCtrl::PasseZeilenkopfAn(const std::string& text)
 {
     QHeaderView* kopf = verticalHeader();
-    QFont fett = kopf->font();
-    fett.setBold(true);
-    if (text.empty() || m_Kopfzeichen.Schranke(fett, text) <= m_Zeilenkopfbedarf - Kopfrand())
+    if (text.empty() || m_Kopfzeichen.Schranke(kopf->font(), text, true) <= m_Zeilenkopfbedarf - Kopfrand())
         return;
     const int breite = Kopftextbreite(kopf, Q(text)) + Kopfrand();
     if (breite <= m_Zeilenkopfbedarf)
@@ -634,6 +693,8 @@ void CGridCtrl::EditorTextGeaendert(CGridCellEditor* editor)
 
 void CGridCtrl::AllesNeuVermessen()
 {
+    if (m_Fuellrand >= 0)
+        m_Fuellrand = Zellrand();
     m_Bedarf.assign(m_Bedarf.size(), 0);
     m_Zeilenkopfbedarf = 0;
     for (int s = 0; s < columnCount(); ++s) {
@@ -651,8 +712,13 @@ int CGridCtrl::Tabellenbreite() const
 {
     const QHeaderView* links = verticalHeader();
     int breite = 0;
+    // a width fixed by the program or the row numbers is the width; only
+    // else the header's size hint, which lays out a couple of hundred row
+    // numbers whenever one changed
     if (!links->isHidden())
-        breite += std::min(std::max(links->minimumWidth(), links->sizeHint().width()), links->maximumWidth());
+        breite += links->minimumWidth() == links->maximumWidth()
+                      ? links->maximumWidth()
+                      : std::min(std::max(links->minimumWidth(), links->sizeHint().width()), links->maximumWidth());
     breite += horizontalHeader()->length();
     breite += 2 * frameWidth();
     breite += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());

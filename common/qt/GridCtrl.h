@@ -134,7 +134,12 @@ public:
 
     // Filling many cells at once: while an object of this class lives, the
     // grid's views are not told of each cell and heading that changes, nor
-    // painted; when it ends they are told once of the whole table.
+    // painted; when it ends they are told once of the whole table. The texts
+    // set through SetItemText meanwhile are measured as they come (only a
+    // changed one); should a cell get its text another way meanwhile (through
+    // its item or the model), every cell is measured when the fill ends. (An
+    // item of another class put in with setItem during a fill is measured
+    // when its text changes next.)
     class CFuellen {
     public:
         explicit CFuellen(CGridCtrl& grid);
@@ -146,6 +151,7 @@ public:
         CGridCtrl& m_Grid;
         bool m_Aktualisiert;
         bool m_Gesperrt;
+        unsigned long long m_AndersGesetzt;
     };
 
     // --- widths
@@ -261,6 +267,8 @@ private:
     int m_Mindestbreite = 0;            // asked of a layout
     bool m_BreiteAngefordert = false;
     bool m_PasstBreite = false;         // resizing a column back to its need
+    int m_Fuellrand = -1;               // while a fill measures its texts: Zellrand()
+    bool m_FuellungVermessen = false;   // the fill's end tells the views of texts measured
     // Widths of texts in a font from the advances of its printable ASCII
     // characters, summed as the font engine sums them and rounded once: the
     // width the text is laid out with, or more where a pair of characters is
@@ -268,10 +276,12 @@ private:
     // column's need are thus not laid out at all.
     struct SZeichenbreiten {
         QFont schrift;
+        bool fett = false;
         std::array<double, 128> breite{};
         bool gueltig = false;
-        // The bound for the text in the font; LLONG_MAX for other characters.
-        long long Schranke(const QFont& f, const std::string& text);
+        // The bound for the text in the font, or in its bold face; LLONG_MAX
+        // for other characters.
+        long long Schranke(const QFont& f, const std::string& text, bool inFett = false);
     };
     mutable SZeichenbreiten m_Zellzeichen, m_Kopfzeichen;
     static constexpr int k_KeinKopf = 1 << 30;

@@ -24,6 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -149,6 +153,31 @@ TEST_F(Grid, NeueZellenImZellformat)
     grid.SetItemText(4, 1, "ohne");
     EXPECT_EQ(grid.Zelle(4, 1)->background().style(), Qt::NoBrush);
     EXPECT_EQ(grid.Zelle(4, 1)->textAlignment(), static_cast<int>(Qt::AlignLeft));
+}
+
+TEST_F(Grid, ZellformatBisDieZelleSelbstEinesBekommt)
+{
+    // the format a cell was made in is its data, for the views and for a
+    // copy, until the cell is given a background or alignment of its own
+    grid.SetzeZellformat(QColor(255, 255, 224), Qt::AlignCenter);
+    grid.SetItemText(2, 1, "1.50");
+    QTableWidgetItem* z = grid.Zelle(2, 1);
+    const QModelIndex index = grid.model()->index(1, 0);
+    EXPECT_EQ(grid.model()->data(index, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 224));
+    EXPECT_EQ(grid.model()->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    const std::unique_ptr<QTableWidgetItem> kopie(z->clone());
+    EXPECT_EQ(kopie->background().color(), QColor(255, 255, 224));
+    EXPECT_EQ(kopie->textAlignment(), static_cast<int>(Qt::AlignCenter));
+    z->setBackground(QColor(200, 0, 0));
+    z->setTextAlignment(Qt::AlignRight);
+    EXPECT_EQ(z->background().color(), QColor(200, 0, 0));
+    EXPECT_EQ(grid.model()->data(index, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight);
+    z->setBackground(Qt::NoBrush);  // none of its own: none, not the format's
+    EXPECT_EQ(z->background().style(), Qt::NoBrush);
+    EXPECT_FALSE(grid.model()->data(index, Qt::BackgroundRole).isValid());
+    // the other cells keep the format, the text stays
+    EXPECT_EQ(grid.Zelle(3, 1)->background().color(), QColor(255, 255, 224));
+    EXPECT_EQ(grid.GetItemText(2, 1), "1.50");
 }
 
 TEST_F(Grid, ZelltextAufJedemWeg)
@@ -633,6 +662,39 @@ TEST_F(Grid, SpaltenSoBreitWieKopfFormatUndTexte)
     const std::vector<std::string> abgeschnitten = AbgeschnitteneTexte(grid);
     for (const std::string& a : abgeschnitten)
         EXPECT_NE(a.find("(alle Spalten)"), std::string::npos) << a;  // only the grid itself is narrow
+}
+
+TEST(GitterFuellung, JederWegEinesTextesVerbreitertSeineSpalte)
+{
+    // a fill measures the texts it sets as they come; a text that reached a
+    // cell another way meanwhile widens its column all the same
+    const QString breit = QStringLiteral("-12345678901234567890123456789.5");
+    const std::vector<std::pair<const char*, std::function<void(CGridCtrl&)>>> wege = {
+        {"neue Zelle", [&](CGridCtrl& g) { g.SetItemText(4, 2, breit.toStdString()); }},
+        {"Zelle mit Text", [&](CGridCtrl& g) { g.SetItemText(2, 2, breit.toStdString()); }},
+        {"setText der Zelle", [&](CGridCtrl& g) { g.Zelle(2, 2)->setText(breit); }},
+        {"setData des Modells", [&](CGridCtrl& g) { g.model()->setData(g.model()->index(3, 1), breit); }},
+        {"setData einer leeren Zelle", [&](CGridCtrl& g) { g.model()->setData(g.model()->index(4, 1), breit); }},
+    };
+    for (const auto& [weg, setze] : wege) {
+        SCOPED_TRACE(weg);
+        CGridCtrl g;
+        g.SetRowCount(6);
+        g.SetColumnCount(3);
+        for (int r = 1; r < 5; ++r)
+            for (int c = 1; c < 3; ++c)
+                g.SetItemText(r, c, "1.0");
+        const int vorher = g.columnWidth(1);
+        {
+            const CGridCtrl::CFuellen fuellen(g);
+            for (int r = 1; r < 6; ++r)
+                g.SetItemText(r, 1, "2.0");
+            setze(g);
+        }
+        EXPECT_GE(g.columnWidth(1), Zellbedarf(g, breit));
+        EXPECT_GT(g.columnWidth(1), vorher);
+        EXPECT_LT(g.columnWidth(0), Zellbedarf(g, breit));  // the other column as it was
+    }
 }
 
 // A window with a grid and a button beside it.
