@@ -6,7 +6,8 @@
 // pixels shows every tool-bar button; the group boxes carry their captions
 // and the tool-bar buttons their tips. The three load tables show their
 // widest values whole, loaded from the case's files and typed in, and keep
-// their cells readable under a dark palette.
+// their cells readable under a dark palette. The list of the cases to delete
+// shows the widest numbers whole.
 #include "Texpatest.h"
 
 #include "Dialogfenster.h"
@@ -14,6 +15,7 @@
 #include "Lasttabellenfenster.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -262,6 +264,39 @@ TEST_F(LasttabellenBildTest, TabellenZeigenDieBreitestenWerteGeladenUndGetipptGa
             EXPECT_EQ(g.GetItemText(1, 1), "-1250.5");
         }
     }
+}
+
+// "Lastfälle" (the cases to delete) with the most and the widest entries
+// DIARY can list: the cases 1 to 99 ("%2i").
+TEST_F(LasttabellenBildTest, LastfaelleZeigenDieBreitestenNummernGanz)
+{
+    SchreibePosition(PositionP());
+    Lastfallverzeichnis diary;
+    while (diary.AnzLF < Lastfallverzeichnis::MaxLastfaelle) {
+        ++diary.AnzLF;
+        diary.LFNr[diary.AnzLF] = diary.AnzLF;
+    }
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, diary);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pos() + "DIARY.P", b));
+    Starte();
+    int gesehen = 0;
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            ++gesehen;
+            PruefeDialog(d);
+            const auto* liste = d.findChild<QListWidget*>(QStringLiteral("1028"));
+            EXPECT_NE(liste, nullptr);
+            if (liste) {
+                EXPECT_EQ(liste->count(), 99);
+                EXPECT_FALSE(liste->findItems(QStringLiteral("99"), Qt::MatchExactly).isEmpty());
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Befehl(ID_LOESCHEN);
+    }
+    EXPECT_EQ(gesehen, 1);
 }
 
 TEST_F(LasttabellenBildTest, TabellenBleibenUnterDunklerPaletteLesbar)
