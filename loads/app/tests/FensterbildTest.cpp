@@ -15,7 +15,10 @@
 #include "Lasttabellenfenster.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -297,6 +300,27 @@ TEST_F(LasttabellenBildTest, LastfaelleZeigenDieBreitestenNummernGanz)
         Befehl(ID_LOESCHEN);
     }
     EXPECT_EQ(gesehen, 1);
+}
+
+// Each table's dialog is no wider than its columns need: beside the last
+// column no empty cells stand (but the room kept for a vertical scroll bar
+// while none is shown).
+TEST_F(LasttabellenBildTest, TabellenStehenOhneLeereFlaecheNebenDerLetztenSpalte)
+{
+    SchreibePosition(PositionP());
+    Starte();
+    for (const SLasttabelle& t : k_Lasttabellen) {
+        SCOPED_TRACE(last::Tabellentitel(t.art));
+        auto d = Lasttabelle(t.art);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        QCoreApplication::processEvents();
+        CGridCtrl& g = d->Gitter();
+        const int leer = g.viewport()->width() - g.horizontalHeader()->length();
+        const int balken = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g.verticalScrollBar());
+        EXPECT_LE(leer, g.verticalScrollBar()->isVisible() ? 0 : balken);
+        EXPECT_EQ(AbgeschnitteneTexte(*d), std::vector<std::string>{});
+    }
 }
 
 TEST_F(LasttabellenBildTest, TabellenBleibenUnterDunklerPaletteLesbar)
