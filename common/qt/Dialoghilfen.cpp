@@ -3,8 +3,11 @@
 #include "Plattform.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -91,6 +94,115 @@ void ZeigeGanz(QLineEdit* feld)
     };
     passe();
     QObject::connect(feld, &QLineEdit::textChanged, feld, passe);
+}
+
+namespace {
+
+// Keeps a list as wide as its widest entry (ZeigeEintraegeGanz).
+class CEintragsbreite final : public QObject {
+public:
+    explicit CEintragsbreite(QListView* liste) : QObject(liste), m_Liste(liste)
+    {
+        liste->installEventFilter(this);
+        if (const QAbstractItemModel* modell = liste->model()) {
+            const auto spaeter = [this] { FordereSpaeter(); };
+            connect(modell, &QAbstractItemModel::rowsInserted, this, spaeter);
+            connect(modell, &QAbstractItemModel::dataChanged, this, spaeter);
+            connect(modell, &QAbstractItemModel::modelReset, this, spaeter);
+            connect(modell, &QAbstractItemModel::layoutChanged, this, spaeter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == m_Liste) {
+            if (ereignis->type() == QEvent::Show)
+                Fordere();  // shown with its window: its width before the window appears
+            else if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange)
+                FordereSpaeter();
+        }
+        return false;
+    }
+
+private:
+    // The width that shows every entry whole beside a vertical scroll bar.
+    int Bedarf() const
+    {
+        const QAbstractItemModel* modell = m_Liste->model();
+        if (!modell)
+            return 0;
+        const QModelIndex wurzel = m_Liste->rootIndex();
+        int breitester = 0;
+        for (int z = 0; z < modell->rowCount(wurzel); ++z)
+            if (!m_Liste->isRowHidden(z))
+                breitester = std::max(
+                    breitester,
+                    m_Liste->sizeHintForIndex(modell->index(z, m_Liste->modelColumn(), wurzel)).width());
+        return breitester + 2 * m_Liste->spacing() + 2 * m_Liste->frameWidth() +
+               m_Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Liste);
+    }
+
+    // Entries come one by one: their width is asked for once they are in.
+    void FordereSpaeter()
+    {
+        if (m_Angefordert || !m_Liste->isVisible())
+            return;  // a hidden list asks when it is shown
+        m_Angefordert = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_Angefordert = false;
+                Fordere();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void Fordere()
+    {
+        QWidget* fenster = m_Liste->window();
+        if (fenster == m_Liste || !m_Liste->isVisible())
+            return;
+        if (fenster->layout())
+            fenster->layout()->activate();  // the list's width for the window's present size
+        const int mehr = std::min(Bedarf() - m_Liste->width(), FreieSchirmbreite(*fenster));
+        if (mehr <= 0)
+            return;
+        m_Liste->setMinimumWidth(m_Liste->width() + mehr);
+        if (fenster->layout())
+            fenster->layout()->activate();
+        HalteAufSchirm(*fenster);
+    }
+
+    QListView* m_Liste;
+    bool m_Angefordert = false;
+};
+
+} // namespace
+
+void ZeigeEintraegeGanz(QListView* liste)
+{
+    new CEintragsbreite(liste);
+}
+
+int FreieSchirmbreite(const QWidget& fenster)
+{
+    const QScreen* schirm = fenster.screen();
+    if (!schirm)
+        return INT_MAX;
+    return std::max(0, schirm->availableGeometry().width() - fenster.frameGeometry().width());
+}
+
+void HalteAufSchirm(QWidget& fenster)
+{
+    const QScreen* schirm = fenster.screen();
+    if (!schirm || !fenster.isVisible())
+        return;
+    const QRect flaeche = schirm->availableGeometry();
+    const QRect rahmen = fenster.frameGeometry();
+    const int zurueck = std::min(rahmen.right() - flaeche.right(), rahmen.left() - flaeche.left());
+    if (zurueck > 0)
+        fenster.move(fenster.x() - zurueck, fenster.y());
 }
 
 void Grossbuchstaben(QLineEdit* feld)

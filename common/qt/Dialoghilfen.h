@@ -1,7 +1,9 @@
 #pragma once
 // Small pieces the programs' dialogs share: a control or command named by its
-// number, a push button, the integer exchange of an edit field with its one message, the filter that drops typed characters outside
-// a set, the selection of a field's whole text, and typing in capitals.
+// number, a push button, the integer exchange of an edit field with its one
+// message, the filter that drops typed characters outside a set, the
+// selection of a field's whole text, typing in capitals, fields and lists as
+// wide as their texts, and the room a window has on its screen.
 
 #include <QObject>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <vector>
 
 class QLineEdit;
+class QListView;
 class QPushButton;
 class QSize;
 class QWidget;
@@ -48,6 +51,24 @@ QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe);
 // The field is at least as wide as its text, now and after every change, so
 // that a path or a name is seen whole (the dialog grows with it).
 void ZeigeGanz(QLineEdit* feld);
+
+// The list of one column is at least as wide as its widest entry (its icon
+// and text, as the list's delegate and font measure them), its frame and
+// room for a vertical scroll bar: from when it is shown, and again after its
+// entries, its font or its style changed. It asks its window for the width
+// it lacks, as far as the window's screen has room (FreieSchirmbreite): the
+// list's minimum width grows, and with it the window; a shown window that
+// grew past the screen's right edge moves back (HalteAufSchirm). Beyond the
+// screen's width the list scrolls sideways. For a list inside a layout.
+void ZeigeEintraegeGanz(QListView* liste);
+
+// The width by which the window can still grow within its screen's available
+// area (none when it spans it already); without a screen, any.
+int FreieSchirmbreite(const QWidget& fenster);
+
+// A shown window that reaches past its screen's right edge moves left, as far
+// as its left edge stays on the screen.
+void HalteAufSchirm(QWidget& fenster);
 
 // Letters typed into the field become capitals (the cursor stays where it
 // was).

@@ -1,5 +1,6 @@
 #include "GridCtrl.h"
 
+#include "Dialoghilfen.h"
 #include "Farbpaare.h"
 #include "Gitterzellen.h"
 #include "Plattform.h"
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -760,10 +760,7 @@ void CGridCtrl::FordereBreite()
     if (fehlt <= 0)
         return;
     // as far as the window's screen has room
-    int frei = INT_MAX;
-    if (const QScreen* schirm = fenster->screen())
-        frei = schirm->availableGeometry().width() - fenster->frameGeometry().width();
-    const int mehr = std::min(fehlt, frei);
+    const int mehr = std::min(fehlt, FreieSchirmbreite(*fenster));
     if (mehr <= 0)
         return;
     if (layout) {
@@ -777,13 +774,7 @@ void CGridCtrl::FordereBreite()
         fenster->resize(fenster->width() + mehr, fenster->height());
     }
     // a shown window that grew past the screen's right edge moves back
-    const QScreen* schirm = fenster->screen();
-    if (schirm && fenster->isVisible()) {
-        const QRect flaeche = schirm->availableGeometry(), rahmen = fenster->frameGeometry();
-        const int zurueck = std::min(rahmen.right() - flaeche.right(), rahmen.left() - flaeche.left());
-        if (zurueck > 0)
-            fenster->move(fenster->x() - zurueck, fenster->y());
-    }
+    HalteAufSchirm(*fenster);
 }
 
 void CGridCtrl::showEvent(QShowEvent* ereignis)

@@ -297,6 +297,7 @@ CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
     m_Laufwerke->setObjectName(QStringLiteral("1029"));
     m_Ordner = new QListWidget(this);
     m_Ordner->setObjectName(QStringLiteral("1047"));
+    ZeigeEintraegeGanz(m_Ordner);
     m_Auswahl = Feld(this, 1000);
     // mount points, the root first
     QStringList punkte;

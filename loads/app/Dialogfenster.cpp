@@ -549,6 +549,7 @@ CLastfaelleDlg::CLastfaelleDlg(last::SLastfaelleDlg& daten, QWidget* eltern)
 {
     m_Liste = new QListWidget(this);
     m_Liste->setObjectName(QStringLiteral("1028"));
+    ZeigeEintraegeGanz(m_Liste);
     m_Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const std::string& e : daten.eintraege)
         m_Liste->addItem(Q(e));

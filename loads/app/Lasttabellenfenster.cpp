@@ -39,10 +39,11 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
         ColumnCharClass[c] = 1;
         ColumnCopyTarget[c] = 0;
     }
-    // wide enough for every column of the table, the buttons at its right,
-    // within the screen
+    // as wide as every column of the table and the buttons at its right
+    // need, no wider (no empty cells beside the last column), within the
+    // screen
     const int breite = TabellenBreite();
-    int fensterbreite = std::max(linien ? 720 : 420, breite + 110);
+    int fensterbreite = breite + 110;
     if (const QScreen* schirm = screen())
         fensterbreite = std::min(fensterbreite, schirm->availableGeometry().width());
     resize(fensterbreite, 400);

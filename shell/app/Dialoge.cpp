@@ -335,6 +335,7 @@ CEingabeSpeichernDlg::CEingabeSpeichernDlg(QWidget* eltern, int modus, const std
     auto* lay = new QVBoxLayout(this);
     auto* liste = new QListWidget(this);
     liste->setObjectName(QStringLiteral("1015"));
+    ZeigeEintraegeGanz(liste);
     for (const std::string& z : zeilen)
         liste->addItem(Q(z));
     lay->addWidget(liste);

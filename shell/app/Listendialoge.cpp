@@ -36,6 +36,7 @@ QListWidget* NeueListe(QDialog* d)
 {
     auto* l = new QListWidget(d);
     l->setObjectName(QStringLiteral("1015"));
+    ZeigeEintraegeGanz(l);
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BinaerIO.h"
 #include "Dialoghaken.h"
+#include "Dialoghilfen.h"
 #include "Dialograster.h"
 #include "Eingabehilfen.h"
 #include "Kodierung.h"
@@ -157,6 +158,7 @@ CAcadEchoDateienDlg::CAcadEchoDateienDlg(QWidget* eltern) : QDialog(eltern), m_L
     auto* lay = new QHBoxLayout(this);
     m_Liste->setObjectName(QStringLiteral("1015"));
     m_Liste->setSortingEnabled(true);
+    ZeigeEintraegeGanz(m_Liste);
     lay->addWidget(m_Liste, 1);
     auto* knoepfe = new QVBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);

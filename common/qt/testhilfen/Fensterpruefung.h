@@ -16,7 +16,9 @@
 // these programs, so a text that does not fit is a text the user cannot
 // read. A dialog with a table is no wider than its screen's available area.
 // The entries of a list of one column (the places beside the file chooser's
-// list) are checked on their own (AbgeschnitteneEintraege).
+// list too) each whole inside the list, unless the window already takes the
+// whole width of its screen: then a horizontal scroll bar reaches them;
+// AbgeschnitteneEintraege checks a list's entries whole without scrolling.
 //
 // Tables are checked with their widest values typed in (TippeInZelle: as
 // the user types, through the cell editor) and loaded from files. Under a
@@ -176,6 +178,15 @@ inline void PruefeAuswahl(const QComboBox* c, std::vector<std::string>& fehler)
         Melde(fehler, c, c->currentText(), braucht, flaeche.width() - 4);
 }
 
+// The window of the control spans its screen's available width: wider it
+// cannot grow, and what does not fit beside the rest is scrolled to.
+inline bool Schirmbreit(const QWidget* w)
+{
+    const QWidget* fenster = w->window();
+    const QScreen* schirm = fenster->screen();
+    return schirm && fenster->frameGeometry().width() >= schirm->availableGeometry().width();
+}
+
 inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
 {
     const QAbstractItemModel* m = t->model();
@@ -196,11 +207,7 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
         // every column inside the table, none behind its right edge; in a
         // window as wide as its screen allows, within reach of a scroll bar
         if (oben->length() > t->viewport()->width()) {
-            const QWidget* fenster = t->window();
-            const QScreen* schirm = fenster->screen();
-            const bool schirmbreit =
-                schirm && fenster->frameGeometry().width() >= schirm->availableGeometry().width();
-            if (!schirmbreit || !t->horizontalScrollBar()->isVisible())
+            if (!Schirmbreit(t) || !t->horizontalScrollBar()->isVisible())
                 Melde(fehler, t, QStringLiteral("(alle Spalten)"), oben->length(), t->viewport()->width());
         }
     }
@@ -308,8 +315,10 @@ inline void PruefeSpaltenliste(const QTreeView* v, std::vector<std::string>& feh
 }
 
 // A list of one column: every entry of its top level whole, after its icon,
-// inside the entry's place in the list's visible width.
-inline void PruefeListe(const QListView* l, std::vector<std::string>& fehler)
+// inside the entry's place in the list's visible width; with gerollt, in a
+// window as wide as its screen allows, inside its place within reach of the
+// list's horizontal scroll bar.
+inline void PruefeListe(const QListView* l, std::vector<std::string>& fehler, bool gerollt = false)
 {
     const QAbstractItemModel* m = l->model();
     if (!m || l->viewMode() != QListView::ListMode)
@@ -330,8 +339,20 @@ inline void PruefeListe(const QListView* l, std::vector<std::string>& fehler)
             braucht += symbol + 4;
         const QRect r = l->visualRect(i);
         const int platz = std::min(r.right() + 1, l->viewport()->width()) - std::max(r.left(), 0);
-        if (braucht > platz)
-            Melde(fehler, l, text, braucht, platz);
+        if (braucht <= platz)
+            continue;
+        const QScrollBar* quer = l->horizontalScrollBar();
+        if (gerollt && Schirmbreit(l) && quer->isVisible()) {
+            // the entry's place, counted from the list's left end, and how
+            // far the scroll bar reaches
+            const int links = r.left() + quer->value();
+            const int reicht = quer->maximum() + l->viewport()->width();
+            if (braucht <= r.width() && links + braucht <= reicht)
+                continue;
+            Melde(fehler, l, text + QStringLiteral(" (gerollt)"), braucht, std::min(r.width(), reicht - links));
+            continue;
+        }
+        Melde(fehler, l, text, braucht, platz);
     }
 }
 
@@ -381,6 +402,8 @@ inline std::vector<std::string> AbgeschnitteneTexte(QWidget& fenster)
             PruefeBaum(baum, fehler);
         else if (auto* liste = qobject_cast<QTreeView*>(w))
             PruefeSpaltenliste(liste, fehler);
+        else if (auto* eintraege = qobject_cast<QListView*>(w))
+            PruefeListe(eintraege, fehler, true);
         else if (auto* leiste = qobject_cast<QToolBar*>(w))
             PruefeLeiste(leiste, fehler);
     }
@@ -394,6 +417,34 @@ inline std::vector<std::string> AbgeschnitteneEintraege(const QListView& liste)
     std::vector<std::string> fehler;
     fensterpruefung::PruefeListe(&liste, fehler);
     return fehler;
+}
+
+// The widest of the characters in the font (the first of equally wide
+// ones): a text of them is the widest a field or a file of that many
+// characters can give.
+inline QChar BreitestesZeichen(const QFont& schrift, const QString& auswahl)
+{
+    const QFontMetrics fm(schrift);
+    QChar breitestes;
+    int breite = -1;
+    for (const QChar z : auswahl)
+        if (const int b = fm.horizontalAdvance(z); b > breite) {
+            breite = b;
+            breitestes = z;
+        }
+    return breitestes;
+}
+
+// The characters of position names and data paths: the printable ones of
+// ASCII but "/", "\\" and "@". A name of so many bytes is widest of these:
+// no character of more bytes is wider than as many of them.
+inline QString Namenszeichen()
+{
+    QString z;
+    for (char c = ' '; c < 0x7F; ++c)
+        if (c != '/' && c != '\\' && c != '@')
+            z += QLatin1Char(c);
+    return z;
 }
 
 // The widgets of the window (with its menus) whose font is not the

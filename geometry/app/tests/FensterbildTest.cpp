@@ -23,8 +23,10 @@
 #include "TabellenDlg.h"
 #include "Werkzeugfenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QListWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -79,6 +81,26 @@ TEST_F(FensterTest, JederDialogZeigtAllesInEinerSchriftUndTabbtDerReiheNach)
         std::unique_ptr<QDialog> d = dialog.baue();
         PruefeDialog(*d, dialog.start, dialog.reihe);
     }
+}
+
+// The folder list of "Directory" with the widest folder a position can
+// have: "ZOZEVAV" and a name of 79 bytes of the widest character, beside a
+// short one. Each shows whole; where the screen is too narrow, the dialog
+// takes its whole width and the list scrolls sideways.
+TEST_F(FensterTest, DirectoryZeigtDenBreitestenPositionsordnerGanz)
+{
+    Starte();
+    const char w = BreitestesZeichen(QApplication::font(), Namenszeichen()).toLatin1();
+    const std::string breit = "ZOZEVAV" + std::string(79, w);
+    std::filesystem::create_directories(arbeit + breit);
+    std::filesystem::create_directories(arbeit + "ZOZEVAVP2");
+    CDirectoryDlg d;
+    PruefeDialog(d);
+    QStringList ordner;
+    for (int i = 0; i < d.Ordner()->count(); ++i)
+        ordner.append(d.Ordner()->item(i)->text());
+    EXPECT_TRUE(ordner.contains(QString::fromStdString(breit))) << ordner.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(ordner.contains(QStringLiteral("ZOZEVAVP2")));
 }
 
 TEST_F(FensterTest, HauptfensterZeigtBei1024PunktenJedenKnopfInEinerSchrift)

@@ -6,7 +6,8 @@
 // pixels shows every tool-bar button; the group boxes carry their captions
 // and the tool-bar buttons their tips. The three load tables show their
 // widest values whole, loaded from the case's files and typed in, and keep
-// their cells readable under a dark palette.
+// their cells readable under a dark palette. The list of the cases to delete
+// shows the widest numbers whole.
 #include "Texpatest.h"
 
 #include "Dialogfenster.h"
@@ -14,6 +15,10 @@
 #include "Lasttabellenfenster.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -261,6 +266,60 @@ TEST_F(LasttabellenBildTest, TabellenZeigenDieBreitestenWerteGeladenUndGetipptGa
         if (t.art == last::Lasttabelle::Knotenlasten) {
             EXPECT_EQ(g.GetItemText(1, 1), "-1250.5");
         }
+    }
+}
+
+// "Lastfälle" (the cases to delete) with the most and the widest entries
+// DIARY can list: the cases 1 to 99 ("%2i").
+TEST_F(LasttabellenBildTest, LastfaelleZeigenDieBreitestenNummernGanz)
+{
+    SchreibePosition(PositionP());
+    Lastfallverzeichnis diary;
+    while (diary.AnzLF < Lastfallverzeichnis::MaxLastfaelle) {
+        ++diary.AnzLF;
+        diary.LFNr[diary.AnzLF] = diary.AnzLF;
+    }
+    Bytes b;
+    CBinaerSchreiber s(b);
+    SchreibeSatz(s, diary);
+    ASSERT_TRUE(SchreibeDateiAtomar(Pos() + "DIARY.P", b));
+    Starte();
+    int gesehen = 0;
+    {
+        CDialogskriptFuerTest skript([&](QDialog& d) {
+            ++gesehen;
+            PruefeDialog(d);
+            const auto* liste = d.findChild<QListWidget*>(QStringLiteral("1028"));
+            EXPECT_NE(liste, nullptr);
+            if (liste) {
+                EXPECT_EQ(liste->count(), 99);
+                EXPECT_FALSE(liste->findItems(QStringLiteral("99"), Qt::MatchExactly).isEmpty());
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Befehl(ID_LOESCHEN);
+    }
+    EXPECT_EQ(gesehen, 1);
+}
+
+// Each table's dialog is no wider than its columns need: beside the last
+// column no empty cells stand (but the room kept for a vertical scroll bar
+// while none is shown).
+TEST_F(LasttabellenBildTest, TabellenStehenOhneLeereFlaecheNebenDerLetztenSpalte)
+{
+    SchreibePosition(PositionP());
+    Starte();
+    for (const SLasttabelle& t : k_Lasttabellen) {
+        SCOPED_TRACE(last::Tabellentitel(t.art));
+        auto d = Lasttabelle(t.art);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        QCoreApplication::processEvents();
+        CGridCtrl& g = d->Gitter();
+        const int leer = g.viewport()->width() - g.horizontalHeader()->length();
+        const int balken = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g.verticalScrollBar());
+        EXPECT_LE(leer, g.verticalScrollBar()->isVisible() ? 0 : balken);
+        EXPECT_EQ(AbgeschnitteneTexte(*d), std::vector<std::string>{});
     }
 }
 

@@ -5,20 +5,24 @@
 // the main window at 1024 pixels shows every tool-bar button and the whole
 // data path. The grid dialogs show their widest values
 // whole, read from DIARY and STRBIB and typed in, and keep their cells
-// readable under a dark palette.
+// readable under a dark palette; the list dialogs show their widest entries
+// whole, read from the files of a position of the longest name.
 
 #include "Shelltest.h"
 
+#include "Archiv.h"
 #include "BinaerIO.h"
 #include "Dialoge.h"
 #include "Dialoghaken.h"
 #include "Einstellungsdialoge.h"
 #include "Fensterpruefung.h"
 #include "GridCtrl.h"
+#include "Kodierung.h"
 #include "Laufwerksbaum.h"
 #include "Listendialoge.h"
 #include "Modellsaetze.h"
 #include "Positionsdialoge.h"
+#include "QtPlattform.h"
 #include "Shellrahmen.h"
 #include "Spannungspunktsaetze.h"
 #include "Textanzeigen.h"
@@ -26,8 +30,10 @@
 #include "Versionsinfo.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -102,6 +108,93 @@ TEST_F(FensterbildTest, JederDialogZeigtAllesInEinerSchriftUndTabbtDerReiheNach)
         SCOPED_TRACE(name);
         std::unique_ptr<QDialog> d = baue();
         PruefeDialog(*d);
+    }
+}
+
+// The printable characters of code page 1252, the code page of the texts of
+// TTABLE, DATEIEN and the plot list.
+QString Cp1252Zeichen()
+{
+    QString z;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        const QString q = QString::fromStdString(Cp1252ZuUtf8(std::string(1, static_cast<char>(b))));
+        if (q.size() == 1 && q[0].isPrint())
+            z += q;
+    }
+    return z;
+}
+
+// n of the character as bytes of code page 1252.
+std::string Cp1252Text(QChar zeichen, int n)
+{
+    return Utf8ZuCp1252(QString(n, zeichen).toStdString());
+}
+
+// The shell's lists with the widest entries their files give, of the widest
+// characters of the lists' fonts: the archive and echo files of a position
+// of a name of 79 bytes (its folder of 120 bytes), the copies of its archive
+// into a folder of 80 bytes (saved and loaded again), records of the
+// protocol with texts of 84 characters (the whole text field), lines of
+// DATEIEN and of the plot list of 119 characters (as their readers once took
+// them). Every entry shows whole; where the screen is too narrow, the window
+// takes its whole width and the list scrolls sideways.
+TEST_F(FensterbildTest, ListenZeigenIhreBreitestenEintraegeGanz)
+{
+    const char w = BreitestesZeichen(QApplication::font(), Namenszeichen()).toLatin1();
+    // a data path of 33 bytes, the longest that leaves 79 bytes to the name
+    std::string pfad = datenordner.Pfad();
+    if (pfad.size() < 33)
+        pfad += std::string(32 - pfad.size(), w) + "/";
+    const std::size_t laenge = std::min<std::size_t>(79, 120 - 8 - pfad.size());
+    ASSERT_GE(laenge, 60u) << "der temporäre Ordner ist zu lang: " << pfad;
+    const std::string name(laenge, w);
+    daten = pfad;
+    const std::string pos = LeerePosition(name);
+    ASSERT_EQ(zel::Positionsverzeichnis, pos);
+    EXPECT_LE(pos.size(), 120u);
+    for (const char* n : {"ACADGEO", "ACADLAST", "ACADPKT", "ECHO_G", "ECHO_L", "ECHO_S"})
+        Schreibe(pos + n + "." + name, "PARAMETER\r\n");
+
+    // saved into a folder of 80 bytes and loaded back from there
+    const std::string ziel = pfad + std::string(80 - pfad.size() - 1, w) + "/";
+    std::filesystem::create_directories(ziel);
+    const std::vector<std::string> gesichert = zel::SaveInputSet(ziel);
+    ASSERT_EQ(gesichert.size(), 3u);
+    const std::optional<std::vector<std::string>> geladen = zel::LoadInputSet(ziel, pos, name, name);
+    ASSERT_TRUE(geladen.has_value());
+
+    const QChar p = BreitestesZeichen(QApplication::font(), Cp1252Zeichen());
+    std::string ttable;
+    for (int i = 0; i < 3; ++i) {
+        zel::Protokollsatz satz;
+        satz.zeit = 1700000000u + static_cast<std::uint32_t>(i);
+        ttable += Protokollbytes(satz).substr(0, 8) + Cp1252Text(p, 84);  // no closing zero
+    }
+    Schreibe(pos + "TTABLE", Text(pos + "TTABLE") + ttable);
+    const QChar f = BreitestesZeichen(Festbreitschrift(9), Cp1252Zeichen());
+    Schreibe(pos + "DATEIEN", std::string(12, ' ') + "D1  " + Cp1252Text(f, 103) + "\r\n" + std::string(12, ' ') +
+                                  "D2  " + Cp1252Text(f, 103) + "\r\n");
+    Schreibe(pos + "PLOTS." + name, "P1: " + Cp1252Text(p, 115) + "\r\nP2: " + Cp1252Text(p, 115) + "\r\n");
+
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> baue;
+        int eintraege;
+    } listen[] = {
+        {"Gespeicherte Dateien", [&] { return std::make_unique<CEingabeSpeichernDlg>(nullptr, 1, gesichert); }, 3},
+        {"Laden", [&] { return std::make_unique<CEingabeSpeichernDlg>(nullptr, 2, *geladen); }, 7},
+        {"Echo-Dateien", [] { return std::make_unique<CAcadEchoDateienDlg>(nullptr); }, 6},
+        {"Protokoll", [] { return std::make_unique<CProtokollDlg>(nullptr); }, 5},
+        {"Texte", [] { return std::make_unique<CTexteDlg>(nullptr); }, 3},
+        {"Plots", [&] { return std::make_unique<CErstelltePlotsDlg>(nullptr, pos + "PLOTS." + name); }, 2},
+    };
+    for (const auto& liste : listen) {
+        SCOPED_TRACE(liste.name);
+        std::unique_ptr<QDialog> d = liste.baue();
+        PruefeDialog(*d);
+        const auto* l = d->findChild<QListWidget*>(QStringLiteral("1015"));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->count(), liste.eintraege);
     }
 }
 
