@@ -90,7 +90,16 @@ void ZeigeGanz(QLineEdit* feld)
         const int innen = feld->fontMetrics().horizontalAdvance(feld->text()) + 2 * 2 + 1 + r.left() + r.right();
         const QSize aussen =
             feld->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(innen, feld->height()), feld);
-        feld->setMinimumWidth(std::max(feld->minimumWidth(), aussen.width()));
+        if (aussen.width() <= feld->minimumWidth())
+            return;
+        // a shown window grows with the field as far as its screen has room;
+        // beyond that the field scrolls its text under the cursor (before it
+        // is shown, its layout gives the window its size)
+        QWidget& fenster = *feld->window();
+        const int frei = fenster.isVisible() ? FreieSchirmbreite(fenster) : INT_MAX;
+        const int erlaubt = frei == INT_MAX ? INT_MAX : feld->width() + frei;
+        feld->setMinimumWidth(std::max(feld->minimumWidth(), std::min(aussen.width(), erlaubt)));
+        HalteAufSchirm(fenster);
     };
     passe();
     QObject::connect(feld, &QLineEdit::textChanged, feld, passe);

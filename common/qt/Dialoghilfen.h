@@ -49,7 +49,9 @@ void SetzeTabfolge(const std::vector<QWidget*>& folge);
 QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe);
 
 // The field is at least as wide as its text, now and after every change, so
-// that a path or a name is seen whole (the dialog grows with it).
+// that a path or a name is seen whole (the dialog grows with it, as far as
+// its screen has room: FreieSchirmbreite; beyond that the field scrolls its
+// text under the cursor).
 void ZeigeGanz(QLineEdit* feld);
 
 // The list of one column is at least as wide as its widest entry (its icon

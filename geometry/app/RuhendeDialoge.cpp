@@ -299,6 +299,7 @@ CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
     m_Ordner->setObjectName(QStringLiteral("1047"));
     ZeigeEintraegeGanz(m_Ordner);
     m_Auswahl = Feld(this, 1000);
+    ZeigeGanz(m_Auswahl);
     // mount points, the root first
     QStringList punkte;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes())

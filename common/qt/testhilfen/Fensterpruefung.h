@@ -146,6 +146,15 @@ inline void PruefeGruppe(const QGroupBox* g, std::vector<std::string>& fehler)
         Melde(fehler, g, g->title(), braucht, g->width());
 }
 
+// The window of the control spans its screen's available width: wider it
+// cannot grow, and what does not fit beside the rest is scrolled to.
+inline bool Schirmbreit(const QWidget* w)
+{
+    const QWidget* fenster = w->window();
+    const QScreen* schirm = fenster->screen();
+    return schirm && fenster->frameGeometry().width() >= schirm->availableGeometry().width();
+}
+
 inline void PruefeFeld(const QLineEdit* e, std::vector<std::string>& fehler)
 {
     if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
@@ -160,7 +169,9 @@ inline void PruefeFeld(const QLineEdit* e, std::vector<std::string>& fehler)
     flaeche = flaeche.marginsRemoved(e->textMargins());
     const int platz = flaeche.width() - 2 * 2;  // the edit's own margin on either side
     const int braucht = e->fontMetrics().horizontalAdvance(e->text());
-    if (braucht > platz)
+    // a field of a window that spans its screen scrolls its text under the
+    // cursor: wider it cannot grow
+    if (braucht > platz && !Schirmbreit(e))
         Melde(fehler, e, e->text(), braucht, platz);
 }
 
@@ -176,15 +187,6 @@ inline void PruefeAuswahl(const QComboBox* c, std::vector<std::string>& fehler)
     const int braucht = c->fontMetrics().horizontalAdvance(c->currentText());
     if (braucht > flaeche.width() - 4)
         Melde(fehler, c, c->currentText(), braucht, flaeche.width() - 4);
-}
-
-// The window of the control spans its screen's available width: wider it
-// cannot grow, and what does not fit beside the rest is scrolled to.
-inline bool Schirmbreit(const QWidget* w)
-{
-    const QWidget* fenster = w->window();
-    const QScreen* schirm = fenster->screen();
-    return schirm && fenster->frameGeometry().width() >= schirm->availableGeometry().width();
 }
 
 inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)

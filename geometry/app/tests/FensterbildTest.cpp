@@ -101,6 +101,14 @@ TEST_F(FensterTest, DirectoryZeigtDenBreitestenPositionsordnerGanz)
         ordner.append(d.Ordner()->item(i)->text());
     EXPECT_TRUE(ordner.contains(QString::fromStdString(breit))) << ordner.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(ordner.contains(QStringLiteral("ZOZEVAVP2")));
+    // the widest folder chosen: its position's name of 79 characters in the
+    // field below the list, whole
+    const int zeile = static_cast<int>(ordner.indexOf(QString::fromStdString(breit)));
+    ASSERT_GE(zeile, 0);
+    d.Ordner()->setCurrentRow(zeile);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.Auswahl()->text().toStdString(), std::string(79, w));
+    EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
 }
 
 TEST_F(FensterTest, HauptfensterZeigtBei1024PunktenJedenKnopfInEinerSchrift)
