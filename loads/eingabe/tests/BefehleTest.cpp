@@ -550,9 +550,9 @@ TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
 }
 
 // Gleichlast holds the uniform load of the stored case 1: the input of
-// case 2 neither writes nor removes it (opening case 2, the uniform load,
-// the element table, clearing all loads) until it is stored as case 1 after
-// the question. The element table writes case 2's solver file.
+// case 2 neither writes nor removes it (opening case 2, the uniform load set
+// and taken away, the element table, clearing all loads) until it is stored
+// as case 1 after the question. The element table writes case 2's solver file.
 TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
 {
     StartePositionP();
@@ -590,7 +590,15 @@ TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
     ansicht->OnAllesLoeschen();
     EXPECT_EQ(Elementlasten[8].flaechenlast[2], 0.0);
     EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    fenster.flaechenlast = [](SFlaechenlastDlg& d) {
+        d.LoeschenAngefordert = 1;
+        return DialogOk;
+    };
+    ansicht->OnFlaechenlasten();
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
 
+    fenster.flaechenlast = flaechenlast("-3");
     ansicht->OnFlaechenlasten();
     plattform.meldungen.clear();
     plattform.antworten.push_back(Antwort::Nein);
