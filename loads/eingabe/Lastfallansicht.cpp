@@ -445,10 +445,17 @@ bool CTEXPA2View::OnSpeichern()
     // drop it after the store does not go on).
     if (!DarfAlsLastfallEinsSpeichern() || !DarfLoeserdateienSchreiben(1))
         return false;
+    const std::int16_t nummer = Lastfallkopf.LFNr;
+    const std::string kennung = Lastfallkopf.LFKennung;
     Lastfallkopf.LFNr = 1;
     Lastfallkopf.LFKennung = Kennung(1);
-    if (SpeichereLastfall() != 1)
-        return false;  // the input stays marked changed
+    if (SpeichereLastfall() != 1) {
+        // Nothing was stored: the input stays the current case's, marked
+        // changed, and its next store asks again.
+        Lastfallkopf.LFNr = nummer;
+        Lastfallkopf.LFKennung = kennung;
+        return false;
+    }
     EingabeGeaendert = 0;
     GespeicherterKopf = Lastfallkopf;
     LFNeu = 0;

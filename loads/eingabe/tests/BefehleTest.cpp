@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -535,6 +536,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SSpeicherweg{"Escape", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_ESCAPE); }},
                       SSpeicherweg{"PfeilRunter", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_DOWN); }}),
     [](const ::testing::TestParamInfo<SSpeicherweg>& info) { return std::string(info.param.name); });
+
+// Ja, and the store as case 1 fails (a folder where KNOTEN2LF1 goes): the
+// input stays case 2's, changed, and the next store asks again.
+TEST_F(BefehleTest, MisslungenesSpeichernAlsLastfallEinsFragtWieder)
+{
+    PositionMitFaellen({1, 2});
+    Oeffne();
+    OeffneFall(2);
+    Knotenlasten[5].knotenlast[1] = 7.0;
+    EingabeGeaendert = 1;
+    const std::string titel = fenster.titel.empty() ? std::string() : fenster.titel.back();
+    const Dateien vorher = LiesOrdner(Pos());
+    std::filesystem::remove(Pos() + "KNOTEN2LF1");
+    ErzeugeVerzeichnis(Pos() + "KNOTEN2LF1");
+
+    plattform.antworten.push_back(Antwort::Ja);
+    EXPECT_FALSE(ansicht->OnSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_FrageFallZwei);
+    EXPECT_EQ(plattform.meldungen[1].text, "Die Datei " + Pos() + "KNOTEN2LF1 kann nicht angelegt werden.");
+    EXPECT_EQ(Lastfallkopf.LFNr, 2);
+    EXPECT_EQ(Lastfallkopf.LFKennung, "02");
+    EXPECT_EQ(EingabeGeaendert, 1);
+    EXPECT_EQ(Gespeichert, 0);
+    EXPECT_EQ(fenster.titel.empty() ? std::string() : fenster.titel.back(), titel);
+
+    std::filesystem::remove(Pos() + "KNOTEN2LF1");
+    SchreibeDateiAtomar(Pos() + "KNOTEN2LF1", vorher.at("KNOTEN2LF1"));
+    plattform.meldungen.clear();
+    plattform.antworten.push_back(Antwort::Nein);
+    EXPECT_FALSE(ansicht->OnSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_FrageFallZwei);
+    EXPECT_EQ(LiesOrdner(Pos()), vorher);
+}
 
 // "Neu" makes a new case 1: its store replaces case 1 without the question.
 TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
