@@ -14,8 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -462,7 +462,8 @@ TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
 // Every way the input of case 2 reaches the store as case 1 asks first
 // when case 1 is stored: Ctrl+S, and the commands that offer to store
 // before they drop the input (the save question answered Ja). Nein, the
-// default, writes nothing, keeps the input marked changed and cancels the
+// default, writes nothing (no file of the position or the working folder
+// changes), keeps the input marked changed and cancels the
 // command; Ja stores the input as case 1, as the store always did.
 struct SSpeicherweg {
     const char* name;
@@ -473,13 +474,8 @@ void PrintTo(const SSpeicherweg& w, std::ostream* os) { *os << w.name; }
 
 class SpeicherwegTest : public BefehleTest, public ::testing::WithParamInterface<SSpeicherweg> {
 protected:
-    std::map<std::string, Bytes> FallEins() const
-    {
-        std::map<std::string, Bytes> d;
-        for (const char* n : {"KNOTEN2LF1", "ELEMENTE2LF1", "PL01.P", "DIARY.P", "D2.TXT", "ECHO_L.P"})
-            d[n] = Inhalt(Pos() + n);
-        return d;
-    }
+    // Every file of the position and of the working folder (LAST).
+    std::pair<Dateien, Dateien> Dateistand() const { return {LiesOrdner(Pos()), LiesOrdner(arbeit)}; }
 
     void Gib(Antwort letzte)
     {
@@ -496,7 +492,7 @@ TEST_P(SpeicherwegTest, FragtBevorLastfallEinsErsetztWird)
     OeffneFall(2);
     Knotenlasten[5].knotenlast[1] = 7.0;
     EingabeGeaendert = 1;
-    const auto vorher = FallEins();
+    const auto vorher = Dateistand();
     const std::size_t dialoge = fenster.dialoge.size();
     fenster.lfNummer = [](SLFNummerDlg&) { return DialogAbbruch; };
 
@@ -508,7 +504,7 @@ TEST_P(SpeicherwegTest, FragtBevorLastfallEinsErsetztWird)
     EXPECT_EQ(frage.text, k_FrageFallZwei);
     EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(frage.vorgabe, Antwort::Nein);
-    EXPECT_EQ(FallEins(), vorher);
+    EXPECT_EQ(Dateistand(), vorher);
     EXPECT_EQ(EingabeGeaendert, 1);
     EXPECT_EQ(Lastfallkopf.LFNr, 2);
     EXPECT_EQ(Knotenlasten[5].knotenlast[1], 7.0);
