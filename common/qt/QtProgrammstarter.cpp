@@ -1,6 +1,7 @@
 #include "QtProgrammstarter.h"
 
-#include <QApplication>
+#include "Eingabesperre.h"
+
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFile>
@@ -17,33 +18,6 @@ QString Q(const std::string& s)
 }
 
 bool g_Wartet = false;
-
-// Holds back input while a waited program runs; paint events pass.
-class CEingabesperre : public QObject {
-public:
-    CEingabesperre() { qApp->installEventFilter(this); }
-    ~CEingabesperre() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            e->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 } // namespace
 
@@ -95,7 +69,8 @@ bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& o
     prozess.start(Q(programm), argumente);
     if (!prozess.waitForStarted(-1))
         return false;
-    CEingabesperre sperre;
+    // No command runs meanwhile in any window of the program.
+    const CEingabesperre sperre;
     g_Wartet = true;
     if (prozess.state() != QProcess::NotRunning)
         schleife.exec();

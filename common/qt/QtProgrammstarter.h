@@ -4,9 +4,9 @@
 // starting program's executable), then on PATH, never in the working folder.
 // Its output goes to the starter's own output (an unread pipe would block a
 // program that writes status lines). A waited launch runs a nested event
-// loop until the program ends: the windows repaint, but keys, mouse buttons
-// and closing are held back, so no command runs meanwhile. A folder is shown
-// with the desktop's opener.
+// loop until the program ends: the windows repaint, but the user's input to
+// them is dropped (Eingabesperre.h), so no command runs meanwhile. A folder
+// is shown with the desktop's opener.
 
 #include "Programmstart.h"
 

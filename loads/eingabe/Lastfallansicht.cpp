@@ -445,10 +445,17 @@ bool CTEXPA2View::OnSpeichern()
     // drop it after the store does not go on).
     if (!DarfAlsLastfallEinsSpeichern() || !DarfLoeserdateienSchreiben(1))
         return false;
+    const std::int16_t nummer = Lastfallkopf.LFNr;
+    const std::string kennung = Lastfallkopf.LFKennung;
     Lastfallkopf.LFNr = 1;
     Lastfallkopf.LFKennung = Kennung(1);
-    if (SpeichereLastfall() != 1)
-        return false;  // the input stays marked changed
+    if (SpeichereLastfall() != 1) {
+        // Nothing was stored: the input stays the current case's, marked
+        // changed, and its next store asks again.
+        Lastfallkopf.LFNr = nummer;
+        Lastfallkopf.LFKennung = kennung;
+        return false;
+    }
     EingabeGeaendert = 0;
     GespeicherterKopf = Lastfallkopf;
     LFNeu = 0;
@@ -622,6 +629,10 @@ void CTEXPA2View::OnFlaechenlasten()
         Meldefehler(*f);
         return;
     }
+    // Gleichlast is case 1's uniform load: while the input is another case's
+    // and case 1 is stored, the store as case 1 writes or removes it after
+    // its question.
+    const bool gleichlastSofort = !ErsetztLastfallEins();
     const std::string pfad = Positionspfad(Datei::Gleichlast);
     if (d.LoeschenAngefordert) {
         if (Lastfallkopf.GleichlastVorhanden || Lastfallkopf.gx != 0 || Lastfallkopf.gy != 0)
@@ -629,7 +640,8 @@ void CTEXPA2View::OnFlaechenlasten()
         Lastfallkopf.gx = Lastfallkopf.gy = 0;
         Lastfallkopf.GleichlastVorhanden = 0;
         std::error_code fehler;
-        std::filesystem::remove(pfad, fehler);
+        if (gleichlastSofort)
+            std::filesystem::remove(pfad, fehler);
         m_Fenster.Invalidiere();
         return;
     }
@@ -637,9 +649,7 @@ void CTEXPA2View::OnFlaechenlasten()
     Uebernimm(Lastfallkopf.gx, d.px, gezeigt.px, geaendert);
     Uebernimm(Lastfallkopf.gy, d.py, gezeigt.py, geaendert);
     Lastfallkopf.GleichlastVorhanden = 1;
-    // Gleichlast is case 1's uniform load: while the input is another case's
-    // and case 1 is stored, the store as case 1 writes it after its question.
-    if (!ErsetztLastfallEins()) {
+    if (gleichlastSofort) {
         Bytes b;
         CBinaerSchreiber s(b);
         s.F64(Lastfallkopf.gx);

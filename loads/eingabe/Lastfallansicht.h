@@ -20,6 +20,8 @@
 // When another case is current and case 1 is stored, every store asks first
 // (DarfAlsLastfallEinsSpeichern); Nein writes nothing, the input stays
 // changed and a command that was to drop it after the store does not go on.
+// A store that fails after Ja leaves the input the current case's, so the
+// next store asks again.
 // The uniform-load file Gleichlast is case 1's: input that sets or clears
 // the uniform load writes or removes it at once only while storing needs no
 // such question, and clearing the input leaves a stored case 1's file; the

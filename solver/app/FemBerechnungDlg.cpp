@@ -4,6 +4,7 @@
 #include "Dateinamen.h"
 #include "Dialoghaken.h"
 #include "Eingabehilfen.h"
+#include "Eingabesperre.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
 #include "NichtlinearDlg.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -180,80 +180,6 @@ private:
     std::optional<std::pair<int, int>> m_Bereich;  // not yet handed to the bar
     std::optional<int> m_Position;                 // likewise
     std::optional<std::int64_t> m_Gepumpt;         // time of the last pump
-};
-
-// Drops the user's input to one window for as long as it lives: clicks,
-// keys, shortcuts, the wheel, touch and tablet input, context menus, drops
-// and the close box, meant for the window itself or any widget of it. The
-// window still paints, and other windows (a message box that a run opens)
-// keep their input. It watches the whole application, so it sees each event
-// before its target does: input the window system queued while the run
-// computed as well as input posted to a widget. Input dropped this way is
-// gone; it does not wait to act once the block is lifted.
-class CEingabesperre final : public QObject {
-public:
-    explicit CEingabesperre(QWidget& fenster) : m_Fenster(fenster)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~CEingabesperre() override { QCoreApplication::instance()->removeEventFilter(this); }
-    CEingabesperre(const CEingabesperre&) = delete;
-    CEingabesperre& operator=(const CEingabesperre&) = delete;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* e) override
-    {
-        if (!IstEingabe(e->type()) || !GehoertZumFenster(ziel))
-            return false;
-        // Not accepted: a close is refused, not carried out.
-        e->ignore();
-        return true;
-    }
-
-private:
-    static bool IstEingabe(QEvent::Type art)
-    {
-        switch (art) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-    // The window's widgets, and the window system's window under it, which
-    // receives the input before the widgets do.
-    bool GehoertZumFenster(QObject* ziel) const
-    {
-        if (ziel->isWidgetType())
-            return static_cast<QWidget*>(ziel)->window() == &m_Fenster;
-        if (ziel->isWindowType())
-            return ziel == m_Fenster.windowHandle();
-        return false;
-    }
-
-    QWidget& m_Fenster;
 };
 
 } // namespace
@@ -413,7 +339,7 @@ void CFemBerechnungDlg::OnStartDerBerechnung()
     m_Laeuft = true;
     // Whatever the user gives while the run computes is dropped, the close
     // box included: the program never ends in the middle of writing results.
-    const CEingabesperre sperre(*this);
+    const CEingabesperre sperre(this);
     // Disabling the focused button would hand the focus on; it comes back to
     // the start button afterwards.
     const bool startHatteFokus = m_Start->hasFocus();

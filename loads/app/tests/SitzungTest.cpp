@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <cstring>
-#include <map>
 
 using namespace lastfenster;
 
@@ -203,8 +202,8 @@ TEST_F(SitzungTest, BeendenNachWeitererEingabeFragt)
 // The example position (32 x 16 elements of 0.25 m, case 1 with the self
 // weight of 6.25 kN/m² on each of its 512 elements: -3200 in all): Ctrl+O,
 // 2, a uniform load of -1 kN/m², Ctrl+S. The input is stored as case 1, so
-// the save asks first; Nein leaves case 1's files as they were and the
-// input changed, Ja stores it as case 1 as before (-512 in all).
+// the save asks first; Nein leaves every file of the position as it was
+// and the input changed, Ja stores it as case 1 as before (-512 in all).
 TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
 {
     Beispielwandscheibe().Schreibe(Pos());
@@ -215,9 +214,7 @@ TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
     OeffneMitStrgO("2");
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
     Flaechenlast("-1");
-    std::map<std::string, Bytes> vorher;
-    for (const char* n : {"KNOTEN2LF1", "ELEMENTE2LF1", "PL01.P", "Gleichlast", "DIARY.P", "ECHO_L.P"})
-        vorher[n] = Inhalt(Pos() + n);
+    const Dateien vorher = LiesOrdner(Pos());
 
     plattform.antworten.push_back(Antwort::Nein);
     Speichere();
@@ -229,8 +226,7 @@ TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
                           "überschrieben werden?");
     EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(frage.vorgabe, Antwort::Nein);
-    for (const auto& [n, b] : vorher)
-        EXPECT_EQ(Inhalt(Pos() + n), b) << n;
+    EXPECT_EQ(LiesOrdner(Pos()), vorher);
     EXPECT_EQ(last::EingabeGeaendert, 1);
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
 

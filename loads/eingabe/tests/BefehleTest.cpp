@@ -12,9 +12,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
-#include <map>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -461,7 +462,8 @@ TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
 // Every way the input of case 2 reaches the store as case 1 asks first
 // when case 1 is stored: Ctrl+S, and the commands that offer to store
 // before they drop the input (the save question answered Ja). Nein, the
-// default, writes nothing, keeps the input marked changed and cancels the
+// default, writes nothing (no file of the position or the working folder
+// changes), keeps the input marked changed and cancels the
 // command; Ja stores the input as case 1, as the store always did.
 struct SSpeicherweg {
     const char* name;
@@ -472,13 +474,8 @@ void PrintTo(const SSpeicherweg& w, std::ostream* os) { *os << w.name; }
 
 class SpeicherwegTest : public BefehleTest, public ::testing::WithParamInterface<SSpeicherweg> {
 protected:
-    std::map<std::string, Bytes> FallEins() const
-    {
-        std::map<std::string, Bytes> d;
-        for (const char* n : {"KNOTEN2LF1", "ELEMENTE2LF1", "PL01.P", "DIARY.P", "D2.TXT", "ECHO_L.P"})
-            d[n] = Inhalt(Pos() + n);
-        return d;
-    }
+    // Every file of the position and of the working folder (LAST).
+    std::pair<Dateien, Dateien> Dateistand() const { return {LiesOrdner(Pos()), LiesOrdner(arbeit)}; }
 
     void Gib(Antwort letzte)
     {
@@ -495,7 +492,7 @@ TEST_P(SpeicherwegTest, FragtBevorLastfallEinsErsetztWird)
     OeffneFall(2);
     Knotenlasten[5].knotenlast[1] = 7.0;
     EingabeGeaendert = 1;
-    const auto vorher = FallEins();
+    const auto vorher = Dateistand();
     const std::size_t dialoge = fenster.dialoge.size();
     fenster.lfNummer = [](SLFNummerDlg&) { return DialogAbbruch; };
 
@@ -507,7 +504,7 @@ TEST_P(SpeicherwegTest, FragtBevorLastfallEinsErsetztWird)
     EXPECT_EQ(frage.text, k_FrageFallZwei);
     EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(frage.vorgabe, Antwort::Nein);
-    EXPECT_EQ(FallEins(), vorher);
+    EXPECT_EQ(Dateistand(), vorher);
     EXPECT_EQ(EingabeGeaendert, 1);
     EXPECT_EQ(Lastfallkopf.LFNr, 2);
     EXPECT_EQ(Knotenlasten[5].knotenlast[1], 7.0);
@@ -536,6 +533,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SSpeicherweg{"PfeilRunter", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_DOWN); }}),
     [](const ::testing::TestParamInfo<SSpeicherweg>& info) { return std::string(info.param.name); });
 
+// Ja, and the store as case 1 fails (a folder where KNOTEN2LF1 goes): the
+// input stays case 2's, changed, and the next store asks again.
+TEST_F(BefehleTest, MisslungenesSpeichernAlsLastfallEinsFragtWieder)
+{
+    PositionMitFaellen({1, 2});
+    Oeffne();
+    OeffneFall(2);
+    Knotenlasten[5].knotenlast[1] = 7.0;
+    EingabeGeaendert = 1;
+    const std::string titel = fenster.titel.empty() ? std::string() : fenster.titel.back();
+    const Dateien vorher = LiesOrdner(Pos());
+    std::filesystem::remove(Pos() + "KNOTEN2LF1");
+    ErzeugeVerzeichnis(Pos() + "KNOTEN2LF1");
+
+    plattform.antworten.push_back(Antwort::Ja);
+    EXPECT_FALSE(ansicht->OnSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 2u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_FrageFallZwei);
+    EXPECT_EQ(plattform.meldungen[1].text, "Die Datei " + Pos() + "KNOTEN2LF1 kann nicht angelegt werden.");
+    EXPECT_EQ(Lastfallkopf.LFNr, 2);
+    EXPECT_EQ(Lastfallkopf.LFKennung, "02");
+    EXPECT_EQ(EingabeGeaendert, 1);
+    EXPECT_EQ(Gespeichert, 0);
+    EXPECT_EQ(fenster.titel.empty() ? std::string() : fenster.titel.back(), titel);
+
+    std::filesystem::remove(Pos() + "KNOTEN2LF1");
+    SchreibeDateiAtomar(Pos() + "KNOTEN2LF1", vorher.at("KNOTEN2LF1"));
+    plattform.meldungen.clear();
+    plattform.antworten.push_back(Antwort::Nein);
+    EXPECT_FALSE(ansicht->OnSpeichern());
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].text, k_FrageFallZwei);
+    EXPECT_EQ(LiesOrdner(Pos()), vorher);
+}
+
 // "Neu" makes a new case 1: its store replaces case 1 without the question.
 TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
 {
@@ -550,9 +582,9 @@ TEST_F(BefehleTest, NeuerLastfallWirdOhneFrageLastfallEins)
 }
 
 // Gleichlast holds the uniform load of the stored case 1: the input of
-// case 2 neither writes nor removes it (opening case 2, the uniform load,
-// the element table, clearing all loads) until it is stored as case 1 after
-// the question. The element table writes case 2's solver file.
+// case 2 neither writes nor removes it (opening case 2, the uniform load set
+// and taken away, the element table, clearing all loads) until it is stored
+// as case 1 after the question. The element table writes case 2's solver file.
 TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
 {
     StartePositionP();
@@ -590,7 +622,15 @@ TEST_F(BefehleTest, GleichlastBleibtDieDesGespeichertenLastfallsEins)
     ansicht->OnAllesLoeschen();
     EXPECT_EQ(Elementlasten[8].flaechenlast[2], 0.0);
     EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
+    fenster.flaechenlast = [](SFlaechenlastDlg& d) {
+        d.LoeschenAngefordert = 1;
+        return DialogOk;
+    };
+    ansicht->OnFlaechenlasten();
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+    EXPECT_EQ(Inhalt(Pos() + "Gleichlast"), g);
 
+    fenster.flaechenlast = flaechenlast("-3");
     ansicht->OnFlaechenlasten();
     plattform.meldungen.clear();
     plattform.antworten.push_back(Antwort::Nein);

@@ -13,6 +13,7 @@
 #include "Knopftasten.h"
 #include "Laufzustand.h"
 #include "NetzverfeinerungDlg.h"
+#include "QtPlattform.h"
 #include "QtDateinamen.h"
 #include "Tabellen.h"
 #include "Testposition.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -999,6 +1001,58 @@ TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsVerfallen)
         EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
         dialog.reset();
     }
+}
+
+// A message box that a run opens (the refusal of a second refinement) takes
+// its keys while the run drops the dialog's input: Return answers it, and a
+// click on "&Start der Berechnung" or "&Ende" given meanwhile is dropped;
+// after the run the dialog takes input again.
+TEST_F(Berechnungsdialog, MeldungImLaufNimmtIhreTasten)
+{
+    Kleinscheibe().Schreibe(Verzeichnis());
+    ASSERT_TRUE(SchreibeDateiAtomar(Dateipfad(Verzeichnis(), Datei::Astufen), std::string("1")));
+    Oeffne(".POS", temp.Pfad());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Teil<QCheckBox>("hAdaption").setChecked(true);
+
+    // the window layer's message boxes for the run, the test's platform again
+    // afterwards
+    struct SEchteMeldungen {
+        CQtPlattform echt;
+        CPlattform& vorher;
+        explicit SEchteMeldungen(CPlattform& p) : vorher(p) { SetzePlattform(&echt); }
+        ~SEchteMeldungen() { SetzePlattform(&vorher); }
+    };
+    QString text;
+    bool beantwortet = false;
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        text = box.text();
+        KlickeImFenster(*dialog, Teil<QPushButton>("start"));
+        KlickeImFenster(*dialog, Teil<QPushButton>("ende"));
+        box.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
+        beantwortet = box.clickedButton() != nullptr;
+        return box.result();
+    });
+    testing::internal::CaptureStdout();
+    {
+        const SEchteMeldungen meldungen(plattform);
+        QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(skript.Anzahl(), 1);
+    EXPECT_EQ(text, QString("Ein bereits adaptiv verfeinertes Netz\nkann nicht noch einmal verfeinert werden!"));
+    EXPECT_TRUE(beantwortet);
+    EXPECT_EQ(Anzahl(ausgabe, "Status: "), 1u) << ausgabe;
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+    EXPECT_TRUE(plattform.prozessenden.empty());
+    KlickeImFenster(*dialog, Teil<QPushButton>("ende"));
+    EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
 }
 
 // The elapsed time right of the status line is shown whole at the dialog's
