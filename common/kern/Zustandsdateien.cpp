@@ -2,6 +2,7 @@
 
 #include "BinaerIO.h"
 #include "Dateinamen.h"
+#include "Kommandozeile.h"
 #include "Namenspruefung.h"
 
 #include <cerrno>
@@ -50,7 +51,11 @@ std::optional<std::string> LeseExt(const std::string& programmverzeichnis)
 std::optional<std::string> LeseDpfad(const std::string& programmverzeichnis)
 {
     std::optional<std::string> pfad = LeseBild(Dateipfad(programmverzeichnis, Datei::Dpfad));
-    if (!pfad || !PruefeDatenpfad(*pfad).empty())
+    if (!pfad)
+        return std::nullopt;
+    // checked with its closing "/", as a data path from a command line
+    *pfad = DatenpfadMitSchraegstrich(*pfad);
+    if (!PruefeDatenpfad(*pfad).empty())
         return std::nullopt;
     return pfad;
 }

@@ -32,8 +32,8 @@ bool SchreibeDpfad(const std::string& programmverzeichnis, const std::string& da
 // The position suffix of EXT ("." + name), or nothing when EXT is missing,
 // does not begin with "." or names a position the name check refuses.
 std::optional<std::string> LeseExt(const std::string& programmverzeichnis);
-// The data path of DPFAD, or nothing when DPFAD is missing or its path fails
-// the name check.
+// The data path of DPFAD with its closing "/" (added when missing), or
+// nothing when DPFAD is missing or the path with it fails the name check.
 std::optional<std::string> LeseDpfad(const std::string& programmverzeichnis);
 // One size of WDEV, the one check of the shell's and the editors' readers:
 // the whole number at text (white space before it skipped), read as strtol

@@ -155,13 +155,8 @@ void LesePosition()
         PositionName = "1";
 
     if (const std::optional<std::string> pfad = LeseDpfad(Programmverzeichnis); pfad && !pfad->empty()) {
-        std::string p = *pfad;
-        if (p.back() != '/')
-            p += "/";
-        if (PruefeDatenpfad(p).empty()) {
-            SetzeDatenpfad(p);
-            return;
-        }
+        SetzeDatenpfad(*pfad);
+        return;
     }
     const std::string fehler = PruefeDatenpfad(Programmverzeichnis);
     if (!fehler.empty()) {

@@ -1,5 +1,6 @@
 // The screen size of WDEV as the editors read it, and the one check of a
-// size that the shell's reader shares.
+// size that the shell's reader shares; the data path of DPFAD as every
+// program reads it.
 
 #include "BinaerIO.h"
 #include "Testposition.h"
@@ -81,6 +82,30 @@ TEST(Zustandsdateien, WdevDerEditoren)
         EXPECT_EQ(LeseWdev(t.Pfad(), breite, hoehe), f.gelesen) << (f.inhalt ? f.inhalt : "(keine Datei)");
         EXPECT_EQ(breite, f.breite) << (f.inhalt ? f.inhalt : "(keine Datei)");
         EXPECT_EQ(hoehe, f.hoehe) << (f.inhalt ? f.inhalt : "(keine Datei)");
+    }
+}
+
+// DPFAD's path gets its closing "/" as a command line's does, and is checked
+// with it: 80 bytes without it are 81 and refused, never cut.
+TEST(Zustandsdateien, DpfadMitSchraegstrich)
+{
+    CTempVerzeichnis t;
+    const std::string p79(79, 'p');
+    const struct {
+        std::string inhalt;
+        std::optional<std::string> pfad;
+    } faelle[] = {
+        {"/daten/", std::string("/daten/")},
+        {"/daten", std::string("/daten/")},
+        {"/" + p79.substr(1) + "/", "/" + p79.substr(1) + "/"},  // 80 bytes with "/"
+        {"/" + p79.substr(1), "/" + p79.substr(1) + "/"},        // 80 with the added "/"
+        {"/" + p79, std::nullopt},                               // 81 with it
+        {"/da@ten", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        ASSERT_TRUE(SchreibeDpfad(t.Pfad(), f.inhalt));
+        EXPECT_EQ(LeseDpfad(t.Pfad()), f.pfad);
     }
 }
 
