@@ -1,7 +1,5 @@
 #include "Beispiellastfall.h"
 
-#include "BinaerIO.h"
-#include "Dateinamen.h"
 #include "Laden.h"
 #include "Lasttabellen.h"
 #include "Speichern.h"
@@ -29,10 +27,8 @@ bool SchreibeBeispiellastfall(const std::string& datenpfad, const std::string& n
         k.GleichlastVorhanden = 1;
         k.gx = last::Elementlasten[1].flaechenlast[1];
         k.gy = last::Elementlasten[1].flaechenlast[2];
-        Bytes b;
-        CBinaerSchreiber s(b);
-        SchreibeSatz(s, Gleichlastsatz{{k.gx, k.gy}});
-        gut = SchreibeDateiAtomar(last::Positionspfad(Datei::Gleichlast), b) && last::SpeichereLastfall() == 1;
+        // the store writes Gleichlast from this header with the other files
+        gut = last::SpeichereLastfall() == 1;
     }
     last::LasttabellenZuruecksetzen();
     if (!gut)
