@@ -1,5 +1,7 @@
 #include "Dateiwahl.h"
 
+#include "Dialoghilfen.h"
+
 #include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDate>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QListView>
@@ -80,12 +81,6 @@ QString BreitesterDatumstext(const QFontMetrics& fm)
     return breitester;
 }
 
-QRect Bildschirm(const QWidget& fenster)
-{
-    const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
-    return schirm ? schirm->availableGeometry() : QRect();
-}
-
 // The width the list needs to show columns of the total width breite beside
 // a vertical scroll bar, beyond what it has.
 int FehlendeListenbreite(const QTreeView& liste, int breite)
@@ -94,37 +89,29 @@ int FehlendeListenbreite(const QTreeView& liste, int breite)
     return std::max(0, breite + rollbalken + 2 * liste.frameWidth() - liste.width());
 }
 
-// Widens the dialog by fehlt, its frame within the screen; returns what it
+// Widens the dialog by fehlt, as far as its screen has room; returns what it
 // gained. Before the dialog is placed only its size changes (it centres
-// itself over its parent when shown); once placed it keeps its centre and
-// stays on the screen.
+// itself over its parent when shown); once placed it keeps its centre, its
+// frame within the screen.
 int MacheBreiter(QFileDialog& dialog, int fehlt, bool platziert)
 {
-    if (fehlt <= 0)
+    const int gewonnen = std::min(fehlt, FreieSchirmbreite(dialog));
+    if (gewonnen <= 0)
         return 0;
-    const QRect schirm = Bildschirm(dialog);
-    const QRect innen = dialog.geometry();
-    const QRect rahmen = dialog.frameGeometry();
-    const int links = innen.left() - rahmen.left();
-    const int rechts = rahmen.right() - innen.right();
-    int neu = innen.width() + fehlt;
-    if (schirm.isValid())
-        neu = std::min(neu, schirm.width() - links - rechts);
-    if (neu <= innen.width())
-        return 0;
-    const int gewonnen = neu - innen.width();
     if (!platziert) {
-        dialog.resize(neu, dialog.height());
+        dialog.resize(dialog.width() + gewonnen, dialog.height());
         return gewonnen;
     }
-    QRect r = innen;
-    r.setX(r.x() - gewonnen / 2);
-    r.setWidth(neu);
-    if (schirm.isValid()) {
-        if (r.right() + rechts > schirm.right())
-            r.moveRight(schirm.right() - rechts);
-        if (r.left() - links < schirm.left())
-            r.moveLeft(schirm.left() + links);
+    const QRect innen = dialog.geometry();
+    QRect r = innen.adjusted(-gewonnen / 2, 0, gewonnen - gewonnen / 2, 0);
+    if (const QScreen* schirm = dialog.screen()) {
+        const QRect flaeche = schirm->availableGeometry();
+        const QRect rahmen = dialog.frameGeometry();
+        const int links = innen.left() - rahmen.left(), rechts = rahmen.right() - innen.right();
+        if (r.right() + rechts > flaeche.right())
+            r.moveRight(flaeche.right() - rechts);
+        if (r.left() - links < flaeche.left())
+            r.moveLeft(flaeche.left() + links);
     }
     dialog.setGeometry(r);
     return gewonnen;
