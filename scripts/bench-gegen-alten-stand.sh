@@ -17,7 +17,14 @@ runden=${2:-7}
 kern=${3:-0}
 export CCACHE_BASEDIR=/work CCACHE_NOHASHDIR=1
 
-# The bench sources of this tree in the old one.
+# The bench sources of this tree in the old one, put back to the old tree's
+# own once both are built, and also when a build fails or the script is
+# stopped.
+zurueck() {
+    (cd "$alt" && git checkout -- common/qt/bench loads/app/bench geometry/app/bench &&
+        git clean -fq -- common/qt/bench/QtBenchMain.h)
+}
+trap zurueck EXIT
 cp "$neu/common/qt/bench/QtBenchMain.h" "$neu/common/qt/bench/QtBenchMain.cpp" \
    "$neu/common/qt/bench/ZeichnungBench.cpp" "$alt/common/qt/bench/"
 for datei in AnsichtBench.cpp LasttabellenBench.cpp; do
@@ -35,8 +42,8 @@ for baum in "$neu" "$alt"; do
     [ -f "$baum/build/build.ninja" ] || cmake -S "$baum" -B "$baum/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$baum/build" -j3 --target $ziele >/dev/null
 done
-(cd "$alt" && git checkout -- common/qt/bench loads/app/bench geometry/app/bench &&
-    git clean -fq -- common/qt/bench/QtBenchMain.h)
+zurueck
+trap - EXIT
 
 # program ; filter ; starts per round and tree (BM_Hineinzoomen measures the
 # first zoom of a program run: once per start)

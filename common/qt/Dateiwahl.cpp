@@ -1,5 +1,7 @@
 #include "Dateiwahl.h"
 
+#include "Dialoghilfen.h"
+
 #include <QAbstractFileIconProvider>
 #include <QCoreApplication>
 #include <QDate>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QListView>
@@ -30,10 +31,6 @@ namespace {
 // The columns of Qt's file list.
 constexpr int k_Typspalte = 2;
 constexpr int k_Datumsspalte = 3;
-
-// Rows of a folder measured for the widths of its columns (as many as Qt's
-// own "resize to contents" looks at).
-constexpr int k_GemesseneZeilen = 1000;
 
 // A date in the file list: day, the month's German abbreviation, year and
 // time, as "17. Dez. 2024 08:05".
@@ -84,12 +81,6 @@ QString BreitesterDatumstext(const QFontMetrics& fm)
     return breitester;
 }
 
-QRect Bildschirm(const QWidget& fenster)
-{
-    const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
-    return schirm ? schirm->availableGeometry() : QRect();
-}
-
 // The width the list needs to show columns of the total width breite beside
 // a vertical scroll bar, beyond what it has.
 int FehlendeListenbreite(const QTreeView& liste, int breite)
@@ -98,53 +89,49 @@ int FehlendeListenbreite(const QTreeView& liste, int breite)
     return std::max(0, breite + rollbalken + 2 * liste.frameWidth() - liste.width());
 }
 
-// Widens the dialog by fehlt, its frame within the screen; returns what it
+// Widens the dialog by fehlt, as far as its screen has room; returns what it
 // gained. Before the dialog is placed only its size changes (it centres
-// itself over its parent when shown); once placed it keeps its centre and
-// stays on the screen.
+// itself over its parent when shown); once placed it keeps its centre, its
+// frame within the screen.
 int MacheBreiter(QFileDialog& dialog, int fehlt, bool platziert)
 {
-    if (fehlt <= 0)
+    const int gewonnen = std::min(fehlt, FreieSchirmbreite(dialog));
+    if (gewonnen <= 0)
         return 0;
-    const QRect schirm = Bildschirm(dialog);
-    const QRect innen = dialog.geometry();
-    const QRect rahmen = dialog.frameGeometry();
-    const int links = innen.left() - rahmen.left();
-    const int rechts = rahmen.right() - innen.right();
-    int neu = innen.width() + fehlt;
-    if (schirm.isValid())
-        neu = std::min(neu, schirm.width() - links - rechts);
-    if (neu <= innen.width())
-        return 0;
-    const int gewonnen = neu - innen.width();
     if (!platziert) {
-        dialog.resize(neu, dialog.height());
+        dialog.resize(dialog.width() + gewonnen, dialog.height());
         return gewonnen;
     }
-    QRect r = innen;
-    r.setX(r.x() - gewonnen / 2);
-    r.setWidth(neu);
-    if (schirm.isValid()) {
-        if (r.right() + rechts > schirm.right())
-            r.moveRight(schirm.right() - rechts);
-        if (r.left() - links < schirm.left())
-            r.moveLeft(schirm.left() + links);
+    const QRect innen = dialog.geometry();
+    QRect r = innen.adjusted(-gewonnen / 2, 0, gewonnen - gewonnen / 2, 0);
+    if (const QScreen* schirm = dialog.screen()) {
+        const QRect flaeche = schirm->availableGeometry();
+        const QRect rahmen = dialog.frameGeometry();
+        const int links = innen.left() - rahmen.left(), rechts = rahmen.right() - innen.right();
+        if (r.right() + rechts > flaeche.right())
+            r.moveRight(flaeche.right() - rechts);
+        if (r.left() - links < flaeche.left())
+            r.moveLeft(flaeche.left() + links);
     }
     dialog.setGeometry(r);
     return gewonnen;
 }
 
-// Grows each column to at least soll[spalte]; returns the total width of the
+// Grows each column to at least its heading, the texts of the folder's rows
+// read so far (as Qt's "resize to contents" measures them, over its first
+// thousand rows) and mindestens[spalte]; returns the total width of the
 // columns shown.
-int SetzeSpalten(QTreeView& liste, const std::vector<int>& soll)
+int SetzeSpalten(QTreeView& liste, const std::vector<int>& mindestens = {})
 {
     QHeaderView* kopf = liste.header();
     int summe = 0;
     for (int s = 0; s < kopf->count(); ++s) {
         if (kopf->isSectionHidden(s))
             continue;
-        const int breite = std::max({kopf->sectionSize(s), kopf->sectionSizeHint(s),
-                                     s < static_cast<int>(soll.size()) ? soll[s] : 0});
+        // (the tree view's measure, public as the item view's)
+        const int inhalt = static_cast<const QAbstractItemView&>(liste).sizeHintForColumn(s);
+        const int breite = std::max({kopf->sectionSize(s), kopf->sectionSizeHint(s), inhalt,
+                                     s < static_cast<int>(mindestens.size()) ? mindestens[s] : 0});
         if (breite != kopf->sectionSize(s))
             kopf->resizeSection(s, breite);
         summe += breite;
@@ -177,20 +164,6 @@ int Ortsbreite(const QListView& orte)
     return breite;
 }
 
-// The widths of the texts of the folder shown (its first rows).
-std::vector<int> Inhaltsbreiten(const QTreeView& liste)
-{
-    const QAbstractItemModel* modell = liste.model();
-    std::vector<int> breiten(modell ? modell->columnCount(liste.rootIndex()) : 0, 0);
-    if (!modell)
-        return breiten;
-    const int zeilen = std::min(modell->rowCount(liste.rootIndex()), k_GemesseneZeilen);
-    for (int z = 0; z < zeilen; ++z)
-        for (int s = 0; s < static_cast<int>(breiten.size()); ++s)
-            breiten[s] = std::max(breiten[s], liste.sizeHintForIndex(modell->index(z, s, liste.rootIndex())).width());
-    return breiten;
-}
-
 // Sizes the chooser when it is shown (its layout done, and what Qt kept of
 // an earlier chooser restored: the widths of its places and its columns;
 // before the dialog centres itself over its parent): the places as wide as
@@ -203,9 +176,11 @@ public:
         : QObject(&dialog), m_Dialog(dialog), m_Liste(liste), m_Orte(orte), m_Teilung(teilung)
     {
         dialog.installEventFilter(this);
+        // the folder shown, not another one the model reads (the folder the
+        // dialog was made in, one for the completion of a typed path)
         if (auto* dateien = dialog.findChild<QFileSystemModel*>())
-            connect(dateien, &QFileSystemModel::directoryLoaded, this, [this] {
-                if (m_Dialog.isVisible())
+            connect(dateien, &QFileSystemModel::directoryLoaded, this, [this, dateien](const QString& ordner) {
+                if (m_Dialog.isVisible() && dateien->index(ordner) == dateien->index(dateien->rootPath()))
                     NachDemLesen();
             });
     }
@@ -241,7 +216,7 @@ private:
     // they gained at the start.
     void NachDemLesen()
     {
-        const int fehlt = FehlendeListenbreite(m_Liste, SetzeSpalten(m_Liste, Inhaltsbreiten(m_Liste)));
+        const int fehlt = FehlendeListenbreite(m_Liste, SetzeSpalten(m_Liste));
         const int zurueck = std::min(fehlt - MacheBreiter(m_Dialog, fehlt, true), m_OrteZuwachs);
         if (zurueck > 0) {
             m_OrteZuwachs -= zurueck;
@@ -256,18 +231,15 @@ private:
         m_Teilung->setSizes({breite, std::max(0, gesamt - breite)});
     }
 
-    // What the columns need before the folder is read, and what its rows
-    // read so far need.
+    // What the columns of type and date need before the folder is read.
     std::vector<int> Vorhersage() const
     {
-        std::vector<int> soll = Inhaltsbreiten(m_Liste);
-        soll.resize(std::max<std::size_t>(soll.size(), k_Datumsspalte + 1), 0);
+        std::vector<int> soll(k_Datumsspalte + 1, 0);
         if (const QAbstractFileIconProvider* symbole = m_Dialog.iconProvider()) {
             for (const QString& pfad : {QDir::rootPath(), QCoreApplication::applicationDirPath()})
                 soll[k_Typspalte] = std::max(soll[k_Typspalte], Zellbreite(m_Liste, symbole->type(QFileInfo(pfad))));
         }
-        soll[k_Datumsspalte] = std::max(soll[k_Datumsspalte],
-                                        Zellbreite(m_Liste, BreitesterDatumstext(m_Liste.fontMetrics())));
+        soll[k_Datumsspalte] = Zellbreite(m_Liste, BreitesterDatumstext(m_Liste.fontMetrics()));
         return soll;
     }
 

@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 CEditorrahmen::~CEditorrahmen()
 {
@@ -23,11 +24,34 @@ void CEditorrahmen::SetzeAnsicht(QWidget* ansicht)
     setCentralWidget(ansicht);
 }
 
-QAction* CEditorrahmen::NeuerBefehl(int id, const char* text, const char* hinweis)
+QAction* CEditorrahmen::NeuerBefehl(int id, const char* text, const char* hinweis, std::function<void()> handler)
 {
     auto* a = Nummer(new QAction(QString::fromUtf8(text), this), id);
     SetzeBefehlshinweis(*a, QString::fromUtf8(hinweis));
+    if (handler)
+        Verbinde(a, std::move(handler));
+    else
+        a->setEnabled(false);
     return a;
+}
+
+void CEditorrahmen::Verbinde(QAction* befehl, std::function<void()> handler)
+{
+    connect(befehl, &QAction::triggered, this, [this, h = std::move(handler)] {
+        h();
+        AktualisiereBefehle();
+    });
+}
+
+void CEditorrahmen::FuelleMenue(QMenu* menue, std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        if (id == 0)
+            menue->addSeparator();
+        else
+            menue->addAction(Befehl(id));
+    }
+    connect(menue, &QMenu::aboutToShow, this, &CEditorrahmen::AktualisiereBefehle);
 }
 
 void CEditorrahmen::StarteLeerlauf()

@@ -459,10 +459,8 @@ CQtAnzeigeliste::SBericht CQtAnzeigeliste::Male(QPainter& maler) const
                 }
             };
             if (pixel && EinPixelDurchgezogen(z.stift)) {
-                const std::uint32_t wert = qtanzeige::CPixel::Wert(z.stift.farbe);
-                const int gesetzt = z.hintergrundmodus == Hintergrundmodus::Transparent
-                                        ? SetzeLinienlauf(pixel->Alle(), linien, f.b, wert, male)
-                                        : (SetzeGanzenLinienlauf(pixel->Alle(), linien, f.b, wert) ? f.b : -1);
+                const int gesetzt = SetzeLinienlauf(pixel->Alle(), linien, f.b, qtanzeige::CPixel::Wert(z.stift.farbe),
+                                                    z.hintergrundmodus == Hintergrundmodus::Deckend, male);
                 if (gesetzt >= 0) {
                     bericht.linien += gesetzt;
                     if (gesetzt == f.b)

@@ -279,10 +279,9 @@ SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
     SMaske m;
     const QRectF kasten = m_Roh.boundingRect(glyph);
     constexpr int rand = 3;
-    const double grenze = 4.0 * m_Font.pixelSize() + 64;
-    if (std::isfinite(kasten.left()) && std::isfinite(kasten.top()) && std::isfinite(kasten.right()) &&
-        std::isfinite(kasten.bottom()) && std::fabs(kasten.left()) < grenze && std::fabs(kasten.right()) < grenze &&
-        std::fabs(kasten.top()) < grenze && std::fabs(kasten.bottom()) < grenze) {
+    // a box of sound numbers within the square (no NaN or infinity passes)
+    const auto klein = [grenze = 4.0 * m_Font.pixelSize() + 64](double v) { return std::fabs(v) < grenze; };
+    if (klein(kasten.left()) && klein(kasten.top()) && klein(kasten.right()) && klein(kasten.bottom())) {
         const double gx = fx / 64.0, gy = fy / 64.0;
         const int x0 = static_cast<int>(std::floor(gx + std::min(kasten.left(), 0.0))) - rand;
         const int y0 = static_cast<int>(std::floor(gy + std::min(kasten.top(), 0.0))) - rand;
@@ -292,7 +291,6 @@ SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
             return m;
     }
     const int seite = 4 * m_Font.pixelSize() + 64, c = seite / 2;
-    m = SMaske{};
     ++lesung.quadrate;
     LiesIn(glyph, fx, fy, c, c, seite, seite, true, m);
     return m;

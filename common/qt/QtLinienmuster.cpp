@@ -51,13 +51,10 @@ struct SSchnellplatz {
 
 class CMusterspeicher {
 public:
-    int Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, const CLinienmaler& male);
-    bool SetzeGanz(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);
+    int Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, bool deckend,
+              const CLinienmaler& male);
 
 private:
-    bool Geprueft();
-    static bool Setzbar(const SBildpixel& bild, const QLine& l);
-    static bool Innen(const SBildpixel& bild, const QLine& l);
     int SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
                      const CLinienmaler& male);
     void SetzeLinie(const SBildpixel& bild, const QLine& l, Richtung vorher, std::uint32_t wert);
@@ -76,16 +73,28 @@ private:
     int m_Geprueft = 0;
 };
 
-bool CMusterspeicher::Setzbar(const SBildpixel& bild, const QLine& l)
+// A line the patterns give (of some length, at most k_MaxAusdehnung each
+// way) with its ends within x0..x1, y0..y1.
+bool Gegeben(const QLine& l, int x0, int y0, int x1, int y1)
 {
     const int dx = l.dx(), dy = l.dy();
-    if ((dx == 0 && dy == 0) || std::abs(dx) > k_MaxAusdehnung || std::abs(dy) > k_MaxAusdehnung)
-        return false;
-    // not clipped by the engine: no end more than a pixel beyond the image
-    // (the engine leaves out the pixels outside the image, as the setting
-    // does)
-    return std::min(l.x1(), l.x2()) >= -1 && std::max(l.x1(), l.x2()) <= bild.breite + 1 &&
-           std::min(l.y1(), l.y2()) >= -1 && std::max(l.y1(), l.y2()) <= bild.hoehe + 1;
+    return (dx != 0 || dy != 0) && std::abs(dx) <= k_MaxAusdehnung && std::abs(dy) <= k_MaxAusdehnung &&
+           std::min(l.x1(), l.x2()) >= x0 && std::max(l.x1(), l.x2()) <= x1 && std::min(l.y1(), l.y2()) >= y0 &&
+           std::max(l.y1(), l.y2()) <= y1;
+}
+
+// Set from the patterns: not clipped by the engine, no end more than a pixel
+// beyond the image's edges (the engine leaves out the pixels outside the
+// image, as the setting does).
+bool Setzbar(const SBildpixel& bild, const QLine& l)
+{
+    return Gegeben(l, -1, -1, bild.breite + 1, bild.hoehe + 1);
+}
+
+// Both ends on pixels of the image.
+bool Innen(const SBildpixel& bild, const QLine& l)
+{
+    return Gegeben(l, 0, 0, bild.breite - 1, bild.hoehe - 1);
 }
 
 // A line of the direction r one pixel left of or above the image: the engine
@@ -103,42 +112,18 @@ QLine Vorlaeufer(Richtung r)
     return {};
 }
 
-bool CMusterspeicher::Innen(const SBildpixel& bild, const QLine& l)
-{
-    const int dx = l.dx(), dy = l.dy();
-    return (dx != 0 || dy != 0) && std::abs(dx) <= k_MaxAusdehnung && std::abs(dy) <= k_MaxAusdehnung &&
-           std::min(l.x1(), l.x2()) >= 0 && std::max(l.x1(), l.x2()) < bild.breite && std::min(l.y1(), l.y2()) >= 0 &&
-           std::max(l.y1(), l.y2()) < bild.hoehe;
-}
-
-bool CMusterspeicher::Geprueft()
+int CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+                           bool deckend, const CLinienmaler& male)
 {
     if (m_Geprueft == 0)
         m_Geprueft = Stimmt() ? 1 : -1;
-    return m_Geprueft > 0;
-}
-
-int CMusterspeicher::Setze(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
-                           const CLinienmaler& male)
-{
-    if (!Geprueft())
+    if (m_Geprueft < 0)
+        return -1;
+    // on an opaque background only a run within the image, which the
+    // patterns give whole (none of its lines goes to the engine)
+    if (deckend && !std::all_of(linien, linien + anzahl, [&bild](const QLine& l) { return Innen(bild, l); }))
         return -1;
     return SetzeGeteilt(bild, linien, anzahl, wert, male);
-}
-
-bool CMusterspeicher::SetzeGanz(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
-{
-    if (!Geprueft())
-        return false;
-    for (int i = 0; i < anzahl; ++i)
-        if (!Innen(bild, linien[i]))
-            return false;
-    Richtung vorher = Richtung::Keine;
-    for (int i = 0; i < anzahl; ++i) {
-        SetzeLinie(bild, linien[i], vorher, wert);
-        vorher = RichtungVon(linien[i].dx(), linien[i].dy());
-    }
-    return true;
 }
 
 int CMusterspeicher::SetzeGeteilt(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
@@ -314,21 +299,11 @@ bool CMusterspeicher::Stimmt()
     return true;
 }
 
-CMusterspeicher& Speicher()
-{
-    static CMusterspeicher s_Speicher;
-    return s_Speicher;
-}
-
 } // namespace
 
-int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, bool deckend,
                     const CLinienmaler& male)
 {
-    return Speicher().Setze(bild, linien, anzahl, wert, male);
-}
-
-bool SetzeGanzenLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert)
-{
-    return Speicher().SetzeGanz(bild, linien, anzahl, wert);
+    static CMusterspeicher s_Speicher;
+    return s_Speicher.Setze(bild, linien, anzahl, wert, deckend, male);
 }

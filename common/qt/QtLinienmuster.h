@@ -29,8 +29,9 @@
 // With an opaque background (which shows in no gap of a solid line) the
 // engine paints a run some of whose lines leave the image otherwise: a line
 // there may lack a pixel it has after the same lines on a transparent
-// background. There a run is set only as a whole, when all its lines lie
-// within the image, and is otherwise painted by the engine.
+// background. There a run is set only when all its lines lie within the
+// image (and the patterns give them all), and is otherwise left to the
+// engine whole.
 //
 // On first use a set of test runs, some of whose lines leave the image, is
 // painted both ways; if they differ (another version of Qt), the engine
@@ -70,15 +71,11 @@ private:
 
 // Sets the run linien[0..anzahl-1] into the pixels as one call of
 // QPainter::drawLines paints it on that image (painter at identity, no
-// clip, no antialiasing, source-over, transparent background) with the
-// solid one-pixel pen of the opaque colour wert (0xFFRRGGBB): the lines the
-// patterns give are set, the others are handed to male. Returns the number
-// of lines set, or -1 when it set nothing and handed nothing on (patterns
-// that do not match this Qt).
-int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert,
+// clip, no antialiasing, source-over) with the solid one-pixel pen of the
+// opaque colour wert (0xFFRRGGBB), on a transparent background or, deckend,
+// an opaque one: the lines the patterns give are set, the others are handed
+// to male. Returns the number of lines set, or -1 when it set nothing and
+// handed nothing on (patterns that do not match this Qt; on an opaque
+// background a run that is not set whole).
+int SetzeLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert, bool deckend,
                     const CLinienmaler& male);
-
-// The same on an opaque background: sets the whole run when every line lies
-// within the image and the patterns give it, else sets nothing and returns
-// false.
-bool SetzeGanzenLinienlauf(const SBildpixel& bild, const QLine* linien, int anzahl, std::uint32_t wert);

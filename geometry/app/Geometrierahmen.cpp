@@ -158,34 +158,18 @@ void CMainFrame::BaueMenues()
         {geo::ID_ZOOM, "Zoom", "Fenster der Zeichnung aufziehen\nZoom", {}, [&v] { v.OnZoom(); }, true},
     };
     for (const SBefehl& b : befehle) {
-        QAction* a = NeuerBefehl(b.id, b.text, b.hinweis);
+        QAction* a = NeuerBefehl(b.id, b.text, b.hinweis, b.handler);
         const QIcon symbol = Befehlssymbol(b.id);
         if (!symbol.isNull())
             a->setIcon(symbol);
         a->setCheckable(b.pruefbar);
         if (!b.taste.isEmpty())
             a->setShortcut(b.taste);
-        if (b.handler) {
-            connect(a, &QAction::triggered, this, [this, h = b.handler] {
-                h();
-                AktualisiereBefehle();
-            });
-        } else {
-            a->setEnabled(false);
-        }
     }
 
     QMenuBar* leiste = menuBar();
     auto menue = [&](const char* titel, std::initializer_list<int> ids) {
-        QMenu* m = leiste->addMenu(T(titel));
-        for (int id : ids) {
-            if (id == 0)
-                m->addSeparator();
-            else
-                m->addAction(Befehl(id));
-        }
-        connect(m, &QMenu::aboutToShow, this, &CMainFrame::AktualisiereBefehle);
-        return m;
+        FuelleMenue(leiste->addMenu(T(titel)), ids);
     };
     menue("&Position", {geo::ID_FILE_NEW, geo::ID_FILE_OPEN, geo::ID_FILE_SAVE, geo::ID_FILE_SAVE_AS, 0,
                         geo::ID_DATEI_D1, 0, geo::ID_APP_EXIT});

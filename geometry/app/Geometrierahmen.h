@@ -43,7 +43,7 @@ public:
     QToolBar* Werkzeugleiste() const { return m_Werkzeugleiste; }
 
     // Check marks and enabling from the view's state.
-    void AktualisiereBefehle();
+    void AktualisiereBefehle() override;
     // What runs when the event loop goes idle: hint bar and check marks.
     void Leerlauf() override;
     // The tool bars show tool tips (FlacheSymbolleisten as last applied).

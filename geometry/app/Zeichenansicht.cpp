@@ -219,7 +219,6 @@ bool CZeichenansicht::event(QEvent* ereignis)
     return QWidget::event(ereignis);
 }
 
-
 void CZeichenansicht::contextMenuEvent(QContextMenuEvent* ereignis)
 {
     const bool innerhalb = ereignis->reason() == QContextMenuEvent::Mouse && rect().contains(ereignis->pos());

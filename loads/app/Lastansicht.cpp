@@ -8,7 +8,6 @@
 #include "QtZeichenflaeche.h"
 #include "Tastentabelle.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -201,7 +200,6 @@ bool CLastansicht::event(QEvent* ereignis)
     }
     return QWidget::event(ereignis);
 }
-
 
 void CLastansicht::wheelEvent(QWheelEvent* ereignis)
 {

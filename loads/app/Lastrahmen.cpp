@@ -115,17 +115,13 @@ void CMainFrame::BaueMenues()
         {ID_HELP_INDEX, "Hilfe", "Hilfe\nHilfe", {}, false},
     };
     for (const SBefehl& b : befehle) {
-        QAction* a = NeuerBefehl(b.id, b.text, b.hinweis);
+        const int id = b.id;
+        QAction* a = NeuerBefehl(id, b.text, b.hinweis, [this, id] { m_Ansicht->Ansicht().Befehl(id); });
         a->setCheckable(b.pruefbar);
         if (!b.tasten.isEmpty()) {
             a->setShortcuts(b.tasten);
             addAction(a);
         }
-        const int id = b.id;
-        connect(a, &QAction::triggered, this, [this, id] {
-            m_Ansicht->Ansicht().Befehl(id);
-            AktualisiereBefehle();
-        });
         a->setEnabled(m_Ansicht->Ansicht().Aktiv(id));
     }
     // the icons of the tool bar's buttons
@@ -139,27 +135,17 @@ void CMainFrame::BaueMenues()
             Symbol(zeichen, id >= 32000 && id < 33000 ? std::optional<QColor>(QColor(0, 0, 160)) : std::nullopt));
 
     QMenuBar* leiste = menuBar();
-    auto menue = [&](QMenu* m, std::initializer_list<int> ids) {
-        for (int id : ids) {
-            if (id == 0)
-                m->addSeparator();
-            else
-                m->addAction(Befehl(id));
-        }
-        connect(m, &QMenu::aboutToShow, this, &CMainFrame::AktualisiereBefehle);
-        return m;
-    };
-    menue(leiste->addMenu(T("Lastfall")), {ID_TITEL, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_KOPIEREN, ID_LOESCHEN,
-                                           0, ID_FILE_PRINT, ID_FILE_PRINT_SETUP, 0, ID_APP_EXIT});
-    menue(leiste->addMenu(T("&Ansicht")),
-          {ID_NUMERIERUNG_KNOTEN, ID_NUMERIERUNG_ELEMENTE, ID_NUMERIERUNG_KNOTENLASTEN, 0, ID_SKALIERUNG});
+    FuelleMenue(leiste->addMenu(T("Lastfall")), {ID_TITEL, ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_KOPIEREN,
+                                                 ID_LOESCHEN, 0, ID_FILE_PRINT, ID_FILE_PRINT_SETUP, 0, ID_APP_EXIT});
+    FuelleMenue(leiste->addMenu(T("&Ansicht")),
+                {ID_NUMERIERUNG_KNOTEN, ID_NUMERIERUNG_ELEMENTE, ID_NUMERIERUNG_KNOTENLASTEN, 0, ID_SKALIERUNG});
     leiste->addAction(Befehl(ID_FLAECHENLASTEN));
     leiste->addAction(Befehl(ID_ELEMENTLASTEN));
     leiste->addAction(Befehl(ID_LINIENLASTEN));
     leiste->addAction(Befehl(ID_KNOTENLASTEN));
     QMenu* einfluss = leiste->addMenu(T("Einflussfunktionen"));
-    menue(einfluss->addMenu(T("Punktwerte")), {ID_IM_KNOTEN, ID_IM_ELEMENT});
-    menue(einfluss->addMenu(T("Integrale Größen")), {ID_HORIZONTALER_SCHNITT, ID_VERTIKALER_SCHNITT});
+    FuelleMenue(einfluss->addMenu(T("Punktwerte")), {ID_IM_KNOTEN, ID_IM_ELEMENT});
+    FuelleMenue(einfluss->addMenu(T("Integrale Größen")), {ID_HORIZONTALER_SCHNITT, ID_VERTIKALER_SCHNITT});
     connect(einfluss, &QMenu::aboutToShow, this, &CMainFrame::AktualisiereBefehle);
     leiste->addAction(Befehl(ID_ALLES_LOESCHEN));
     addAction(Befehl(ID_HELP_INDEX));

@@ -25,11 +25,10 @@ public:
     // Pane 0 (messages) and pane 1 (cursor coordinates).
     QLabel* Statusfeld(int nummer) const;
     QToolBar* Symbolleiste() const { return m_Symbolleiste; }
-    void AktualisiereBefehle();
+    void AktualisiereBefehle() override;
 
 protected:
     bool event(QEvent* ereignis) override;
-    void Leerlauf() override { AktualisiereBefehle(); }
     void Schliessen() override;
 
 private:

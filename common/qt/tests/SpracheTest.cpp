@@ -65,6 +65,7 @@ struct SBefund {
     std::vector<std::string> orte;      // places beside the list that do not fit
     QRect fenster;                      // the dialog's frame
     QRect schirm;                       // the screen's free area
+    int gezeigt = 0;                    // times the chooser was shown
 };
 
 // Shows the chooser, waits until it has read the folder of eintrag and
@@ -103,6 +104,29 @@ int SieheAn(QDialog& d, const std::string& eintrag, SBefund& befund)
     befund.fenster = dialog.frameGeometry();
     befund.schirm = dialog.screen()->availableGeometry();
     return QDialog::Rejected;
+}
+
+// Every column, text and place of the chooser whole, its frame within the
+// screen.
+void PruefeGanz(const SBefund& befund)
+{
+    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
+    EXPECT_EQ(befund.orte, std::vector<std::string>{});
+    EXPECT_TRUE(befund.schirm.contains(befund.fenster))
+        << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
+        << befund.fenster.height();
+}
+
+// The folder chooser as the programs open it on the folder ordner, shown and
+// looked at (SieheAn).
+SBefund ZeigeOrdnerwahl(const std::string& ordner)
+{
+    SBefund befund;
+    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, ordner, befund); });
+    CFolderBrowser wahl(ordner, 1, nullptr);
+    EXPECT_EQ(wahl.DoModal(), 2);
+    befund.gezeigt = skript.Anzahl();
+    return befund;
 }
 
 // Shows the chooser and narrows its places (as far as Qt lets them) and its
@@ -189,19 +213,11 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
     // 2024 08:05:00", in American English "12/17/24 8:05 AM"
     ASSERT_TRUE(SetzeZeit(p1, 2024, 12, 17, 8, 5));
 
-    SBefund befund;
-    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, p1, befund); });
-    CFolderBrowser wahl(p1, 1, nullptr);
-    EXPECT_EQ(wahl.DoModal(), 2);
-    ASSERT_EQ(skript.Anzahl(), 1);
-
+    const SBefund befund = ZeigeOrdnerwahl(p1);
+    ASSERT_EQ(befund.gezeigt, 1);
     EXPECT_EQ(befund.datum.toStdString(), "17. Dez. 2024 08:05");
     EXPECT_FALSE(befund.datum.contains(QStringLiteral("Dec")));
-    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
-    EXPECT_EQ(befund.orte, std::vector<std::string>{});
-    EXPECT_TRUE(befund.schirm.contains(befund.fenster))
-        << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
-        << befund.fenster.height();
+    PruefeGanz(befund);
 }
 
 // The folder chooser opened again, as the programs open it, after a chooser
@@ -223,16 +239,9 @@ TEST_F(DeutscheDialoge, OrdnerwahlNachVerengtemZustandWiederGanz)
     ASSERT_EQ(qt.value(QStringLiteral("FileDialog/sidebarWidth")).toInt(), schmal);
     ASSERT_FALSE(qt.value(QStringLiteral("FileDialog/treeViewHeader")).toByteArray().isEmpty());
 
-    SBefund befund;
-    CDialogskriptFuerTest skript([&](QDialog& d) { return SieheAn(d, p1, befund); });
-    CFolderBrowser wahl(p1, 1, nullptr);
-    EXPECT_EQ(wahl.DoModal(), 2);
-    ASSERT_EQ(skript.Anzahl(), 1);
-    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
-    EXPECT_EQ(befund.orte, std::vector<std::string>{});
-    EXPECT_TRUE(befund.schirm.contains(befund.fenster))
-        << befund.fenster.x() << "," << befund.fenster.y() << " " << befund.fenster.width() << "x"
-        << befund.fenster.height();
+    const SBefund befund = ZeigeOrdnerwahl(p1);
+    ASSERT_EQ(befund.gezeigt, 1);
+    PruefeGanz(befund);
 }
 
 // The file chooser of the shell's "Laden" and of the geometry editor: the
@@ -254,9 +263,7 @@ TEST_F(DeutscheDialoge, DateiwahlMitDeutschemDatumUndGanzenSpalten)
     ASSERT_EQ(skript.Anzahl(), 1);
 
     EXPECT_EQ(befund.datum.toStdString(), "3. März 2021 14:30");
-    EXPECT_EQ(befund.abgeschnitten, std::vector<std::string>{});
-    EXPECT_EQ(befund.orte, std::vector<std::string>{});
-    EXPECT_TRUE(befund.schirm.contains(befund.fenster));
+    PruefeGanz(befund);
 }
 
 } // namespace
