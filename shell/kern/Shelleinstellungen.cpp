@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <utility>
+#include <type_traits>
 
 namespace zel {
 
@@ -81,48 +81,49 @@ std::string ErstesWort(const std::string& zeile)
 
 } // namespace
 
-bool BrauchbaresPapierformat(long long n)
+double Zahlwert(const SPlotzahlfeld& f, const Plotskalierung& r)
 {
-    return n >= 0 && n <= MaxPapierformat;
+    return std::visit([&](auto wert) { return static_cast<double>(r.*wert); }, f.wert);
 }
 
-bool BrauchbarerMassstab(long long n)
+void SetzeZahlwert(const SPlotzahlfeld& f, Plotskalierung& r, double w)
 {
-    return n >= 1 && n <= MaxMassstab;
+    std::visit([&](auto wert) { r.*wert = static_cast<std::remove_reference_t<decltype(r.*wert)>>(w); }, f.wert);
 }
 
-bool BrauchbareBuchstabengroesse(double w)
+bool ImBereich(const SPlotzahlfeld& f, double w)
 {
     // NaN fails both comparisons
-    return w > 0.0 && w <= MaxBuchstabengroesse;
+    return (f.untenOffen ? w > f.unten : w >= f.unten) && w <= f.oben;
 }
 
-bool BrauchbareVerkleinerung(float w)
+bool Ganzzahlig(const SPlotzahlfeld& f)
 {
-    return w > 0.0F && w <= 1.0F;
+    return std::holds_alternative<std::int16_t Plotskalierung::*>(f.wert);
 }
 
-std::string Papierformatfehler(long long n)
+double GetippterZahlwert(const SPlotzahlfeld& f, const std::string& text)
 {
-    return FormatiereC("Das Papierformat DIN A%lld gibt es nicht: es muss zwischen 0 und %d liegen.", n,
-                       MaxPapierformat);
+    if (Ganzzahlig(f))
+        return Atoi(text);
+    if (std::holds_alternative<float Plotskalierung::*>(f.wert))
+        return LeseEndlicheFloatzahl(text);
+    return LeseEndlicheZahl(text);
+}
+
+std::string Ablehnung(const SPlotzahlfeld& f, double w)
+{
+    if (f.mitEingabe)
+        return FormatiereC(f.meldung, static_cast<long long>(w), f.unten, f.oben);
+    return FormatiereC(f.meldung, f.unten, f.oben);
 }
 
 void PruefeFelder(Plotskalierung& r)
 {
-    const Plotskalierung v;
-    if (!BrauchbaresPapierformat(r.Papierformat))
-        r.Papierformat = v.Papierformat;
-    if (!BrauchbarerMassstab(r.Massstab))
-        r.Massstab = v.Massstab;
-    for (auto [wert, vorgabe] : {std::pair{&r.DxfHoehe, v.DxfHoehe}, std::pair{&r.PltBreite, v.PltBreite},
-                                 std::pair{&r.PltHoehe, v.PltHoehe}})
-        if (!BrauchbareBuchstabengroesse(*wert))
-            *wert = vorgabe;
-    if (!BrauchbareVerkleinerung(r.Verkleinerung))
-        r.Verkleinerung = v.Verkleinerung;
-    if (r.Schriftrichtung != 1 && r.Schriftrichtung != 2)
-        r.Schriftrichtung = v.Schriftrichtung;
+    const Plotskalierung vorgabe;
+    for (const SPlotzahlfeld& f : k_Plotzahlfelder)
+        if (!ImBereich(f, Zahlwert(f, r)))
+            SetzeZahlwert(f, r, Zahlwert(f, vorgabe));
 }
 
 void PruefeFelder(Plotumwandlung& r)
