@@ -68,6 +68,36 @@ void Abgeschlossen(std::uint8_t (&feld)[N], const std::string& vorgabe)
         SetzeFeldtext(feld, "");
 }
 
+// The decimal number at the start of a text, after blanks and a sign:
+// whether a digit stands there, and its size held at 2147483647 (as strtol
+// holds a value beyond its range at the range's end) with whether it lay
+// beyond.
+struct SGanzeZahl {
+    bool ziffern = false;
+    bool negativ = false;
+    long long betrag = 0;
+    bool zuGross = false;
+};
+
+SGanzeZahl GanzeZahlAmAnfang(const std::string& text)
+{
+    SGanzeZahl z;
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        z.negativ = text[i++] == '-';
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        z.ziffern = true;
+        z.betrag = z.betrag * 10 + (text[i] - '0');
+        if (z.betrag > 0x7FFFFFFFLL) {
+            z.betrag = 0x7FFFFFFFLL;
+            z.zuGross = true;
+        }
+    }
+    return z;
+}
+
 std::string ErstesWort(const std::string& zeile)
 {
     std::size_t a = 0;
@@ -257,19 +287,8 @@ std::string ZeigeSteuersequenz(const std::string& bytes)
 
 int Atoi(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negativ = text[i++] == '-';
-    long long w = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        w = w * 10 + (text[i] - '0');
-        if (w > 0x7FFFFFFFLL)
-            w = 0x7FFFFFFFLL;  // beyond the range: held at its end, as strtol does
-    }
-    return static_cast<int>(negativ ? -w : w);
+    const SGanzeZahl z = GanzeZahlAmAnfang(text);
+    return static_cast<int>(z.negativ ? -z.betrag : z.betrag);
 }
 
 std::int16_t Atoi16(const std::string& text)
@@ -279,18 +298,8 @@ std::int16_t Atoi16(const std::string& text)
 
 bool BeginntMitGanzerZahl(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
-        return false;
-    long long w = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if ((w = w * 10 + (text[i] - '0')) > 0x7FFFFFFFLL)
-            return false;
-    return true;
+    const SGanzeZahl z = GanzeZahlAmAnfang(text);
+    return z.ziffern && !z.zuGross;
 }
 
 double LeseEndlicheZahl(const std::string& text)
