@@ -169,19 +169,22 @@ struct SPlotzahlfeld {
     const char* meldung;
     bool mitEingabe = false;
 };
+inline constexpr const char* k_Buchstabenfehler = "Die Buchstabengröße muss größer als %g und höchstens %g sein.";
 inline constexpr SPlotzahlfeld k_Plotzahlfelder[] = {
     // DIN A0 to A5: a column of the plot area tables
     {&Plotskalierung::Papierformat, 0, false, std::size(Plotskalierung{}.Plotrahmen[0]) - 1, 1000,
      "Das Papierformat DIN A%lld gibt es nicht: es muss zwischen %g und %g liegen.", true},
-    {&Plotskalierung::Massstab, 1, false, 32767, 1008, "Die Maßstabszahl n von 1 : n muss zwischen %g und %g liegen."},
+    {&Plotskalierung::Massstab, 1, false, 32767, 1008,
+     "Die Maßstabszahl n von 1 : n muss zwischen %g und %g liegen."},
     // 1: none
-    {&Plotskalierung::Verkleinerung, 0, true, 1, 1009, "Die Verkleinerung muss größer als %g und höchstens %g sein."},
+    {&Plotskalierung::Verkleinerung, 0, true, 1, 1009,
+     "Die Verkleinerung muss größer als %g und höchstens %g sein."},
     // a hundred times the default PLT letter and a thousand times the
     // default DXF letter: no letter that large has a use on a sheet of A0
     // or smaller
-    {&Plotskalierung::PltBreite, 0, true, 100, 1002, "Die Buchstabengröße muss größer als %g und höchstens %g sein."},
-    {&Plotskalierung::PltHoehe, 0, true, 100, 1001, "Die Buchstabengröße muss größer als %g und höchstens %g sein."},
-    {&Plotskalierung::DxfHoehe, 0, true, 100, 1005, "Die Buchstabengröße muss größer als %g und höchstens %g sein."},
+    {&Plotskalierung::PltBreite, 0, true, 100, 1002, k_Buchstabenfehler},
+    {&Plotskalierung::PltHoehe, 0, true, 100, 1001, k_Buchstabenfehler},
+    {&Plotskalierung::DxfHoehe, 0, true, 100, 1005, k_Buchstabenfehler},
     // vertical or horizontal
     {&Plotskalierung::Schriftrichtung, 1, false, 2, 0, nullptr},
 };
