@@ -103,12 +103,8 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungOhnePscalaSchreibtDieVorgabe)
            }});
     const Bytes b = Datei("PSCALA");
     ASSERT_EQ(b.size(), 100U);
-    float f;
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.5F);
-    double d;
-    std::memcpy(&d, b.data() + 56, 8);
-    EXPECT_EQ(d, 0.1);
+    EXPECT_EQ(F32(b, 92), 0.5F);
+    EXPECT_EQ(F64(b, 56), 0.1);
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[88], 1);
     EXPECT_EQ(b[96], 0);
@@ -126,15 +122,13 @@ TEST_F(EinstellungsdialogeTest, UnbrauchbareWerteZeigenDieVorgabe)
         SchreibeSatz(s, r);
         Schreibe(p + name, std::string(b.begin(), b.end()));
     };
-    Plotskalierung ps;
-    ps.DxfHoehe = std::numeric_limits<double>::quiet_NaN();
-    ps.PltBreite = std::numeric_limits<double>::infinity();
-    ps.PltHoehe = -std::numeric_limits<double>::infinity();
-    ps.Verkleinerung = std::numeric_limits<float>::quiet_NaN();
-    ps.Schriftrichtung = 7;
-    ps.Papierformat = 6;
-    ps.Massstab = -1;
-    satz("PSCALA", ps);
+    satz("PSCALA", Plotskalierung{.Papierformat = 6,
+                                  .Massstab = -1,
+                                  .DxfHoehe = std::numeric_limits<double>::quiet_NaN(),
+                                  .PltBreite = std::numeric_limits<double>::infinity(),
+                                  .PltHoehe = -std::numeric_limits<double>::infinity(),
+                                  .Schriftrichtung = 7,
+                                  .Verkleinerung = std::numeric_limits<float>::quiet_NaN()});
     Schreibe(p + "PMEDIUM1", std::string("\x09\x00", 2));
     Plotumwandlung pg;
     SetzeUmwandlungDurchProgramm(pg, "");
@@ -292,17 +286,12 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
         EXPECT_TRUE(plattform.meldungen.empty());
         const Bytes b = Datei("PSCALA");
         ASSERT_EQ(b.size(), 100U);
-        if (f.art == Art::I16) {
-            EXPECT_EQ(static_cast<std::int16_t>(b[f.stelle] | (b[f.stelle + 1] << 8)), f.gespeichert);
-        } else if (f.art == Art::F32) {
-            float w;
-            std::memcpy(&w, b.data() + f.stelle, 4);
-            EXPECT_EQ(w, static_cast<float>(f.gespeichert));
-        } else {
-            double w;
-            std::memcpy(&w, b.data() + f.stelle, 8);
-            EXPECT_EQ(w, f.gespeichert);
-        }
+        if (f.art == Art::I16)
+            EXPECT_EQ(I16(b, f.stelle), f.gespeichert);
+        else if (f.art == Art::F32)
+            EXPECT_EQ(F32(b, f.stelle), static_cast<float>(f.gespeichert));
+        else
+            EXPECT_EQ(F64(b, f.stelle), f.gespeichert);
     }
 }
 
@@ -311,12 +300,7 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
 // refused (0.004 shown as "0.00").
 TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
 {
-    Plotskalierung ps;
-    ps.DxfHoehe = 0.004;
-    ps.PltBreite = 0.126;
-    ps.PltHoehe = 99.999;
-    ps.Verkleinerung = 0.004F;
-    ASSERT_TRUE(SchreibePscala(ps));
+    ASSERT_TRUE(SchreibePscala({.DxfHoehe = 0.004, .PltBreite = 0.126, .PltHoehe = 99.999, .Verkleinerung = 0.004F}));
     {
         CPloterzeugungDlg d(rahmen.get());
         EXPECT_EQ(Feld(d, 1005)->text(), "0.00");
@@ -329,16 +313,10 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
     EXPECT_TRUE(plattform.meldungen.empty());
     Bytes b = Datei("PSCALA");
     ASSERT_EQ(b.size(), 100U);
-    double w;
-    std::memcpy(&w, b.data() + 56, 8);
-    EXPECT_EQ(w, 0.004);
-    std::memcpy(&w, b.data() + 64, 8);
-    EXPECT_EQ(w, 0.126);
-    std::memcpy(&w, b.data() + 72, 8);
-    EXPECT_EQ(w, 99.999);
-    float f;
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.004F);
+    EXPECT_EQ(F64(b, 56), 0.004);
+    EXPECT_EQ(F64(b, 64), 0.126);
+    EXPECT_EQ(F64(b, 72), 99.999);
+    EXPECT_EQ(F32(b, 92), 0.004F);
     // an edited text is read as typed
     CPloterzeugungDlg d(rahmen.get());
     Tippe(d, 1002, "0,13");
@@ -346,10 +324,9 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
     Klicke(d, 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     b = Datei("PSCALA");
-    std::memcpy(&w, b.data() + 64, 8);
-    EXPECT_EQ(w, 0.13);
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.004F);
+    ASSERT_EQ(b.size(), 100U);
+    EXPECT_EQ(F64(b, 64), 0.13);
+    EXPECT_EQ(F32(b, 92), 0.004F);
 }
 
 // The parity letter is a byte of code page 1252 both ways.
