@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 using namespace zel;
 using namespace zelfenster;
@@ -218,50 +219,52 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
     const std::string verkleinerung = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
     const std::string buchstabe = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
     enum class Art { I16, F32, F64 };
+    // where each field lies in PSCALA
+    const std::map<int, std::pair<std::size_t, Art>> lage = {
+        {1000, {0, Art::I16}},  {1008, {2, Art::I16}},  {1009, {92, Art::F32}},
+        {1002, {64, Art::F64}}, {1001, {72, Art::F64}}, {1005, {56, Art::F64}}};
     struct SFall {
         int feld;
         const char* text;
         std::string meldung;  // empty: stored
-        std::size_t stelle;   // where the field lies in PSCALA
-        Art art;
-        double gespeichert;
+        double gespeichert = 0.0;
     } faelle[] = {
         // paper size DIN A0 to A5
-        {1000, "-1", "Das Papierformat DIN A-1 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "6", "Das Papierformat DIN A6 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "65540", "Das Papierformat DIN A65540 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "0", "", 0, Art::I16, 0},
-        {1000, "5", "", 0, Art::I16, 5},
-        {1000, "abc", "", 0, Art::I16, 0},
+        {1000, "-1", "Das Papierformat DIN A-1 gibt es nicht: " + format},
+        {1000, "6", "Das Papierformat DIN A6 gibt es nicht: " + format},
+        {1000, "65540", "Das Papierformat DIN A65540 gibt es nicht: " + format},
+        {1000, "0", "", 0},
+        {1000, "5", "", 5},
+        {1000, "abc", "", 0},
         // scale 1:1 to 1:32767
-        {1008, "0", massstab, 2, Art::I16, 0},
-        {1008, "-1", massstab, 2, Art::I16, 0},
-        {1008, "32768", massstab, 2, Art::I16, 0},
-        {1008, "abc", massstab, 2, Art::I16, 0},
-        {1008, "1", "", 2, Art::I16, 1},
-        {1008, "32767", "", 2, Art::I16, 32767},
+        {1008, "0", massstab},
+        {1008, "-1", massstab},
+        {1008, "32768", massstab},
+        {1008, "abc", massstab},
+        {1008, "1", "", 1},
+        {1008, "32767", "", 32767},
         // reduction above 0, at most 1
-        {1009, "0", verkleinerung, 92, Art::F32, 0},
-        {1009, "-0,5", verkleinerung, 92, Art::F32, 0},
-        {1009, "1,5", verkleinerung, 92, Art::F32, 0},
-        {1009, "1.01", verkleinerung, 92, Art::F32, 0},
-        {1009, "nan", verkleinerung, 92, Art::F32, 0},
-        {1009, "1e39", verkleinerung, 92, Art::F32, 0},
-        {1009, "abc", verkleinerung, 92, Art::F32, 0},
-        {1009, "0,01", "", 92, Art::F32, 0.01F},
-        {1009, "1", "", 92, Art::F32, 1.0F},
-        {1009, "0.5", "", 92, Art::F32, 0.5F},
+        {1009, "0", verkleinerung},
+        {1009, "-0,5", verkleinerung},
+        {1009, "1,5", verkleinerung},
+        {1009, "1.01", verkleinerung},
+        {1009, "nan", verkleinerung},
+        {1009, "1e39", verkleinerung},
+        {1009, "abc", verkleinerung},
+        {1009, "0,01", "", 0.01F},
+        {1009, "1", "", 1.0F},
+        {1009, "0.5", "", 0.5F},
         // letter sizes above 0, at most 100
-        {1002, "0", buchstabe, 64, Art::F64, 0},
-        {1001, "-0.5", buchstabe, 72, Art::F64, 0},
-        {1005, "nan", buchstabe, 56, Art::F64, 0},
-        {1001, "-inf", buchstabe, 72, Art::F64, 0},
-        {1002, "1e400", buchstabe, 64, Art::F64, 0},
-        {1005, "100,01", buchstabe, 56, Art::F64, 0},
-        {1001, "abc", buchstabe, 72, Art::F64, 0},
-        {1005, "0.01", "", 56, Art::F64, 0.01},
-        {1002, "100", "", 64, Art::F64, 100.0},
-        {1001, "1,5", "", 72, Art::F64, 1.5},
+        {1002, "0", buchstabe},
+        {1001, "-0.5", buchstabe},
+        {1005, "nan", buchstabe},
+        {1001, "-inf", buchstabe},
+        {1002, "1e400", buchstabe},
+        {1005, "100,01", buchstabe},
+        {1001, "abc", buchstabe},
+        {1005, "0.01", "", 0.01},
+        {1002, "100", "", 100.0},
+        {1001, "1,5", "", 1.5},
     };
     for (const SFall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.feld) + " \"" + f.text + "\"");
@@ -286,12 +289,13 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
         EXPECT_TRUE(plattform.meldungen.empty());
         const Bytes b = Datei("PSCALA");
         ASSERT_EQ(b.size(), 100U);
-        if (f.art == Art::I16)
-            EXPECT_EQ(I16(b, f.stelle), f.gespeichert);
-        else if (f.art == Art::F32)
-            EXPECT_EQ(F32(b, f.stelle), static_cast<float>(f.gespeichert));
+        const auto [stelle, art] = lage.at(f.feld);
+        if (art == Art::I16)
+            EXPECT_EQ(I16(b, stelle), f.gespeichert);
+        else if (art == Art::F32)
+            EXPECT_EQ(F32(b, stelle), static_cast<float>(f.gespeichert));
         else
-            EXPECT_EQ(F64(b, f.stelle), f.gespeichert);
+            EXPECT_EQ(F64(b, stelle), f.gespeichert);
     }
 }
 
