@@ -258,7 +258,7 @@ CDruckeransteuerungDlg::CDruckeransteuerungDlg(QWidget* eltern) : QDialog(eltern
     if (LesePglinfo(PGLINFO)) {
         Radio(this, PGLINFO.DurchProgramm == 1 ? 1003 : 1004)->setChecked(true);
     } else {
-        SetzeUmwandlungDurchProgramm(PGLINFO, "/FL /M0.9 /D+W");
+        SetzeUmwandlungDurchProgramm(PGLINFO, k_Standardoptionen);
         Radio(this, 1003)->setChecked(true);
     }
     optionen->setText(U(Cp1252ZuUtf8(Feldtext(PGLINFO.Optionen))));

@@ -159,8 +159,8 @@ void PruefeFelder(Plotskalierung& r)
 void PruefeFelder(Plotumwandlung& r)
 {
     Abgeschlossen(r.Verzeichnis, Programmverzeichnis);
-    Abgeschlossen(r.Optionen, "/FL /M0.9 /D+W");
-    Abgeschlossen(r.Weitere, "/FV");
+    Abgeschlossen(r.Optionen, k_Standardoptionen);
+    Abgeschlossen(r.Weitere, k_WeitereOptionen);
 }
 
 void PruefeFelder(Druckersteuerung& r)
@@ -195,7 +195,7 @@ void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen
         SetzeFeldtext(r.Verzeichnis, "");
     if (!SetzeFeldtext(r.Optionen, optionen))
         SetzeFeldtext(r.Optionen, optionen.substr(0, sizeof r.Optionen - 1));
-    SetzeFeldtext(r.Weitere, "/FV");
+    SetzeFeldtext(r.Weitere, k_WeitereOptionen);
 }
 
 std::int16_t LesePlotmedium()

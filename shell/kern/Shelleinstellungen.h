@@ -222,6 +222,10 @@ bool SchreibePglinfo(const Plotumwandlung& r);
 bool SchreibeLasinfo(const Druckersteuerung& r);
 bool SchreibePlotinfo(const Plotterschnittstelle& r);
 
+// The options of the conversion by the program that the dialog offers first
+// (a LaserJet), and the further options it always writes.
+inline constexpr const char* k_Standardoptionen = "/FL /M0.9 /D+W";
+inline constexpr const char* k_WeitereOptionen = "/FV";
 // PGLINFO for the conversion by the program: the program folder (empty when
 // it does not fit into its 80 bytes), the options, "/FV", both words 1.
 void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen);
