@@ -226,8 +226,9 @@ else
 fi
 daten="${ordner}daten/"
 prog="${ordner}zelpar/"
-if [ ${#daten} -gt 80 ]; then
-  echo "Der Datenpfad $daten ist länger als 80 Zeichen." >&2
+# the programs' limit counts bytes, as build.sh does, not letters
+if [ "$(printf '%s' "$daten" | wc -c)" -gt 80 ]; then
+  echo "Der Datenpfad $daten ist länger als 80 Bytes; die Programme nehmen ihn nicht an." >&2
   exit 1
 fi
 mkdir -p "$prog"

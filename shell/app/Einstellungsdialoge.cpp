@@ -59,9 +59,12 @@ QButtonGroup* Gruppe(QDialog* d, QGridLayout* g, std::initializer_list<std::pair
     return gruppe;
 }
 
-QString Zahl2(double w)
+// A number field of dialog 131 as it shows the value of r: a whole number,
+// or with two decimals.
+QString Zeige(const SPlotzahlfeld& f, const Plotskalierung& r)
 {
-    return U(FormatiereC("%.2f", w));
+    const double w = Zahlwert(f, r);
+    return Ganzzahlig(f) ? QString::number(static_cast<int>(w)) : U(FormatiereC("%.2f", w));
 }
 
 // Exclusive radio groups start without a choice where the dialog shows none.
@@ -128,12 +131,9 @@ CPloterzeugungDlg::CPloterzeugungDlg(QWidget* eltern) : QDialog(eltern)
     PSCALA = Plotskalierung{};
     LesePscala(PSCALA);
     m_Gelesen = PSCALA;
-    Text(this, 1000)->setText(QString::number(PSCALA.Papierformat));
-    Text(this, 1008)->setText(QString::number(PSCALA.Massstab));
-    Text(this, 1005)->setText(Zahl2(PSCALA.DxfHoehe));
-    Text(this, 1002)->setText(Zahl2(PSCALA.PltBreite));
-    Text(this, 1001)->setText(Zahl2(PSCALA.PltHoehe));
-    Text(this, 1009)->setText(Zahl2(PSCALA.Verkleinerung));
+    for (const SPlotzahlfeld& f : k_Plotzahlfelder)
+        if (f.feld != 0)
+            Text(this, f.feld)->setText(Zeige(f, PSCALA));
     Radio(this, PSCALA.MitDxf ? 1004 : 1003)->setChecked(true);
     if (PSCALA.Schriftrichtung == 1)
         Radio(this, 1006)->setChecked(true);
@@ -153,44 +153,22 @@ void CPloterzeugungDlg::accept()
     // Every field is checked against its range before anything is taken
     // over: a value outside it is refused with a message, the dialog stays
     // open on that field and nothing is written. A text that is no number
-    // counts as 0, and so does one that gives no finite number; a value shown
-    // with fewer decimals than it holds is kept while its text is unedited.
-    const long long format = Atoi(S(Text(this, 1000)->text()));
-    if (!BrauchbaresPapierformat(format)) {
-        Ablehnen(1000, Papierformatfehler(format));
-        return;
-    }
-    const long long massstab = Atoi(S(Text(this, 1008)->text()));
-    if (!BrauchbarerMassstab(massstab)) {
-        Ablehnen(1008, k_Massstabfehler);
-        return;
-    }
-    const QString verkleinerungstext = Text(this, 1009)->text();
-    const float verkleinerung = verkleinerungstext == Zahl2(m_Gelesen.Verkleinerung)
-                                    ? m_Gelesen.Verkleinerung
-                                    : LeseEndlicheFloatzahl(S(verkleinerungstext));
-    if (!BrauchbareVerkleinerung(verkleinerung)) {
-        Ablehnen(1009, k_Verkleinerungsfehler);
-        return;
-    }
-    double groessen[3] = {};
-    const std::pair<int, double Plotskalierung::*> buchstaben[3] = {
-        {1002, &Plotskalierung::PltBreite}, {1001, &Plotskalierung::PltHoehe}, {1005, &Plotskalierung::DxfHoehe}};
-    for (int i = 0; i < 3; ++i) {
-        const auto [feld, wert] = buchstaben[i];
-        const QString text = Text(this, feld)->text();
-        groessen[i] = text == Zahl2(m_Gelesen.*wert) ? m_Gelesen.*wert : LeseEndlicheZahl(S(text));
-        if (!BrauchbareBuchstabengroesse(groessen[i])) {
-            Ablehnen(feld, k_Buchstabenfehler);
+    // counts as 0, and so does one that gives no finite number (for a float
+    // field: none within the float range); a value shown with fewer decimals
+    // than it holds is kept while its text is unedited.
+    Plotskalierung neu = PSCALA;
+    for (const SPlotzahlfeld& f : k_Plotzahlfelder) {
+        if (f.feld == 0)
+            continue;
+        const QString text = Text(this, f.feld)->text();
+        const double w = text == Zeige(f, m_Gelesen) ? Zahlwert(f, m_Gelesen) : GetippterZahlwert(f, S(text));
+        if (!ImBereich(f, w)) {
+            Ablehnen(f.feld, Ablehnung(f, w));
             return;
         }
+        SetzeZahlwert(f, neu, w);
     }
-    PSCALA.Papierformat = static_cast<std::int16_t>(format);
-    PSCALA.Massstab = static_cast<std::int16_t>(massstab);
-    PSCALA.Verkleinerung = verkleinerung;
-    PSCALA.PltBreite = groessen[0];
-    PSCALA.PltHoehe = groessen[1];
-    PSCALA.DxfHoehe = groessen[2];
+    PSCALA = neu;
     PSCALA.MitDxf = Radio(this, 1004)->isChecked() ? 1 : 0;
     // radio index + 1; no choice (index -1) gives 0
     PSCALA.Schriftrichtung = Radio(this, 1006)->isChecked() ? 1 : Radio(this, 1007)->isChecked() ? 2 : 0;
@@ -280,7 +258,7 @@ CDruckeransteuerungDlg::CDruckeransteuerungDlg(QWidget* eltern) : QDialog(eltern
     if (LesePglinfo(PGLINFO)) {
         Radio(this, PGLINFO.DurchProgramm == 1 ? 1003 : 1004)->setChecked(true);
     } else {
-        SetzeUmwandlungDurchProgramm(PGLINFO, "/FL /M0.9 /D+W");
+        SetzeUmwandlungDurchProgramm(PGLINFO, k_Standardoptionen);
         Radio(this, 1003)->setChecked(true);
     }
     optionen->setText(U(Cp1252ZuUtf8(Feldtext(PGLINFO.Optionen))));

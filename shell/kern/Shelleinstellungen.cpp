@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <utility>
+#include <type_traits>
 
 namespace zel {
 
@@ -68,6 +68,36 @@ void Abgeschlossen(std::uint8_t (&feld)[N], const std::string& vorgabe)
         SetzeFeldtext(feld, "");
 }
 
+// The decimal number at the start of a text, after blanks and a sign:
+// whether a digit stands there, and its size held at 2147483647 (as strtol
+// holds a value beyond its range at the range's end) with whether it lay
+// beyond.
+struct SGanzeZahl {
+    bool ziffern = false;
+    bool negativ = false;
+    long long betrag = 0;
+    bool zuGross = false;
+};
+
+SGanzeZahl GanzeZahlAmAnfang(const std::string& text)
+{
+    SGanzeZahl z;
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        z.negativ = text[i++] == '-';
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        z.ziffern = true;
+        z.betrag = z.betrag * 10 + (text[i] - '0');
+        if (z.betrag > 0x7FFFFFFFLL) {
+            z.betrag = 0x7FFFFFFFLL;
+            z.zuGross = true;
+        }
+    }
+    return z;
+}
+
 std::string ErstesWort(const std::string& zeile)
 {
     std::size_t a = 0;
@@ -81,55 +111,56 @@ std::string ErstesWort(const std::string& zeile)
 
 } // namespace
 
-bool BrauchbaresPapierformat(long long n)
+double Zahlwert(const SPlotzahlfeld& f, const Plotskalierung& r)
 {
-    return n >= 0 && n <= MaxPapierformat;
+    return std::visit([&](auto wert) { return static_cast<double>(r.*wert); }, f.wert);
 }
 
-bool BrauchbarerMassstab(long long n)
+void SetzeZahlwert(const SPlotzahlfeld& f, Plotskalierung& r, double w)
 {
-    return n >= 1 && n <= MaxMassstab;
+    std::visit([&](auto wert) { r.*wert = static_cast<std::remove_reference_t<decltype(r.*wert)>>(w); }, f.wert);
 }
 
-bool BrauchbareBuchstabengroesse(double w)
+bool ImBereich(const SPlotzahlfeld& f, double w)
 {
     // NaN fails both comparisons
-    return w > 0.0 && w <= MaxBuchstabengroesse;
+    return (f.untenOffen ? w > f.unten : w >= f.unten) && w <= f.oben;
 }
 
-bool BrauchbareVerkleinerung(float w)
+bool Ganzzahlig(const SPlotzahlfeld& f)
 {
-    return w > 0.0F && w <= 1.0F;
+    return std::holds_alternative<std::int16_t Plotskalierung::*>(f.wert);
 }
 
-std::string Papierformatfehler(long long n)
+double GetippterZahlwert(const SPlotzahlfeld& f, const std::string& text)
 {
-    return FormatiereC("Das Papierformat DIN A%lld gibt es nicht: es muss zwischen 0 und %d liegen.", n,
-                       MaxPapierformat);
+    if (Ganzzahlig(f))
+        return Atoi(text);
+    if (std::holds_alternative<float Plotskalierung::*>(f.wert))
+        return LeseEndlicheFloatzahl(text);
+    return LeseEndlicheZahl(text);
+}
+
+std::string Ablehnung(const SPlotzahlfeld& f, double w)
+{
+    if (f.mitEingabe)
+        return FormatiereC(f.meldung, static_cast<long long>(w), f.unten, f.oben);
+    return FormatiereC(f.meldung, f.unten, f.oben);
 }
 
 void PruefeFelder(Plotskalierung& r)
 {
-    const Plotskalierung v;
-    if (!BrauchbaresPapierformat(r.Papierformat))
-        r.Papierformat = v.Papierformat;
-    if (!BrauchbarerMassstab(r.Massstab))
-        r.Massstab = v.Massstab;
-    for (auto [wert, vorgabe] : {std::pair{&r.DxfHoehe, v.DxfHoehe}, std::pair{&r.PltBreite, v.PltBreite},
-                                 std::pair{&r.PltHoehe, v.PltHoehe}})
-        if (!BrauchbareBuchstabengroesse(*wert))
-            *wert = vorgabe;
-    if (!BrauchbareVerkleinerung(r.Verkleinerung))
-        r.Verkleinerung = v.Verkleinerung;
-    if (r.Schriftrichtung != 1 && r.Schriftrichtung != 2)
-        r.Schriftrichtung = v.Schriftrichtung;
+    const Plotskalierung vorgabe;
+    for (const SPlotzahlfeld& f : k_Plotzahlfelder)
+        if (!ImBereich(f, Zahlwert(f, r)))
+            SetzeZahlwert(f, r, Zahlwert(f, vorgabe));
 }
 
 void PruefeFelder(Plotumwandlung& r)
 {
     Abgeschlossen(r.Verzeichnis, Programmverzeichnis);
-    Abgeschlossen(r.Optionen, "/FL /M0.9 /D+W");
-    Abgeschlossen(r.Weitere, "/FV");
+    Abgeschlossen(r.Optionen, k_Standardoptionen);
+    Abgeschlossen(r.Weitere, k_WeitereOptionen);
 }
 
 void PruefeFelder(Druckersteuerung& r)
@@ -164,7 +195,7 @@ void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen
         SetzeFeldtext(r.Verzeichnis, "");
     if (!SetzeFeldtext(r.Optionen, optionen))
         SetzeFeldtext(r.Optionen, optionen.substr(0, sizeof r.Optionen - 1));
-    SetzeFeldtext(r.Weitere, "/FV");
+    SetzeFeldtext(r.Weitere, k_WeitereOptionen);
 }
 
 std::int16_t LesePlotmedium()
@@ -256,19 +287,8 @@ std::string ZeigeSteuersequenz(const std::string& bytes)
 
 int Atoi(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negativ = text[i++] == '-';
-    long long w = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        w = w * 10 + (text[i] - '0');
-        if (w > 0x7FFFFFFFLL)
-            w = 0x7FFFFFFFLL;  // beyond the range: held at its end, as strtol does
-    }
-    return static_cast<int>(negativ ? -w : w);
+    const SGanzeZahl z = GanzeZahlAmAnfang(text);
+    return static_cast<int>(z.negativ ? -z.betrag : z.betrag);
 }
 
 std::int16_t Atoi16(const std::string& text)
@@ -278,18 +298,8 @@ std::int16_t Atoi16(const std::string& text)
 
 bool BeginntMitGanzerZahl(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
-        return false;
-    long long w = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        if ((w = w * 10 + (text[i] - '0')) > 0x7FFFFFFFLL)
-            return false;
-    return true;
+    const SGanzeZahl z = GanzeZahlAmAnfang(text);
+    return z.ziffern && !z.zuGross;
 }
 
 double LeseEndlicheZahl(const std::string& text)

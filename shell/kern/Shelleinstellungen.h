@@ -14,15 +14,16 @@
 // - the plot generation (PSCALA): the paper size DIN A0 to A5 (it picks one
 //   of the six columns of the plot area tables), the scale 1:1 to 1:32767,
 //   the letter sizes finite, above 0 and at most 100, the reduction finite,
-//   above 0 and at most 1 (1: none); its dialog refuses a typed value
-//   outside these ranges with a message and stores nothing;
+//   above 0 and at most 1 (1: none), the direction of the axis texts 1 or
+//   2 (the table k_Plotzahlfelder); its dialog refuses a typed value outside
+//   these ranges with a message and stores nothing;
 // - whole numbers the plot programs and the printing take as they stand
 //   (baud rate, stop and data bits, which are not checked against the lists
 //   in the labels, header count): every value of the field; in the text of
 //   DRUCKER1.INI a word that begins with a whole number of at most
 //   2147483647 in size; WDEV, whose dialog takes digits only, 0 to
 //   2147483647 (the check the editors' reader shares);
-// - choices: the direction of the axis texts 1 or 2, the plot medium 1 or 2
+// - choices: the plot medium 1 or 2
 //   (PMEDIUM 0, 1 or 2), the port "LPT1", "LPT2", "COM1" or "COM2"; flag
 //   bytes that count as set when not 0 take every value;
 // - texts of fixed fields: a closing NUL within the field;
@@ -37,8 +38,10 @@
 #include "BinaerIO.h"
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace zel {
 
@@ -149,23 +152,55 @@ extern Druckersteuerung LASINFO;
 extern Plotterschnittstelle PLOTINFO;
 void EinstellungenZuruecksetzen();
 
-// The ranges of the plot generation's fields (the reader and dialog 131).
-constexpr int MaxPapierformat = 5;   // DIN A0 .. A5
-constexpr int MaxMassstab = 32767;   // 1 : n, n from 1
-// Letter sizes above 0 and at most this: a hundred times the default PLT
-// letter and a thousand times the default DXF letter; no letter that large
-// has a use on a sheet of A0 or smaller.
-constexpr double MaxBuchstabengroesse = 100.0;
-bool BrauchbaresPapierformat(long long n);
-bool BrauchbarerMassstab(long long n);
-bool BrauchbareBuchstabengroesse(double w);
-bool BrauchbareVerkleinerung(float w);
-// The refusals of dialog 131 (caption "Fehler"); the paper size with the
-// typed value.
-std::string Papierformatfehler(long long n);
-inline constexpr const char* k_Massstabfehler = "Die Maßstabszahl n von 1 : n muss zwischen 1 und 32767 liegen.";
-inline constexpr const char* k_Buchstabenfehler = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
-inline constexpr const char* k_Verkleinerungsfehler = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
+// The fields of the plot generation (PSCALA) that hold a number of a
+// range, in the order dialog 131 checks them: one table for the reader, the
+// writer and the dialog. Read or written, a value outside its range (NaN
+// included) gives the field's default; typed into the dialog, it is refused
+// with the field's message.
+struct SPlotzahlfeld {
+    std::variant<std::int16_t Plotskalierung::*, float Plotskalierung::*, double Plotskalierung::*> wert;
+    double unten;     // the lowest value, or with untenOffen the bound above which they lie
+    bool untenOffen;
+    double oben;      // the highest value
+    int feld;         // the edit field of dialog 131 that shows it; 0: radio buttons
+    // The refusal of a typed value (caption "Fehler"): a printf pattern of
+    // the two bounds ("%g", lower then upper), with mitEingabe after the
+    // typed whole number ("%lld").
+    const char* meldung;
+    bool mitEingabe = false;
+};
+inline constexpr const char* k_Buchstabenfehler = "Die Buchstabengröße muss größer als %g und höchstens %g sein.";
+inline constexpr SPlotzahlfeld k_Plotzahlfelder[] = {
+    // DIN A0 to A5: a column of the plot area tables
+    {&Plotskalierung::Papierformat, 0, false, std::size(Plotskalierung{}.Plotrahmen[0]) - 1, 1000,
+     "Das Papierformat DIN A%lld gibt es nicht: es muss zwischen %g und %g liegen.", true},
+    {&Plotskalierung::Massstab, 1, false, 32767, 1008,
+     "Die Maßstabszahl n von 1 : n muss zwischen %g und %g liegen."},
+    // 1: none
+    {&Plotskalierung::Verkleinerung, 0, true, 1, 1009,
+     "Die Verkleinerung muss größer als %g und höchstens %g sein."},
+    // a hundred times the default PLT letter and a thousand times the
+    // default DXF letter: no letter that large has a use on a sheet of A0
+    // or smaller
+    {&Plotskalierung::PltBreite, 0, true, 100, 1002, k_Buchstabenfehler},
+    {&Plotskalierung::PltHoehe, 0, true, 100, 1001, k_Buchstabenfehler},
+    {&Plotskalierung::DxfHoehe, 0, true, 100, 1005, k_Buchstabenfehler},
+    // vertical or horizontal
+    {&Plotskalierung::Schriftrichtung, 1, false, 2, 0, nullptr},
+};
+// The field's value in r, as a double.
+double Zahlwert(const SPlotzahlfeld& f, const Plotskalierung& r);
+// Sets the field in r to w (a value of the field's type).
+void SetzeZahlwert(const SPlotzahlfeld& f, Plotskalierung& r, double w);
+bool ImBereich(const SPlotzahlfeld& f, double w);
+// A whole number field (int16), else a real one.
+bool Ganzzahlig(const SPlotzahlfeld& f);
+// The value a text typed into the field gives: a whole number as Atoi
+// reads it, a real number as LeseEndlicheZahl (for a float field
+// LeseEndlicheFloatzahl).
+double GetippterZahlwert(const SPlotzahlfeld& f, const std::string& text);
+// The field's refusal of the typed value w.
+std::string Ablehnung(const SPlotzahlfeld& f, double w);
 
 // Each sets the fields of the record that hold no usable value to their
 // defaults (PGLINFO's folder: the program folder).
@@ -187,6 +222,10 @@ bool SchreibePglinfo(const Plotumwandlung& r);
 bool SchreibeLasinfo(const Druckersteuerung& r);
 bool SchreibePlotinfo(const Plotterschnittstelle& r);
 
+// The options of the conversion by the program that the dialog offers first
+// (a LaserJet), and the further options it always writes.
+inline constexpr const char* k_Standardoptionen = "/FL /M0.9 /D+W";
+inline constexpr const char* k_WeitereOptionen = "/FV";
 // PGLINFO for the conversion by the program: the program folder (empty when
 // it does not fit into its 80 bytes), the options, "/FV", both words 1.
 void SetzeUmwandlungDurchProgramm(Plotumwandlung& r, const std::string& optionen);

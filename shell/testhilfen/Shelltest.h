@@ -97,6 +97,10 @@ protected:
             s += Int16(x);
         return s;
     }
+    // The numbers of a record's bytes at offset o, little-endian.
+    static std::int16_t I16(const Bytes& b, std::size_t o) { return CBinaerLeser(b.data() + o, 2).I16(); }
+    static float F32(const Bytes& b, std::size_t o) { return CBinaerLeser(b.data() + o, 4).F32(); }
+    static double F64(const Bytes& b, std::size_t o) { return CBinaerLeser(b.data() + o, 8).F64(); }
 
     CTempVerzeichnis prog;
     CTempVerzeichnis datenordner;

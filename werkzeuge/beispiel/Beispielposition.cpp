@@ -12,7 +12,8 @@
 // data path and the position folder are created when missing. Before writing,
 // the files in the position folder are removed (results and refinement
 // markers of earlier runs); its sub-folders are left alone, and nothing
-// outside the folder is touched.
+// outside the folder is touched (a position folder that is a link to
+// another folder is refused).
 //
 // Exit codes: 0 written; 1 a folder or file could not be created, removed or
 // written (the message names it and the system's reason); 2 a wrong call (a
@@ -74,10 +75,19 @@ bool LegeOrdnerAn(const std::string& pfad)
 }
 
 // Removes the ordinary files and links in the position folder (a link, not
-// what it points to); sub-folders and everything in them stay. False after a
-// message naming the file that could not be removed.
+// what it points to); sub-folders and everything in them stay. A position
+// folder that is itself a link is refused: its files lie in another folder,
+// which the tool would empty and write. False after a message naming the
+// folder or the file that could not be removed.
 bool LeereOrdner(const std::string& verzeichnis)
 {
+    struct stat eigen {};
+    const std::string ordner = verzeichnis.substr(0, verzeichnis.size() - 1);
+    if (::lstat(ordner.c_str(), &eigen) == 0 && S_ISLNK(eigen.st_mode)) {
+        Melde("Der Ordner " + verzeichnis + " ist ein Verweis auf einen anderen Ordner; die Beispielposition "
+              "wird nur in einen eigenen Ordner geschrieben.");
+        return false;
+    }
     DIR* d = ::opendir(verzeichnis.c_str());
     if (!d) {
         const int fehler = errno;

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 using namespace zel;
 using namespace zelfenster;
@@ -103,12 +104,8 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungOhnePscalaSchreibtDieVorgabe)
            }});
     const Bytes b = Datei("PSCALA");
     ASSERT_EQ(b.size(), 100U);
-    float f;
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.5F);
-    double d;
-    std::memcpy(&d, b.data() + 56, 8);
-    EXPECT_EQ(d, 0.1);
+    EXPECT_EQ(F32(b, 92), 0.5F);
+    EXPECT_EQ(F64(b, 56), 0.1);
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[88], 1);
     EXPECT_EQ(b[96], 0);
@@ -126,15 +123,13 @@ TEST_F(EinstellungsdialogeTest, UnbrauchbareWerteZeigenDieVorgabe)
         SchreibeSatz(s, r);
         Schreibe(p + name, std::string(b.begin(), b.end()));
     };
-    Plotskalierung ps;
-    ps.DxfHoehe = std::numeric_limits<double>::quiet_NaN();
-    ps.PltBreite = std::numeric_limits<double>::infinity();
-    ps.PltHoehe = -std::numeric_limits<double>::infinity();
-    ps.Verkleinerung = std::numeric_limits<float>::quiet_NaN();
-    ps.Schriftrichtung = 7;
-    ps.Papierformat = 6;
-    ps.Massstab = -1;
-    satz("PSCALA", ps);
+    satz("PSCALA", Plotskalierung{.Papierformat = 6,
+                                  .Massstab = -1,
+                                  .DxfHoehe = std::numeric_limits<double>::quiet_NaN(),
+                                  .PltBreite = std::numeric_limits<double>::infinity(),
+                                  .PltHoehe = -std::numeric_limits<double>::infinity(),
+                                  .Schriftrichtung = 7,
+                                  .Verkleinerung = std::numeric_limits<float>::quiet_NaN()});
     Schreibe(p + "PMEDIUM1", std::string("\x09\x00", 2));
     Plotumwandlung pg;
     SetzeUmwandlungDurchProgramm(pg, "");
@@ -224,50 +219,52 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
     const std::string verkleinerung = "Die Verkleinerung muss größer als 0 und höchstens 1 sein.";
     const std::string buchstabe = "Die Buchstabengröße muss größer als 0 und höchstens 100 sein.";
     enum class Art { I16, F32, F64 };
+    // where each field lies in PSCALA
+    const std::map<int, std::pair<std::size_t, Art>> lage = {
+        {1000, {0, Art::I16}},  {1008, {2, Art::I16}},  {1009, {92, Art::F32}},
+        {1002, {64, Art::F64}}, {1001, {72, Art::F64}}, {1005, {56, Art::F64}}};
     struct SFall {
         int feld;
         const char* text;
         std::string meldung;  // empty: stored
-        std::size_t stelle;   // where the field lies in PSCALA
-        Art art;
-        double gespeichert;
+        double gespeichert = 0.0;
     } faelle[] = {
         // paper size DIN A0 to A5
-        {1000, "-1", "Das Papierformat DIN A-1 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "6", "Das Papierformat DIN A6 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "65540", "Das Papierformat DIN A65540 gibt es nicht: " + format, 0, Art::I16, 0},
-        {1000, "0", "", 0, Art::I16, 0},
-        {1000, "5", "", 0, Art::I16, 5},
-        {1000, "abc", "", 0, Art::I16, 0},
+        {1000, "-1", "Das Papierformat DIN A-1 gibt es nicht: " + format},
+        {1000, "6", "Das Papierformat DIN A6 gibt es nicht: " + format},
+        {1000, "65540", "Das Papierformat DIN A65540 gibt es nicht: " + format},
+        {1000, "0", "", 0},
+        {1000, "5", "", 5},
+        {1000, "abc", "", 0},
         // scale 1:1 to 1:32767
-        {1008, "0", massstab, 2, Art::I16, 0},
-        {1008, "-1", massstab, 2, Art::I16, 0},
-        {1008, "32768", massstab, 2, Art::I16, 0},
-        {1008, "abc", massstab, 2, Art::I16, 0},
-        {1008, "1", "", 2, Art::I16, 1},
-        {1008, "32767", "", 2, Art::I16, 32767},
+        {1008, "0", massstab},
+        {1008, "-1", massstab},
+        {1008, "32768", massstab},
+        {1008, "abc", massstab},
+        {1008, "1", "", 1},
+        {1008, "32767", "", 32767},
         // reduction above 0, at most 1
-        {1009, "0", verkleinerung, 92, Art::F32, 0},
-        {1009, "-0,5", verkleinerung, 92, Art::F32, 0},
-        {1009, "1,5", verkleinerung, 92, Art::F32, 0},
-        {1009, "1.01", verkleinerung, 92, Art::F32, 0},
-        {1009, "nan", verkleinerung, 92, Art::F32, 0},
-        {1009, "1e39", verkleinerung, 92, Art::F32, 0},
-        {1009, "abc", verkleinerung, 92, Art::F32, 0},
-        {1009, "0,01", "", 92, Art::F32, 0.01F},
-        {1009, "1", "", 92, Art::F32, 1.0F},
-        {1009, "0.5", "", 92, Art::F32, 0.5F},
+        {1009, "0", verkleinerung},
+        {1009, "-0,5", verkleinerung},
+        {1009, "1,5", verkleinerung},
+        {1009, "1.01", verkleinerung},
+        {1009, "nan", verkleinerung},
+        {1009, "1e39", verkleinerung},
+        {1009, "abc", verkleinerung},
+        {1009, "0,01", "", 0.01F},
+        {1009, "1", "", 1.0F},
+        {1009, "0.5", "", 0.5F},
         // letter sizes above 0, at most 100
-        {1002, "0", buchstabe, 64, Art::F64, 0},
-        {1001, "-0.5", buchstabe, 72, Art::F64, 0},
-        {1005, "nan", buchstabe, 56, Art::F64, 0},
-        {1001, "-inf", buchstabe, 72, Art::F64, 0},
-        {1002, "1e400", buchstabe, 64, Art::F64, 0},
-        {1005, "100,01", buchstabe, 56, Art::F64, 0},
-        {1001, "abc", buchstabe, 72, Art::F64, 0},
-        {1005, "0.01", "", 56, Art::F64, 0.01},
-        {1002, "100", "", 64, Art::F64, 100.0},
-        {1001, "1,5", "", 72, Art::F64, 1.5},
+        {1002, "0", buchstabe},
+        {1001, "-0.5", buchstabe},
+        {1005, "nan", buchstabe},
+        {1001, "-inf", buchstabe},
+        {1002, "1e400", buchstabe},
+        {1005, "100,01", buchstabe},
+        {1001, "abc", buchstabe},
+        {1005, "0.01", "", 0.01},
+        {1002, "100", "", 100.0},
+        {1001, "1,5", "", 1.5},
     };
     for (const SFall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.feld) + " \"" + f.text + "\"");
@@ -292,17 +289,13 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
         EXPECT_TRUE(plattform.meldungen.empty());
         const Bytes b = Datei("PSCALA");
         ASSERT_EQ(b.size(), 100U);
-        if (f.art == Art::I16) {
-            EXPECT_EQ(static_cast<std::int16_t>(b[f.stelle] | (b[f.stelle + 1] << 8)), f.gespeichert);
-        } else if (f.art == Art::F32) {
-            float w;
-            std::memcpy(&w, b.data() + f.stelle, 4);
-            EXPECT_EQ(w, static_cast<float>(f.gespeichert));
-        } else {
-            double w;
-            std::memcpy(&w, b.data() + f.stelle, 8);
-            EXPECT_EQ(w, f.gespeichert);
-        }
+        const auto [stelle, art] = lage.at(f.feld);
+        if (art == Art::I16)
+            EXPECT_EQ(I16(b, stelle), f.gespeichert);
+        else if (art == Art::F32)
+            EXPECT_EQ(F32(b, stelle), static_cast<float>(f.gespeichert));
+        else
+            EXPECT_EQ(F64(b, stelle), f.gespeichert);
     }
 }
 
@@ -311,12 +304,7 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungPrueftGetippteWerte)
 // refused (0.004 shown as "0.00").
 TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
 {
-    Plotskalierung ps;
-    ps.DxfHoehe = 0.004;
-    ps.PltBreite = 0.126;
-    ps.PltHoehe = 99.999;
-    ps.Verkleinerung = 0.004F;
-    ASSERT_TRUE(SchreibePscala(ps));
+    ASSERT_TRUE(SchreibePscala({.DxfHoehe = 0.004, .PltBreite = 0.126, .PltHoehe = 99.999, .Verkleinerung = 0.004F}));
     {
         CPloterzeugungDlg d(rahmen.get());
         EXPECT_EQ(Feld(d, 1005)->text(), "0.00");
@@ -329,16 +317,10 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
     EXPECT_TRUE(plattform.meldungen.empty());
     Bytes b = Datei("PSCALA");
     ASSERT_EQ(b.size(), 100U);
-    double w;
-    std::memcpy(&w, b.data() + 56, 8);
-    EXPECT_EQ(w, 0.004);
-    std::memcpy(&w, b.data() + 64, 8);
-    EXPECT_EQ(w, 0.126);
-    std::memcpy(&w, b.data() + 72, 8);
-    EXPECT_EQ(w, 99.999);
-    float f;
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.004F);
+    EXPECT_EQ(F64(b, 56), 0.004);
+    EXPECT_EQ(F64(b, 64), 0.126);
+    EXPECT_EQ(F64(b, 72), 99.999);
+    EXPECT_EQ(F32(b, 92), 0.004F);
     // an edited text is read as typed
     CPloterzeugungDlg d(rahmen.get());
     Tippe(d, 1002, "0,13");
@@ -346,10 +328,9 @@ TEST_F(EinstellungsdialogeTest, PloterzeugungBehaeltUnbearbeiteteWerte)
     Klicke(d, 1);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     b = Datei("PSCALA");
-    std::memcpy(&w, b.data() + 64, 8);
-    EXPECT_EQ(w, 0.13);
-    std::memcpy(&f, b.data() + 92, 4);
-    EXPECT_EQ(f, 0.004F);
+    ASSERT_EQ(b.size(), 100U);
+    EXPECT_EQ(F64(b, 64), 0.13);
+    EXPECT_EQ(F32(b, 92), 0.004F);
 }
 
 // The parity letter is a byte of code page 1252 both ways.

@@ -238,16 +238,22 @@ struct SGitterdialog {
     const char* name;
     std::function<std::unique_ptr<CShellGitterDlg>()> baue;
     std::vector<QString> zeile;  // from column 1 of row 1
+    // the cell that shows the widest value read (SchreibeBreitesteDiary)
+    int gelesenZeile;
+    int gelesenSpalte;
+    const char* gelesen;
 };
 
 std::vector<SGitterdialog> Gitterdialoge()
 {
     const QString saetze = QStringLiteral("-32768,-32768,-32768,-32768,-32768,-32768,-32768,-32768,-32768");
     return {
-        {"Satzprotokoll", [] { return std::make_unique<CSatzprotokollDlg>(nullptr); }, {"99", saetze, saetze}},
+        {"Satzprotokoll", [] { return std::make_unique<CSatzprotokollDlg>(nullptr); }, {"99", saetze, saetze},
+         99, 1, "-32768"},
         {"Bewehrungswinkel", [] { return std::make_unique<CBewehrungswinkelDlg>(nullptr); },
-         {"9", "-359,99", "-12345.67"}},
-        {"Lastfälle und Sätze", [] { return std::make_unique<CListeLastfaelleSaetzeDlg>(nullptr); }, {"99", saetze}},
+         {"9", "-359,99", "-12345.67"}, 8, 2, "-12345.67"},
+        {"Lastfälle und Sätze", [] { return std::make_unique<CListeLastfaelleSaetzeDlg>(nullptr); }, {"99", saetze},
+         1, 2, "-32768, 1, 2, 3, 4, 5, 6, 7, 8"},
     };
 }
 
@@ -290,13 +296,7 @@ TEST_F(FensterbildTest, GitterZeigenDieBreitestenWerteGeladenUndGetipptGanz)
         std::unique_ptr<CShellGitterDlg> d = t.baue();
         PruefeDialog(*d);  // as read
         CGridCtrl& g = *d->Gitter();
-        if (t.zeile.size() == 2) {
-            EXPECT_EQ(g.GetItemText(1, 2), "-32768, 1, 2, 3, 4, 5, 6, 7, 8");
-        } else if (t.zeile[0] == "9") {
-            EXPECT_EQ(g.GetItemText(8, 2), "-12345.67");
-        } else {
-            EXPECT_EQ(g.GetItemText(99, 1), "-32768");
-        }
+        EXPECT_EQ(g.GetItemText(t.gelesenZeile, t.gelesenSpalte), t.gelesen);
         for (std::size_t s = 0; s < t.zeile.size(); ++s)
             TippeInZelle(g, 1, static_cast<int>(s) + 1, t.zeile[s]);
         PruefeDialog(*d);  // as typed

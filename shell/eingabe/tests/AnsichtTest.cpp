@@ -123,6 +123,8 @@ TEST_F(AnsichtTest, OhneNetzDerPositionWederUrsprungNochMasse)
         ZustandZuruecksetzen();
         ZeichnungZuruecksetzen();
         WaehleShellVariante();
+        // the state files in the test's program folder, not the working one
+        SetzeProgrammverzeichnis(prog.Pfad());
         vorbereiten();
         GrundrissAn = 1;
         CAufzeichnendeZeichenflaeche flaeche;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 using namespace zel;
 
@@ -29,22 +30,6 @@ protected:
         Bytes b;
         LeseDatei(prog.Pfad() + name, b);
         return b;
-    }
-    static std::int16_t I16(const Bytes& b, std::size_t o)
-    {
-        return static_cast<std::int16_t>(b[o] | (b[o + 1] << 8));
-    }
-    static double F64(const Bytes& b, std::size_t o)
-    {
-        double d;
-        std::memcpy(&d, b.data() + o, 8);
-        return d;
-    }
-    static float F32(const Bytes& b, std::size_t o)
-    {
-        float f;
-        std::memcpy(&f, b.data() + o, 4);
-        return f;
     }
 };
 
@@ -258,25 +243,24 @@ TEST_F(EinstellungenTest, Wdev)
 
 namespace {
 
-std::string F64s(double w)
+// The bytes the writer makes.
+template <typename F>
+std::string Geschrieben(F schreibe)
 {
     Bytes b;
     CBinaerSchreiber s(b);
-    s.F64(w);
+    schreibe(s);
     return std::string(b.begin(), b.end());
+}
+
+std::string F64s(double w)
+{
+    return Geschrieben([&](CBinaerSchreiber& s) { s.F64(w); });
 }
 
 std::string F32s(float w)
 {
-    Bytes b;
-    CBinaerSchreiber s(b);
-    s.F32(w);
-    return std::string(b.begin(), b.end());
-}
-
-std::string I16s(int w)
-{
-    return {static_cast<char>(w & 0xFF), static_cast<char>((w >> 8) & 0xFF)};
+    return Geschrieben([&](CBinaerSchreiber& s) { s.F32(w); });
 }
 
 // Numbers compared as text, so that a NaN read is a difference too.
@@ -288,10 +272,22 @@ std::string Z(double w)
 template <typename Satz>
 std::string Satzbytes(const Satz& r)
 {
-    Bytes b;
-    CBinaerSchreiber s(b);
-    SchreibeSatz(s, r);
-    return std::string(b.begin(), b.end());
+    return Geschrieben([&](CBinaerSchreiber& s) { SchreibeSatz(s, r); });
+}
+
+// A field of a settings record as its reader gives it: a number (as Z
+// shows it) or the text of a fixed field.
+template <typename Satz, typename T>
+std::function<std::string()> Gelesen(bool (*lies)(Satz&), T Satz::*feld)
+{
+    return [=] {
+        Satz r;
+        EXPECT_TRUE(lies(r));
+        if constexpr (std::is_array_v<T>)
+            return Feldtext(r.*feld);
+        else
+            return Z(static_cast<double>(r.*feld));
+    };
 }
 
 struct SFeldfall {
@@ -310,71 +306,47 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
     const std::string v = LeerePosition("WAND");
     const std::string p = prog.Pfad();
     auto datei = [&](const std::string& name, const std::string& inhalt) { Schreibe(p + name, inhalt); };
-    // a record of the defaults with one field replaced
-    auto satz = [&](const char* name, std::string bytes, std::size_t stelle, const std::string& feld) {
-        bytes.replace(stelle, feld.size(), feld);
-        return [=, &datei] { datei(name, bytes); };
+    // The writer of a record's file: the record's bytes with those of one
+    // field, at its offset, replaced.
+    auto satz = [&](const char* name, const auto& r) {
+        return [&datei, name, bytes = Satzbytes(r)](std::size_t stelle, const std::string& feld) {
+            std::string b = bytes;
+            b.replace(stelle, feld.size(), feld);
+            return [&datei, name, b] { datei(name, b); };
+        };
     };
     Plotumwandlung pgl;
     SetzeUmwandlungDurchProgramm(pgl, "/FL /M0.9 /D+W");
     Druckersteuerung las;
     SetzeFeldtext(las.Start, "\x1b%0B;");
     SetzeFeldtext(las.Ende, "E");
-    const std::string pscala = Satzbytes(Plotskalierung{});
-    const std::string pglinfo = Satzbytes(pgl);
-    const std::string lasinfo = Satzbytes(las);
-    const std::string plotinfo = Satzbytes(Plotterschnittstelle{});
-    auto ps = [](auto feld) {
-        return [feld] {
-            Plotskalierung r;
-            EXPECT_TRUE(LesePscala(r));
-            return Z(static_cast<double>(feld(r)));
-        };
-    };
-    auto pg = [](auto feld) {
-        return [feld] {
-            Plotumwandlung r;
-            EXPECT_TRUE(LesePglinfo(r));
-            return feld(r);
-        };
-    };
-    auto la = [](auto feld) {
-        return [feld] {
-            Druckersteuerung r;
-            EXPECT_TRUE(LeseLasinfo(r));
-            return feld(r);
-        };
-    };
-    auto pl = [](auto feld) {
-        return [feld] {
-            Plotterschnittstelle r;
-            EXPECT_TRUE(LesePlotinfo(r));
-            return feld(r);
-        };
-    };
-    const auto dxf = ps([](const Plotskalierung& r) { return r.DxfHoehe; });
-    const auto breite = ps([](const Plotskalierung& r) { return r.PltBreite; });
-    const auto hoehe = ps([](const Plotskalierung& r) { return r.PltHoehe; });
-    const auto skala = ps([](const Plotskalierung& r) { return r.Textskalierung; });
-    const auto richtung = ps([](const Plotskalierung& r) { return r.Schriftrichtung; });
-    const auto verkl = ps([](const Plotskalierung& r) { return r.Verkleinerung; });
-    const auto format = ps([](const Plotskalierung& r) { return r.Papierformat; });
-    const auto massstab = ps([](const Plotskalierung& r) { return r.Massstab; });
-    const auto mitDxf = ps([](const Plotskalierung& r) { return r.MitDxf; });
-    const auto verzeichnis = pg([](const Plotumwandlung& r) { return Feldtext(r.Verzeichnis); });
-    const auto optionen = pg([](const Plotumwandlung& r) { return Feldtext(r.Optionen); });
-    const auto weitere = pg([](const Plotumwandlung& r) { return Feldtext(r.Weitere); });
-    const auto art = pg([](const Plotumwandlung& r) { return Z(r.DurchProgramm); });
-    const auto wert1 = pg([](const Plotumwandlung& r) { return Z(r.Wert1); });
-    const auto start = la([](const Druckersteuerung& r) { return Feldtext(r.Start); });
-    const auto ende = la([](const Druckersteuerung& r) { return Feldtext(r.Ende); });
-    const auto modus = la([](const Druckersteuerung& r) { return Z(r.Grafikmodus); });
-    const auto port = pl([](const Plotterschnittstelle& r) { return Feldtext(r.Port); });
-    const auto baud = pl([](const Plotterschnittstelle& r) { return Z(r.Baudrate); });
-    const auto stop = pl([](const Plotterschnittstelle& r) { return Z(r.Stopbits); });
-    const auto bits = pl([](const Plotterschnittstelle& r) { return Z(r.Datenbits); });
-    const auto paritaet = pl([](const Plotterschnittstelle& r) { return Z(r.Paritaet); });
-    const auto parallel = pl([](const Plotterschnittstelle& r) { return Z(r.Parallel); });
+    const auto ps = satz("PSCALA", Plotskalierung{});
+    const auto pg = satz("PGLINFO", pgl);
+    const auto la = satz("LASINFO", las);
+    const auto pl = satz("PLOTINFO", Plotterschnittstelle{});
+    const auto dxf = Gelesen(LesePscala, &Plotskalierung::DxfHoehe);
+    const auto breite = Gelesen(LesePscala, &Plotskalierung::PltBreite);
+    const auto hoehe = Gelesen(LesePscala, &Plotskalierung::PltHoehe);
+    const auto skala = Gelesen(LesePscala, &Plotskalierung::Textskalierung);
+    const auto richtung = Gelesen(LesePscala, &Plotskalierung::Schriftrichtung);
+    const auto verkl = Gelesen(LesePscala, &Plotskalierung::Verkleinerung);
+    const auto format = Gelesen(LesePscala, &Plotskalierung::Papierformat);
+    const auto massstab = Gelesen(LesePscala, &Plotskalierung::Massstab);
+    const auto mitDxf = Gelesen(LesePscala, &Plotskalierung::MitDxf);
+    const auto verzeichnis = Gelesen(LesePglinfo, &Plotumwandlung::Verzeichnis);
+    const auto optionen = Gelesen(LesePglinfo, &Plotumwandlung::Optionen);
+    const auto weitere = Gelesen(LesePglinfo, &Plotumwandlung::Weitere);
+    const auto art = Gelesen(LesePglinfo, &Plotumwandlung::DurchProgramm);
+    const auto wert1 = Gelesen(LesePglinfo, &Plotumwandlung::Wert1);
+    const auto start = Gelesen(LeseLasinfo, &Druckersteuerung::Start);
+    const auto ende = Gelesen(LeseLasinfo, &Druckersteuerung::Ende);
+    const auto modus = Gelesen(LeseLasinfo, &Druckersteuerung::Grafikmodus);
+    const auto port = Gelesen(LesePlotinfo, &Plotterschnittstelle::Port);
+    const auto baud = Gelesen(LesePlotinfo, &Plotterschnittstelle::Baudrate);
+    const auto stop = Gelesen(LesePlotinfo, &Plotterschnittstelle::Stopbits);
+    const auto bits = Gelesen(LesePlotinfo, &Plotterschnittstelle::Datenbits);
+    const auto paritaet = Gelesen(LesePlotinfo, &Plotterschnittstelle::Paritaet);
+    const auto parallel = Gelesen(LesePlotinfo, &Plotterschnittstelle::Parallel);
     const auto medium = [] { return Z(LesePlotmedium()); };
     // PMEDIUM1 and PMEDIUM; a value below -32768 leaves the file out
     constexpr int ohne = -40000;
@@ -383,9 +355,9 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
             std::filesystem::remove(p + "PMEDIUM1");
             std::filesystem::remove(p + "PMEDIUM");
             if (m1 != ohne)
-                datei("PMEDIUM1", I16s(m1));
+                datei("PMEDIUM1", Int16(m1));
             if (m != ohne)
-                datei("PMEDIUM", I16s(m));
+                datei("PMEDIUM", Int16(m));
         };
     };
     const auto vorschau = [] {
@@ -406,7 +378,7 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
     const auto stil = [] { return Z(LesePagenr().Stil); };
     const auto datum = [] { return Z(LesePagenr().Datum); };
     auto pagenr = [&](int s, int b, int st, int d) {
-        return [=] { ASSERT_TRUE(SchreibeDateiAtomar(v + "PAGENR", I16s(s) + I16s(b) + I16s(st) + I16s(d))); };
+        return [=] { ASSERT_TRUE(SchreibeDateiAtomar(v + "PAGENR", Int16(s) + Int16(b) + Int16(st) + Int16(d))); };
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -417,89 +389,94 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
 
     const SFeldfall faelle[] = {
         // PSCALA: the letter sizes finite, above 0 and at most 100
-        {"PSCALA", "DxfHoehe", "nan", satz("PSCALA", pscala, 56, F64s(nan)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "inf", satz("PSCALA", pscala, 56, F64s(inf)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "-inf", satz("PSCALA", pscala, 56, F64s(-inf)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "DBL_MAX", satz("PSCALA", pscala, 56, F64s(DBL_MAX)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "-DBL_MAX", satz("PSCALA", pscala, 56, F64s(-DBL_MAX)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "kleinste", satz("PSCALA", pscala, 56, F64s(4.9e-324)), dxf, Z(4.9e-324)},
-        {"PSCALA", "DxfHoehe", "0", satz("PSCALA", pscala, 56, F64s(0.0)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "-0", satz("PSCALA", pscala, 56, F64s(-0.0)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "-0.5", satz("PSCALA", pscala, 56, F64s(-0.5)), dxf, Z(0.1)},
-        {"PSCALA", "DxfHoehe", "0.01", satz("PSCALA", pscala, 56, F64s(0.01)), dxf, Z(0.01)},
-        {"PSCALA", "DxfHoehe", "1.5", satz("PSCALA", pscala, 56, F64s(1.5)), dxf, Z(1.5)},
-        {"PSCALA", "DxfHoehe", "100", satz("PSCALA", pscala, 56, F64s(100.0)), dxf, Z(100.0)},
-        {"PSCALA", "DxfHoehe", "100 + 1 ulp", satz("PSCALA", pscala, 56, F64s(std::nextafter(100.0, 200.0))), dxf,
+        {"PSCALA", "DxfHoehe", "nan", ps(56, F64s(nan)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "inf", ps(56, F64s(inf)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-inf", ps(56, F64s(-inf)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "DBL_MAX", ps(56, F64s(DBL_MAX)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-DBL_MAX", ps(56, F64s(-DBL_MAX)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "kleinste", ps(56, F64s(4.9e-324)), dxf, Z(4.9e-324)},
+        {"PSCALA", "DxfHoehe", "0", ps(56, F64s(0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0", ps(56, F64s(-0.0)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "-0.5", ps(56, F64s(-0.5)), dxf, Z(0.1)},
+        {"PSCALA", "DxfHoehe", "0.01", ps(56, F64s(0.01)), dxf, Z(0.01)},
+        {"PSCALA", "DxfHoehe", "1.5", ps(56, F64s(1.5)), dxf, Z(1.5)},
+        {"PSCALA", "DxfHoehe", "100", ps(56, F64s(100.0)), dxf, Z(100.0)},
+        {"PSCALA", "DxfHoehe", "100 + 1 ulp", ps(56, F64s(std::nextafter(100.0, 200.0))), dxf,
          Z(0.1)},
-        {"PSCALA", "PltBreite", "nan", satz("PSCALA", pscala, 64, F64s(-nan)), breite, Z(1.0)},
-        {"PSCALA", "PltBreite", "inf", satz("PSCALA", pscala, 64, F64s(inf)), breite, Z(1.0)},
-        {"PSCALA", "PltBreite", "0", satz("PSCALA", pscala, 64, F64s(0.0)), breite, Z(1.0)},
-        {"PSCALA", "PltBreite", "-0.5", satz("PSCALA", pscala, 64, F64s(-0.5)), breite, Z(1.0)},
-        {"PSCALA", "PltBreite", "101", satz("PSCALA", pscala, 64, F64s(101.0)), breite, Z(1.0)},
-        {"PSCALA", "PltBreite", "0.01", satz("PSCALA", pscala, 64, F64s(0.01)), breite, Z(0.01)},
-        {"PSCALA", "PltBreite", "0.5", satz("PSCALA", pscala, 64, F64s(0.5)), breite, Z(0.5)},
-        {"PSCALA", "PltBreite", "100", satz("PSCALA", pscala, 64, F64s(100.0)), breite, Z(100.0)},
-        {"PSCALA", "PltHoehe", "nan", satz("PSCALA", pscala, 72, F64s(nan)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "-inf", satz("PSCALA", pscala, 72, F64s(-inf)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "-2.5", satz("PSCALA", pscala, 72, F64s(-2.5)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "0", satz("PSCALA", pscala, 72, F64s(0.0)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "1e300", satz("PSCALA", pscala, 72, F64s(1e300)), hoehe, Z(1.0)},
-        {"PSCALA", "PltHoehe", "0.01", satz("PSCALA", pscala, 72, F64s(0.01)), hoehe, Z(0.01)},
-        {"PSCALA", "PltHoehe", "100", satz("PSCALA", pscala, 72, F64s(100.0)), hoehe, Z(100.0)},
+        {"PSCALA", "PltBreite", "nan", ps(64, F64s(-nan)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "inf", ps(64, F64s(inf)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0", ps(64, F64s(0.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "-0.5", ps(64, F64s(-0.5)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "101", ps(64, F64s(101.0)), breite, Z(1.0)},
+        {"PSCALA", "PltBreite", "0.01", ps(64, F64s(0.01)), breite, Z(0.01)},
+        {"PSCALA", "PltBreite", "0.5", ps(64, F64s(0.5)), breite, Z(0.5)},
+        {"PSCALA", "PltBreite", "100", ps(64, F64s(100.0)), breite, Z(100.0)},
+        {"PSCALA", "PltHoehe", "nan", ps(72, F64s(nan)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "-inf", ps(72, F64s(-inf)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "-2.5", ps(72, F64s(-2.5)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0", ps(72, F64s(0.0)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "1e300", ps(72, F64s(1e300)), hoehe, Z(1.0)},
+        {"PSCALA", "PltHoehe", "0.01", ps(72, F64s(0.01)), hoehe, Z(0.01)},
+        {"PSCALA", "PltHoehe", "100", ps(72, F64s(100.0)), hoehe, Z(100.0)},
         // the reduction finite, above 0 and at most 1 (1: none)
-        {"PSCALA", "Verkleinerung", "nan", satz("PSCALA", pscala, 92, F32s(fnan)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "inf", satz("PSCALA", pscala, 92, F32s(finf)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "-inf", satz("PSCALA", pscala, 92, F32s(-finf)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "FLT_MAX", satz("PSCALA", pscala, 92, F32s(FLT_MAX)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "-FLT_MAX", satz("PSCALA", pscala, 92, F32s(-FLT_MAX)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "0", satz("PSCALA", pscala, 92, F32s(0.0F)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "-0.5", satz("PSCALA", pscala, 92, F32s(-0.5F)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "1.5", satz("PSCALA", pscala, 92, F32s(1.5F)), verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "1 + 1 ulp", satz("PSCALA", pscala, 92, F32s(std::nextafter(1.0F, 2.0F))),
+        {"PSCALA", "Verkleinerung", "nan", ps(92, F32s(fnan)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "inf", ps(92, F32s(finf)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-inf", ps(92, F32s(-finf)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "FLT_MAX", ps(92, F32s(FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-FLT_MAX", ps(92, F32s(-FLT_MAX)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "0", ps(92, F32s(0.0F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "-0.5", ps(92, F32s(-0.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1.5", ps(92, F32s(1.5F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "1 + 1 ulp", ps(92, F32s(std::nextafter(1.0F, 2.0F))),
          verkl, Z(1.0)},
-        {"PSCALA", "Verkleinerung", "kleinste", satz("PSCALA", pscala, 92, F32s(1.4e-45F)), verkl, Z(1.4e-45F)},
-        {"PSCALA", "Verkleinerung", "0.01", satz("PSCALA", pscala, 92, F32s(0.01F)), verkl, Z(0.01F)},
-        {"PSCALA", "Verkleinerung", "0.5", satz("PSCALA", pscala, 92, F32s(0.5F)), verkl, Z(0.5)},
-        {"PSCALA", "Verkleinerung", "1", satz("PSCALA", pscala, 92, F32s(1.0F)), verkl, Z(1.0)},
+        {"PSCALA", "Verkleinerung", "kleinste", ps(92, F32s(1.4e-45F)), verkl, Z(1.4e-45F)},
+        {"PSCALA", "Verkleinerung", "0.01", ps(92, F32s(0.01F)), verkl, Z(0.01F)},
+        {"PSCALA", "Verkleinerung", "0.5", ps(92, F32s(0.5F)), verkl, Z(0.5)},
+        {"PSCALA", "Verkleinerung", "1", ps(92, F32s(1.0F)), verkl, Z(1.0)},
         // the direction 1 or 2
-        {"PSCALA", "Schriftrichtung", "0", satz("PSCALA", pscala, 88, I16s(0)), richtung, Z(1)},
-        {"PSCALA", "Schriftrichtung", "3", satz("PSCALA", pscala, 88, I16s(3)), richtung, Z(1)},
-        {"PSCALA", "Schriftrichtung", "-1", satz("PSCALA", pscala, 88, I16s(-1)), richtung, Z(1)},
-        {"PSCALA", "Schriftrichtung", "-32768", satz("PSCALA", pscala, 88, I16s(-32768)), richtung, Z(1)},
-        {"PSCALA", "Schriftrichtung", "1", satz("PSCALA", pscala, 88, I16s(1)), richtung, Z(1)},
-        {"PSCALA", "Schriftrichtung", "2", satz("PSCALA", pscala, 88, I16s(2)), richtung, Z(2)},
+        {"PSCALA", "Schriftrichtung", "0", ps(88, Int16(0)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "3", ps(88, Int16(3)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "-1", ps(88, Int16(-1)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "-32768", ps(88, Int16(-32768)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "1", ps(88, Int16(1)), richtung, Z(1)},
+        {"PSCALA", "Schriftrichtung", "2", ps(88, Int16(2)), richtung, Z(2)},
         // the paper size DIN A0 to A5 (a column of the plot area tables)
-        {"PSCALA", "Papierformat", "-1", satz("PSCALA", pscala, 0, I16s(-1)), format, Z(4)},
-        {"PSCALA", "Papierformat", "6", satz("PSCALA", pscala, 0, I16s(6)), format, Z(4)},
-        {"PSCALA", "Papierformat", "-32768", satz("PSCALA", pscala, 0, I16s(-32768)), format, Z(4)},
-        {"PSCALA", "Papierformat", "32767", satz("PSCALA", pscala, 0, I16s(32767)), format, Z(4)},
-        {"PSCALA", "Papierformat", "0", satz("PSCALA", pscala, 0, I16s(0)), format, Z(0)},
-        {"PSCALA", "Papierformat", "5", satz("PSCALA", pscala, 0, I16s(5)), format, Z(5)},
+        {"PSCALA", "Papierformat", "-1", ps(0, Int16(-1)), format, Z(4)},
+        {"PSCALA", "Papierformat", "6", ps(0, Int16(6)), format, Z(4)},
+        {"PSCALA", "Papierformat", "-32768", ps(0, Int16(-32768)), format, Z(4)},
+        {"PSCALA", "Papierformat", "32767", ps(0, Int16(32767)), format, Z(4)},
+        {"PSCALA", "Papierformat", "0", ps(0, Int16(0)), format, Z(0)},
+        {"PSCALA", "Papierformat", "5", ps(0, Int16(5)), format, Z(5)},
         // the scale 1:1 to 1:32767
-        {"PSCALA", "Massstab", "0", satz("PSCALA", pscala, 2, I16s(0)), massstab, Z(1)},
-        {"PSCALA", "Massstab", "-1", satz("PSCALA", pscala, 2, I16s(-1)), massstab, Z(1)},
-        {"PSCALA", "Massstab", "-32768", satz("PSCALA", pscala, 2, I16s(-32768)), massstab, Z(1)},
-        {"PSCALA", "Massstab", "1", satz("PSCALA", pscala, 2, I16s(1)), massstab, Z(1)},
-        {"PSCALA", "Massstab", "2", satz("PSCALA", pscala, 2, I16s(2)), massstab, Z(2)},
-        {"PSCALA", "Massstab", "32767", satz("PSCALA", pscala, 2, I16s(32767)), massstab, Z(32767)},
+        {"PSCALA", "Massstab", "0", ps(2, Int16(0)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-1", ps(2, Int16(-1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "-32768", ps(2, Int16(-32768)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "1", ps(2, Int16(1)), massstab, Z(1)},
+        {"PSCALA", "Massstab", "2", ps(2, Int16(2)), massstab, Z(2)},
+        {"PSCALA", "Massstab", "32767", ps(2, Int16(32767)), massstab, Z(32767)},
         // the plot programs' own fields no dialog shows: as read
-        {"PSCALA", "Wert4", "-32768", satz("PSCALA", pscala, 4, I16s(-32768)),
-         ps([](const Plotskalierung& r) { return r.Wert4; }), Z(-32768)},
-        {"PSCALA", "Plotrahmen A5 oben", "-32768", satz("PSCALA", pscala, 52, I16s(-32768)),
-         ps([](const Plotskalierung& r) { return r.Plotrahmen[3][5]; }), Z(-32768)},
+        {"PSCALA", "Wert4", "-32768", ps(4, Int16(-32768)),
+         Gelesen(LesePscala, &Plotskalierung::Wert4), Z(-32768)},
+        {"PSCALA", "Plotrahmen A5 oben", "-32768", ps(52, Int16(-32768)),
+         [] {
+             Plotskalierung r;
+             EXPECT_TRUE(LesePscala(r));
+             return Z(r.Plotrahmen[3][5]);
+         },
+         Z(-32768)},
         // a flag byte: set when not 0
-        {"PSCALA", "MitDxf", "255 (gesetzt)", satz("PSCALA", pscala, 96, std::string(1, '\xff')), mitDxf, Z(255)},
+        {"PSCALA", "MitDxf", "255 (gesetzt)", ps(96, std::string(1, '\xff')), mitDxf, Z(255)},
         // the text scale no dialog shows is written back as read; the
         // preview uses it from 0.01 to 100 only
-        {"PSCALA", "Textskalierung", "nan", satz("PSCALA", pscala, 80, F64s(nan)), skala, Z(nan)},
-        {"PSCALA", "Textskalierung (Vorschau)", "nan", satz("PSCALA", pscala, 80, F64s(nan)), vorschau, Z(1.0)},
-        {"PSCALA", "Textskalierung (Vorschau)", "inf", satz("PSCALA", pscala, 80, F64s(inf)), vorschau, Z(1.0)},
-        {"PSCALA", "Textskalierung (Vorschau)", "0.005", satz("PSCALA", pscala, 80, F64s(0.005)), vorschau,
+        {"PSCALA", "Textskalierung", "nan", ps(80, F64s(nan)), skala, Z(nan)},
+        {"PSCALA", "Textskalierung (Vorschau)", "nan", ps(80, F64s(nan)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "inf", ps(80, F64s(inf)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "0.005", ps(80, F64s(0.005)), vorschau,
          Z(1.0)},
-        {"PSCALA", "Textskalierung (Vorschau)", "101", satz("PSCALA", pscala, 80, F64s(101.0)), vorschau, Z(1.0)},
-        {"PSCALA", "Textskalierung (Vorschau)", "0.01", satz("PSCALA", pscala, 80, F64s(0.01)), vorschau,
+        {"PSCALA", "Textskalierung (Vorschau)", "101", ps(80, F64s(101.0)), vorschau, Z(1.0)},
+        {"PSCALA", "Textskalierung (Vorschau)", "0.01", ps(80, F64s(0.01)), vorschau,
          Z(0.01F)},
-        {"PSCALA", "Textskalierung (Vorschau)", "100", satz("PSCALA", pscala, 80, F64s(100.0)), vorschau,
+        {"PSCALA", "Textskalierung (Vorschau)", "100", ps(80, F64s(100.0)), vorschau,
          Z(100.0)},
         // PMEDIUM1 1 or 2; else PMEDIUM 0, 1 or 2 (0 the plotter); else 1
         {"PMEDIUM1", "Medium", "0", medien(0, ohne), medium, Z(1)},
@@ -514,42 +491,42 @@ TEST_F(EinstellungenTest, UnbrauchbareWerteGebenDieVorgabe)
         {"PMEDIUM", "Medium", "1", medien(ohne, 1), medium, Z(1)},
         {"PMEDIUM", "Medium", "2", medien(ohne, 2), medium, Z(2)},
         // PGLINFO: texts closed within their fields; the rest as read
-        {"PGLINFO", "Verzeichnis", "81 Zeichen", satz("PGLINFO", pglinfo, 6, ohneNul81), verzeichnis, p},
-        {"PGLINFO", "Verzeichnis", "80 Zeichen", satz("PGLINFO", pglinfo, 6, text(std::string(80, 'A'), 81)),
+        {"PGLINFO", "Verzeichnis", "81 Zeichen", pg(6, ohneNul81), verzeichnis, p},
+        {"PGLINFO", "Verzeichnis", "80 Zeichen", pg(6, text(std::string(80, 'A'), 81)),
          verzeichnis, std::string(80, 'A')},
-        {"PGLINFO", "Optionen", "81 Zeichen", satz("PGLINFO", pglinfo, 87, ohneNul81), optionen, "/FL /M0.9 /D+W"},
-        {"PGLINFO", "Optionen", "leer", satz("PGLINFO", pglinfo, 87, std::string(81, '\0')), optionen, ""},
-        {"PGLINFO", "Optionen", "80 Zeichen", satz("PGLINFO", pglinfo, 87, text(std::string(80, 'x'), 81)), optionen,
+        {"PGLINFO", "Optionen", "81 Zeichen", pg(87, ohneNul81), optionen, "/FL /M0.9 /D+W"},
+        {"PGLINFO", "Optionen", "leer", pg(87, std::string(81, '\0')), optionen, ""},
+        {"PGLINFO", "Optionen", "80 Zeichen", pg(87, text(std::string(80, 'x'), 81)), optionen,
          std::string(80, 'x')},
-        {"PGLINFO", "Weitere", "82 Zeichen", satz("PGLINFO", pglinfo, 168, std::string(82, 'y')), weitere, "/FV"},
-        {"PGLINFO", "Weitere", "81 Zeichen", satz("PGLINFO", pglinfo, 168, text(std::string(81, 'y'), 82)), weitere,
+        {"PGLINFO", "Weitere", "82 Zeichen", pg(168, std::string(82, 'y')), weitere, "/FV"},
+        {"PGLINFO", "Weitere", "81 Zeichen", pg(168, text(std::string(81, 'y'), 82)), weitere,
          std::string(81, 'y')},
-        {"PGLINFO", "DurchProgramm", "255", satz("PGLINFO", pglinfo, 0, std::string(1, '\xff')), art, Z(255)},
-        {"PGLINFO", "Wert1", "-32768", satz("PGLINFO", pglinfo, 2, I16s(-32768)), wert1, Z(-32768)},
+        {"PGLINFO", "DurchProgramm", "255", pg(0, std::string(1, '\xff')), art, Z(255)},
+        {"PGLINFO", "Wert1", "-32768", pg(2, Int16(-32768)), wert1, Z(-32768)},
         // LASINFO: the sequences closed within their fields
-        {"LASINFO", "Start", "81 Zeichen", satz("LASINFO", lasinfo, 4, ohneNul81), start, ""},
-        {"LASINFO", "Start", "80 Zeichen", satz("LASINFO", lasinfo, 4, text(std::string(80, 'S'), 81)), start,
+        {"LASINFO", "Start", "81 Zeichen", la(4, ohneNul81), start, ""},
+        {"LASINFO", "Start", "80 Zeichen", la(4, text(std::string(80, 'S'), 81)), start,
          std::string(80, 'S')},
-        {"LASINFO", "Ende", "81 Zeichen", satz("LASINFO", lasinfo, 85, ohneNul81), ende, ""},
-        {"LASINFO", "Ende", "E", satz("LASINFO", lasinfo, 85, text("E", 81)), ende, "E"},
-        {"LASINFO", "Grafikmodus", "255", satz("LASINFO", lasinfo, 0, std::string(1, '\xff')), modus, Z(255)},
+        {"LASINFO", "Ende", "81 Zeichen", la(85, ohneNul81), ende, ""},
+        {"LASINFO", "Ende", "E", la(85, text("E", 81)), ende, "E"},
+        {"LASINFO", "Grafikmodus", "255", la(0, std::string(1, '\xff')), modus, Z(255)},
         // PLOTINFO: one of the four ports; the typed numbers every value
-        {"PLOTINFO", "Port", "LPT3", satz("PLOTINFO", plotinfo, 7, text("LPT3", 5)), port, "COM1"},
-        {"PLOTINFO", "Port", "COM12", satz("PLOTINFO", plotinfo, 7, "COM12"), port, "COM1"},
-        {"PLOTINFO", "Port", "leer", satz("PLOTINFO", plotinfo, 7, std::string(5, '\0')), port, "COM1"},
-        {"PLOTINFO", "Port", "LPT1", satz("PLOTINFO", plotinfo, 7, text("LPT1", 5)), port, "LPT1"},
-        {"PLOTINFO", "Port", "LPT2", satz("PLOTINFO", plotinfo, 7, text("LPT2", 5)), port, "LPT2"},
-        {"PLOTINFO", "Port", "COM2", satz("PLOTINFO", plotinfo, 7, text("COM2", 5)), port, "COM2"},
-        {"PLOTINFO", "Baudrate", "-32768", satz("PLOTINFO", plotinfo, 0, I16s(-32768)), baud, Z(-32768)},
-        {"PLOTINFO", "Baudrate", "32767", satz("PLOTINFO", plotinfo, 0, I16s(32767)), baud, Z(32767)},
-        {"PLOTINFO", "Stopbits", "0", satz("PLOTINFO", plotinfo, 2, I16s(0)), stop, Z(0)},
-        {"PLOTINFO", "Datenbits", "-1", satz("PLOTINFO", plotinfo, 4, I16s(-1)), bits, Z(-1)},
-        {"PLOTINFO", "Paritaet", "0", satz("PLOTINFO", plotinfo, 6, std::string(1, '\0')), paritaet, Z(0)},
-        {"PLOTINFO", "Paritaet", "0xE4", satz("PLOTINFO", plotinfo, 6, "\xe4"), paritaet, Z(0xE4)},
-        {"PLOTINFO", "Parallel", "2", satz("PLOTINFO", plotinfo, 12, "\x02"), parallel, Z(2)},
+        {"PLOTINFO", "Port", "LPT3", pl(7, text("LPT3", 5)), port, "COM1"},
+        {"PLOTINFO", "Port", "COM12", pl(7, "COM12"), port, "COM1"},
+        {"PLOTINFO", "Port", "leer", pl(7, std::string(5, '\0')), port, "COM1"},
+        {"PLOTINFO", "Port", "LPT1", pl(7, text("LPT1", 5)), port, "LPT1"},
+        {"PLOTINFO", "Port", "LPT2", pl(7, text("LPT2", 5)), port, "LPT2"},
+        {"PLOTINFO", "Port", "COM2", pl(7, text("COM2", 5)), port, "COM2"},
+        {"PLOTINFO", "Baudrate", "-32768", pl(0, Int16(-32768)), baud, Z(-32768)},
+        {"PLOTINFO", "Baudrate", "32767", pl(0, Int16(32767)), baud, Z(32767)},
+        {"PLOTINFO", "Stopbits", "0", pl(2, Int16(0)), stop, Z(0)},
+        {"PLOTINFO", "Datenbits", "-1", pl(4, Int16(-1)), bits, Z(-1)},
+        {"PLOTINFO", "Paritaet", "0", pl(6, std::string(1, '\0')), paritaet, Z(0)},
+        {"PLOTINFO", "Paritaet", "0xE4", pl(6, "\xe4"), paritaet, Z(0xE4)},
+        {"PLOTINFO", "Parallel", "2", pl(12, "\x02"), parallel, Z(2)},
         // IDZ, INC1: every count, every text
-        {"IDZ", "Anzahl", "-32768", [&] { datei("IDZ", I16s(-32768)); }, idz, Z(-32768)},
-        {"IDZ", "Anzahl", "32767", [&] { datei("IDZ", I16s(32767)); }, idz, Z(32767)},
+        {"IDZ", "Anzahl", "-32768", [&] { datei("IDZ", Int16(-32768)); }, idz, Z(-32768)},
+        {"IDZ", "Anzahl", "32767", [&] { datei("IDZ", Int16(32767)); }, idz, Z(32767)},
         {"IDZ", "Anzahl", "1 Byte", [&] { datei("IDZ", "\x02"); }, idz, Z(0)},
         {"INC1", "Zeile1", "nan", [&] { datei("INC1", "nan"); }, inc1, "nan"},
         // DRUCKER1.INI: a font name; sizes and margins whole numbers

@@ -128,10 +128,9 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
     struct SFall {
         const char* name;
         std::string dateien;                 // DATEIEN
-        std::vector<const char*> dateinamen; // files in the position
+        std::vector<std::string> dateinamen; // files in the position
         std::string danach;                  // DATEIEN afterwards
-        std::vector<const char*> bleiben;    // files that stay
-        std::vector<const char*> gehen;      // files removed
+        std::set<std::string> bleiben;       // files that stay; the others go
         std::vector<int> geblieben;
         std::int16_t lastd;
     };
@@ -143,7 +142,6 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
          {"D1.TXT", "D2.TXT", "D3"},
          l + "  D1          Netz\n" + l + "  D1          Netz\n",
          {"D1.TXT"},
-         {"D2.TXT", "D3"},
          {0, 1},
          1},
         {"erste Zeile kein D1",
@@ -151,7 +149,6 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
          {"D1.TXT", "D1", "D2.TXT", "D3.TXT"},
          l + "  D1.TXT      Netz\n",
          {"D1.TXT", "D1"},
-         {"D2.TXT", "D3.TXT"},
          {0},
          1},
         {"nur unter dem alten Namen",
@@ -159,7 +156,6 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
          {"D1", "D4"},
          l + "D1-alt\n",
          {"D1"},
-         {"D4"},
          {0},
          1},
         {"D01, DD1 und d1 sind andere Dateien",
@@ -167,15 +163,12 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
          {"D01.TXT", "DD1", "d1", "D1.TXT"},
          l + "  d1\n",
          {"d1", "D1.TXT"},
-         {"D01.TXT", "DD1"},
          {0},
          0},
     };
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (const char* n : {"D1.TXT", "D1", "D01.TXT", "DD1", "d1", "D2.TXT", "D3", "D3.TXT", "D4"})
-            std::filesystem::remove(v + n);
-        for (const char* n : f.dateinamen)
+        for (const std::string& n : f.dateinamen)
             Schreibe(v + n, "x");
         Schreibe(v + "DATEIEN", f.dateien);
         std::vector<std::string> e = LeseTexteliste();
@@ -184,11 +177,11 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
             alle.push_back(i);
         EXPECT_EQ(LoescheListen(e, alle), f.geblieben);
         EXPECT_EQ(Text(v + "DATEIEN"), f.danach);
-        for (const char* n : f.bleiben)
-            EXPECT_TRUE(DateiVorhanden(v + n)) << n;
-        for (const char* n : f.gehen)
-            EXPECT_FALSE(DateiVorhanden(v + n)) << n;
+        for (const std::string& n : f.dateinamen)
+            EXPECT_EQ(DateiVorhanden(v + n), f.bleiben.count(n) == 1) << n;
         EXPECT_EQ(Text(v + "LASTD"), Int16(f.lastd));
+        for (const std::string& n : f.dateinamen)
+            std::filesystem::remove(v + n);
     }
 }
 

@@ -233,6 +233,24 @@ TEST_F(BeispielpositionTest, ErsetztNurDieDateienImEigenenOrdner)
     EXPECT_TRUE(WerkzeugtempLeer());
 }
 
+// A position folder that is a link to a folder outside the data path: the
+// files there are not the position's, so nothing is removed or written.
+TEST_F(BeispielpositionTest, EinVerweisAlsPositionsordnerBeruehrtNichts)
+{
+    ErzeugeVerzeichnis(daten);
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    ASSERT_EQ(symlink(opfer.c_str(), (daten + "ZOZEVAVBEISPIEL").c_str()), 0);
+    const auto vorher = Bestand(temp.Pfad());
+
+    const SLauf l = Lauf(daten, "BEISPIEL");
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.fehlerausgabe, "Der Ordner " + position + " ist ein Verweis auf einen anderen Ordner; die "
+                                   "Beispielposition wird nur in einen eigenen Ordner geschrieben.\n");
+    EXPECT_EQ(Text(wache), "nicht anfassen");
+    EXPECT_EQ(Bestand(temp.Pfad()), vorher);
+    EXPECT_TRUE(WerkzeugtempLeer());
+}
+
 TEST_F(BeispielpositionTest, SchreibfehlerNennenDateiUndGrund)
 {
     // A folder where a file of the position goes, one of each writer: the
