@@ -37,6 +37,28 @@ Bytes Int16Bytes(std::int16_t w)
     return b;
 }
 
+// The texts of the chosen entries whose files went.
+std::vector<std::string> Gegangene(const std::vector<std::string>& eintraege, const std::vector<int>& auswahl,
+                                   const std::vector<bool>& weg)
+{
+    std::vector<std::string> gegangen;
+    for (std::size_t k = 0; k < auswahl.size(); ++k)
+        if (weg[k])
+            gegangen.push_back(eintraege[auswahl[k]]);
+    return gegangen;
+}
+
+// The lines of a list as its file holds them now, without one line of each
+// text that went: a line another program added since the dialog read the
+// list stays. (Without the file, the dialog's list is written.)
+std::vector<std::string> OhneGegangene(std::vector<std::string> zeilen, const std::vector<std::string>& gegangen)
+{
+    for (const std::string& g : gegangen)
+        if (const auto z = std::find(zeilen.begin(), zeilen.end(), g); z != zeilen.end())
+            zeilen.erase(z);
+    return zeilen;
+}
+
 // Removes the chosen entries whose removal worked, from the highest index
 // down; returns the new indices of the chosen ones that stayed.
 std::vector<int> EntferneEintraege(std::vector<std::string>& eintraege, std::vector<int> auswahl,
@@ -202,14 +224,17 @@ std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::v
         const std::string p = Positionsverzeichnis + name;
         weg[k] = EntferneVorhandeneDatei(p + ".TXT") || EntferneVorhandeneDatei(p);
     }
+    const std::vector<std::string> gegangen = Gegangene(eintraege, gueltig, weg);
     const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
     std::string dateien;
     int hoechste = 0;
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        dateien += "            " + eintraege[i] + "\n";
-        hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(eintraege[i]))));
-    }
     const std::string dateienpfad = Positionsverzeichnis + Dateiname(Datei::Dateien);
+    const std::vector<std::string> zeilen =
+        DateiVorhanden(dateienpfad) ? OhneGegangene(LeseTexteliste(), gegangen) : eintraege;
+    for (const std::string& e : zeilen) {
+        dateien += "            " + e + "\n";
+        hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(e))));
+    }
     if (!SchreibeDateiAtomar(dateienpfad, dateien)) {
         BeendeWegenFehlenderDatei(dateienpfad);
         return geblieben;
@@ -340,14 +365,17 @@ std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::ve
         if (ordnerGut && ImPlotordner(name))
             weg[k] = EntferneVorhandeneDatei(Programmverzeichnis + "PLOTS/" + ordner + "/" + name + ".PLT");
     }
+    const std::vector<std::string> gegangen = Gegangene(eintraege, gueltig, weg);
     const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
+    const std::string listenpfad = Positionsverzeichnis + "PLOTS" + Positionsendung();
     std::string liste;
     int hoechste = 0;
-    for (const std::string& e : eintraege) {
+    const std::vector<std::string> zeilen =
+        DateiVorhanden(listenpfad) ? OhneGegangene(LesePlotliste(listenpfad), gegangen) : eintraege;
+    for (const std::string& e : zeilen) {
         liste += e + "\n";
         hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Plotnummer(e))));
     }
-    const std::string listenpfad = Positionsverzeichnis + "PLOTS" + Positionsendung();
     if (!SchreibeDateiAtomar(listenpfad, liste)) {
         BeendeWegenFehlenderDatei(listenpfad);
         return geblieben;

@@ -112,6 +112,7 @@ TEST_F(ListenTest, ListenLoeschen)
     EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D5 fehlt\n");
     EXPECT_EQ(Text(v + "LASTD"), Int16(5));
     std::vector<std::string> leer{"D7"};
+    Schreibe(v + "DATEIEN", "            D7\n");
     Schreibe(v + "D7", "x");
     LoescheListen(leer, {0, 1, -1, 0});  // indices beyond the list choose nothing
     EXPECT_TRUE(leer.empty());
@@ -277,6 +278,35 @@ TEST_F(ListenTest, PmediumFehltBeendet)
     ASSERT_EQ(plattform.meldungen.size(), 1U);
     EXPECT_EQ(plattform.meldungen[0].text, "Der File " + prog.Pfad() + "PMEDIUM fehlt");
     EXPECT_EQ(plattform.prozessenden.size(), 1U);
+}
+
+// DATEIEN and the plot list are rewritten from what their files hold when
+// the entries go, not from the list the dialog read earlier: a line another
+// program wrote meanwhile stays, and only one line of a text chosen once goes.
+TEST_F(ListenTest, ZeilenDieInzwischenDazukamenBleiben)
+{
+    Schreibe(v + "D4", "c");
+    Schreibe(v + "DATEIEN", "            D1 Netz\n            D4 Ergebnisse\n");
+    std::vector<std::string> e = LeseTexteliste();
+    // meanwhile another program lists D6 and a second D4 line
+    Schreibe(v + "DATEIEN",
+             "            D1 Netz\n            D4 Ergebnisse\n            D6 neu\n            D4 Ergebnisse\n");
+    LoescheListen(e, {1});
+    EXPECT_FALSE(DateiVorhanden(v + "D4"));
+    EXPECT_EQ(e, (std::vector<std::string>{"D1 Netz"}));
+    EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D6 neu\n            D4 Ergebnisse\n");
+    EXPECT_EQ(Text(v + "LASTD"), Int16(6));
+
+    const std::string ordner = prog.Pfad() + "PLOTS/WAND/";
+    std::filesystem::create_directories(ordner);
+    Schreibe(ordner + "P3.PLT", "x");
+    Schreibe(v + "PLOTS.WAND", "P3 a\n");
+    std::vector<std::string> p = LesePlotliste(v + "PLOTS.WAND");
+    Schreibe(v + "PLOTS.WAND", "P3 a\nP8 neu\n");
+    LoeschePlots(p, {0});
+    EXPECT_TRUE(p.empty());
+    EXPECT_EQ(Text(v + "PLOTS.WAND"), "P8 neu\n");
+    EXPECT_EQ(Text(v + "NEXTPLOT.WAND"), Int16(9));
 }
 
 TEST_F(ListenTest, PlotsLoeschen)
