@@ -38,10 +38,11 @@
 // numbers keep room for the widest of them. A column set narrower, by the
 // program or by a drag of its heading, goes back to that width. When the
 // columns outgrow the grid, the grid asks its window for the room they
-// lack, as far as the window's screen has room: inside a layout it raises
-// its minimum width, so that the window grows; placed by hand, it hands the
-// pixels to mehrPlatz, or without one widens its window, whose resizing
-// moves its controls. Beyond the screen's width the grid scrolls.
+// lack, as far as the window's screen has room: inside a layout its minimum
+// width rises to the table's width (FordereMindestbreite, Dialoghilfen.h),
+// so that the window grows; placed by hand, it hands the pixels to
+// mehrPlatz, or without one widens its window, whose resizing moves its
+// controls. Beyond the screen's width the grid scrolls.
 //
 // Colours: the data cells take their background and their text colour from
 // one place, the cell format (SetzeZellformat): with a background the grid's
@@ -170,9 +171,6 @@ public:
     // screen) when the grid is placed by hand.
     std::function<void(int fehlt)> mehrPlatz;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
     // --- state
     void SetEditable(bool editierbar) { m_Editierbar = editierbar; }
     bool IsEditable() const { return m_Editierbar; }
@@ -264,7 +262,6 @@ private:
     std::vector<QString> m_Breitester;  // [column index] widest text of its format
     std::vector<int> m_Bedarf;          // [column index] width needed so far
     int m_Zeilenkopfbedarf = 0;
-    int m_Mindestbreite = 0;            // asked of a layout
     bool m_BreiteAngefordert = false;
     bool m_PasstBreite = false;         // resizing a column back to its need
     int m_Fuellrand = -1;               // while a fill measures its texts: Zellrand()
