@@ -379,13 +379,6 @@ void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrich
     SetzeZellfarben();
 }
 
-QColor CGridCtrl::Zelltextfarbe() const
-{
-    if (m_Zellhintergrund.style() == Qt::NoBrush)
-        return palette().color(QPalette::Text);
-    return TextfarbeAuf(m_Zellhintergrund.color());
-}
-
 void CGridCtrl::SetzeZellfarben()
 {
     // Base and AlternateBase: the empty area and cells without a brush of

@@ -47,9 +47,10 @@
 // Colours: the data cells take their background and their text colour from
 // one place, the cell format (SetzeZellformat): with a background the grid's
 // palette carries it for the cells, the empty area and the cell editor,
-// with a black or white text, whichever reads on it; without one the
-// palette's own pair of base and text colour. So a dark or light desktop
-// palette never puts text of its own colour on a background of the grid's.
+// with a black or white text, whichever reads on it (SetzeFarbpaar,
+// Farbpaare.h); without one the palette's own pair of base and text colour.
+// So a dark or light desktop palette never puts text of its own colour on a
+// background of the grid's.
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -125,10 +126,6 @@ public:
     // cell at once; the alignment for the cells made from now on (cells made
     // before keep theirs).
     void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
-    // The text colour of the cells: black or white, whichever stands out
-    // more from the background (Farbpaare.h); without a background the
-    // palette's.
-    QColor Zelltextfarbe() const;
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;
     void RedrawCell(int zeile, int spalte);

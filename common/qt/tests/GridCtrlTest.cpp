@@ -803,7 +803,7 @@ TEST(GitterfarbenUnterDunklerPalette, ZelltextUndHintergrundAusEinerQuelle)
         EXPECT_EQ(SchwacheKontraste(fenster), std::vector<std::string>{});
         if (gelb) {
             EXPECT_EQ(grid->palette().color(QPalette::Base), k_Gitterzellfarbe);
-            EXPECT_EQ(grid->Zelltextfarbe(), QColor(Qt::black));
+            EXPECT_EQ(grid->palette().color(QPalette::Text), QColor(Qt::black));
             EXPECT_EQ(grid->Zelleneditor()->palette().color(QPalette::Text), QColor(Qt::black));
         } else {
             EXPECT_EQ(grid->palette().color(QPalette::Base), DunklePalette().color(QPalette::Base));
