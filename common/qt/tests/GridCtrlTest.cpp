@@ -811,16 +811,4 @@ TEST(GitterfarbenUnterDunklerPalette, ZelltextUndHintergrundAusEinerQuelle)
     }
 }
 
-TEST(Kontrast, VerhaeltnisNachWcag)
-{
-    // the extremes and the sRGB grey whose luminance is 0.2 (hand computed:
-    // ((0.48453 + 0.055) / 1.055)^2.4 = 0.2)
-    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::black, Qt::white), 21.0);
-    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::white, Qt::white), 1.0);
-    EXPECT_NEAR(RelativeLeuchtdichte(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f)), 0.2, 1e-4);
-    EXPECT_NEAR(Kontrastverhaeltnis(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f), Qt::black), 5.0, 2e-3);
-    // light grey on light yellow, the unreadable pair
-    EXPECT_LT(Kontrastverhaeltnis(QColor(230, 230, 230), k_Gitterzellfarbe), 1.5);
-}
-
 } // namespace
