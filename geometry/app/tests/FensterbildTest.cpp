@@ -217,15 +217,7 @@ TEST_F(FensterTest, TabellenBleibenUnterDunklerPaletteLesbar)
     for (const STabelle& t : Tabellen(&Ansicht(), rahmen.get())) {
         SCOPED_TRACE(t.name);
         std::unique_ptr<QDialog> d = t.baue();
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        CGridCtrl& g = t.gitter(*d);
-        TippeInZelle(g, 1, 1, t.zeilen[0][0]);
-        // an edit open on the next cell
-        g.SetFocusCell(2, 1);
-        g.EditCell(2, 1, 1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+        EXPECT_EQ(SchwacheKontrasteBeimTippen(*d, t.gitter(*d), 1, 1, t.zeilen[0][0]), std::vector<std::string>{});
     }
 }
 
