@@ -138,12 +138,7 @@ void SchreibeBreitestePosition(const std::string& pos, const std::string& arbeit
     for (int k = 1; k <= 41; ++k)
         p.Lager(k, true, true);
     p.Schreibe(pos);
-    geo::AnzKnoten = p.AnzKnoten();
-    geo::AnzElemente = p.AnzElemente();
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
+    UebernimmNetz(p);
     ASSERT_TRUE(SchreibeDateiAtomar(pos + "ECHO_G.P1", geo::EchoText()));
     EditorUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = arbeit;
