@@ -190,6 +190,21 @@ inline void PruefeAuswahl(const QComboBox* c, std::vector<std::string>& fehler)
         Melde(fehler, c, c->currentText(), braucht, flaeche.width() - 4);
 }
 
+// Every heading of the view's column header whole in its section, beside
+// the header's margins.
+inline void PruefeKoepfe(const QAbstractItemView* v, const QHeaderView* kopf, std::vector<std::string>& fehler)
+{
+    const int kopfrand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    for (int s = 0; s < kopf->count(); ++s) {
+        if (kopf->isSectionHidden(s))
+            continue;
+        const QString text = v->model()->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int braucht = Textmass(kopf->font(), text).width() + kopfrand;
+        if (braucht > kopf->sectionSize(s))
+            Melde(fehler, v, text, braucht, kopf->sectionSize(s));
+    }
+}
+
 inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
 {
     const QAbstractItemModel* m = t->model();
@@ -199,14 +214,7 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
     const QHeaderView* links = t->verticalHeader();
     const int kopfrand = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, oben);
     if (oben->isVisible()) {
-        for (int s = 0; s < m->columnCount(); ++s) {
-            if (oben->isSectionHidden(s))
-                continue;
-            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int braucht = Textmass(oben->font(), text).width() + kopfrand;
-            if (braucht > oben->sectionSize(s))
-                Melde(fehler, t, text, braucht, oben->sectionSize(s));
-        }
+        PruefeKoepfe(t, oben, fehler);
         // every column inside the table, none behind its right edge; in a
         // window as wide as its screen allows, within reach of a scroll bar
         if (oben->length() > t->viewport()->width()) {
@@ -285,15 +293,7 @@ inline void PruefeSpaltenliste(const QTreeView* v, std::vector<std::string>& feh
         return;
     const QHeaderView* kopf = v->header();
     if (!kopf->isHidden()) {
-        const int kopfrand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
-        for (int s = 0; s < kopf->count(); ++s) {
-            if (kopf->isSectionHidden(s))
-                continue;
-            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int braucht = Textmass(kopf->font(), text).width() + kopfrand;
-            if (braucht > kopf->sectionSize(s))
-                Melde(fehler, v, text, braucht, kopf->sectionSize(s));
-        }
+        PruefeKoepfe(v, kopf, fehler);
         if (kopf->length() > v->viewport()->width())
             Melde(fehler, v, QStringLiteral("(alle Spalten)"), kopf->length(), v->viewport()->width());
     }
