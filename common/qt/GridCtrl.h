@@ -122,9 +122,10 @@ public:
     // The item of a data cell (formats, colours), null for a header cell.
     QTableWidgetItem* Zelle(int zeile, int spalte) const;
     // The background (none: Qt::NoBrush, the palette's) and the alignment of
-    // the data cells: the background and its text colour hold for every
-    // cell at once; the alignment for the cells made from now on (cells made
-    // before keep theirs).
+    // the data cells: the background's text colour and the empty area's
+    // background hold at once, the background and the alignment for the
+    // cells made from now on (cells made before keep theirs: set the format
+    // before the cells).
     void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;
