@@ -593,10 +593,7 @@ int Kopfbedarf(const CGridCtrl& g, const QString& text)
 // The text with every digit the font's widest.
 QString MitBreitesterZiffer(const CGridCtrl& g, QString text)
 {
-    QChar breit = QLatin1Char('0');
-    for (char z = '0'; z <= '9'; ++z)
-        if (g.fontMetrics().horizontalAdvance(QLatin1Char(z)) > g.fontMetrics().horizontalAdvance(breit))
-            breit = QLatin1Char(z);
+    const QChar breit = BreitestesZeichen(g.font(), QStringLiteral("0123456789"));
     for (QChar& z : text)
         if (z.isDigit())
             z = breit;
