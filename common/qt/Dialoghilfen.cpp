@@ -12,6 +12,8 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <cerrno>
 #include <climits>
@@ -79,84 +81,29 @@ QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe)
     return {breite * zeichen / 4, hoehe * fm.height() / 8};
 }
 
-void ZeigeGanz(QLineEdit* feld)
-{
-    auto passe = [feld] {
-        QStyleOptionFrame opt;
-        opt.initFrom(feld);
-        opt.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, feld) : 0;
-        const QMargins r = feld->textMargins();
-        // the text, the edit's margin of 2 pixels on either side, one for the cursor
-        const int innen = feld->fontMetrics().horizontalAdvance(feld->text()) + 2 * 2 + 1 + r.left() + r.right();
-        const QSize aussen =
-            feld->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(innen, feld->height()), feld);
-        if (aussen.width() <= feld->minimumWidth())
-            return;
-        // a shown window grows with the field as far as its screen has room;
-        // beyond that the field scrolls its text under the cursor (before it
-        // is shown, its layout gives the window its size)
-        QWidget& fenster = *feld->window();
-        const int frei = fenster.isVisible() ? FreieSchirmbreite(fenster) : INT_MAX;
-        const int erlaubt = frei == INT_MAX ? INT_MAX : feld->width() + frei;
-        feld->setMinimumWidth(std::max(feld->minimumWidth(), std::min(aussen.width(), erlaubt)));
-        HalteAufSchirm(fenster);
-    };
-    passe();
-    QObject::connect(feld, &QLineEdit::textChanged, feld, passe);
-}
-
 namespace {
 
-// Keeps a list as wide as its widest entry (ZeigeEintraegeGanz).
-class CEintragsbreite final : public QObject {
+// Keeps a control as wide as bedarf gives: from when it is shown, and again
+// when asked (Fordere at once, FordereSpaeter once the event loop runs) while
+// it is shown, or when its font or style changed. A hidden control asks when
+// it is shown, with its window's layout done for the window's size then.
+class CBreitenbedarf final : public QObject {
 public:
-    explicit CEintragsbreite(QListView* liste) : QObject(liste), m_Liste(liste)
+    CBreitenbedarf(QWidget* w, std::function<int()> bedarf) : QObject(w), m_W(w), m_Bedarf(std::move(bedarf))
     {
-        liste->installEventFilter(this);
-        if (const QAbstractItemModel* modell = liste->model()) {
-            const auto spaeter = [this] { FordereSpaeter(); };
-            connect(modell, &QAbstractItemModel::rowsInserted, this, spaeter);
-            connect(modell, &QAbstractItemModel::dataChanged, this, spaeter);
-            connect(modell, &QAbstractItemModel::modelReset, this, spaeter);
-            connect(modell, &QAbstractItemModel::layoutChanged, this, spaeter);
-        }
+        w->installEventFilter(this);
     }
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    void Fordere()
     {
-        if (objekt == m_Liste) {
-            if (ereignis->type() == QEvent::Show)
-                Fordere();  // shown with its window: its width before the window appears
-            else if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange)
-                FordereSpaeter();
-        }
-        return false;
+        if (m_W->isVisible())
+            FordereMindestbreite(*m_W, m_Bedarf());
     }
 
-private:
-    // The width that shows every entry whole beside a vertical scroll bar.
-    int Bedarf() const
-    {
-        const QAbstractItemModel* modell = m_Liste->model();
-        if (!modell)
-            return 0;
-        const QModelIndex wurzel = m_Liste->rootIndex();
-        int breitester = 0;
-        for (int z = 0; z < modell->rowCount(wurzel); ++z)
-            if (!m_Liste->isRowHidden(z))
-                breitester = std::max(
-                    breitester,
-                    m_Liste->sizeHintForIndex(modell->index(z, m_Liste->modelColumn(), wurzel)).width());
-        return breitester + 2 * m_Liste->spacing() + 2 * m_Liste->frameWidth() +
-               m_Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_Liste);
-    }
-
-    // Entries come one by one: their width is asked for once they are in.
     void FordereSpaeter()
     {
-        if (m_Angefordert || !m_Liste->isVisible())
-            return;  // a hidden list asks when it is shown
+        if (m_Angefordert || !m_W->isVisible())
+            return;
         m_Angefordert = true;
         QMetaObject::invokeMethod(
             this,
@@ -167,31 +114,91 @@ private:
             Qt::QueuedConnection);
     }
 
-    void Fordere()
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        QWidget* fenster = m_Liste->window();
-        if (fenster == m_Liste || !m_Liste->isVisible())
-            return;
-        if (fenster->layout())
-            fenster->layout()->activate();  // the list's width for the window's present size
-        const int mehr = std::min(Bedarf() - m_Liste->width(), FreieSchirmbreite(*fenster));
-        if (mehr <= 0)
-            return;
-        m_Liste->setMinimumWidth(m_Liste->width() + mehr);
-        if (fenster->layout())
-            fenster->layout()->activate();
-        HalteAufSchirm(*fenster);
+        if (objekt == m_W) {
+            if (ereignis->type() == QEvent::Show)
+                Fordere();  // shown with its window: its width before the window appears
+            else if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::StyleChange)
+                FordereSpaeter();
+        }
+        return false;
     }
 
-    QListView* m_Liste;
+private:
+    QWidget* m_W;
+    std::function<int()> m_Bedarf;
     bool m_Angefordert = false;
 };
 
+// The width that shows the field's whole text.
+int Feldbedarf(const QLineEdit& feld)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(&feld);
+    opt.lineWidth = feld.hasFrame() ? feld.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &feld) : 0;
+    const QMargins r = feld.textMargins();
+    // the text, the edit's margin of 2 pixels on either side, one for the cursor
+    const int innen = feld.fontMetrics().horizontalAdvance(feld.text()) + 2 * 2 + 1 + r.left() + r.right();
+    return feld.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(innen, feld.height()), &feld).width();
+}
+
+// The width that shows every entry of the list whole beside a vertical
+// scroll bar.
+int Listenbedarf(const QListView& liste)
+{
+    const QAbstractItemModel* modell = liste.model();
+    if (!modell)
+        return 0;
+    const QModelIndex wurzel = liste.rootIndex();
+    int breitester = 0;
+    for (int z = 0; z < modell->rowCount(wurzel); ++z)
+        if (!liste.isRowHidden(z))
+            breitester = std::max(breitester,
+                                  liste.sizeHintForIndex(modell->index(z, liste.modelColumn(), wurzel)).width());
+    return breitester + 2 * liste.spacing() + 2 * liste.frameWidth() +
+           liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &liste);
+}
+
 } // namespace
+
+void ZeigeGanz(QLineEdit* feld)
+{
+    auto* bedarf = new CBreitenbedarf(feld, [feld] { return Feldbedarf(*feld); });
+    QObject::connect(feld, &QLineEdit::textChanged, bedarf, [bedarf] { bedarf->Fordere(); });
+}
 
 void ZeigeEintraegeGanz(QListView* liste)
 {
-    new CEintragsbreite(liste);
+    auto* bedarf = new CBreitenbedarf(liste, [liste] { return Listenbedarf(*liste); });
+    if (const QAbstractItemModel* modell = liste->model()) {
+        // entries come one by one: their width is asked for once they are in
+        const auto spaeter = [bedarf] { bedarf->FordereSpaeter(); };
+        QObject::connect(modell, &QAbstractItemModel::rowsInserted, bedarf, spaeter);
+        QObject::connect(modell, &QAbstractItemModel::dataChanged, bedarf, spaeter);
+        QObject::connect(modell, &QAbstractItemModel::modelReset, bedarf, spaeter);
+        QObject::connect(modell, &QAbstractItemModel::layoutChanged, bedarf, spaeter);
+    }
+}
+
+void FordereMindestbreite(QWidget& w, int bedarf)
+{
+    QWidget& fenster = *w.window();
+    if (&fenster == &w || bedarf <= w.minimumWidth())
+        return;
+    QLayout* layout = fenster.layout();
+    if (layout)
+        layout->activate();  // w's width at the window's present size
+    const int frei = FreieSchirmbreite(fenster);
+    const int mindest = frei == INT_MAX ? bedarf : std::min(bedarf, w.width() + frei);
+    if (mindest <= w.minimumWidth())
+        return;
+    w.setMinimumWidth(mindest);
+    // the window grows now, so that a window past the screen's edge is seen
+    if (layout)
+        layout->activate();
+    HalteAufSchirm(fenster);
 }
 
 int FreieSchirmbreite(const QWidget& fenster)

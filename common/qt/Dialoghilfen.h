@@ -48,21 +48,26 @@ void SetzeTabfolge(const std::vector<QWidget*>& folge);
 // of its character height down.
 QSize Dialogeinheiten(const QWidget* w, int breite, int hoehe);
 
-// The field is at least as wide as its text, now and after every change, so
-// that a path or a name is seen whole (the dialog grows with it, as far as
-// its screen has room: FreieSchirmbreite; beyond that the field scrolls its
-// text under the cursor).
+// The field is at least as wide as its text, from when it is shown and after
+// every change, so that a path or a name is seen whole (FordereMindestbreite:
+// the dialog grows with it, as far as its screen has room; beyond that the
+// field scrolls its text under the cursor).
 void ZeigeGanz(QLineEdit* feld);
 
 // The list of one column is at least as wide as its widest entry (its icon
 // and text, as the list's delegate and font measure them), its frame and
 // room for a vertical scroll bar: from when it is shown, and again after its
-// entries, its font or its style changed. It asks its window for the width
-// it lacks, as far as the window's screen has room (FreieSchirmbreite): the
-// list's minimum width grows, and with it the window; a shown window that
-// grew past the screen's right edge moves back (HalteAufSchirm). Beyond the
-// screen's width the list scrolls sideways. For a list inside a layout.
+// entries, its font or its style changed (FordereMindestbreite). Beyond the
+// screen's width the list scrolls sideways.
 void ZeigeEintraegeGanz(QListView* liste);
+
+// The one way a control inside its window's layout asks for the width bedarf
+// (a field, a list, a table): its minimum width rises to bedarf, as far as
+// the window's screen has room beside the rest of the window at its present
+// size (FreieSchirmbreite); the window's layout widens the window at once,
+// and a shown window that grew past the screen's right edge moves back
+// (HalteAufSchirm). A minimum width never falls here.
+void FordereMindestbreite(QWidget& w, int bedarf);
 
 // The width by which the window can still grow within its screen's available
 // area (none when it spans it already); without a screen, any.

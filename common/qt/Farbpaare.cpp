@@ -5,13 +5,6 @@
 
 namespace {
 
-double Leuchtdichte(const QColor& farbe)
-{
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = farbe.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
 double KleinsterKontrast(const QColor& farbe, std::initializer_list<QColor> gruende)
 {
     double k = 21.0;
@@ -34,10 +27,17 @@ QColor Mitte(const QColor& a, const QColor& b)
 
 } // namespace
 
+double RelativeLeuchtdichte(const QColor& farbe)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = farbe.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
 double Farbkontrast(const QColor& a, const QColor& b)
 {
-    const double la = Leuchtdichte(a);
-    const double lb = Leuchtdichte(b);
+    const double la = RelativeLeuchtdichte(a);
+    const double lb = RelativeLeuchtdichte(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

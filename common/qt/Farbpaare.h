@@ -25,6 +25,10 @@
 // The least contrast ratio of a text to its background.
 inline constexpr double k_Lesekontrast = 4.5;
 
+// The relative luminance of the colour (0 black to 1 white), as described
+// above.
+double RelativeLeuchtdichte(const QColor& farbe);
+
 // The contrast ratio of two colours (1 to 21), as described above.
 double Farbkontrast(const QColor& a, const QColor& b);
 

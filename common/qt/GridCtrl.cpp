@@ -13,7 +13,6 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -380,13 +379,6 @@ void CGridCtrl::SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrich
     SetzeZellfarben();
 }
 
-QColor CGridCtrl::Zelltextfarbe() const
-{
-    if (m_Zellhintergrund.style() == Qt::NoBrush)
-        return palette().color(QPalette::Text);
-    return TextfarbeAuf(m_Zellhintergrund.color());
-}
-
 void CGridCtrl::SetzeZellfarben()
 {
     // Base and AlternateBase: the empty area and cells without a brush of
@@ -725,20 +717,6 @@ int CGridCtrl::Tabellenbreite() const
     return breite;
 }
 
-QSize CGridCtrl::sizeHint() const
-{
-    QSize h = QTableWidget::sizeHint();
-    h.setWidth(std::max(h.width(), m_Mindestbreite));
-    return h;
-}
-
-QSize CGridCtrl::minimumSizeHint() const
-{
-    QSize h = QTableWidget::minimumSizeHint();
-    h.setWidth(std::max(h.width(), m_Mindestbreite));
-    return h;
-}
-
 void CGridCtrl::FordereBreiteSpaeter()
 {
     if (m_BreiteAngefordert)
@@ -753,26 +731,19 @@ void CGridCtrl::FordereBreite()
     QWidget* fenster = window();
     if (fenster == this || m_WirdZerstoert)
         return;
-    QLayout* layout = parentWidget() ? parentWidget()->layout() : nullptr;
-    if (layout && fenster->layout())
-        fenster->layout()->activate();  // the grid's width for the window's present size
-    const int fehlt = Tabellenbreite() - width();
-    if (fehlt <= 0)
+    if (parentWidget() && parentWidget()->layout()) {
+        FordereMindestbreite(*this, Tabellenbreite());
         return;
-    // as far as the window's screen has room
-    const int mehr = std::min(fehlt, FreieSchirmbreite(*fenster));
+    }
+    // placed by hand: what the grid lacks, as far as the window's screen
+    // has room
+    const int mehr = std::min(Tabellenbreite() - width(), FreieSchirmbreite(*fenster));
     if (mehr <= 0)
         return;
-    if (layout) {
-        m_Mindestbreite = width() + mehr;
-        updateGeometry();
-        if (fenster->layout())
-            fenster->layout()->activate();
-    } else if (mehrPlatz) {
+    if (mehrPlatz)
         mehrPlatz(mehr);
-    } else {
+    else
         fenster->resize(fenster->width() + mehr, fenster->height());
-    }
     // a shown window that grew past the screen's right edge moves back
     HalteAufSchirm(*fenster);
 }

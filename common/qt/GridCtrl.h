@@ -38,17 +38,19 @@
 // numbers keep room for the widest of them. A column set narrower, by the
 // program or by a drag of its heading, goes back to that width. When the
 // columns outgrow the grid, the grid asks its window for the room they
-// lack, as far as the window's screen has room: inside a layout it raises
-// its minimum width, so that the window grows; placed by hand, it hands the
-// pixels to mehrPlatz, or without one widens its window, whose resizing
-// moves its controls. Beyond the screen's width the grid scrolls.
+// lack, as far as the window's screen has room: inside a layout its minimum
+// width rises to the table's width (FordereMindestbreite, Dialoghilfen.h),
+// so that the window grows; placed by hand, it hands the pixels to
+// mehrPlatz, or without one widens its window, whose resizing moves its
+// controls. Beyond the screen's width the grid scrolls.
 //
 // Colours: the data cells take their background and their text colour from
 // one place, the cell format (SetzeZellformat): with a background the grid's
 // palette carries it for the cells, the empty area and the cell editor,
-// with a black or white text, whichever reads on it; without one the
-// palette's own pair of base and text colour. So a dark or light desktop
-// palette never puts text of its own colour on a background of the grid's.
+// with a black or white text, whichever reads on it (SetzeFarbpaar,
+// Farbpaare.h); without one the palette's own pair of base and text colour.
+// So a dark or light desktop palette never puts text of its own colour on a
+// background of the grid's.
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -120,14 +122,11 @@ public:
     // The item of a data cell (formats, colours), null for a header cell.
     QTableWidgetItem* Zelle(int zeile, int spalte) const;
     // The background (none: Qt::NoBrush, the palette's) and the alignment of
-    // the data cells: the background and its text colour hold for every
-    // cell at once; the alignment for the cells made from now on (cells made
-    // before keep theirs).
+    // the data cells: the background's text colour and the empty area's
+    // background hold at once, the background and the alignment for the
+    // cells made from now on (cells made before keep theirs: set the format
+    // before the cells).
     void SetzeZellformat(const QBrush& hintergrund, Qt::Alignment ausrichtung);
-    // The text colour of the cells: black or white, whichever stands out
-    // more from the background (Farbpaare.h); without a background the
-    // palette's.
-    QColor Zelltextfarbe() const;
     void SetItemReadOnly(int zeile, int spalte, bool nurLesen);
     bool IsItemReadOnly(int zeile, int spalte) const;
     void RedrawCell(int zeile, int spalte);
@@ -169,9 +168,6 @@ public:
     // The room the grid's window lacks: called with the pixels (within the
     // screen) when the grid is placed by hand.
     std::function<void(int fehlt)> mehrPlatz;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     // --- state
     void SetEditable(bool editierbar) { m_Editierbar = editierbar; }
@@ -264,7 +260,6 @@ private:
     std::vector<QString> m_Breitester;  // [column index] widest text of its format
     std::vector<int> m_Bedarf;          // [column index] width needed so far
     int m_Zeilenkopfbedarf = 0;
-    int m_Mindestbreite = 0;            // asked of a layout
     bool m_BreiteAngefordert = false;
     bool m_PasstBreite = false;         // resizing a column back to its need
     int m_Fuellrand = -1;               // while a fill measures its texts: Zellrand()

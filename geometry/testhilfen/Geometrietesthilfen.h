@@ -2,8 +2,8 @@
 // Set-up shared by the geometry editor's test programs: the start state of
 // the geometry tables and of the drawing library in the geometry editor's
 // variant, the date the tests' clock stands at, the working folder and data
-// path below a temporary folder, the current position, and reading a file
-// back whole (Dateiinhalt.h).
+// path below a temporary folder, the current position, a test position's
+// mesh in the tables, and reading a file back whole (Dateiinhalt.h).
 
 #include "BinaerIO.h"
 #include "Dateiinhalt.h"
@@ -21,6 +21,18 @@ inline void GeometrieUndZeichnungZuruecksetzen()
     geo::GeometrieZuruecksetzen();
     ZeichnungZuruecksetzen();
     WaehleVariante(Bibliotheksvariante::Geometrieeditor);
+}
+
+// The mesh of the test position in the geometry tables, as an editor that
+// read it holds it: node and element counts and records.
+inline void UebernimmNetz(const CTestposition& p)
+{
+    geo::AnzKnoten = p.AnzKnoten();
+    geo::AnzElemente = p.AnzElemente();
+    for (int k = 1; k <= p.AnzKnoten(); ++k)
+        geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
+    for (int e = 1; e <= p.AnzElemente(); ++e)
+        geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
 }
 
 // Tuesday, 3 July 2007, 10 o'clock.

@@ -33,6 +33,7 @@ CLasttabelleDlg::CLasttabelleDlg(last::SLasttabelleDlg& daten, QWidget* eltern)
     m_Gitter = new CLastgitter(this);
     m_Gitter->setObjectName(QStringLiteral("1041"));
     m_Gitter->SetEditable(true);
+    m_Gitter->SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
     const int spalten = m_Gezeigt.Spalten();
     m_Gitter->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int c = 1; c < spalten && c < MaxGitterspalten; ++c) {
@@ -108,7 +109,6 @@ void CLasttabelleDlg::Verbreitere(int dx)
 void CLasttabelleDlg::Fuelle(const last::STabellentexte& t)
 {
     const CGridCtrl::CFuellen fuellen(*m_Gitter);
-    m_Gitter->SetzeZellformat(k_Gitterzellfarbe, Qt::AlignCenter);
     for (int r = 0; r < t.Zeilen(); ++r)
         for (int c = 0; c < t.Spalten(); ++c)
             if (r != 0 || c != 0)

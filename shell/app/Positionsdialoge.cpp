@@ -137,17 +137,13 @@ void CShellGitterDlg::RichteGitterEin(int zeilen, int spalten, std::initializer_
     c = 1;
     for (const char* k : koepfe)
         m_Gitter->SetItemText(0, c++, k);
+    // the cells centred in the grid's cell format, the row numbers to the right
+    m_Gitter->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int r = 1; r < zeilen; ++r) {
-        if (zeilennummern) {
+        if (zeilennummern)
             m_Gitter->SetItemText(r, 0, std::to_string(r));
-            if (auto* kopf = m_Gitter->verticalHeaderItem(r - 1))
-                kopf->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        for (int s = 1; s < spalten; ++s) {
+        for (int s = 1; s < spalten; ++s)
             m_Gitter->SetItemText(r, s, "");
-            if (auto* z = m_Gitter->Zelle(r, s))
-                z->setTextAlignment(Qt::AlignCenter);
-        }
     }
 }
 

@@ -23,7 +23,8 @@
 // Tables are checked with their widest values typed in (TippeInZelle: as
 // the user types, through the cell editor) and loaded from files. Under a
 // dark palette (Kontrast.h) the cells' texts keep their contrast with the
-// cells' background (SchwacheKontraste: from the painted pixels), and so do
+// cells' background (SchwacheKontraste: from the painted pixels; with a
+// value typed and an editor open: SchwacheKontrasteBeimTippen), and so do
 // the texts of the other controls, under any palette (SchwacheTexte;
 // UnlesbareTexte under the application's palette and a dark one).
 
@@ -189,6 +190,21 @@ inline void PruefeAuswahl(const QComboBox* c, std::vector<std::string>& fehler)
         Melde(fehler, c, c->currentText(), braucht, flaeche.width() - 4);
 }
 
+// Every heading of the view's column header whole in its section, beside
+// the header's margins.
+inline void PruefeKoepfe(const QAbstractItemView* v, const QHeaderView* kopf, std::vector<std::string>& fehler)
+{
+    const int kopfrand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+    for (int s = 0; s < kopf->count(); ++s) {
+        if (kopf->isSectionHidden(s))
+            continue;
+        const QString text = v->model()->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int braucht = Textmass(kopf->font(), text).width() + kopfrand;
+        if (braucht > kopf->sectionSize(s))
+            Melde(fehler, v, text, braucht, kopf->sectionSize(s));
+    }
+}
+
 inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
 {
     const QAbstractItemModel* m = t->model();
@@ -198,14 +214,7 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
     const QHeaderView* links = t->verticalHeader();
     const int kopfrand = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, oben);
     if (oben->isVisible()) {
-        for (int s = 0; s < m->columnCount(); ++s) {
-            if (oben->isSectionHidden(s))
-                continue;
-            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int braucht = Textmass(oben->font(), text).width() + kopfrand;
-            if (braucht > oben->sectionSize(s))
-                Melde(fehler, t, text, braucht, oben->sectionSize(s));
-        }
+        PruefeKoepfe(t, oben, fehler);
         // every column inside the table, none behind its right edge; in a
         // window as wide as its screen allows, within reach of a scroll bar
         if (oben->length() > t->viewport()->width()) {
@@ -284,15 +293,7 @@ inline void PruefeSpaltenliste(const QTreeView* v, std::vector<std::string>& feh
         return;
     const QHeaderView* kopf = v->header();
     if (!kopf->isHidden()) {
-        const int kopfrand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
-        for (int s = 0; s < kopf->count(); ++s) {
-            if (kopf->isSectionHidden(s))
-                continue;
-            const QString text = m->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString();
-            const int braucht = Textmass(kopf->font(), text).width() + kopfrand;
-            if (braucht > kopf->sectionSize(s))
-                Melde(fehler, v, text, braucht, kopf->sectionSize(s));
-        }
+        PruefeKoepfe(v, kopf, fehler);
         if (kopf->length() > v->viewport()->width())
             Melde(fehler, v, QStringLiteral("(alle Spalten)"), kopf->length(), v->viewport()->width());
     }
@@ -588,27 +589,38 @@ inline void TippeInZelle(CGridCtrl& g, int zeile, int spalte, const QString& tex
     QCoreApplication::processEvents();
 }
 
+namespace fensterpruefung {
+
+// The text painted in the rectangle r (the grabbed widget's coordinates) of
+// bild stands out from its background by at least minimum (Kontrast.h);
+// else a line: where, the text, the ratio and the two colours.
+inline void PruefeKontrast(const QImage& bild, const QRect& r, const std::string& wo, const QString& text,
+                           double minimum, std::vector<std::string>& fehler)
+{
+    const qreal dpr = bild.devicePixelRatio();
+    const SBildfarben f = FarbenImBild(bild, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
+    if (f.Kontrast() < minimum)
+        fehler.push_back(wo + " \"" + text.toStdString() + "\": " + std::to_string(f.Kontrast()) + " (" +
+                         f.text.name().toStdString() + " auf " + f.hintergrund.name().toStdString() + ")");
+}
+
+} // namespace fensterpruefung
+
 // The texts of the cells in view (and of an open cell editor) of every table
 // of the window, painted with less contrast to their background than
 // minimum, one line each (row, column, text, ratio, colours).
-inline std::vector<std::string> SchwacheKontraste(QWidget& fenster, double minimum = 4.5)
+inline std::vector<std::string> SchwacheKontraste(QWidget& fenster, double minimum = k_Lesekontrast)
 {
     std::vector<std::string> fehler;
     for (QTableView* t : fenster.findChildren<QTableView*>()) {
         if (!t->isVisible() || !t->model())
             continue;
         const QImage bild = t->viewport()->grab().toImage();
-        const qreal dpr = bild.devicePixelRatio();
         const QAbstractItemModel* m = t->model();
-        auto pruefe = [&](const QRect& zelle, const QString& text, const std::string& wo) {
-            // inside the cell, without its grid line and focus frame
-            const QRect innen = zelle.adjusted(2, 2, -3, -3);
-            const QRectF r(QPointF(innen.topLeft()) * dpr, QSizeF(innen.size()) * dpr);
-            const SBildfarben f = FarbenImBild(bild, r.toRect());
-            if (f.Kontrast() < minimum)
-                fehler.push_back(fensterpruefung::Name(t) + " " + wo + " \"" + text.toStdString() +
-                                 "\": " + std::to_string(f.Kontrast()) + " (" +
-                                 f.text.name().toStdString() + " auf " + f.hintergrund.name().toStdString() + ")");
+        // inside the cell, without its grid line and focus frame
+        const auto pruefe = [&](const QRect& zelle, const QString& text, const std::string& wo) {
+            fensterpruefung::PruefeKontrast(bild, zelle.adjusted(2, 2, -3, -3), fensterpruefung::Name(t) + " " + wo,
+                                            text, minimum, fehler);
         };
         for (int z = 0; z < m->rowCount(); ++z)
             for (int s = 0; s < m->columnCount(); ++s) {
@@ -624,6 +636,22 @@ inline std::vector<std::string> SchwacheKontraste(QWidget& fenster, double minim
                 pruefe(e->geometry(), e->text(), "Zelleneditor");
     }
     return fehler;
+}
+
+// Shows the dialog, types text into the cell (zeile, spalte) of its grid as
+// the user does (TippeInZelle) and opens an edit on the cell below: the
+// cells' texts and the editor's that do not stand out from their background
+// (SchwacheKontraste).
+inline std::vector<std::string> SchwacheKontrasteBeimTippen(QDialog& d, CGridCtrl& g, int zeile, int spalte,
+                                                             const QString& text)
+{
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    TippeInZelle(g, zeile, spalte, text);
+    g.SetFocusCell(zeile + 1, spalte);
+    g.EditCell(zeile + 1, spalte, 1);
+    QCoreApplication::processEvents();
+    return SchwacheKontraste(d);
 }
 
 namespace fensterpruefung {
@@ -713,23 +741,18 @@ inline std::pair<QRect, QString> Textflaeche(QWidget* w)
 // sampled. Controls switched off are left out: their grey text is meant to
 // recede; so is an edit field's selected text, shown in the palette's own
 // pair of selection colours. Table cells: SchwacheKontraste.
-inline std::vector<std::string> SchwacheTexte(QWidget& fenster, double minimum = 4.5)
+inline std::vector<std::string> SchwacheTexte(QWidget& fenster, double minimum = k_Lesekontrast)
 {
     std::vector<std::string> fehler;
     const QImage bild = fenster.grab().toImage();
-    const qreal dpr = bild.devicePixelRatio();
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&fenster) || !w->isEnabled() || w->window() != fenster.window())
             continue;  // another window's controls are in another picture
         const auto [flaeche, text] = fensterpruefung::Textflaeche(w);
         if (flaeche.isEmpty())
             continue;
-        const QRect r(w->mapTo(&fenster, flaeche.topLeft()), flaeche.size());
-        const SBildfarben f = FarbenImBild(bild, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
-        if (f.Kontrast() < minimum)
-            fehler.push_back(fensterpruefung::Name(w) + " \"" + text.toStdString() + "\": " +
-                             std::to_string(f.Kontrast()) + " (" + f.text.name().toStdString() + " auf " +
-                             f.hintergrund.name().toStdString() + ")");
+        fensterpruefung::PruefeKontrast(bild, QRect(w->mapTo(&fenster, flaeche.topLeft()), flaeche.size()),
+                                        fensterpruefung::Name(w), text, minimum, fehler);
     }
     return fehler;
 }

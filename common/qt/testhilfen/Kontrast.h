@@ -1,11 +1,7 @@
 #pragma once
-// Contrast of colours for the window tests, as the Web Content Accessibility
-// Guidelines (WCAG 2) define it: the relative luminance of an sRGB colour
-// (each channel made linear: c / 12.92 up to 0.04045, else
-// ((c + 0.055) / 1.055)^2.4; weighted 0.2126 red, 0.7152 green, 0.0722 blue)
-// and the ratio (L1 + 0.05) / (L2 + 0.05) of the lighter colour's to the
-// darker's, from 1 (equal colours) to 21 (black on white). Text reads well
-// from 4.5 on.
+// Contrast of what the window tests see painted, measured with the
+// programs' own contrast ratio of the Web Content Accessibility Guidelines
+// (Farbpaare.h: relative luminance and ratio, 4.5 for text that reads).
 //
 // Painted text: in a rectangle of an image the background is the colour
 // most of its pixels have, and the text's colour the pixel that differs most
@@ -16,6 +12,8 @@
 // buttons, light texts), to be set on the application for a test and put
 // back afterwards.
 
+#include "Farbpaare.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QHash>
@@ -23,21 +21,7 @@
 #include <QPalette>
 #include <QRect>
 
-#include <algorithm>
 #include <cmath>
-
-inline double RelativeLeuchtdichte(const QColor& farbe)
-{
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = farbe.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
-
-inline double Kontrastverhaeltnis(const QColor& a, const QColor& b)
-{
-    const double la = RelativeLeuchtdichte(a), lb = RelativeLeuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Background and text colour of what is painted in the rectangle of the
 // image (see above); the text colour equals the background where nothing
@@ -45,7 +29,7 @@ inline double Kontrastverhaeltnis(const QColor& a, const QColor& b)
 struct SBildfarben {
     QColor hintergrund;
     QColor text;
-    double Kontrast() const { return Kontrastverhaeltnis(hintergrund, text); }
+    double Kontrast() const { return Farbkontrast(hintergrund, text); }
 };
 
 inline SBildfarben FarbenImBild(const QImage& bild, const QRect& flaeche)

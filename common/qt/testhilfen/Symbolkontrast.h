@@ -1,7 +1,7 @@
 #pragma once
 // Tool-bar icons under a palette, for the window tests: the icons of a bar
-// whose strokes do not stand out from the bar (the dark palette and the
-// contrast ratio come from Kontrast.h).
+// whose strokes do not stand out from the bar (the dark palette comes from
+// Kontrast.h, the contrast ratio from Farbpaare.h).
 //
 // An icon's strokes are the pixels of its outline against the bar: in its
 // normal picture at the bar's icon size, every pixel covered at least half
@@ -43,7 +43,7 @@ inline double Strichkontrast(const QImage& bild, const QColor& hinter)
         for (int x = 0; x < b.width(); ++x) {
             if (!deckt(x, y) || (deckt(x - 1, y) && deckt(x + 1, y) && deckt(x, y - 1) && deckt(x, y + 1)))
                 continue;
-            const double k = Kontrastverhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter);
+            const double k = Farbkontrast(QColor::fromRgb(b.pixel(x, y)), hinter);
             kleinster = gefunden ? std::min(kleinster, k) : k;
             gefunden = true;
         }
@@ -65,7 +65,7 @@ inline std::vector<std::string> BlasseSymbole(const QToolBar& leiste)
         ++symbole;
         const QImage bild = a->icon().pixmap(leiste.iconSize(), 1.0, QIcon::Normal, QIcon::Off).toImage();
         const double k = std::min(Strichkontrast(bild, fenster), Strichkontrast(bild, knopf));
-        if (k < 4.5) {
+        if (k < k_Lesekontrast) {
             char zeile[160];
             std::snprintf(zeile, sizeof zeile, "%s \"%s\": %.2f:1", a->objectName().toStdString().c_str(),
                           a->text().toStdString().c_str(), k);
@@ -85,6 +85,6 @@ inline int StarkePunkte(QWidget& w, const QColor& hinter)
     int n = 0;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
-            n += Kontrastverhaeltnis(QColor::fromRgb(b.pixel(x, y)), hinter) >= 4.5 ? 1 : 0;
+            n += Farbkontrast(QColor::fromRgb(b.pixel(x, y)), hinter) >= k_Lesekontrast ? 1 : 0;
     return n;
 }

@@ -28,8 +28,12 @@ TEST(Farbpaare, KontrastNachWcag)
 {
     EXPECT_DOUBLE_EQ(Farbkontrast(Qt::black, Qt::white), 21.0);
     EXPECT_DOUBLE_EQ(Farbkontrast(QColor(199, 199, 199), QColor(199, 199, 199)), 1.0);
-    // the grey of luminance 0.2: (0.2 + 0.05) / 0.05 = 5 against black
+    // the grey of luminance 0.2 (((0.48453 + 0.055) / 1.055)^2.4 = 0.2):
+    // (0.2 + 0.05) / 0.05 = 5 against black
+    EXPECT_NEAR(RelativeLeuchtdichte(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f)), 0.2, 1e-4);
     EXPECT_NEAR(Farbkontrast(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f), Qt::black), 5.0, 2e-3);
+    // light grey on the tables' light yellow, the unreadable pair
+    EXPECT_LT(Farbkontrast(QColor(230, 230, 230), QColor(255, 255, 224)), 1.5);
 }
 
 TEST(Farbpaare, TextfarbeAufEinemGrund)

@@ -593,10 +593,7 @@ int Kopfbedarf(const CGridCtrl& g, const QString& text)
 // The text with every digit the font's widest.
 QString MitBreitesterZiffer(const CGridCtrl& g, QString text)
 {
-    QChar breit = QLatin1Char('0');
-    for (char z = '0'; z <= '9'; ++z)
-        if (g.fontMetrics().horizontalAdvance(QLatin1Char(z)) > g.fontMetrics().horizontalAdvance(breit))
-            breit = QLatin1Char(z);
+    const QChar breit = BreitestesZeichen(g.font(), QStringLiteral("0123456789"));
     for (QChar& z : text)
         if (z.isDigit())
             z = breit;
@@ -803,24 +800,12 @@ TEST(GitterfarbenUnterDunklerPalette, ZelltextUndHintergrundAusEinerQuelle)
         EXPECT_EQ(SchwacheKontraste(fenster), std::vector<std::string>{});
         if (gelb) {
             EXPECT_EQ(grid->palette().color(QPalette::Base), k_Gitterzellfarbe);
-            EXPECT_EQ(grid->Zelltextfarbe(), QColor(Qt::black));
+            EXPECT_EQ(grid->palette().color(QPalette::Text), QColor(Qt::black));
             EXPECT_EQ(grid->Zelleneditor()->palette().color(QPalette::Text), QColor(Qt::black));
         } else {
             EXPECT_EQ(grid->palette().color(QPalette::Base), DunklePalette().color(QPalette::Base));
         }
     }
-}
-
-TEST(Kontrast, VerhaeltnisNachWcag)
-{
-    // the extremes and the sRGB grey whose luminance is 0.2 (hand computed:
-    // ((0.48453 + 0.055) / 1.055)^2.4 = 0.2)
-    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::black, Qt::white), 21.0);
-    EXPECT_DOUBLE_EQ(Kontrastverhaeltnis(Qt::white, Qt::white), 1.0);
-    EXPECT_NEAR(RelativeLeuchtdichte(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f)), 0.2, 1e-4);
-    EXPECT_NEAR(Kontrastverhaeltnis(QColor::fromRgbF(0.48453f, 0.48453f, 0.48453f), Qt::black), 5.0, 2e-3);
-    // light grey on light yellow, the unreadable pair
-    EXPECT_LT(Kontrastverhaeltnis(QColor(230, 230, 230), k_Gitterzellfarbe), 1.5);
 }
 
 } // namespace

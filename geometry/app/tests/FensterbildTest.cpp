@@ -138,12 +138,7 @@ void SchreibeBreitestePosition(const std::string& pos, const std::string& arbeit
     for (int k = 1; k <= 41; ++k)
         p.Lager(k, true, true);
     p.Schreibe(pos);
-    geo::AnzKnoten = p.AnzKnoten();
-    geo::AnzElemente = p.AnzElemente();
-    for (int k = 1; k <= p.AnzKnoten(); ++k)
-        geo::Knotentabelle[k] = p.knoten[static_cast<std::size_t>(k)];
-    for (int e = 1; e <= p.AnzElemente(); ++e)
-        geo::Elementtabelle[e] = p.elemente[static_cast<std::size_t>(e)];
+    UebernimmNetz(p);
     ASSERT_TRUE(SchreibeDateiAtomar(pos + "ECHO_G.P1", geo::EchoText()));
     EditorUndZeichnungZuruecksetzen();
     geo::Programmverzeichnis = arbeit;
@@ -217,15 +212,7 @@ TEST_F(FensterTest, TabellenBleibenUnterDunklerPaletteLesbar)
     for (const STabelle& t : Tabellen(&Ansicht(), rahmen.get())) {
         SCOPED_TRACE(t.name);
         std::unique_ptr<QDialog> d = t.baue();
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        CGridCtrl& g = t.gitter(*d);
-        TippeInZelle(g, 1, 1, t.zeilen[0][0]);
-        // an edit open on the next cell
-        g.SetFocusCell(2, 1);
-        g.EditCell(2, 1, 1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+        EXPECT_EQ(SchwacheKontrasteBeimTippen(*d, t.gitter(*d), 1, 1, t.zeilen[0][0]), std::vector<std::string>{});
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(FensterTest, SymboleLesbarAufHellerUndDunklerLeiste)
     const QColor basis = rahmen->Befehl(ID_LAGER_SETZEN)->icon().pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 14);
     EXPECT_EQ(basis.hslHue(), 0) << basis.name().toStdString();
     EXPECT_GT(basis.hslSaturationF(), 0.95f) << basis.name().toStdString();
-    EXPECT_GE(Kontrastverhaeltnis(basis, DunklePalette().color(QPalette::Window)), 4.5) << basis.name().toStdString();
+    EXPECT_GE(Farbkontrast(basis, DunklePalette().color(QPalette::Window)), 4.5) << basis.name().toStdString();
 }
 
 TEST_F(FensterTest, HakenFolgenDemZustand)

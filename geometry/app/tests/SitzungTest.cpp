@@ -283,12 +283,7 @@ TEST_F(Sitzung, VerfeinertesBeispielGeoeffnetGespeichertUndGerechnet)
     {
         const CTestposition b = Beispielwandscheibe();
         b.Schreibe(p);
-        geo::AnzKnoten = b.AnzKnoten();
-        geo::AnzElemente = b.AnzElemente();
-        for (int k = 1; k <= b.AnzKnoten(); ++k)
-            geo::Knotentabelle[k] = b.knoten[static_cast<std::size_t>(k)];
-        for (int e = 1; e <= b.AnzElemente(); ++e)
-            geo::Elementtabelle[e] = b.elemente[static_cast<std::size_t>(e)];
+        UebernimmNetz(b);
         const SBeispielnetz n = BeispielRegelnetz();
         geo::MASTERELEMENT = {n.dx, n.dy, n.nx, n.ny, n.emodul, n.nue, n.dicke};
         ASSERT_TRUE(SchreibeDateiAtomar(p + "ECHO_G.BEISPIEL", geo::EchoText()));

@@ -331,14 +331,7 @@ TEST_F(LasttabellenBildTest, TabellenBleibenUnterDunklerPaletteLesbar)
     for (const SLasttabelle& t : k_Lasttabellen) {
         SCOPED_TRACE(last::Tabellentitel(t.art));
         auto d = Lasttabelle(t.art);
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        CGridCtrl& g = d->Gitter();
-        TippeInZelle(g, 1, 2, t.zeile[1]);
-        g.SetFocusCell(2, 2);
-        g.EditCell(2, 2, 1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+        EXPECT_EQ(SchwacheKontrasteBeimTippen(*d, d->Gitter(), 1, 2, t.zeile[1]), std::vector<std::string>{});
     }
 }
 

@@ -80,8 +80,8 @@ TEST_F(RahmenTest, SymboleLesbarAufHellerUndDunklerLeiste)
         const QColor c = rahmen->Befehl(id)->icon().pixmap(QSize(16, 15), 1.0).toImage().pixelColor(0, 0);
         EXPECT_EQ(c.hslHue(), 240) << id << " " << c.name().toStdString();
         EXPECT_GT(c.hslSaturationF(), 0.95f) << id << " " << c.name().toStdString();
-        EXPECT_GE(Kontrastverhaeltnis(c, leiste.palette().color(QPalette::Window)), 4.5) << id;
-        EXPECT_GE(Kontrastverhaeltnis(c, leiste.palette().color(QPalette::Button)), 4.5) << id;
+        EXPECT_GE(Farbkontrast(c, leiste.palette().color(QPalette::Window)), 4.5) << id;
+        EXPECT_GE(Farbkontrast(c, leiste.palette().color(QPalette::Button)), 4.5) << id;
     }
     // the other letters take the button-text colour
     EXPECT_EQ(rahmen->Befehl(ID_FILE_NEW)->icon().pixmap(QSize(16, 15), 1.0).toImage().pixelColor(0, 0),

@@ -313,14 +313,7 @@ TEST_F(FensterbildTest, GitterBleibenUnterDunklerPaletteLesbar)
     for (const SGitterdialog& t : Gitterdialoge()) {
         SCOPED_TRACE(t.name);
         std::unique_ptr<CShellGitterDlg> d = t.baue();
-        d->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
-        CGridCtrl& g = *d->Gitter();
-        TippeInZelle(g, 2, 1, t.zeile[0]);
-        g.SetFocusCell(3, 1);
-        g.EditCell(3, 1, 1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(SchwacheKontraste(*d), std::vector<std::string>{});
+        EXPECT_EQ(SchwacheKontrasteBeimTippen(*d, *d->Gitter(), 2, 1, t.zeile[0]), std::vector<std::string>{});
     }
     GitterdialogeZuruecksetzen();
 }

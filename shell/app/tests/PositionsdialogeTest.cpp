@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -139,6 +140,16 @@ TEST_F(PositionsdialogeTest, BewehrungswinkelNeunzigGradUndAbgelehnterSatz)
         EXPECT_EQ(g->GetItemText(1, 3), "90.00");
         EXPECT_EQ(g->GetItemText(2, 1), "");  // set 12 left out
         EXPECT_EQ(g->GetItemText(1, 0), "1");
+        // the values centred, the set numbers to the right (as the header
+        // paints them: a heading's own alignment, else the header's)
+        for (int r : {1, 2, 9})
+            for (int c = 1; c < g->GetColumnCount(); ++c)
+                EXPECT_EQ(g->model()->index(r - 1, c - 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                          Qt::AlignCenter)
+                    << r << " " << c;
+        const QVariant nummer = g->model()->headerData(8, Qt::Vertical, Qt::TextAlignmentRole);
+        EXPECT_EQ(nummer.isValid() ? nummer.value<Qt::Alignment>() : g->verticalHeader()->defaultAlignment(),
+                  Qt::AlignRight | Qt::AlignVCenter);
         Klicke(d, 1);
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }

@@ -71,15 +71,21 @@ TEST_F(FensterbildTest, JederDialogZeigtAllesInEinerSchriftUndTabbtDerReiheNach)
     PruefeDialog(ziel, {}, reihe);
 }
 
-TEST_F(FensterbildTest, StatuszeileZeigtJedesEndeEinesLaufsGanz)
+// The solver's window shown, after a run that ended well.
+void NachErfolgreichemLauf(CFemBerechnungDlg& d)
 {
-    CFemBerechnungDlg d;
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     d.findChild<QPushButton*>(QStringLiteral("start"))->click();
     QCoreApplication::processEvents();
+    ASSERT_EQ(d.findChild<QLabel*>(QStringLiteral("status"))->text(), QString::fromUtf8(k_Erfolgreich));
+}
+
+TEST_F(FensterbildTest, StatuszeileZeigtJedesEndeEinesLaufsGanz)
+{
+    CFemBerechnungDlg d;
+    ASSERT_NO_FATAL_FAILURE(NachErfolgreichemLauf(d));
     auto* status = d.findChild<QLabel*>(QStringLiteral("status"));
-    ASSERT_EQ(status->text(), QString::fromUtf8(k_Erfolgreich));
     EXPECT_EQ(AbgeschnitteneTexte(d), std::vector<std::string>{});
     EXPECT_EQ(status->toolTip().toStdString(), "");  // not shortened
     for (const char* text : {k_Abgebrochen, "Schreibe ASCII- und Binaerdateien ...",
@@ -96,11 +102,7 @@ TEST_F(FensterbildTest, StatuszeileZeigtJedesEndeEinesLaufsGanz)
 TEST_F(FensterbildTest, StatusfelderUnterJederPaletteLesbar)
 {
     CFemBerechnungDlg d;
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    d.findChild<QPushButton*>(QStringLiteral("start"))->click();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(d.findChild<QLabel*>(QStringLiteral("status"))->text(), QString::fromUtf8(k_Erfolgreich));
+    ASSERT_NO_FATAL_FAILURE(NachErfolgreichemLauf(d));
     EXPECT_EQ(UnlesbareTexte(d), std::vector<std::string>{});
 }
 
