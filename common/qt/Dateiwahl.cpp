@@ -146,20 +146,9 @@ int SetzeSpalten(QTreeView& liste, const std::vector<int>& mindestens = {})
 // when the entries are higher than the list.
 int Ortsbreite(const QListView& orte)
 {
-    const QAbstractItemModel* modell = orte.model();
-    if (!modell)
-        return 0;
-    int breite = 0;
-    int hoehe = 0;
-    for (int z = 0; z < modell->rowCount(orte.rootIndex()); ++z) {
-        if (orte.isRowHidden(z))
-            continue;
-        const QSize eintrag = orte.sizeHintForIndex(modell->index(z, orte.modelColumn(), orte.rootIndex()));
-        breite = std::max(breite, eintrag.width());
-        hoehe += eintrag.height() + 2 * orte.spacing();
-    }
-    breite += 2 * orte.spacing() + 2 * orte.frameWidth();
-    if (hoehe > orte.viewport()->height())
+    const SEintragsmass mass = MissEintraege(orte);
+    int breite = mass.breite + 2 * orte.spacing() + 2 * orte.frameWidth();
+    if (mass.hoehe > orte.viewport()->height())
         breite += orte.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &orte);
     return breite;
 }

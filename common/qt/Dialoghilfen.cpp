@@ -148,20 +148,28 @@ int Feldbedarf(const QLineEdit& feld)
 // scroll bar.
 int Listenbedarf(const QListView& liste)
 {
-    const QAbstractItemModel* modell = liste.model();
-    if (!modell)
-        return 0;
-    const QModelIndex wurzel = liste.rootIndex();
-    int breitester = 0;
-    for (int z = 0; z < modell->rowCount(wurzel); ++z)
-        if (!liste.isRowHidden(z))
-            breitester = std::max(breitester,
-                                  liste.sizeHintForIndex(modell->index(z, liste.modelColumn(), wurzel)).width());
-    return breitester + 2 * liste.spacing() + 2 * liste.frameWidth() +
+    return MissEintraege(liste).breite + 2 * liste.spacing() + 2 * liste.frameWidth() +
            liste.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &liste);
 }
 
 } // namespace
+
+SEintragsmass MissEintraege(const QListView& liste)
+{
+    SEintragsmass mass;
+    const QAbstractItemModel* modell = liste.model();
+    if (!modell)
+        return mass;
+    const QModelIndex wurzel = liste.rootIndex();
+    for (int z = 0; z < modell->rowCount(wurzel); ++z) {
+        if (liste.isRowHidden(z))
+            continue;
+        const QSize eintrag = liste.sizeHintForIndex(modell->index(z, liste.modelColumn(), wurzel));
+        mass.breite = std::max(mass.breite, eintrag.width());
+        mass.hoehe += eintrag.height() + 2 * liste.spacing();
+    }
+    return mass;
+}
 
 void ZeigeGanz(QLineEdit* feld)
 {

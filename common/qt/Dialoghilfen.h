@@ -61,6 +61,14 @@ void ZeigeGanz(QLineEdit* feld);
 // screen's width the list scrolls sideways.
 void ZeigeEintraegeGanz(QListView* liste);
 
+// The entries of a list as its delegate measures them (icon and text): the
+// widest one's width, and the height of all of them with the list's spacing.
+struct SEintragsmass {
+    int breite = 0;
+    int hoehe = 0;
+};
+SEintragsmass MissEintraege(const QListView& liste);
+
 // The one way a control inside its window's layout asks for the width bedarf
 // (a field, a list, a table): its minimum width rises to bedarf, as far as
 // the window's screen has room beside the rest of the window at its present
