@@ -49,10 +49,7 @@ void CMainFrame::BaueRuhendeBefehle()
         // shortcut reaches it
         auto* a = new QAction(this);
         Nummer(a, id);
-        connect(a, &QAction::triggered, this, [this, h = handler] {
-            h();
-            AktualisiereBefehle();
-        });
+        Verbinde(a, handler);
     }
 }
 
