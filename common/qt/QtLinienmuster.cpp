@@ -74,10 +74,12 @@ private:
 };
 
 // A line the patterns give (of some length, at most k_MaxAusdehnung each
-// way) with its ends within x0..x1, y0..y1.
+// way) with its ends within x0..x1, y0..y1. The extent is taken in 64 bits:
+// the ends of a line in a deeply zoomed view may lie anywhere in the int
+// range, and their difference need not fit an int.
 bool Gegeben(const QLine& l, int x0, int y0, int x1, int y1)
 {
-    const int dx = l.dx(), dy = l.dy();
+    const std::int64_t dx = std::int64_t{l.x2()} - l.x1(), dy = std::int64_t{l.y2()} - l.y1();
     return (dx != 0 || dy != 0) && std::abs(dx) <= k_MaxAusdehnung && std::abs(dy) <= k_MaxAusdehnung &&
            std::min(l.x1(), l.x2()) >= x0 && std::max(l.x1(), l.x2()) <= x1 && std::min(l.y1(), l.y2()) >= y0 &&
            std::max(l.y1(), l.y2()) <= y1;

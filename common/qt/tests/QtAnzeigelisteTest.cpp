@@ -11,6 +11,7 @@
 #include "FrischeSchrift.h"
 #include "QtAnzeigeliste.h"
 #include "QtGlyphmuster.h"
+#include "QtLinienmuster.h"
 #include "QtSchriften.h"
 #include "QtZeichenflaeche.h"
 
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -347,6 +350,31 @@ TEST(QtAnzeigeliste, LinienJenseitsDesBildrandsEinzelnDerEngine)
                                             << f.linie.y2();
             EXPECT_EQ(b.linien, f.gesetzt ? 3 : 2) << f.linie.x2() << "," << f.linie.y2();
         }
+}
+
+TEST(QtAnzeigeliste, LinienUeberDenGanzenZahlbereichDerEngine)
+{
+    // In a deeply zoomed view the ends of a line may lie anywhere in the int
+    // range (the mapping holds device coordinates there), so that the line's
+    // extent does not fit an int. Such a line is no pattern's: it goes to the
+    // engine with the line after it, and the lines before and after those are
+    // set. In the run a (set), far (engine), b (with it), c (set): two set.
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const QLine weit[] = {{lo, 5, hi, 5},   {hi, 5, lo, 5},   {5, lo, 5, hi},   {5, hi, 5, lo},
+                          {lo, lo, hi, hi}, {hi, lo, lo, hi}, {-hi, 3, hi, 7},  {3, hi, 7, -hi}};
+    const QLine a(2, 2, 12, 4), b(20, 20, 25, 22), c(25, 22, 30, 8);
+    for (const QLine& fern : weit) {
+        QImage bild = Leinwand();
+        const SBildpixel pixel{reinterpret_cast<std::uint32_t*>(bild.bits()), bild.bytesPerLine() / 4, bild.width(),
+                               bild.height()};
+        const QLine lauf[] = {a, fern, b, c};
+        std::vector<QLine> engine;
+        const auto male = [&engine](const QLine* l, int n) { engine.insert(engine.end(), l, l + n); };
+        EXPECT_EQ(SetzeLinienlauf(pixel, lauf, 4, 0xFF1E3CC8u, false, CLinienmaler(male)), 2) << fern.x1();
+        EXPECT_NE(std::find(engine.begin(), engine.end(), fern), engine.end()) << fern.x1();
+        EXPECT_NE(std::find(engine.begin(), engine.end(), b), engine.end()) << fern.x1();
+        EXPECT_EQ(std::find(engine.begin(), engine.end(), c), engine.end()) << fern.x1();
+    }
 }
 
 TEST(QtAnzeigeliste, LinienlaeufeUeberDenBildrandSoWieQPainterSieMalt)
