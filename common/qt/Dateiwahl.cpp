@@ -58,29 +58,6 @@ int Zellbreite(const QTreeView& liste, const QString& text)
     return liste.fontMetrics().horizontalAdvance(text) + rand;
 }
 
-// The widest date the default locale writes in the list's format: every
-// month, every weekday, morning and afternoon, each digit the widest one.
-QString BreitesterDatumstext(const QFontMetrics& fm)
-{
-    QChar breit = QLatin1Char('0');
-    for (char c = '1'; c <= '9'; ++c)
-        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(breit))
-            breit = QLatin1Char(c);
-    const QLocale sprache;
-    QString breitester;
-    for (int monat = 1; monat <= 12; ++monat)
-        for (int tag = 1; tag <= 7; ++tag)
-            for (int stunde : {0, 12}) {
-                QString text = sprache.toString(QDateTime(QDate(2000, monat, tag), QTime(stunde, 0)), k_Datumsformat);
-                for (QChar& z : text)
-                    if (z.isDigit())
-                        z = breit;
-                if (fm.horizontalAdvance(text) > fm.horizontalAdvance(breitester))
-                    breitester = text;
-            }
-    return breitester;
-}
-
 // The width the list needs to show columns of the total width breite beside
 // a vertical scroll bar, beyond what it has.
 int FehlendeListenbreite(const QTreeView& liste, int breite)
@@ -240,6 +217,28 @@ private:
 };
 
 } // namespace
+
+QString BreitesterDatumstext(const QFontMetrics& fm)
+{
+    QChar breit = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(breit))
+            breit = QLatin1Char(c);
+    const QLocale sprache;
+    QString breitester;
+    // days 21 to 27: two digits, as most days have, and every weekday
+    for (int monat = 1; monat <= 12; ++monat)
+        for (int tag = 21; tag <= 27; ++tag)
+            for (int stunde : {0, 12}) {
+                QString text = sprache.toString(QDateTime(QDate(2000, monat, tag), QTime(stunde, 0)), k_Datumsformat);
+                for (QChar& z : text)
+                    if (z.isDigit())
+                        z = breit;
+                if (fm.horizontalAdvance(text) > fm.horizontalAdvance(breitester))
+                    breitester = text;
+            }
+    return breitester;
+}
 
 void RichteDateiwahlEin(QFileDialog& dialog)
 {

@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -218,6 +219,27 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
     EXPECT_EQ(befund.datum.toStdString(), "17. Dez. 2024 08:05");
     EXPECT_FALSE(befund.datum.contains(QStringLiteral("Dec")));
     PruefeGanz(befund);
+}
+
+// The width the chooser gives its date column before the folder is read
+// comes from the widest date the German format can write: it covers dates
+// of two-digit days with the widest month abbreviations, in the fonts the
+// list may have.
+TEST_F(DeutscheDialoge, BreitesterDatumstextUmfasstJedesDatum)
+{
+    const char* daten[] = {"17. Dez. 2024 08:05", "27. Sept. 2024 18:58", "28. Feb. 2024 23:59",
+                           "30. Nov. 2026 20:08", "31. Okt. 2028 08:08", "1. Jan. 2000 00:00"};
+    QTreeView liste;
+    for (const QFont& schrift : {liste.font(), QFont(QStringLiteral("Liberation Sans"), 10),
+                                 QFont(QStringLiteral("Liberation Sans"), 13, QFont::Bold),
+                                 QFont(QStringLiteral("DejaVu Sans"), 9)}) {
+        const QFontMetrics fm(schrift);
+        const QString breitester = BreitesterDatumstext(fm);
+        for (const char* datum : daten)
+            EXPECT_GE(fm.horizontalAdvance(breitester), fm.horizontalAdvance(QString::fromUtf8(datum)))
+                << datum << " / " << breitester.toStdString() << " in " << schrift.family().toStdString() << " "
+                << schrift.pointSize();
+    }
 }
 
 // The folder chooser opened again, as the programs open it, after a chooser
