@@ -153,7 +153,7 @@ void LeseGleichlast()
                     "Dateifehler");
             return;
         }
-        Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast (g_x = %.3f kN/m2, g_y = %.3f kN/m2) "
+        Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast (g_x = %.3f kN/m², g_y = %.3f kN/m²) "
                             "wird aus dem Lastfall 1 der Datei %s übernommen und beim nächsten Speichern wieder in "
                             "die Datei Gleichlast geschrieben.",
                             pfad.c_str(), gx, gy, echo.c_str()),

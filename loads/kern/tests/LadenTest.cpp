@@ -525,7 +525,7 @@ TEST_P(GleichlastschadenTest, SpeichernAendertNurWasDieMeldungSagt)
     const std::string beschaedigtText = "Die Datei " + Pos() + "Gleichlast ist beschädigt. ";
     if (f.ausEcho) {
         EXPECT_EQ(plattform.meldungen[0].text,
-                  beschaedigtText + "Die Gleichlast (g_x = 0.500 kN/m2, g_y = -1.000 kN/m2) wird aus dem Lastfall 1 "
+                  beschaedigtText + "Die Gleichlast (g_x = 0.500 kN/m², g_y = -1.000 kN/m²) wird aus dem Lastfall 1 "
                                     "der Datei " + Pos() + "ECHO_L.P übernommen und beim nächsten Speichern wieder "
                                     "in die Datei Gleichlast geschrieben.");
         EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 1);

@@ -113,7 +113,7 @@ void GleichlastAusEcho()
 }
 std::string NachsatzGleichlastAusEcho(const std::string& pos)
 {
-    return " Die Gleichlast (g_x = 0.000 kN/m2, g_y = -3.000 kN/m2) wird aus dem Lastfall 1 der Datei " + pos +
+    return " Die Gleichlast (g_x = 0.000 kN/m², g_y = -3.000 kN/m²) wird aus dem Lastfall 1 der Datei " + pos +
            "ECHO_L.P übernommen und beim nächsten Speichern wieder in die Datei Gleichlast geschrieben.";
 }
 
