@@ -5,6 +5,7 @@
 #include "Falldateien.h"
 #include "Hilfen.h"
 #include "Kommandozeile.h"
+#include "Lastecho.h"
 #include "Lastfaelle.h"
 #include "Plattform.h"
 #include "Weltzustand.h"
@@ -122,19 +123,43 @@ Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& besc
     return w;
 }
 
+// The uniform load of case 1 from the file Gleichlast. A damaged file (too
+// short, or a value that is not finite or lies beyond ±MaxLastwert) is not
+// taken: the uniform load comes from case 1's block of the echo when that
+// holds a usable one, and the next store writes the file anew from it;
+// otherwise there is none, and the next store removes the file and clears
+// the header's flag while the element loads keep the area load they carry.
+// Either way the message says so.
 void LeseGleichlast()
 {
     Lastfallkopf.GleichlastVorhanden = 0;
     const std::string pfad = Positionspfad(Datei::Gleichlast);
     Bytes b;
-    if (!LeseDatei(pfad, b) || b.size() < Gleichlastsatz::Groesse)
+    if (!LeseDatei(pfad, b))
         return;
     Gleichlastsatz g;
-    CBinaerLeser l(b);
-    LeseSatz(l, g);
-    if (!SatzInnerhalb(g, MaxLastwert)) {
-        Meldung(Beschaedigt(pfad), "Dateifehler");
-        return;
+    if (b.size() >= Gleichlastsatz::Groesse) {
+        CBinaerLeser l(b);
+        LeseSatz(l, g);
+    }
+    if (b.size() < Gleichlastsatz::Groesse || !SatzInnerhalb(g, MaxLastwert)) {
+        const std::string echo = PositionspfadMitEndung(Datei::EchoL);
+        double gx = 0.0;
+        double gy = 0.0;
+        if (!LeseEchoGleichlast(1, gx, gy)) {
+            Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast kann nicht gelesen werden und wird "
+                                "beim nächsten Speichern entfernt; die Elementlasten behalten ihre Werte.",
+                                pfad.c_str()),
+                    "Dateifehler");
+            return;
+        }
+        Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast (g_x = %.3f kN/m², g_y = %.3f kN/m²) "
+                            "wird aus dem Lastfall 1 der Datei %s übernommen und beim nächsten Speichern wieder in "
+                            "die Datei Gleichlast geschrieben.",
+                            pfad.c_str(), gx, gy, echo.c_str()),
+                "Dateifehler");
+        g.wert[0] = gx;
+        g.wert[1] = gy;
     }
     Lastfallkopf.GleichlastVorhanden = 1;
     Lastfallkopf.gx = g.wert[0];

@@ -5,6 +5,12 @@
 // the window file EXTENSIO, the drawing scales MEML, the current case's
 // files and the uniform load.
 //
+// A damaged file Gleichlast (too short, or a value that is not finite or
+// lies beyond the load limit) is not taken: with its message the uniform
+// load comes from case 1's block of the echo ECHO_L when that holds a usable
+// one (the next store writes the file anew), else there is none (the next
+// store removes the file; the element loads keep their values).
+//
 // Extents: the smallest and largest node coordinates (as float32); the
 // centre is the lower left corner plus half the width and height, each
 // raised to 1 m when smaller. The scale follows from the extents

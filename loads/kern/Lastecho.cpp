@@ -5,6 +5,9 @@
 #include "Liste.h"
 #include "Plattform.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace last {
 
 namespace {
@@ -33,6 +36,27 @@ std::string Werte(std::initializer_list<double> w)
 std::string Echopfad()
 {
     return PositionspfadMitEndung(Datei::EchoL);
+}
+
+// The blank-separated words of a line.
+std::vector<std::string> Worte(const std::string& zeile)
+{
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while ((i = zeile.find_first_not_of(" \t", i)) != std::string::npos) {
+        const std::size_t ende = std::min(zeile.find_first_of(" \t", i), zeile.size());
+        w.push_back(zeile.substr(i, ende - i));
+        i = ende;
+    }
+    return w;
+}
+
+// A word that is a number as a whole (decimal point, no locale).
+bool Zahlwort(const std::string& wort, double& wert)
+{
+    const char* ende = wort.data() + wort.size();
+    const auto [p, fehler] = std::from_chars(wort.data(), ende, wert);
+    return fehler == std::errc() && p == ende;
 }
 
 } // namespace
@@ -116,6 +140,36 @@ bool ErsetzeEchoBlock(std::int16_t n, bool entfernen)
 void SchreibeEcho(std::int16_t n)
 {
     ErsetzeEchoBlock(n, false);
+}
+
+bool LeseEchoGleichlast(std::int16_t n, double& gx, double& gy)
+{
+    Bytes b;
+    if (!LeseDatei(Echopfad(), b))
+        return false;
+    const SBlockdatei d = ZerlegeEcho(Textzeilen(b));
+    const auto block = std::find_if(d.bloecke.begin(), d.bloecke.end(),
+                                    [n](const SFallblock& f) { return f.nummer == n; });
+    if (block == d.bloecke.end())
+        return false;
+    const std::vector<std::string> zeilen = Textzeilen(Bytes(block->text.begin(), block->text.end()));
+    for (std::size_t i = 1; i + 1 < zeilen.size(); ++i) {
+        if (zeilen[i] == "TITEL") {
+            ++i;  // the title, whatever it reads
+            continue;
+        }
+        if (zeilen[i] != "GLEICHLAST")
+            continue;
+        const std::vector<std::string> w = Worte(zeilen[i + 1]);
+        Gleichlastsatz g;
+        if (w.size() != 2 || !Zahlwort(w[0], g.wert[0]) || !Zahlwort(w[1], g.wert[1]) ||
+            !SatzInnerhalb(g, MaxLastwert))
+            return false;
+        gx = g.wert[0];
+        gy = g.wert[1];
+        return true;
+    }
+    return false;
 }
 
 } // namespace last

@@ -38,4 +38,11 @@ bool ErsetzeEchoBlock(std::int16_t n, bool entfernen);
 // The echo part of a store.
 void SchreibeEcho(std::int16_t n);
 
+// The uniform load of case n as the echo keeps it: in the first block of n,
+// the line GLEICHLAST (a title that reads so does not count) and on the line
+// after it two numbers, each a whole word, finite and within ±MaxLastwert,
+// as the reader of the file Gleichlast requires. False when ECHO_L holds no
+// such block, line or numbers.
+bool LeseEchoGleichlast(std::int16_t n, double& gx, double& gy);
+
 } // namespace last

@@ -9,13 +9,18 @@
 #include "Beispiel.h"
 #include "Beispiellastfall.h"
 #include "Dialogfenster.h"
+#include "Lastfaelle.h"
 #include "Laufzustand.h"
+#include "Speichern.h"
 #include "Tabellen.h"
 
 #include <QComboBox>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <utility>
 
 using namespace lastfenster;
 
@@ -241,6 +246,83 @@ TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
     EXPECT_EQ(DoubleBei(g, 8), -1.0);
     EXPECT_EQ(I16Bei(Inhalt(Pos() + "DIARY.P"), 0), 1);
 }
+
+// The ways to the store as case 1 that go through the window: the close box
+// (the save question answered Ja) and the up arrow (the question "LF
+// speichern?" answered Ja) with the input of case 2 while case 1 is stored.
+// Nein to the question before the store writes nothing, keeps the input
+// changed and the window open; Ja stores the input as case 1. The same
+// checks for the view's commands and keys: SpeicherwegTest.
+struct SFensterweg {
+    const char* name;
+    const char* frage;  // the question before the store's
+    std::function<void(CMainFrame&)> weg;
+};
+void PrintTo(const SFensterweg& w, std::ostream* os) { *os << w.name; }
+
+class SpeicherwegFensterTest : public SitzungTest, public ::testing::WithParamInterface<SFensterweg> {
+protected:
+    // Every file of the position and of the working folder (LAST).
+    std::pair<Dateien, Dateien> Dateistand() const { return {LiesOrdner(Pos()), LiesOrdner(arbeit)}; }
+
+    void Gehe(Antwort vorDemSpeichern)
+    {
+        plattform.meldungen.clear();
+        plattform.antworten.push_back(Antwort::Ja);
+        plattform.antworten.push_back(vorDemSpeichern);
+        rahmen->activateWindow();
+        GetParam().weg(*rahmen);
+        Leere();
+        ASSERT_EQ(plattform.meldungen.size(), 2u);
+        EXPECT_EQ(plattform.meldungen[0].text, GetParam().frage);
+        const SMeldung& frage = plattform.meldungen[1];
+        EXPECT_EQ(frage.titel, "Achtung");
+        EXPECT_EQ(frage.text, "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird "
+                              "der Lastfall 1. Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen "
+                              "sie überschrieben werden?");
+        EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
+        EXPECT_EQ(frage.vorgabe, Antwort::Nein);
+    }
+};
+
+TEST_P(SpeicherwegFensterTest, FragtBevorLastfallEinsErsetztWird)
+{
+    // P with cases 1 and 2 stored, each with node 15 loaded n kN in x
+    SchreibePosition(PositionP());
+    ASSERT_TRUE(LastTest::Starte());
+    for (int n : {1, 2}) {
+        last::LoescheLastfall();
+        last::Knotenlasten[15].knotenlast[1] = n;
+        SetzeNummer(n);
+        ASSERT_EQ(last::SpeichereLastfall(), 1);
+    }
+    Starte();
+    OeffneMitStrgO("2");
+    Flaechenlast("-1");
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
+    const auto vorher = Dateistand();
+
+    Gehe(Antwort::Nein);
+    EXPECT_EQ(Dateistand(), vorher);
+    EXPECT_EQ(last::EingabeGeaendert, 1);
+    EXPECT_EQ(last::Lastfallkopf.LFNr, 2);
+    EXPECT_EQ(beendet, 0);
+    EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 2"));
+
+    Gehe(Antwort::Ja);
+    EXPECT_EQ(last::Gespeichert, 1);
+    EXPECT_DOUBLE_EQ(SummePy(), -8.0);  // -1 kN/m² on each of the 8 elements
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "KNOTEN2LF1"), 14 * 72 + 32), 2.0);  // case 2's node 15
+    EXPECT_EQ(DoubleBei(Inhalt(Pos() + "Gleichlast"), 8), -1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, SpeicherwegFensterTest,
+    ::testing::Values(SFensterweg{"Schliessfeld", "Sollen die Eingaben gespeichert werden?",
+                                  [](CMainFrame& r) { r.close(); }},
+                      SFensterweg{"PfeilHoch", "LF speichern?",
+                                  [](CMainFrame& r) { QTest::keyClick(r.Ansicht(), Qt::Key_Up); }}),
+    [](const ::testing::TestParamInfo<SFensterweg>& info) { return std::string(info.param.name); });
 
 // A position without a stored case 1: the same keys store without a
 // question.

@@ -460,8 +460,10 @@ TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
 }
 
 // Every way the input of case 2 reaches the store as case 1 asks first
-// when case 1 is stored: Ctrl+S, and the commands that offer to store
-// before they drop the input (the save question answered Ja). Nein, the
+// when case 1 is stored: Ctrl+S, and the commands and keys that offer to
+// store before they drop the input (the save question answered Ja); the
+// window's close box, which only the window layer has, is in the window
+// tests (SpeicherwegFensterTest). Nein, the
 // default, writes nothing (no file of the position or the working folder
 // changes), keeps the input marked changed and cancels the
 // command; Ja stores the input as case 1, as the store always did.
@@ -530,7 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SSpeicherweg{"Oeffnen", {Antwort::Ja}, [](CTEXPA2View& a) { a.Befehl(ID_FILE_OPEN); }},
                       SSpeicherweg{"Beenden", {Antwort::Ja}, [](CTEXPA2View& a) { a.Befehl(ID_APP_EXIT); }},
                       SSpeicherweg{"Escape", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_ESCAPE); }},
-                      SSpeicherweg{"PfeilRunter", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_DOWN); }}),
+                      SSpeicherweg{"PfeilRunter", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_DOWN); }},
+                      SSpeicherweg{"PfeilHoch", {Antwort::Ja}, [](CTEXPA2View& a) { a.OnKeyDown(VK_UP); }}),
     [](const ::testing::TestParamInfo<SSpeicherweg>& info) { return std::string(info.param.name); });
 
 // Ja, and the store as case 1 fails (a folder where KNOTEN2LF1 goes): the

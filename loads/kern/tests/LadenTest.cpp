@@ -9,6 +9,9 @@
 #include "Speichern.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 
 using namespace last;
@@ -171,7 +174,7 @@ TEST_P(VerzeichnisschadenTest, KeinGelisteterLastfallGehtVerloren)
         EXPECT_EQ(I16Bei(diary, 22 + 2 * i), gelistet[i - 1]);
 
     plattform.meldungen.clear();
-    ASSERT_TRUE(Starte());
+    ASSERT_TRUE(Starte("P", " @1"));
     EXPECT_TRUE(plattform.meldungen.empty());
     EXPECT_EQ(LFVerzeichnis.AnzLF, anz);
 }
@@ -436,5 +439,177 @@ TEST_F(LadenTest, BeschaedigterKopfZeigtEineMeldungUndLaesstDieListenLeer)
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + "PL01.P ist beschädigt.");
 }
+
+// A damaged file Gleichlast, and the echo of case 1 as it is then: from a
+// usable GLEICHLAST block of case 1 the start takes the uniform load back
+// (the next store writes the file as it was), else the message says that
+// the uniform load goes at the next store.
+struct SGleichlastschaden {
+    const char* name;
+    std::function<void(Dateien&)> schaden;  // on the files of the position
+    bool ausEcho;  // the uniform load is taken from the echo
+};
+void PrintTo(const SGleichlastschaden& f, std::ostream* os) { *os << f.name; }
+
+class GleichlastschadenTest : public LadenTest, public ::testing::WithParamInterface<SGleichlastschaden> {
+protected:
+    // P with case 2 and then case 1 stored (so the echo holds case 2's block
+    // first), each as the three cases carry it (a uniform load of -n kN/m²
+    // in y, in the header and in every element); case 1 with 0.5 kN/m² in x
+    // as well and the title GLEICHLAST, which reads like the key line. Case
+    // 1 is stored twice, so that the directory marks it as stored again, as
+    // every further store does.
+    void PositionMitFaellen2Und1()
+    {
+        SchreibePosition(PositionP());
+        ASSERT_TRUE(Starte());
+        SetzeFall(2, "Fall 2");
+        ASSERT_EQ(SpeichereLastfall(), 1);
+        SetzeFall(1, "GLEICHLAST");
+        Lastfallkopf.gx = 0.5;
+        for (int e = 1; e <= AnzElemente; ++e)
+            Elementlasten[e].flaechenlast[1] = 0.5;
+        ASSERT_EQ(SpeichereLastfall(), 1);
+        ASSERT_EQ(SpeichereLastfall(), 1);
+    }
+};
+
+// The two lines of case 1's uniform load in the echo ("%8.3lf" each).
+const std::string k_EchoGleichlast = "\nGLEICHLAST\n   0.500   -1.000\n";
+
+void Ersetze(Bytes& b, const std::string& alt, const std::string& neu)
+{
+    std::string t(b.begin(), b.end());
+    const std::size_t i = t.find(alt);
+    ASSERT_NE(i, std::string::npos) << alt;
+    t.replace(i, alt.size(), neu);
+    b.assign(t.begin(), t.end());
+}
+
+// The blocks of case 1 in the echo or the listing.
+std::string BlockVonFallEins(const Bytes& datei, bool echo)
+{
+    std::string text;
+    for (const SGelesenerBlock& b : LiesBloecke(std::string(datei.begin(), datei.end()), echo))
+        if (b.nummer == 1)
+            text += b.text;
+    return text;
+}
+
+template <typename T>
+void Setze(Bytes& b, std::size_t stelle, T wert)
+{
+    ASSERT_LE(stelle + sizeof(T), b.size());
+    std::memcpy(b.data() + stelle, &wert, sizeof(T));
+}
+
+// Start on case 1, Ctrl+S with nothing touched, restart. Every file but the
+// uniform load's stays as it was; the element loads keep the uniform load.
+TEST_P(GleichlastschadenTest, SpeichernAendertNurWasDieMeldungSagt)
+{
+    const SGleichlastschaden& f = GetParam();
+    PositionMitFaellen2Und1();
+    const Dateien vorher = LiesOrdner(Pos());
+    ASSERT_EQ(vorher.at("Gleichlast").size(), 16u);
+    ASSERT_EQ(DoubleBei(vorher.at("Gleichlast"), 0), 0.5);
+    ASSERT_EQ(DoubleBei(vorher.at("Gleichlast"), 8), -1.0);
+    Dateien beschaedigt = vorher;
+    f.schaden(beschaedigt);
+    SchreibeOrdner(Pos(), beschaedigt);
+
+    plattform.meldungen.clear();
+    ASSERT_TRUE(Starte("P", " @1"));
+    ASSERT_EQ(Lastfallkopf.LFNr, 1);
+    ASSERT_EQ(plattform.meldungen.size(), 1u);
+    EXPECT_EQ(plattform.meldungen[0].titel, "Dateifehler");
+    const std::string beschaedigtText = "Die Datei " + Pos() + "Gleichlast ist beschädigt. ";
+    if (f.ausEcho) {
+        EXPECT_EQ(plattform.meldungen[0].text,
+                  beschaedigtText + "Die Gleichlast (g_x = 0.500 kN/m², g_y = -1.000 kN/m²) wird aus dem Lastfall 1 "
+                                    "der Datei " + Pos() + "ECHO_L.P übernommen und beim nächsten Speichern wieder "
+                                    "in die Datei Gleichlast geschrieben.");
+        EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 1);
+        EXPECT_EQ(Lastfallkopf.gx, 0.5);
+        EXPECT_EQ(Lastfallkopf.gy, -1.0);
+    } else {
+        EXPECT_EQ(plattform.meldungen[0].text,
+                  beschaedigtText + "Die Gleichlast kann nicht gelesen werden und wird beim nächsten Speichern "
+                                    "entfernt; die Elementlasten behalten ihre Werte.");
+        EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+    }
+
+    SetzeNummer(1);
+    ASSERT_EQ(SpeichereLastfall(), 1);
+    Dateien nachher = LiesOrdner(Pos());
+    if (f.ausEcho) {
+        // the store writes every file as it was, Gleichlast too
+        for (const auto& [name, inhalt] : vorher)
+            EXPECT_EQ(nachher[name], inhalt) << name;
+        EXPECT_EQ(nachher.size(), vorher.size());
+    } else {
+        // the file goes, the header's flag (offset 16) is cleared, the
+        // echo's and the listing's block of case 1 show no uniform load;
+        // the rest stays, the element loads of ELEMENTE2LF1 among it
+        EXPECT_EQ(nachher.count("Gleichlast"), 0u);
+        Bytes pl = vorher.at("PL01.P");
+        pl[16] = 0;
+        EXPECT_EQ(nachher["PL01.P"], pl);
+        Bytes ohne = vorher.at("ECHO_L.P");
+        Ersetze(ohne, k_EchoGleichlast, "\n");
+        EXPECT_EQ(BlockVonFallEins(nachher["ECHO_L.P"], true), BlockVonFallEins(ohne, true));
+        EXPECT_NE(BlockVonFallEins(vorher.at("D2.TXT"), false).find("Eigengewicht"), std::string::npos);
+        EXPECT_EQ(BlockVonFallEins(nachher["D2.TXT"], false).find("Eigengewicht"), std::string::npos);
+        for (const auto& [name, inhalt] : vorher) {
+            if (name != "Gleichlast" && name != "PL01.P" && name != "ECHO_L.P" && name != "D2.TXT" &&
+                name != "D2LOG") {
+                EXPECT_EQ(nachher[name], inhalt) << name;
+            }
+        }
+    }
+
+    // what the store wrote is read again without a word
+    plattform.meldungen.clear();
+    ASSERT_TRUE(Starte());
+    EXPECT_TRUE(plattform.meldungen.empty());
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, f.ausEcho ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schaeden, GleichlastschadenTest,
+    ::testing::Values(
+        // the file: g_x beyond the load limit, g_y no number, too short
+        SGleichlastschaden{"WertJenseitsDerGrenze", [](Dateien& d) { Setze(d["Gleichlast"], 0, 1e300); }, true},
+        SGleichlastschaden{"KeineZahl",
+                           [](Dateien& d) { Setze(d["Gleichlast"], 8, std::numeric_limits<double>::quiet_NaN()); },
+                           true},
+        SGleichlastschaden{"ZuKurz", [](Dateien& d) { d["Gleichlast"].resize(8); }, true},
+        // and the echo: case 1's block without the uniform load (case 2's
+        // has one), with a value beyond the limit or no number, or no echo
+        SGleichlastschaden{"EchoOhneGleichlast",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               Ersetze(d["ECHO_L.P"], k_EchoGleichlast, "\n");
+                           },
+                           false},
+        SGleichlastschaden{"EchoWertJenseitsDerGrenze",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               Ersetze(d["ECHO_L.P"], k_EchoGleichlast,
+                                       "\nGLEICHLAST\n   0.500 -1" + std::string(39, '0') + ".000\n");
+                           },
+                           false},
+        SGleichlastschaden{"EchoKeineZahl",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               Ersetze(d["ECHO_L.P"], k_EchoGleichlast, "\nGLEICHLAST\n   0.500      nan\n");
+                           },
+                           false},
+        SGleichlastschaden{"OhneEcho",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               d.erase("ECHO_L.P");
+                           },
+                           false}),
+    [](const ::testing::TestParamInfo<SGleichlastschaden>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -45,6 +45,9 @@ struct SZahlfall {
     const char* gemeldet;
     // what the start made of it
     std::function<void()> pruefung;
+    // what the message says after "ist beschädigt." (of the position
+    // directory), when more
+    std::function<std::string(const std::string& pos)> nachsatz = {};
 };
 void PrintTo(const SZahlfall& f, std::ostream* os) { *os << f.name; }
 
@@ -68,7 +71,8 @@ TEST_P(ZahlenpruefungTest, UngueltigeZahlWirdNichtUebernommen)
     ASSERT_TRUE(Starte());
     if (*f.gemeldet) {
         ASSERT_EQ(plattform.meldungen.size(), 1u);
-        EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + f.gemeldet + " ist beschädigt.");
+        EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + f.gemeldet + " ist beschädigt." +
+                                                   (f.nachsatz ? f.nachsatz(Pos()) : std::string()));
         EXPECT_EQ(plattform.meldungen[0].titel, "Dateifehler");
     } else {
         EXPECT_TRUE(plattform.meldungen.empty());
@@ -98,6 +102,19 @@ void Listen(int punkte, int linien, int rand)
     EXPECT_EQ(Lastfallkopf.AnzPunktlasten, punkte);
     EXPECT_EQ(Lastfallkopf.AnzLinienlasten, linien);
     EXPECT_EQ(Lastfallkopf.AnzRandlasten, rand);
+}
+
+// The uniform load of case 1 as its block of the echo holds it.
+void GleichlastAusEcho()
+{
+    EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 1);
+    EXPECT_EQ(Lastfallkopf.gx, 0.0);
+    EXPECT_EQ(Lastfallkopf.gy, -3.0);
+}
+std::string NachsatzGleichlastAusEcho(const std::string& pos)
+{
+    return " Die Gleichlast (g_x = 0.000 kN/m², g_y = -3.000 kN/m²) wird aus dem Lastfall 1 der Datei " + pos +
+           "ECHO_L.P übernommen und beim nächsten Speichern wieder in die Datei Gleichlast geschrieben.";
 }
 
 // The extents and centre of the drawing: those of the nodes of P.
@@ -149,12 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(Elementlasten[e].flaechenlast[2], 0.0) << e;
                       EXPECT_EQ(Knotenlasten[15].knotenlast[2], -4.0);
                   }},
+        // Gleichlast: the uniform load of case 1 (case 3's, 0 / -3 kN/m²) is
+        // taken from its block of the echo instead
         SZahlfall{"GleichlastNaN", [](auto& p, auto&) { Setze(p + "Gleichlast", 8, k_NaN); }, "Gleichlast",
-                  [] { EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0); }},
+                  GleichlastAusEcho, NachsatzGleichlastAusEcho},
         // finite, but beyond the float range: 1e300 kN/m² times the plate's
         // 8 m² is no number the listing can show
         SZahlfall{"GleichlastRiesig", [](auto& p, auto&) { Setze(p + "Gleichlast", 0, 1e300); }, "Gleichlast",
-                  [] { EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0); }},
+                  GleichlastAusEcho, NachsatzGleichlastAusEcho},
         SZahlfall{"KnotenlastRiesig", [](auto& p, auto&) { Setze(p + "KNOTEN2LF1", 14 * 72 + 40, -1e300); },
                   "KNOTEN2LF1", [] { EXPECT_EQ(Knotenlasten[15].knotenlast[2], 0.0); }},
         // EXTENSIO (10 doubles, extents at 5..8): not used, the extents of
