@@ -12,23 +12,24 @@
 // data path and the position folder are created when missing.
 //
 // The whole position is written first into a work folder of its own: a new
-// hidden folder ".beispielposition-XXXXXX" in the position folder, which
-// holds the position under the same name (as a data path) and the editors'
-// working folders. So whatever can fail does so before a file of the
+// hidden folder ".beispielposition-XXXXXX" in the position folder, taken as
+// the data path of a position of the same name, with the editors' working
+// folders beside it. So whatever can fail does so before a file of the
 // position is touched, the files move in by a rename within one file system,
 // and nothing outside the position folder changes. Only when every file is
 // written are the files in the position folder removed (results and
 // refinement markers of earlier runs) and the new ones moved in; then the
 // work folder is removed. Sub-folders of the position folder are left alone,
 // and nothing outside the folder is touched (a position folder that is a link
-// to another folder is refused).
+// to another folder is refused). No temporary folder of the system is used.
 //
 // Exit codes: 0 written (a work folder that cannot be removed afterwards is
 // named on standard error); 1 a folder or file could not be created, removed
 // or written (the message names it and the system's reason): the files of the
-// position folder are as they were, unless the move of the new files itself
-// failed, and a position folder the run created is removed again; 2 a wrong
-// call (a missing or surplus argument, a refused name or data path).
+// position folder are as they were, unless removing the old files or moving
+// the new ones in failed (after every check has passed), and a position
+// folder the run created is removed again; 2 a wrong call (a missing or
+// surplus argument, a refused name or data path).
 
 #include "Beispielecho.h"
 #include "Beispiellastfall.h"

@@ -395,8 +395,11 @@ TEST_F(BeispielpositionTest, SchreibtDieGanzePositionOhneTempverzeichnis)
     for (const SFall& f : faelle) {
         SCOPED_TRACE(f.fall);
         const std::string position = f.datenpfad + "ZOZEVAV" + f.name + "/";
-        const SLauf erster = Lauf(f.datenpfad, f.name);
-        ASSERT_EQ(erster.code, 0) << erster.fehlerausgabe;
+        // The earlier run: the case before, or one of its own on a new path.
+        if (!fs::exists(position)) {
+            const SLauf erster = Lauf(f.datenpfad, f.name);
+            ASSERT_EQ(erster.code, 0) << erster.fehlerausgabe;
+        }
         const Dateien vorher = LiesOrdner(position);
         LegeAltenStandAn(position);
 
@@ -436,11 +439,11 @@ TEST_F(BeispielpositionTest, SchreibtDieGanzePositionOhneTempverzeichnis)
 TEST_F(BeispielpositionTest, EinFehlschlagLaesstDieAltePositionWieSieWar)
 {
     const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    LegeAltenStandAn(position);
+    const Dateien alt = LiesOrdner(position);
     for (const std::string datei : {"KNOTEN1", "D1.TXT", "CMAC.BEISPIEL", "DIARY.BEISPIEL"}) {
         SCOPED_TRACE(datei);
-        fs::remove_all(daten);
-        SchreibeBeispiel();
-        LegeAltenStandAn(position);
         ASSERT_TRUE(fs::remove(position + datei));
         ErzeugeVerzeichnis(position + datei + "/");
         ASSERT_TRUE(SchreibeDateiAtomar(position + datei + "/NOTIZ", std::string("Notiz")));
@@ -452,6 +455,9 @@ TEST_F(BeispielpositionTest, EinFehlschlagLaesstDieAltePositionWieSieWar)
                                        std::strerror(EISDIR) + ".\n");
         EXPECT_EQ(Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position)), vorher);
         EXPECT_TRUE(WerkzeugtempLeer());
+        // the file back for the next case
+        fs::remove_all(position + datei);
+        ASSERT_TRUE(SchreibeDateiAtomar(position + datei, alt.at(datei)));
     }
 }
 
