@@ -5,7 +5,7 @@
 // under its self weight and a line load of 50 kN/m on its top edge, as load
 // case 1.
 
-#include "Testposition.h"
+#include "Positionsbau.h"
 
 CTestposition Beispielwandscheibe();
 

@@ -19,12 +19,14 @@
 // the echo as the editor does at start-up and saved as its Ctrl+S does, so
 // that the folder holds everything a save writes: the echo, PARAMETER,
 // KNOTEN1, ELEMENTE1, FEDER1, the listing D1.TXT, LASTD, DATEIEN and the
-// drawing files. The editor's working folder is a temporary one, so that no
-// settings file or echo lying in the caller's working folder is read.
-// The geometry tables are left holding the position; the caller's working
-// folder is kept. False when a file cannot be written or the echo not read.
+// drawing files. The editor's working folder is programmordner (an existing
+// folder, ending in "/"), one of its own, so that no settings file or echo
+// lying in the caller's working folder is read and the files the editor
+// keeps there stay out of it. The geometry tables are left holding the
+// position; the caller's working folder is kept. False when a file cannot be
+// written or the echo not read.
 inline bool SchreibeBeispielgeometrie(const CTestposition& p, const std::string& datenpfad,
-                                      const std::string& name)
+                                      const std::string& name, const std::string& programmordner)
 {
     const std::string arbeitsordner = geo::Programmverzeichnis;
     geo::GeometrieZuruecksetzen();
@@ -42,9 +44,8 @@ inline bool SchreibeBeispielgeometrie(const CTestposition& p, const std::string&
     if (!SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::EchoG, "." + name), geo::EchoText()))
         return false;
 
-    const CTempVerzeichnis editorordner;
     geo::GeometrieZuruecksetzen();
-    geo::Programmverzeichnis = editorordner.Pfad();
+    geo::Programmverzeichnis = programmordner;
     geo::Datenpfad = datenpfad;
     geo::Positionsendung = "." + name;
     geo::LadeZustand();

@@ -3,17 +3,14 @@
 #include "Laden.h"
 #include "Lasttabellen.h"
 #include "Speichern.h"
-#include "Testposition.h"
 
 #include <cstdio>
 
-bool SchreibeBeispiellastfall(const std::string& datenpfad, const std::string& name)
+bool SchreibeBeispiellastfall(const std::string& datenpfad, const std::string& name,
+                              const std::string& programmordner)
 {
-    // The store leaves its hand-off file LAST in the working folder: here a
-    // folder of its own that goes with the function, not the caller's.
-    CTempVerzeichnis arbeit;
     last::LasttabellenZuruecksetzen();
-    last::Programmverzeichnis = arbeit.Pfad();
+    last::Programmverzeichnis = programmordner;
     last::Datenpfad = datenpfad;
     last::PositionName = "." + name;
     bool gut = last::LadeLastfall();

@@ -60,7 +60,8 @@ protected:
         const std::string verzeichnis = geo::Positionsverzeichnis;
         const CTestposition p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
-        ASSERT_TRUE(SchreibeBeispielgeometrie(p, daten, "BEISPIEL"));
+        const CTempVerzeichnis editor;
+        ASSERT_TRUE(SchreibeBeispielgeometrie(p, daten, "BEISPIEL", editor.Pfad()));
         WaehleBeispiel();
     }
 

@@ -212,7 +212,8 @@ TEST_F(SitzungTest, BeendenNachWeitererEingabeFragt)
 TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
 {
     Beispielwandscheibe().Schreibe(Pos());
-    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P"));
+    const CTempVerzeichnis editor;
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P", editor.Pfad()));
     Starte();
     EXPECT_EQ(rahmen->windowTitle(), QStringLiteral("Position P  LF 1"));
     EXPECT_DOUBLE_EQ(SummePy(), -3200.0);

@@ -432,7 +432,8 @@ TEST_F(BefehleTest, GelesenerOderNeuerLastfallOhneFrage)
 TEST_F(BefehleTest, BeispielZeigtSeineLastenUndSpeichertSieUnveraendert)
 {
     Beispielwandscheibe().Schreibe(Pos());
-    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P"));
+    const CTempVerzeichnis editor;
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "P", editor.Pfad()));
     const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");
     const Bytes e2 = Inhalt(Pos() + "ELEMENTE2LF1");
     Oeffne();

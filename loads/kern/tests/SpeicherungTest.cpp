@@ -154,7 +154,8 @@ class BeispielTest : public SpeicherungTest {};
 TEST_F(BeispielTest, BeispielBehaeltSeinenLastfall)
 {
     Beispielwandscheibe().Schreibe(Pos("BEISPIEL"));
-    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "BEISPIEL"));
+    const CTempVerzeichnis editor;
+    ASSERT_TRUE(SchreibeBeispiellastfall(daten, "BEISPIEL", editor.Pfad()));
     const Bytes k2 = Inhalt(Pos("BEISPIEL") + "KNOTEN2LF1");
     const Bytes e2 = Inhalt(Pos("BEISPIEL") + "ELEMENTE2LF1");
     const Bytes pl = Inhalt(Pos("BEISPIEL") + "PL01.BEISPIEL");

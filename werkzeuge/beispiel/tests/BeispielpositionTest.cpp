@@ -5,17 +5,21 @@
 // tool's own temporary folder are compared before and after); a run over an
 // old position replaces only the files in its folder (a sub-folder and the
 // target of a link stay); a file that cannot be written ends the run with
-// exit code 1 and a message naming the file and the system's reason.
+// exit code 1 and a message naming the file and the system's reason, and
+// leaves an old position as it was; the tool needs no temporary folder of
+// the system.
 #include "BinaerIO.h"
 #include "Dateiinhalt.h"
 #include "Testposition.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -69,6 +73,85 @@ std::map<std::string, std::string> Ausserhalb(std::map<std::string, std::string>
     return b;
 }
 
+// A Bestand without the entry of the folder ordner (ending in "/") itself,
+// whose time changes with any entry made and removed in it; what is in it
+// stays.
+std::map<std::string, std::string> OhneOrdnerzeit(std::map<std::string, std::string> b, const std::string& ordner)
+{
+    b.erase(ordner.substr(0, ordner.size() - 1));
+    return b;
+}
+
+// A Bestand as a failed comparison shows it: a long entry (a file's bytes)
+// as its beginning, its length and a hash of it.
+std::map<std::string, std::string> Knapp(std::map<std::string, std::string> b)
+{
+    for (auto& [pfad, eintrag] : b)
+        if (eintrag.size() > 100)
+            eintrag = eintrag.substr(0, 60) + "... (" + std::to_string(eintrag.size()) + " Bytes, Hash " +
+                      std::to_string(std::hash<std::string>{}(eintrag)) + ")";
+    return b;
+}
+
+// The names of the entries in a folder, sorted; only the sub-folders when
+// nurOrdner.
+std::vector<std::string> Eintraege(const std::string& ordner, bool nurOrdner = false)
+{
+    std::vector<std::string> namen;
+    std::error_code f;
+    for (const auto& e : fs::directory_iterator(ordner, f))
+        if (!nurOrdner || (e.is_directory() && !e.is_symlink()))
+            namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+std::vector<std::string> Namen(const Dateien& d)
+{
+    std::vector<std::string> namen;
+    for (const auto& [name, inhalt] : d)
+        namen.push_back(name);
+    return namen;
+}
+
+// The files of the example position <name>, as the geometry editor's save
+// and the load editor's store leave them: the model files, the echo, the
+// listing D1.TXT, the bookkeeping files LASTD and DATEIEN and the drawing
+// files; load case 1 with the solver's load files, the uniform load, the
+// directory, echo and listing of the cases and the logs.
+std::vector<std::string> Beispieldateien(const std::string& name)
+{
+    std::vector<std::string> d = {"PARAMETER", "KNOTEN1",    "ELEMENTE1", "FEDER1", "D1.TXT",
+                                  "LASTD",     "DATEIEN",    "KNOTEN2LF1", "ELEMENTE2LF1",
+                                  "Gleichlast", "D2.TXT",    "D2LOG",     "D2LOGW"};
+    for (const char* datei : {"ECHO_G.", "CCURV.", "CCURVSP.", "CFIXED.", "CMAC.", "CWIN.", "MACRO01.", "PCAD.",
+                              "DIARY.", "ECHO_L.", "PL01."})
+        d.push_back(datei + name);
+    std::sort(d.begin(), d.end());
+    return d;
+}
+
+// The listing D1.TXT without the line of its date and the dashes under it
+// (the date is the day of the run).
+std::string OhneDatum(const Bytes& d1)
+{
+    std::string t(d1.begin(), d1.end());
+    const std::size_t anfang = t.find("\n Datum: ");
+    if (anfang == std::string::npos)
+        return t;
+    const std::size_t ende = t.find('\n', t.find('\n', anfang + 1) + 1);
+    return t.erase(anfang, ende - anfang);
+}
+
+// The line of D1.TXT with the date, which names the folder of the position.
+std::string Datumszeile(const std::string& d1)
+{
+    std::size_t i = 0;
+    for (int z = 0; z < 4 && i != std::string::npos; ++z)
+        i = d1.find('\n', i) + 1;
+    return d1.substr(i, d1.find('\n', i) - i);
+}
+
 class BeispielpositionTest : public ::testing::Test {
 protected:
     // The tree every case works in: the data path and a folder beside it
@@ -92,6 +175,12 @@ protected:
     // reasons in English, as strerror gives them here).
     SLauf Lauf(const std::string& datenpfad, const std::string& name) const
     {
+        return Lauf(datenpfad, name, werkzeugtemp.Pfad());
+    }
+
+    // The same with the given TMPDIR.
+    SLauf Lauf(const std::string& datenpfad, const std::string& name, const std::string& tmpdir) const
+    {
         SLauf l;
         const std::string fehler = ausgabe.Pfad() + "fehler.txt";
         std::vector<std::string> umgebung;
@@ -101,7 +190,7 @@ protected:
                 umgebung.push_back(v);
         }
         umgebung.push_back("LC_ALL=C");
-        umgebung.push_back("TMPDIR=" + werkzeugtemp.Pfad());
+        umgebung.push_back("TMPDIR=" + tmpdir);
         std::vector<char*> env;
         for (std::string& v : umgebung)
             env.push_back(v.data());
@@ -136,6 +225,18 @@ protected:
     }
 
     bool WerkzeugtempLeer() const { return fs::is_empty(werkzeugtemp.Pfad()); }
+
+    // What an earlier run and the user leave in the position folder:
+    // results, a model file changed by hand, a folder of the user's with a
+    // file in it, a link to a file outside.
+    void LegeAltenStandAn(const std::string& position) const
+    {
+        ASSERT_TRUE(SchreibeDateiAtomar(position + "Knoten3LF1", std::string("alte Ergebnisse")));
+        ASSERT_TRUE(SchreibeDateiAtomar(position + "KNOTEN1", std::string("von Hand")));
+        ErzeugeVerzeichnis(position + "NOTIZEN/");
+        ASSERT_TRUE(SchreibeDateiAtomar(position + "NOTIZEN/BRIEF.TXT", std::string("Brief")));
+        ASSERT_EQ(symlink(wache.c_str(), (position + "VERWEIS").c_str()), 0);
+    }
 };
 
 struct SFeindlich {
@@ -205,13 +306,7 @@ TEST_F(BeispielpositionTest, ErsetztNurDieDateienImEigenenOrdner)
     SchreibeBeispiel();
     const std::string position = daten + "ZOZEVAVBEISPIEL/";
     const Dateien beispiel = LiesOrdner(position);
-    // What an earlier run leaves: results, a model file changed by hand, a
-    // folder of the user's with a file in it, a link to a file outside.
-    ASSERT_TRUE(SchreibeDateiAtomar(position + "Knoten3LF1", std::string("alte Ergebnisse")));
-    ASSERT_TRUE(SchreibeDateiAtomar(position + "KNOTEN1", std::string("von Hand")));
-    ErzeugeVerzeichnis(position + "NOTIZEN/");
-    ASSERT_TRUE(SchreibeDateiAtomar(position + "NOTIZEN/BRIEF.TXT", std::string("Brief")));
-    ASSERT_EQ(symlink(wache.c_str(), (position + "VERWEIS").c_str()), 0);
+    LegeAltenStandAn(position);
     const auto draussen = Ausserhalb(Bestand(temp.Pfad()), position);
 
     const SLauf l = Lauf(daten, "BEISPIEL");
@@ -271,6 +366,98 @@ TEST_F(BeispielpositionTest, SchreibfehlerNennenDateiUndGrund)
         EXPECT_TRUE(fs::is_directory(position + datei));
         EXPECT_EQ(Ausserhalb(Bestand(temp.Pfad()), position), draussen);
         EXPECT_TRUE(WerkzeugtempLeer());
+    }
+}
+
+// The tool needs no temporary folder of the system: with TMPDIR a file or a
+// folder that is not there, it writes the whole position over an earlier
+// run as it does with a good TMPDIR, on a short data path and on the
+// longest the programs take (80 bytes, a position folder of 120), and leaves
+// no folder of its own behind. The listing's head names the position folder.
+TEST_F(BeispielpositionTest, SchreibtDieGanzePositionOhneTempverzeichnis)
+{
+    ASSERT_LT(temp.Pfad().size(), 60u) << "Der temporäre Ordner liegt zu tief für die Fälle.";
+    const std::string tmpdatei = temp.Pfad() + "tmpdatei";
+    ASSERT_TRUE(SchreibeDateiAtomar(tmpdatei, std::string("x")));
+    const std::string fehlt = temp.Pfad() + "fehlt/";
+    const std::string pfad80 = temp.Pfad() + std::string(79 - temp.Pfad().size(), 'p') + "/";
+    const std::string name32(32, 'L');  // 80 + 7 + 32 + 1 = 120 bytes of position folder
+    struct SFall {
+        const char* fall;
+        std::string tmpdir, datenpfad, name;
+    };
+    const std::vector<SFall> faelle = {
+        {"TMPDIR gut", werkzeugtemp.Pfad(), daten, "BEISPIEL"},
+        {"TMPDIR eine Datei", tmpdatei, daten, "BEISPIEL"},
+        {"TMPDIR fehlt", fehlt, daten, "BEISPIEL"},
+        {"TMPDIR fehlt, längster Pfad", fehlt, pfad80, name32},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const std::string position = f.datenpfad + "ZOZEVAV" + f.name + "/";
+        // The earlier run: the case before, or one of its own on a new path.
+        if (!fs::exists(position)) {
+            const SLauf erster = Lauf(f.datenpfad, f.name);
+            ASSERT_EQ(erster.code, 0) << erster.fehlerausgabe;
+        }
+        const Dateien vorher = LiesOrdner(position);
+        LegeAltenStandAn(position);
+
+        const SLauf l = Lauf(f.datenpfad, f.name, f.tmpdir);
+        EXPECT_EQ(l.code, 0);
+        EXPECT_EQ(l.fehlerausgabe, "");
+        const Dateien neu = LiesOrdner(position);
+        EXPECT_EQ(Namen(neu), Beispieldateien(f.name));
+        for (const auto& [name, inhalt] : neu) {
+            SCOPED_TRACE(name);
+            if (name == "D1.TXT") {
+                EXPECT_EQ(OhneDatum(inhalt), OhneDatum(vorher.at(name)));
+            } else if (vorher.count(name)) {
+                EXPECT_TRUE(inhalt == vorher.at(name));
+            }
+        }
+        const std::string kopf = Datumszeile(Text(position + "D1.TXT"));
+        EXPECT_TRUE(kopf.starts_with(" Datum: ") && kopf.ends_with("  " + position.substr(0, position.size() - 1)))
+            << kopf;
+        EXPECT_EQ(Eintraege(f.datenpfad), std::vector<std::string>{"ZOZEVAV" + f.name});
+        EXPECT_EQ(Eintraege(position, true), std::vector<std::string>{"NOTIZEN"});
+        EXPECT_EQ(Text(position + "NOTIZEN/BRIEF.TXT"), "Brief");
+        EXPECT_EQ(Text(tmpdatei), "x");
+        EXPECT_FALSE(fs::exists(fehlt));
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
+}
+
+// A run that cannot write the whole position leaves an earlier one as it
+// was: every file, link and sub-folder with its bytes and time, nothing
+// added, nothing removed, no folder of the tool's left behind, and nothing
+// outside changed; it ends with code 1 and a message naming the file and the
+// system's reason. A folder of the user's stands where a file of the
+// position goes: one of the model files, of the geometry editor's save (its
+// listing, a drawing file it writes without a message) and of the load
+// editor's store, which writes last.
+TEST_F(BeispielpositionTest, EinFehlschlagLaesstDieAltePositionWieSieWar)
+{
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    LegeAltenStandAn(position);
+    const Dateien alt = LiesOrdner(position);
+    for (const std::string datei : {"KNOTEN1", "D1.TXT", "CMAC.BEISPIEL", "DIARY.BEISPIEL"}) {
+        SCOPED_TRACE(datei);
+        ASSERT_TRUE(fs::remove(position + datei));
+        ErzeugeVerzeichnis(position + datei + "/");
+        ASSERT_TRUE(SchreibeDateiAtomar(position + datei + "/NOTIZ", std::string("Notiz")));
+        const auto vorher = Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position));
+
+        const SLauf l = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, "Die Datei " + position + datei + " kann nicht angelegt werden: " +
+                                       std::strerror(EISDIR) + ".\n");
+        EXPECT_EQ(Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position)), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+        // the file back for the next case
+        fs::remove_all(position + datei);
+        ASSERT_TRUE(SchreibeDateiAtomar(position + datei, alt.at(datei)));
     }
 }
 
