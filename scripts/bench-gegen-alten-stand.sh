@@ -7,15 +7,46 @@
 #
 # <alter Baum> is a worktree of the older commit (git worktree add --detach
 # <dir> <commit>). Benchmarks this tree has and the old one lacks are built
-# there from this tree's bench sources (their includes and namespaces put
-# back to the old names); the old tree's sources stay as they are otherwise,
-# and its bench files are restored afterwards (git checkout).
+# there from this tree's bench sources; where the old tree still has the
+# older names of a view header, of the geometry benchmarks' position or has
+# no namespace for the windows of an editor, the copied sources are put back
+# to those names (only there: an old tree that already has the new names
+# takes the sources as they are). The old tree's sources stay as they are
+# otherwise, and its bench files are restored afterwards (git checkout), also
+# when a build fails or the script is stopped.
+#
+# A failed configuration or build names the tree and shows the last lines of
+# its output, and the script ends with 1. The figures are read from the
+# benchmarks' JSON output (one benchmark may have counters another lacks).
 set -euo pipefail
+if [ $# -lt 1 ] || [ $# -gt 3 ]; then
+    echo "Aufruf: $0 <alter Baum> [Runden] [Kern]" >&2
+    exit 2
+fi
 neu=$(cd "$(dirname "$0")/.." && pwd)
 alt=$(cd "$1" && pwd)
 runden=${2:-7}
 kern=${3:-0}
-export CCACHE_BASEDIR=/work CCACHE_NOHASHDIR=1
+
+# Both trees compile the same sources in the same places below their roots:
+# the compiler cache shares their objects when it rewrites the paths below
+# the folder both trees lie in (nothing is shared when that is the root).
+gemeinsam() {
+    local a=$1/ b=$2/ teil=""
+    while [ -n "$a" ] && [ "${a%%/*}" = "${b%%/*}" ]; do
+        teil="$teil${a%%/*}/"
+        a=${a#*/}
+        b=${b#*/}
+    done
+    teil=${teil%/}
+    printf '%s' "$teil"
+}
+basis=$(gemeinsam "$neu" "$alt")
+if [ -n "$basis" ]; then
+    export CCACHE_BASEDIR="$basis" CCACHE_NOHASHDIR=1
+fi
+
+aus=$(mktemp -d)
 
 # The bench sources of this tree in the old one, put back to the old tree's
 # own once both are built, and also when a build fails or the script is
@@ -25,22 +56,55 @@ zurueck() {
         git clean -fq -- common/qt/bench/QtBenchMain.h)
 }
 trap zurueck EXIT
+
+# sed expressions that put a copied source back to the old tree's names,
+# each only where the old tree lacks the new name and has the old one.
+# $1 the folder in the old tree, $2 the new header, $3 the old header.
+kopfname() {
+    if [ ! -f "$alt/$1/$2" ] && [ -f "$alt/$1/$3" ]; then
+        printf '%s\n' "-e" "s/#include \"$2\"/#include \"$3\"/"
+    fi
+}
+# $1 the folder of the old tree's windows, $2 the namespace of this tree.
+namensraum() {
+    if ! grep -rqs "namespace $2\b" "$alt/$1"; then
+        printf '%s\n' "-e" "/^using namespace $2;/d"
+    fi
+}
+kopiere() {  # <Quelle> <Ziel> <sed-Ausdrücke...>
+    local quelle=$1 ziel=$2
+    shift 2
+    if [ $# -gt 0 ]; then
+        sed "$@" "$quelle" >"$ziel"
+    else
+        cp "$quelle" "$ziel"
+    fi
+}
+
 cp "$neu/common/qt/bench/QtBenchMain.h" "$neu/common/qt/bench/QtBenchMain.cpp" \
    "$neu/common/qt/bench/ZeichnungBench.cpp" "$alt/common/qt/bench/"
+mapfile -t lastregeln < <(kopfname loads/eingabe Lastfallansicht.h Ansicht.h; namensraum loads/app lastfenster)
 for datei in AnsichtBench.cpp LasttabellenBench.cpp; do
-    sed -e 's/#include "Lastfallansicht.h"/#include "Ansicht.h"/' -e '/^using namespace lastfenster;/d' \
-        "$neu/loads/app/bench/$datei" > "$alt/loads/app/bench/$datei"
+    kopiere "$neu/loads/app/bench/$datei" "$alt/loads/app/bench/$datei" "${lastregeln[@]}"
 done
+mapfile -t georegeln < <(kopfname geometry/app/bench Editorbenchposition.h Benchposition.h
+                         kopfname geometry/eingabe Geometrieansicht.h Ansicht.h
+                         namensraum geometry/app geofenster)
 for datei in AnsichtBench.cpp TabellenBench.cpp; do
-    sed -e 's/#include "Editorbenchposition.h"/#include "Benchposition.h"/' \
-        -e 's/#include "Geometrieansicht.h"/#include "Ansicht.h"/' -e '/^using namespace geofenster;/d' \
-        "$neu/geometry/app/bench/$datei" > "$alt/geometry/app/bench/$datei"
+    kopiere "$neu/geometry/app/bench/$datei" "$alt/geometry/app/bench/$datei" "${georegeln[@]}"
 done
 
 ziele="texpa_fenster_bench moltu2_fenster_bench moltu2_qt_bench common_zeichnung_bench"
 for baum in "$neu" "$alt"; do
-    [ -f "$baum/build/build.ninja" ] || cmake -S "$baum" -B "$baum/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$baum/build" -j3 --target $ziele >/dev/null
+    protokoll="$aus/bau-$(basename "$baum").txt"
+    if { [ -f "$baum/build/build.ninja" ] ||
+             cmake -S "$baum" -B "$baum/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; } >"$protokoll" 2>&1 &&
+       cmake --build "$baum/build" -j3 --target $ziele >>"$protokoll" 2>&1; then
+        continue
+    fi
+    echo "Der Bau der Benchmarks im Baum $baum ist fehlgeschlagen (ganz in $protokoll); die letzten Zeilen:" >&2
+    tail -n 25 "$protokoll" >&2
+    exit 1
 done
 zurueck
 trap - EXIT
@@ -54,29 +118,40 @@ laeufe=(
   "moltu2_qt_bench;^QtBild/1$;1"
   "common_zeichnung_bench;^BM_QtLinien;1"
 )
-aus=$(mktemp -d)
+mkdir "$aus/werte"
 echo "Werte in $aus/werte" >&2
+nummer=0
 for r in $(seq 1 "$runden"); do
     for lauf in "${laeufe[@]}"; do
         IFS=';' read -r prog filter starts <<<"$lauf"
         for seite in $(for _ in $(seq 1 "$starts"); do echo neu alt; done); do
-            baum=$neu; [ $seite = alt ] && baum=$alt
-            taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" \
-                --benchmark_format=csv 2>/dev/null |
-                awk -F, -v s=$seite -v p=${prog%_bench} \
-                    '/^"/ && $1 !~ /_(mean|median|stddev|cv)"$/ {gsub(/"/,"",$1); print s, p ":" $1, $3, $4, $5}' \
-                >> "$aus/werte"
+            baum=$neu; [ "$seite" = alt ] && baum=$alt
+            nummer=$((nummer + 1))
+            datei="$aus/werte/$seite-${prog%_bench}-$nummer.json"
+            if ! taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" \
+                    --benchmark_format=json >"$datei" 2>"$aus/fehler.txt"; then
+                echo "$prog im Baum $baum ist fehlgeschlagen:" >&2
+                tail -n 10 "$aus/fehler.txt" >&2
+                exit 1
+            fi
         done
     done
     echo "Runde $r von $runden, Last $(cut -d' ' -f1 /proc/loadavg)" >&2
 done
 python3 - "$aus/werte" <<'PY'
-import sys, statistics, collections
+import sys, os, json, statistics, collections
 w = collections.defaultdict(lambda: collections.defaultdict(list))
 einheit = {}
-for z in open(sys.argv[1]):
-    seite, name, zeit, cpu, e = z.split()
-    w[name][seite].append((float(zeit), float(cpu))); einheit[name] = e
+for datei in sorted(os.listdir(sys.argv[1])):
+    seite, prog = datei.split('-')[:2]
+    with open(os.path.join(sys.argv[1], datei)) as f:
+        lauf = json.load(f)
+    for b in lauf.get('benchmarks', []):
+        if b.get('run_type', 'iteration') != 'iteration' or b.get('error_occurred') or b.get('skipped'):
+            continue
+        name = prog + ':' + b['name']
+        w[name][seite].append((float(b['real_time']), float(b['cpu_time'])))
+        einheit[name] = b.get('time_unit', 'ns')
 print("medians of real time (of CPU time in brackets)")
 print(f"{'benchmark':50} {'alt':>16} {'neu':>16} {'neu/alt':>14}  n")
 for name in w:
