@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,7 +54,7 @@ CEingabesperre::~CEingabesperre()
 
 bool CEingabesperre::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (!IstEingabe(e->type()) || !GehoertZumFenster(ziel))
+    if (!IstEingabe(e->type()) || !GehoertZumFenster(ziel, e->type()))
         return false;
     // Not accepted: a close is refused.
     e->ignore();
@@ -61,8 +62,11 @@ bool CEingabesperre::eventFilter(QObject* ziel, QEvent* e)
 }
 
 // The window's widgets, and the window system's window under it, which
-// receives the input before the widgets do.
-bool CEingabesperre::GehoertZumFenster(QObject* ziel) const
+// receives the input before the widgets do. A shortcut of an action or of a
+// shortcut object goes to that object, neither widget nor window: it is the
+// window's when a key pressed in the window set it off, the window that has
+// the keyboard focus.
+bool CEingabesperre::GehoertZumFenster(QObject* ziel, QEvent::Type art) const
 {
     if (m_Fenster == nullptr)
         return true;
@@ -70,5 +74,7 @@ bool CEingabesperre::GehoertZumFenster(QObject* ziel) const
         return static_cast<QWidget*>(ziel)->window() == m_Fenster;
     if (ziel->isWindowType())
         return ziel == m_Fenster->windowHandle();
+    if (art == QEvent::Shortcut)
+        return m_Fenster->windowHandle() != nullptr && QGuiApplication::focusWindow() == m_Fenster->windowHandle();
     return false;
 }

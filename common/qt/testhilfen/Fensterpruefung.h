@@ -7,10 +7,12 @@
 // tabs expanded) is at most the width the control's style gives its text:
 // labels, push buttons, check boxes, radio buttons, group-box titles, edit
 // fields and combo boxes with their texts, the header and cell texts of
-// tables (a cell's text beside its grid line, and all columns inside the
-// table without scrolling, unless the window already takes the whole width
-// of its screen: then a horizontal scroll bar reaches them), the selected
-// row of a tree and the rows of its folder (in view, whole), the headings
+// tables (a cell's text beside its grid line, and in a grid's cell that can
+// be edited inside the cell's editor too, with a pixel for the cursor after
+// it; and all columns inside the table without scrolling, unless the
+// window already takes the whole width of its screen: then a horizontal
+// scroll bar reaches them), the selected row of a tree and the rows of its
+// folder (in view, whole), the headings
 // and texts of a list in columns (Qt's file chooser), and every button of a
 // tool bar (none hidden behind the bar's extension). Nothing is elided in
 // these programs, so a text that does not fit is a text the user cannot
@@ -233,8 +235,19 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
         }
     }
     // the text's margins, and the grid line at the cell's right edge
-    const int zellrand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) +
-                         (t->showGrid() ? 1 : 0);
+    const int gitterlinie = t->showGrid() ? 1 : 0;
+    const int zellrand = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + gitterlinie;
+    // A grid's cell that can be edited shows its text in a line edit over
+    // the cell (beside the grid line): within the edit's frame and its margin
+    // of 2 pixels on either side, and with a pixel after the text for the
+    // cursor; without that pixel the edit scrolls its text by one.
+    const auto* gitter = dynamic_cast<const CGridCtrl*>(t);
+    QStyleOptionFrame editor;
+    editor.lineWidth = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+    editor.rect = QRect(0, 0, 1000, 100);
+    const int editorrand = editor.rect.width() -
+                           t->style()->subElementRect(QStyle::SE_LineEditContents, &editor, nullptr).width() +
+                           2 * 2 + 1 + gitterlinie;
     for (int z = 0; z < m->rowCount(); ++z)
         for (int s = 0; s < m->columnCount(); ++s) {
             const QModelIndex i = m->index(z, s);
@@ -243,7 +256,9 @@ inline void PruefeTabelle(const QTableView* t, std::vector<std::string>& fehler)
                 continue;
             const QVariant schrift = i.data(Qt::FontRole);
             const QFont f = schrift.isValid() ? schrift.value<QFont>() : t->font();
-            const int braucht = Textmass(f, text).width() + zellrand;
+            int braucht = Textmass(f, text).width() + zellrand;
+            if (gitter && gitter->IsEditable() && !gitter->IsItemReadOnly(z + 1, s + 1))
+                braucht = std::max(braucht, Textmass(t->font(), text).width() + editorrand);
             if (braucht > t->columnWidth(s))
                 Melde(fehler, t, text, braucht, t->columnWidth(s));
         }

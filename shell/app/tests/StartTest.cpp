@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 using namespace zelfenster;
@@ -86,17 +89,52 @@ TEST_F(StartTest, GewartetWirdBisZumEnde)
     EXPECT_FALSE(CQtProgrammstarter::Wartet());
 }
 
+// While the shell waits for a program it started, its windows take no
+// input: typed keys and the close box given meanwhile are dropped, and
+// neither acts once the program has ended; then the window takes them again.
 TEST_F(StartTest, WaehrendDesWartensNimmtDasFensterKeineEingabe)
 {
+    struct SFenster {
+        QMainWindow fenster;
+        QLineEdit* feld = new QLineEdit(&fenster);
+        SFenster() { fenster.setCentralWidget(feld); }
+    };
+    const struct {
+        const char* name;
+        std::function<void(SFenster&)> gib;     // input to the window
+        std::function<bool(SFenster&)> gewirkt;  // whether it acted
+    } eingaben[] = {
+        {"Tasten", [](SFenster& f) { QTest::keyClicks(f.feld, QStringLiteral("abc")); },
+         [](SFenster& f) { return f.feld->text() == QStringLiteral("abc"); }},
+        {"Schliessfeld",
+         [](SFenster& f) {
+             QCloseEvent schliessen;
+             QCoreApplication::sendEvent(f.fenster.windowHandle(), &schliessen);
+         },
+         [](SFenster& f) { return !f.fenster.isVisible(); }},
+    };
     SchreibeDateiAtomar(protokoll + ".moltu2", std::string("warte 300\n"));
     CQtProgrammstarter starter(programme.Pfad());
-    QLineEdit feld;
-    feld.show();
-    QTimer::singleShot(100, [&] { QTest::keyClicks(&feld, QStringLiteral("abc")); });
-    ASSERT_TRUE(starter.Starte({"moltu2", {".P", "@/x/"}}, arbeit.Pfad(), true));
-    EXPECT_EQ(feld.text(), QString());
-    QTest::keyClicks(&feld, QStringLiteral("abc"));
-    EXPECT_EQ(feld.text(), QStringLiteral("abc"));
+    for (const auto& e : eingaben) {
+        SCOPED_TRACE(e.name);
+        SFenster f;
+        f.fenster.show();
+        f.fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.fenster));
+        f.feld->setFocus();
+        bool imWarten = false;
+        QTimer::singleShot(0, [&] {
+            imWarten = CQtProgrammstarter::Wartet();
+            e.gib(f);
+        });
+        ASSERT_TRUE(starter.Starte({"moltu2", {".P", "@/x/"}}, arbeit.Pfad(), true));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(imWarten);
+        EXPECT_FALSE(e.gewirkt(f));
+        EXPECT_TRUE(f.fenster.isVisible());
+        e.gib(f);
+        EXPECT_TRUE(e.gewirkt(f));
+    }
 }
 
 TEST_F(StartTest, EinFehlendesProgrammWirdNichtGestartet)

@@ -852,11 +852,11 @@ TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsStartenNichts)
 // Input as the window system hands it over: to the dialog's window, which
 // passes a click to the widget under the pointer and a key to the shortcuts
 // and the widget with the focus.
-void KlickeImFenster(QWidget& dialog, QWidget& w, QPoint stelle = {-1, -1})
+void KlickeImFenster(QWidget& dialog, QWidget& w, QPoint stelle = {-1, -1}, Qt::MouseButton knopf = Qt::LeftButton)
 {
     if (stelle == QPoint(-1, -1))
         stelle = w.rect().center();
-    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, w.mapTo(&dialog, stelle));
+    QTest::mouseClick(dialog.windowHandle(), knopf, {}, w.mapTo(&dialog, stelle));
 }
 
 void TasteImFenster(QWidget& dialog, Qt::Key taste, Qt::KeyboardModifiers umschalter = {})
@@ -865,13 +865,16 @@ void TasteImFenster(QWidget& dialog, Qt::Key taste, Qt::KeyboardModifiers umscha
 }
 
 // What the user can see of the dialog and change in it: focus, texts, the
-// state of every control.
+// state of every control, and any other window open beside it (a menu).
 std::vector<std::string> Zustand(CFemBerechnungDlg& d)
 {
     std::vector<std::string> z;
     QWidget* fokus = QApplication::focusWidget();
     z.push_back("Fokus " + (fokus ? fokus->objectName().toStdString() : std::string("-")));
     z.push_back("sichtbar " + std::to_string(d.isVisible()));
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != &d && w->isVisible())
+            z.push_back("offen " + std::string(w->metaObject()->className()));
     z.push_back("Datenpfad " + Dialogteil<QLineEdit>(d, "datenpfad").text().toStdString() + " nur lesen " +
                 std::to_string(Dialogteil<QLineEdit>(d, "datenpfad").isReadOnly()));
     z.push_back("Status " + Dialogteil<QLabel>(d, "status").text().toStdString());
@@ -901,7 +904,8 @@ std::size_t Anzahl(const std::string& text, const std::string& teil)
 // Input given while a run computes, handed over as the window system does, is
 // dropped: the run is the only one (one "Status:" line, one beep), the
 // program does not end, and afterwards the dialog is as after a run without
-// that input; a click on "&Ende" then ends the program as ever. The input
+// that input, no menu opened beside it; a click on "&Ende" then ends the
+// program as ever. The input
 // comes while the run computes: when it shows its progress for the first
 // time, or when it shows its elapsed time at its very end, where it is
 // still waiting in the queue when the run returns.
@@ -937,6 +941,11 @@ TEST_F(Berechnungsdialog, EingabenWaehrendDesLaufsVerfallen)
              TasteImFenster(d, Qt::Key_X);
              TasteImFenster(d, Qt::Key_Tab);
              TasteImFenster(d, Qt::Key_Space);
+         }},
+        // The data path field is only read-only during the run, not
+        // disabled: a right click on it would open its context menu.
+        {"Kontextmenue des Datenpfads", Wann::Anfang, [](CFemBerechnungDlg& d) {
+             KlickeImFenster(d, Dialogteil<QLineEdit>(d, "datenpfad"), {-1, -1}, Qt::RightButton);
          }},
         {"Start, &Ende und Schliessfeld am Ende des Laufs", Wann::Ende, [](CFemBerechnungDlg& d) {
              PosteKlick(Dialogteil<QPushButton>(d, "start"));
