@@ -24,13 +24,6 @@
 
 namespace last {
 
-// The largest magnitude of a coordinate the drawing can show [m]: at the
-// largest drawing scale (500 logical units per metre) it is 5e8 logical
-// units, a quarter of the int32 range of the drawing's coordinates, so
-// that sums and differences of two points stay within it too. The window
-// of EXTENSIO keeps within it as well.
-constexpr double MaxKoordinate = 1.0e6;
-
 // The start of the program before its window exists: the command line
 // (".POS @Datenpfad/ [@n]", checked by the one name check), the drawing
 // library in the load editor's variant and the start-up load. Returns the
