@@ -13,9 +13,10 @@
 // corners).
 //
 // A model the solver could not compute (more than 3000 nodes or elements, a
-// corner that names no node) or the drawing could not show (a coordinate
-// that is no number or lies beyond MaxKoordinate) ends the program with
-// exit code 1 before any window and before any file is written.
+// corner that names no node, a material value that is no number or lies
+// outside its range) or the drawing could not show (a coordinate that is no
+// number or lies beyond MaxKoordinate) ends the program with exit code 1
+// before any window and before any file is written.
 
 #include "Lasttabellen.h"
 
