@@ -19,3 +19,17 @@ std::string PruefeElementknoten(int element, int knoten, int anzKnoten)
                        "Knoten %d, den es nicht gibt.",
                        element, knoten);
 }
+
+std::string PruefeMaterial(int element, double emodul, double nue, double t)
+{
+    std::string fehler;
+    if (!(emodul > 0.0))
+        fehler = FormatiereC("den E-Modul %g (er muss größer als 0 sein)", emodul);
+    else if (!(t > 0.0))
+        fehler = FormatiereC("die Dicke %g (sie muss größer als 0 sein)", t);
+    else if (!(nue >= 0.0 && nue <= 0.5))
+        fehler = FormatiereC("die Querdehnzahl %g (sie muss zwischen 0 und 0.5 liegen)", nue);
+    if (fehler.empty())
+        return {};
+    return FormatiereC("Das Modell ist fehlerhaft: Element %d hat ", element) + fehler + ".";
+}

@@ -21,6 +21,13 @@
 
 int BerechneMassstab(float x1, float y1, float x2, float y2);
 
+// The largest magnitude of a coordinate the drawing can show [m]: at the
+// largest drawing scale (500 logical units per metre) it is 5e8 logical
+// units, a quarter of the int32 range of the drawing's coordinates, so
+// that sums and differences of two points stay within it too. The window
+// of EXTENSIO keeps within it as well.
+constexpr double MaxKoordinate = 1.0e6;
+
 // 1 when the line through (x1, y1) and (x2, y2) crosses a side of the
 // rectangle xlo..xhi by ylo..yhi, else 0.
 std::int16_t SchneidetRechteck(double xlo, double ylo, double xhi, double yhi, double x1, double y1, double x2,

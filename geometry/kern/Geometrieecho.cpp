@@ -7,11 +7,13 @@
 #include "Geometriezustand.h"
 #include "Netzlinien.h"
 #include "Plattform.h"
+#include "Regelnetz.h"
 #include "Zahltext.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace geo {
@@ -528,6 +530,34 @@ bool KeineUeberzaehligenKarten(int kp, std::int64_t anzahl, const char* block, c
     return true;
 }
 
+// The mesh parameters are only what the mesh dialog shows when it opens: a
+// value that dialog would refuse (a length or height that is no float above
+// 0, counts outside 1..149 and 1..399, an E-modulus or thickness not above
+// 0, a Poisson's ratio outside [0, 0.5]) gets its default, the value the
+// dialog starts with after an echo without the block.
+void PruefeMasterelement(Masterelementsatz& m)
+{
+    const Masterelementsatz vorgabe;
+    const auto seite = [](double w) {
+        return w > 0.0 && w <= std::numeric_limits<float>::max() && static_cast<float>(w) > 0.0f;
+    };
+    const auto positiv = [](double w) { return std::isfinite(w) && w > 0.0; };
+    if (!seite(m.dx))
+        m.dx = vorgabe.dx;
+    if (!seite(m.dy))
+        m.dy = vorgabe.dy;
+    if (m.nx < 1 || m.nx > MaxNetzSpalten)
+        m.nx = vorgabe.nx;
+    if (m.ny < 1 || m.ny > MaxNetzZeilen)
+        m.ny = vorgabe.ny;
+    if (!positiv(m.E))
+        m.E = vorgabe.E;
+    if (!(m.nu >= 0.0 && m.nu <= 0.5))
+        m.nu = vorgabe.nu;
+    if (!positiv(m.t))
+        m.t = vorgabe.t;
+}
+
 bool Interpretiere(const std::string& name)
 {
 
@@ -672,6 +702,7 @@ bool Interpretiere(const std::string& name)
         m.E = Feldtabelle[5].wert;
         m.nu = Feldtabelle[6].wert;
         m.t = Feldtabelle[7].wert;
+        PruefeMasterelement(m);
         if (!KeineUeberzaehligenKarten(km, 1, "MASTERELEMENT", name))
             return false;
     }

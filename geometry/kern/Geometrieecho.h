@@ -25,7 +25,9 @@
 // card whose corners are not whole numbers within 1..AnzKnoten, whose
 // E-modulus or thickness is not above 0 or whose Poisson's ratio lies
 // outside [0, 0.5]; a number split by a foreign character ("12.7" as a
-// whole number, "1e309" as a decimal) or one too large for a double.
+// whole number, "1e309" as a decimal) or one too large for a double. The
+// MASTERELEMENT block only gives the mesh dialog its starting values: a value
+// there that the dialog would refuse gets its default, without a message.
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,9 @@ namespace geo {
 void LadeZustand();
 
 // The window file EXTENSIO.<position>: values 5 to 8 of its eight doubles
-// become the drawing window; a file shorter than eight doubles is ignored.
+// become the drawing window; a file shorter than eight doubles is ignored,
+// and so is a window the drawing cannot use (a value that is no number or
+// lies beyond MaxKoordinate, the sides reversed or of no width).
 void LeseFenster();
 
 // Settings files of the working folder.

@@ -7,6 +7,7 @@
 #include "Kommandozeile.h"
 #include "Lastecho.h"
 #include "Lastfaelle.h"
+#include "Modellpruefung.h"
 #include "Plattform.h"
 #include "Weltzustand.h"
 
@@ -273,6 +274,20 @@ bool LeseModell()
                 return Modellfehler(FormatiereC("Das Modell ist fehlerhaft: Element %d verweist auf den "
                                                 "Knoten %d, den es nicht gibt.",
                                                 e, Elementtabelle[e].knoten[k]));
+    // The material, as the solver checks it: the influence functions turn it
+    // into node forces, which a value that is no number or lies outside its
+    // range would make no number.
+    for (int e = 1; e <= AnzElemente; ++e) {
+        const Elementsatz& el = Elementtabelle[e];
+        for (const auto& [name, wert] :
+             {std::pair{"E-Modul", el.emodul}, std::pair{"Querdehnzahl", el.nue}, std::pair{"Dicke", el.t}})
+            if (!std::isfinite(wert))
+                return Modellfehler(FormatiereC("Die Datei %s ist beschädigt: Satz %d enthält im Feld \"%s\" "
+                                                "keine gültige Zahl.",
+                                                Dateiname(Datei::Elemente1).c_str(), e, name));
+        if (const std::string fehler = PruefeMaterial(e, el.emodul, el.nue, el.t); !fehler.empty())
+            return Modellfehler(fehler);
+    }
     Flaeche[1] = 0.0;
     for (int e = 1; e <= AnzElemente; ++e)
         Flaeche[1] += Elementflaeche(Elementtabelle[e]);

@@ -19,9 +19,10 @@
 // corners).
 //
 // A model the solver could not compute (more than 3000 nodes or elements, a
-// corner that names no node) or the drawing could not show (a coordinate
-// that is no number or lies beyond MaxKoordinate) ends the program with
-// exit code 1 before any window and before any file is written.
+// corner that names no node, a material value that is no number or lies
+// outside its range) or the drawing could not show (a coordinate that is no
+// number or lies beyond MaxKoordinate) ends the program with exit code 1
+// before any window and before any file is written.
 
 #include "Lasttabellen.h"
 
@@ -29,13 +30,6 @@
 #include <string>
 
 namespace last {
-
-// The largest magnitude of a coordinate the drawing can show [m]: at the
-// largest drawing scale (500 logical units per metre) it is 5e8 logical
-// units, a quarter of the int32 range of the drawing's coordinates, so
-// that sums and differences of two points stay within it too. The window
-// of EXTENSIO keeps within it as well.
-constexpr double MaxKoordinate = 1.0e6;
 
 // The start of the program before its window exists: the command line
 // (".POS @Datenpfad/ [@n]", checked by the one name check), the drawing

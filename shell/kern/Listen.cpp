@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <set>
 #include <sys/stat.h>
 
 namespace zel {
@@ -216,6 +217,7 @@ std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::v
     std::sort(gueltig.begin(), gueltig.end());
     gueltig.erase(std::unique(gueltig.begin(), gueltig.end()), gueltig.end());
     std::vector<bool> weg(gueltig.size(), false);
+    std::set<std::string> entfernt;  // names whose file went
     for (std::size_t k = 0; k < gueltig.size(); ++k) {
         const std::string name = Eintragsname(eintraege[gueltig[k]]);
         // the geometry editor's listing goes only with its model
@@ -223,14 +225,43 @@ std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::v
             continue;
         const std::string p = Positionsverzeichnis + name;
         weg[k] = EntferneVorhandeneDatei(p + ".TXT") || EntferneVorhandeneDatei(p);
+        if (weg[k])
+            entfernt.insert(name);
     }
-    const std::vector<std::string> gegangen = Gegangene(eintraege, gueltig, weg);
-    const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
+    // A line names a file that went when its name is one whose file went and
+    // no file of that name is left (a second line of a listing, chosen or
+    // not, whose file the first line's removal took).
+    const auto nenntEntfernte = [&](const std::string& e) {
+        const std::string name = Eintragsname(e);
+        return entfernt.count(name) == 1 && !DateiVorhanden(Positionsverzeichnis + name + ".TXT") &&
+               !DateiVorhanden(Positionsverzeichnis + name);
+    };
+    std::vector<bool> geht(eintraege.size(), false);
+    for (std::size_t k = 0; k < gueltig.size(); ++k)
+        geht[gueltig[k]] = weg[k];
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (nenntEntfernte(eintraege[i]))
+            geht[i] = true;
+    std::vector<std::string> gegangen;
+    std::vector<std::string> bleiben;
+    std::vector<int> neueStelle(eintraege.size());
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        neueStelle[i] = static_cast<int>(bleiben.size());
+        (geht[i] ? gegangen : bleiben).push_back(eintraege[i]);
+    }
+    std::vector<int> geblieben;
+    for (int i : gueltig)
+        if (!geht[i])
+            geblieben.push_back(neueStelle[i]);
+    eintraege = bleiben;
     std::string dateien;
     int hoechste = 0;
     const std::string dateienpfad = Positionsverzeichnis + Dateiname(Datei::Dateien);
-    const std::vector<std::string> zeilen =
-        DateiVorhanden(dateienpfad) ? OhneGegangene(LeseTexteliste(), gegangen) : eintraege;
+    std::vector<std::string> zeilen = eintraege;
+    if (DateiVorhanden(dateienpfad)) {
+        zeilen = OhneGegangene(LeseTexteliste(), gegangen);
+        zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(), nenntEntfernte), zeilen.end());
+    }
     for (const std::string& e : zeilen) {
         dateien += "            " + e + "\n";
         hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(e))));

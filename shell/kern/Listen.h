@@ -54,14 +54,17 @@ SStartbefehl BefehlFormulardruck(const std::string& datei);
 // line stands ("D1", "D1.TXT   Netz"; "D01" or "d1" name other files).
 bool IstNetzliste(const std::string& eintrag);
 // Removes the files of the chosen entries (name + ".TXT", else the name) and
-// the entries whose file went; rewrites DATEIEN (12 blanks before each
-// entry) and LASTD (the highest remaining listing number, 0 for none).
-// eintraege are the lines of DATEIEN as LeseTexteliste gives them (the
-// list's heading is not among them), auswahl indices into them. The mesh
-// listing is never removed: its entries stay, as entries whose file cannot
-// be removed do. Returns the entries that stayed among the chosen ones (new
-// indices). DATEIEN that cannot be written ends the program ("Der File %s
-// fehlt").
+// the entries whose file went, and every other line that names a file that
+// went (its name is one whose file went and no file of that name is left:
+// the second line of a listing listed twice); rewrites DATEIEN (12 blanks
+// before each entry) from what the file holds now, so that lines another
+// program added for other listings stay, and LASTD (the highest remaining
+// listing number, 0 for none). eintraege are the lines of DATEIEN as
+// LeseTexteliste gives them (the list's heading is not among them), auswahl
+// indices into them. The mesh listing is never removed: its entries stay,
+// as entries whose file cannot be removed do. Returns the entries that
+// stayed among the chosen ones (new indices). DATEIEN that cannot be
+// written ends the program ("Der File %s fehlt").
 std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::vector<int>& auswahl);
 
 // --- plots

@@ -61,6 +61,20 @@ void SetzeStrbibWinkel(Strbib& s, int satz, int welcher, float rad)
     std::memcpy(s.data() + Stelle(satz, welcher), &rad, 4);
 }
 
+bool WinkelBrauchbar(float rad)
+{
+    // NaN fails the comparison
+    return std::fabs(rad) <= 2.0F * k_Pi;
+}
+
+void PruefeWinkel(Strbib& s)
+{
+    for (int v = 0; v <= 9; ++v)
+        for (int welcher : {1, 2})
+            if (!WinkelBrauchbar(StrbibWinkel(s, v, welcher)))
+                SetzeStrbibWinkel(s, v, welcher, 0.0F);
+}
+
 std::vector<SWinkelzeile> Winkelzeilen(const Lastfallverzeichnis& diary, const Strbib& s, int maxZeilen)
 {
     std::vector<SWinkelzeile> zeilen;
@@ -94,9 +108,19 @@ bool UebernimmWinkel(const std::vector<SWinkelzeile>& zeilen, Strbib& s)
         }
         if (z.winkel1.empty())
             continue;
-        SetzeStrbibWinkel(neu, v, 1, static_cast<float>(LeseZahl(z.winkel1) / 180.0 * k_Pi));
-        if (!z.winkel2.empty())
-            SetzeStrbibWinkel(neu, v, 2, static_cast<float>(LeseZahl(z.winkel2) / 180.0 * k_Pi));
+        for (int welcher : {1, 2}) {
+            const std::string& text = welcher == 1 ? z.winkel1 : z.winkel2;
+            if (text.empty())
+                continue;
+            const double grad = LeseEndlicheZahl(text);
+            if (std::fabs(grad) > 360.0) {
+                Meldung(FormatiereC("Der Winkel %s des Satzes %i muss zwischen -360 und 360 Grad liegen.",
+                                    text.c_str(), v),
+                        "Fehler");
+                return false;
+            }
+            SetzeStrbibWinkel(neu, v, welcher, static_cast<float>(grad / 180.0 * k_Pi));
+        }
     }
     s = neu;
     return true;
@@ -119,12 +143,15 @@ bool LeseStrbib(Strbib& s)
         return false;
     s.fill(0);
     std::copy_n(b.begin(), std::min(b.size(), s.size()), s.begin());
+    PruefeWinkel(s);
     return true;
 }
 
 bool SchreibeStrbib(const Strbib& s)
 {
-    return SchreibeDateiAtomar(StrbibPfad(), s.data(), s.size());
+    Strbib geprueft = s;
+    PruefeWinkel(geprueft);
+    return SchreibeDateiAtomar(StrbibPfad(), geprueft.data(), geprueft.size());
 }
 
 } // namespace zel

@@ -59,21 +59,13 @@ bool KnotenGueltig(int anzahl)
     return true;
 }
 
-// The material values the mesh dialog accepts: E > 0, t > 0 and
-// 0 <= nue <= 0.5. Anything else has no stiffness, a negative one or a
-// material law without meaning; the message names the element and the field.
+// The material values the mesh dialog accepts (PruefeMaterial).
 bool MaterialGueltig(int e, const Elementsatz& el)
 {
-    std::string fehler;
-    if (!(el.emodul > 0.0))
-        fehler = FormatiereC("den E-Modul %g (er muss größer als 0 sein)", el.emodul);
-    else if (!(el.t > 0.0))
-        fehler = FormatiereC("die Dicke %g (sie muss größer als 0 sein)", el.t);
-    else if (!(el.nue >= 0.0 && el.nue <= 0.5))
-        fehler = FormatiereC("die Querdehnzahl %g (sie muss zwischen 0 und 0.5 liegen)", el.nue);
+    const std::string fehler = PruefeMaterial(e, el.emodul, el.nue, el.t);
     if (fehler.empty())
         return true;
-    Meldung(FormatiereC("Das Modell ist fehlerhaft: Element %d hat ", e) + fehler + ".");
+    Meldung(fehler);
     return false;
 }
 

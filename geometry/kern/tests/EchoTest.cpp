@@ -205,6 +205,48 @@ TEST_F(EchoTest, OhneMasterelementBleibtDerStandard)
     EXPECT_EQ(AnzKnoten, 0);
 }
 
+// The mesh parameters of the MASTERELEMENT block, which the mesh dialog
+// shows: a value the dialog would refuse gets its default, the others stay
+// as read, the edges of the ranges included; the mesh is read all the same.
+TEST_F(EchoTest, UnbrauchbareNetzparameterGebenDieVorgabe)
+{
+    struct SFall {
+        const char* name;
+        std::string karte;
+        Masterelementsatz erwartet;
+    };
+    const Masterelementsatz v;  // 1, 1, 10, 10, 3e7, 0.16, 0.2
+    const std::string e40 = "1" + std::string(40, '0');           // 1e40: beyond the float range
+    const std::string e38 = "1" + std::string(38, '0');           // 1e38: within it
+    const std::string winzig = "0." + std::string(49, '0') + "1";  // 1e-50: 0 as a float
+    const SFall faelle[] = {
+        {"alles ausserhalb", "-1.000 -2.000 0 400 -3.0E+07 0.6 -0.2", v},
+        {"Null", "0 0 0 0 0 0 0", {v.dx, v.dy, v.nx, v.ny, v.E, 0.0, v.t}},
+        {"nur zwei Werte", "2.5 1.5", {2.5, 1.5, v.nx, v.ny, v.E, 0.0, v.t}},
+        {"Ränder", "0.001 " + e38 + " 149 399 1.0E+300 0.5 0.001", {0.001, 1e38, 149, 399, 1e300, 0.5, 0.001}},
+        {"eins", "1 1 1 1 1 0 1", {1, 1, 1, 1, 1, 0, 1}},
+        {"zu lang und zu klein", e40 + " " + winzig + " 150 1 3.0E+07 0.16 0.2", {v.dx, v.dy, v.nx, 1, 3e7, 0.16, 0.2}},
+        {"Anzahl jenseits von int32", "2 2 99999999999999 7 3.0E+07 0.501 0.2", {2, 2, v.nx, 7, 3e7, v.nu, 0.2}},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MASTERELEMENT = {9, 9, 9, 9, 9, 0.3, 9};
+        ASSERT_EQ(Lade(std::string(k_ZweiMalEins).substr(0, std::string(k_ZweiMalEins).find("MASTERELEMENT")) +
+                       "MASTERELEMENT\n" + f.karte + "\n"),
+                  1);
+        EXPECT_EQ(AnzElemente, 2);
+        const Masterelementsatz& m = MASTERELEMENT;
+        EXPECT_EQ(m.dx, f.erwartet.dx);
+        EXPECT_EQ(m.dy, f.erwartet.dy);
+        EXPECT_EQ(m.nx, f.erwartet.nx);
+        EXPECT_EQ(m.ny, f.erwartet.ny);
+        EXPECT_EQ(m.E, f.erwartet.E);
+        EXPECT_EQ(m.nu, f.erwartet.nu);
+        EXPECT_EQ(m.t, f.erwartet.t);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 TEST_F(EchoTest, AbgelehnteDateien)
 {
     const std::string knoten6 = "KNOTEN\n1 0 0\n2 1 0\n3 1 1\n4 0 1\n5 2 0\n6 2 1\n";

@@ -243,6 +243,59 @@ TEST_F(GeometrieTest, FensterAusExtensio)
     EXPECT_EQ(::ModelExtents.xmax, 50.0f);
 }
 
+// A window of EXTENSIO the drawing cannot use is ignored like a short file:
+// a value that is no number or lies beyond MaxKoordinate (1e6 m), sides
+// reversed or of no width, also as floats; the standard window stands and
+// nothing is said. A window reaching MaxKoordinate is taken.
+TEST_F(GeometrieTest, UnbrauchbaresFensterAusExtensio)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        bool genommen;
+    } faelle[] = {
+        {"NaN links", nan, 0, 10, 10, false},
+        {"NaN oben", 0, 0, 10, nan, false},
+        {"unendlich", -inf, -inf, inf, inf, false},
+        {"jenseits des float", -1e300, 0, 1e300, 10, false},
+        {"knapp jenseits", 0, 0, 1e6 + 1, 10, false},
+        {"x verkehrt", 5, 0, 1, 10, false},
+        {"y verkehrt", 0, 10, 10, 0, false},
+        {"ohne Breite", 1, 1, 1, 5, false},
+        {"ohne Höhe", 1, 5, 4, 5, false},
+        {"als float ohne Breite", 1, 0, 1 + 1e-12, 10, false},
+        {"bis an die Grenze", -1e6, -1e6, 1e6, 1e6, true},
+        {"klein", 0.5, 0.25, 0.75, 0.5, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        GeometrieUndZeichnungZuruecksetzen();
+        SetzeStandardFenster();
+        Position("WAND1");
+        ErzeugeVerzeichnis(geo::Positionsverzeichnis);
+        Bytes b;
+        CBinaerSchreiber s(b);
+        for (double w : {0.0, 0.0, 0.0, 0.0, f.x1, f.y1, f.x2, f.y2})
+            s.F64(w);
+        ASSERT_TRUE(SchreibeDateiAtomar(Pfad(Datei::Extensio, ".WAND1"), b));
+        LeseFenster();
+        EXPECT_EQ(FensterAusExtensio, f.genommen ? 1 : 0);
+        const float soll[4] = {f.genommen ? static_cast<float>(f.x1) : -3.0f,
+                               f.genommen ? static_cast<float>(f.y1) : -2.0f,
+                               f.genommen ? static_cast<float>(f.x2) : 50.0f,
+                               f.genommen ? static_cast<float>(f.y2) : 30.0f};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Fensterkopie[i], soll[i]) << i;
+        EXPECT_EQ(::ModelExtents.xmin, soll[0]);
+        EXPECT_EQ(::ModelExtents.ymin, soll[1]);
+        EXPECT_EQ(::ModelExtents.xmax, soll[2]);
+        EXPECT_EQ(::ModelExtents.ymax, soll[3]);
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 // Left side fixed, bottom free, right side roller, top elastic 5000: saved,
 // loaded in a new run and saved again, the supports and springs are the same
 // bytes.

@@ -289,7 +289,26 @@ INSTANTIATE_TEST_SUITE_P(
         SModellfehler{"KnotenOhneZahl", [](CTestposition& p) { p.knoten[5].y = std::nan(""); }, Bytes{},
                       "Die Datei KNOTEN1 ist beschädigt: Satz 5 enthält im Feld \"y\" keine gültige Zahl."},
         SModellfehler{"EckeOhneKnoten", [](CTestposition& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
-                      "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."}),
+                      "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."},
+        // the material the influence functions turn into node forces
+        SModellfehler{"EModulOhneZahl", [](CTestposition& p) { p.elemente[3].emodul = std::nan(""); }, Bytes{},
+                      "Die Datei ELEMENTE1 ist beschädigt: Satz 3 enthält im Feld \"E-Modul\" keine gültige Zahl."},
+        SModellfehler{"DickeUnendlich", [](CTestposition& p) { p.elemente[8].t = HUGE_VAL; }, Bytes{},
+                      "Die Datei ELEMENTE1 ist beschädigt: Satz 8 enthält im Feld \"Dicke\" keine gültige Zahl."},
+        SModellfehler{"QuerdehnzahlOhneZahl", [](CTestposition& p) { p.elemente[5].nue = -std::nan(""); },
+                      Bytes{},
+                      "Die Datei ELEMENTE1 ist beschädigt: Satz 5 enthält im Feld \"Querdehnzahl\" keine gültige "
+                      "Zahl."},
+        SModellfehler{"EModulNull", [](CTestposition& p) { p.elemente[1].emodul = 0.0; }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 1 hat den E-Modul 0 (er muss größer als 0 sein)."},
+        SModellfehler{"DickeNegativ", [](CTestposition& p) { p.elemente[4].t = -0.1; }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 4 hat die Dicke -0.1 (sie muss größer als 0 sein)."},
+        SModellfehler{"QuerdehnzahlEins", [](CTestposition& p) { p.elemente[2].nue = 1.0; }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 2 hat die Querdehnzahl 1 (sie muss zwischen 0 und 0.5 "
+                      "liegen)."},
+        SModellfehler{"QuerdehnzahlNegativ", [](CTestposition& p) { p.elemente[7].nue = -1.0; }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 7 hat die Querdehnzahl -1 (sie muss zwischen 0 und 0.5 "
+                      "liegen)."}),
     [](const ::testing::TestParamInfo<SModellfehler>& info) { return std::string(info.param.name); });
 
 TEST_F(LadenTest, MassstaebeAusserhalbIhrerGrenzenWerdenEins)

@@ -251,15 +251,15 @@ std::vector<SGitterdialog> Gitterdialoge()
         {"Satzprotokoll", [] { return std::make_unique<CSatzprotokollDlg>(nullptr); }, {"99", saetze, saetze},
          99, 1, "-32768"},
         {"Bewehrungswinkel", [] { return std::make_unique<CBewehrungswinkelDlg>(nullptr); },
-         {"9", "-359,99", "-12345.67"}, 8, 2, "-12345.67"},
+         {"9", "-359,99", "-12345.67"}, 8, 2, "-360.00"},
         {"Lastfälle und Sätze", [] { return std::make_unique<CListeLastfaelleSaetzeDlg>(nullptr); }, {"99", saetze},
          1, 2, "-32768, 1, 2, 3, 4, 5, 6, 7, 8"},
     };
 }
 
 // DIARY with 99 load cases, the last numbered -32768, and nine sets, the
-// first numbered -32768; STRBIB with angles of almost a turn, one far
-// beyond.
+// first numbered -32768; STRBIB with angles of almost a turn, one of a whole
+// turn (the widest that reads: beyond it an angle reads as 0).
 void SchreibeBreitesteDiary(const std::string& v)
 {
     Lastfallverzeichnis d;
@@ -281,7 +281,7 @@ void SchreibeBreitesteDiary(const std::string& v)
     zel::Strbib strbib{};
     const float grad = 3.14159265f / 180.0f;
     for (int s = 1; s <= 8; ++s) {
-        zel::SetzeStrbibWinkel(strbib, s, 1, (s == 8 ? -12345.67f : -359.99f) * grad);
+        zel::SetzeStrbibWinkel(strbib, s, 1, s == 8 ? -2.0f * 3.14159265f : -359.99f * grad);
         zel::SetzeStrbibWinkel(strbib, s, 2, 359.99f * grad);
     }
     ASSERT_TRUE(SchreibeDateiAtomar(v + "STRBIB.WAND", Bytes(strbib.begin(), strbib.end())));

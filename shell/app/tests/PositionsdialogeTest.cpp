@@ -172,6 +172,40 @@ TEST_F(PositionsdialogeTest, BewehrungswinkelNeunzigGradUndAbgelehnterSatz)
     EXPECT_EQ(Text(v + "STRBIB.WAND"), neu);
 }
 
+// STRBIB of nothing but 0xFF bytes (every angle NaN): the dialog shows the
+// angles of a set without a record, and OK writes those back with every
+// other byte as read.
+TEST_F(PositionsdialogeTest, BewehrungswinkelAusBeschaedigterStrbib)
+{
+    SchreibeDiary(ZweiFaelle());
+    Schreibe(v + "STRBIB.WAND", std::string(680, '\xff'));
+    {
+        CBewehrungswinkelDlg d(nullptr);
+        CGridCtrl* g = d.Gitter();
+        EXPECT_EQ(g->GetItemText(1, 1), "1");
+        EXPECT_EQ(g->GetItemText(1, 2), "0.00");
+        EXPECT_EQ(g->GetItemText(1, 3), "90.00");
+        Klicke(d, 1);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    const std::string neu = Text(v + "STRBIB.WAND");
+    ASSERT_EQ(neu.size(), 680U);
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        const std::size_t satz = i / 68, o = i % 68;
+        if (o < 36 || o >= 44) {
+            EXPECT_EQ(neu[i], '\xff') << i;
+            continue;
+        }
+        if (o % 4 != 0)
+            continue;
+        float w;
+        std::memcpy(&w, neu.data() + i, 4);
+        // set 1's second angle as shown, 90 degrees; all else 0
+        EXPECT_FLOAT_EQ(w, satz == 1 && o == 40 ? static_cast<float>(2.0 * std::atan(1.0)) : 0.0F) << i;
+    }
+    EXPECT_TRUE(plattform.meldungen.empty());
+}
+
 TEST_F(PositionsdialogeTest, BewehrungswinkelOhneStrbibBeendet)
 {
     SchreibeDiary(ZweiFaelle());

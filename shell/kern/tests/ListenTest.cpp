@@ -186,6 +186,100 @@ TEST_F(ListenTest, AlleListenLoeschenLaesstDieNetzliste)
     }
 }
 
+// A listing whose line stands twice: once its file is removed no line names
+// it, in the list and in DATEIEN, whether the second line was chosen or not;
+// a line whose file is left (D2 beside the removed D2.TXT) or was missing
+// before stays, as the mesh listing does.
+TEST_F(ListenTest, KeineZeileNenntEineEntfernteDatei)
+{
+    struct SFall {
+        const char* name;
+        std::vector<std::string> zeilen;     // DATEIEN, without the 12 blanks
+        std::vector<std::string> dateinamen; // files in the position
+        std::vector<int> auswahl;            // empty: every line
+        std::vector<std::string> danach;     // the list and DATEIEN afterwards
+        std::set<std::string> bleiben;       // files that stay; the others go
+        std::vector<int> geblieben;
+        std::int16_t lastd;
+    };
+    const SFall faelle[] = {
+        {"D2 zweimal, alle gewählt",
+         {"  D1          Netz", "  D2          Lastfälle", "  D3          Ergebnisse", "  D2          Lastfälle"},
+         {"D1.TXT", "D2.TXT", "D3"},
+         {},
+         {"  D1          Netz"},
+         {"D1.TXT"},
+         {0},
+         1},
+        {"D2 zweimal mit verschiedenen Texten",
+         {"  D2          LF 1", "  D1          Netz", "  D2          LF 2"},
+         {"D1.TXT", "D2.TXT"},
+         {},
+         {"  D1          Netz"},
+         {"D1.TXT"},
+         {0},
+         1},
+        {"nur eine der beiden D2-Zeilen gewählt",
+         {"  D1          Netz", "  D2          Lastfälle", "  D4          Ergebnisse", "  D2          Lastfälle"},
+         {"D1.TXT", "D2.TXT", "D4"},
+         {1},
+         {"  D1          Netz", "  D4          Ergebnisse"},
+         {"D1.TXT", "D4"},
+         {},
+         4},
+        {"D2 neben dem entfernten D2.TXT bleibt",
+         {"  D1          Netz", "  D2          Lastfälle", "  D2          Lastfälle"},
+         {"D1.TXT", "D2.TXT", "D2"},
+         {1},
+         {"  D1          Netz", "  D2          Lastfälle"},
+         {"D1.TXT", "D2"},
+         {},
+         2},
+        {"D2.TXT und D2, beide Zeilen gewählt",
+         {"  D2          Lastfälle", "  D2          Lastfälle"},
+         {"D2.TXT", "D2"},
+         {},
+         {},
+         {},
+         {},
+         0},
+        {"fehlende Datei und Netzliste zweimal",
+         {"  D1          Netz", "  D5          fehlt", "  D3          Ergebnisse", "  D1          Netz",
+          "  D3          Ergebnisse", "  D5          fehlt"},
+         {"D1.TXT", "D3.TXT"},
+         {},
+         {"  D1          Netz", "  D5          fehlt", "  D1          Netz", "  D5          fehlt"},
+         {"D1.TXT"},
+         {0, 1, 2, 3},
+         5},
+    };
+    const std::string l = "            ";
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const std::string& n : f.dateinamen)
+            Schreibe(v + n, "x");
+        std::string dateien;
+        for (const std::string& z : f.zeilen)
+            dateien += l + z + "\n";
+        Schreibe(v + "DATEIEN", dateien);
+        std::vector<std::string> e = LeseTexteliste();
+        std::vector<int> auswahl = f.auswahl;
+        for (int i = 0; f.auswahl.empty() && i < static_cast<int>(e.size()); ++i)
+            auswahl.push_back(i);
+        EXPECT_EQ(LoescheListen(e, auswahl), f.geblieben);
+        EXPECT_EQ(e, f.danach);
+        std::string danach;
+        for (const std::string& z : f.danach)
+            danach += l + z + "\n";
+        EXPECT_EQ(Text(v + "DATEIEN"), danach);
+        for (const std::string& n : f.dateinamen)
+            EXPECT_EQ(DateiVorhanden(v + n), f.bleiben.count(n) == 1) << n;
+        EXPECT_EQ(Text(v + "LASTD"), Int16(f.lastd));
+        for (const std::string& n : f.dateinamen)
+            std::filesystem::remove(v + n);
+    }
+}
+
 TEST_F(ListenTest, NetzlisteAnIhremNamen)
 {
     for (const char* e : {"D1", "D1.TXT      Netz", "  D1          Netz", "D1-alt", "D1\tNetz"})
@@ -282,7 +376,9 @@ TEST_F(ListenTest, PmediumFehltBeendet)
 
 // DATEIEN and the plot list are rewritten from what their files hold when
 // the entries go, not from the list the dialog read earlier: a line another
-// program wrote meanwhile stays, and only one line of a text chosen once goes.
+// program wrote meanwhile for another listing stays, and one that names the
+// file that went goes with it; of the plot list only one line of a text
+// chosen once goes.
 TEST_F(ListenTest, ZeilenDieInzwischenDazukamenBleiben)
 {
     Schreibe(v + "D4", "c");
@@ -294,7 +390,7 @@ TEST_F(ListenTest, ZeilenDieInzwischenDazukamenBleiben)
     LoescheListen(e, {1});
     EXPECT_FALSE(DateiVorhanden(v + "D4"));
     EXPECT_EQ(e, (std::vector<std::string>{"D1 Netz"}));
-    EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D6 neu\n            D4 Ergebnisse\n");
+    EXPECT_EQ(Text(v + "DATEIEN"), "            D1 Netz\n            D6 neu\n");
     EXPECT_EQ(Text(v + "LASTD"), Int16(6));
 
     const std::string ordner = prog.Pfad() + "PLOTS/WAND/";
