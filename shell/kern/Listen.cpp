@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 
@@ -38,17 +39,6 @@ Bytes Int16Bytes(std::int16_t w)
     return b;
 }
 
-// The texts of the chosen entries whose files went.
-std::vector<std::string> Gegangene(const std::vector<std::string>& eintraege, const std::vector<int>& auswahl,
-                                   const std::vector<bool>& weg)
-{
-    std::vector<std::string> gegangen;
-    for (std::size_t k = 0; k < auswahl.size(); ++k)
-        if (weg[k])
-            gegangen.push_back(eintraege[auswahl[k]]);
-    return gegangen;
-}
-
 // The lines of a list as its file holds them now, without one line of each
 // text that went: a line another program added since the dialog read the
 // list stays. (Without the file, the dialog's list is written.)
@@ -60,30 +50,59 @@ std::vector<std::string> OhneGegangene(std::vector<std::string> zeilen, const st
     return zeilen;
 }
 
-// Removes the chosen entries whose removal worked, from the highest index
-// down; returns the new indices of the chosen ones that stayed.
-std::vector<int> EntferneEintraege(std::vector<std::string>& eintraege, std::vector<int> auswahl,
-                                   const std::vector<bool>& weg)
+// Takes out of eintraege the entries that name a file the command removed:
+// the chosen ones whose removal worked (weg[k] for the entry gueltig[k]),
+// and every other one for which nenntEntfernte holds (a second line of the
+// same file, chosen or not). Returns the texts that went, in their order;
+// geblieben gets the new indices of the chosen entries that stayed.
+std::vector<std::string> NimmGegangeneHeraus(std::vector<std::string>& eintraege, const std::vector<int>& gueltig,
+                                             const std::vector<bool>& weg,
+                                             const std::function<bool(const std::string&)>& nenntEntfernte,
+                                             std::vector<int>& geblieben)
 {
-    std::vector<int> reihenfolge(auswahl.size());
-    for (std::size_t i = 0; i < auswahl.size(); ++i)
-        reihenfolge[i] = static_cast<int>(i);
-    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) { return auswahl[a] > auswahl[b]; });
-    for (int i : reihenfolge)
-        if (weg[i])
-            eintraege.erase(eintraege.begin() + auswahl[i]);
-    std::vector<int> geblieben;
-    for (std::size_t i = 0; i < auswahl.size(); ++i) {
-        if (weg[i])
-            continue;
-        int neu = auswahl[i];
-        for (std::size_t j = 0; j < auswahl.size(); ++j)
-            if (weg[j] && auswahl[j] < auswahl[i])
-                --neu;
-        geblieben.push_back(neu);
+    std::vector<bool> geht(eintraege.size(), false);
+    for (std::size_t k = 0; k < gueltig.size(); ++k)
+        if (weg[k])
+            geht[static_cast<std::size_t>(gueltig[k])] = true;
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (nenntEntfernte(eintraege[i]))
+            geht[i] = true;
+    std::vector<std::string> gegangen;
+    std::vector<std::string> bleiben;
+    std::vector<int> neueStelle(eintraege.size());
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        neueStelle[i] = static_cast<int>(bleiben.size());
+        (geht[i] ? gegangen : bleiben).push_back(eintraege[i]);
     }
-    std::sort(geblieben.begin(), geblieben.end());
-    return geblieben;
+    geblieben.clear();
+    for (int i : gueltig)
+        if (!geht[static_cast<std::size_t>(i)])
+            geblieben.push_back(neueStelle[static_cast<std::size_t>(i)]);
+    eintraege = std::move(bleiben);
+    return gegangen;
+}
+
+// The lines of a list file as it holds them now (zeilen) without the lines
+// that went: one line of each text that went, and every line that names a
+// removed file.
+std::vector<std::string> OhneEntfernte(std::vector<std::string> zeilen, const std::vector<std::string>& gegangen,
+                                       const std::function<bool(const std::string&)>& nenntEntfernte)
+{
+    zeilen = OhneGegangene(std::move(zeilen), gegangen);
+    zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(), nenntEntfernte), zeilen.end());
+    return zeilen;
+}
+
+// The indices of auswahl within eintraege, each once, in order.
+std::vector<int> GueltigeAuswahl(const std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
+{
+    std::vector<int> gueltig;
+    for (int i : auswahl)
+        if (i >= 0 && i < static_cast<int>(eintraege.size()))
+            gueltig.push_back(i);
+    std::sort(gueltig.begin(), gueltig.end());
+    gueltig.erase(std::unique(gueltig.begin(), gueltig.end()), gueltig.end());
+    return gueltig;
 }
 
 std::string Plotordner()
@@ -209,13 +228,8 @@ bool IstNetzliste(const std::string& eintrag)
 
 std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
 {
-    std::vector<int> gueltig;
-    for (int i : auswahl)
-        if (i >= 0 && i < static_cast<int>(eintraege.size()))
-            gueltig.push_back(i);
     // an entry chosen twice is one entry
-    std::sort(gueltig.begin(), gueltig.end());
-    gueltig.erase(std::unique(gueltig.begin(), gueltig.end()), gueltig.end());
+    const std::vector<int> gueltig = GueltigeAuswahl(eintraege, auswahl);
     std::vector<bool> weg(gueltig.size(), false);
     std::set<std::string> entfernt;  // names whose file went
     for (std::size_t k = 0; k < gueltig.size(); ++k) {
@@ -236,32 +250,13 @@ std::vector<int> LoescheListen(std::vector<std::string>& eintraege, const std::v
         return entfernt.count(name) == 1 && !DateiVorhanden(Positionsverzeichnis + name + ".TXT") &&
                !DateiVorhanden(Positionsverzeichnis + name);
     };
-    std::vector<bool> geht(eintraege.size(), false);
-    for (std::size_t k = 0; k < gueltig.size(); ++k)
-        geht[gueltig[k]] = weg[k];
-    for (std::size_t i = 0; i < eintraege.size(); ++i)
-        if (nenntEntfernte(eintraege[i]))
-            geht[i] = true;
-    std::vector<std::string> gegangen;
-    std::vector<std::string> bleiben;
-    std::vector<int> neueStelle(eintraege.size());
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        neueStelle[i] = static_cast<int>(bleiben.size());
-        (geht[i] ? gegangen : bleiben).push_back(eintraege[i]);
-    }
     std::vector<int> geblieben;
-    for (int i : gueltig)
-        if (!geht[i])
-            geblieben.push_back(neueStelle[i]);
-    eintraege = bleiben;
+    const std::vector<std::string> gegangen = NimmGegangeneHeraus(eintraege, gueltig, weg, nenntEntfernte, geblieben);
+    const std::string dateienpfad = Positionsverzeichnis + Dateiname(Datei::Dateien);
+    const std::vector<std::string> zeilen =
+        DateiVorhanden(dateienpfad) ? OhneEntfernte(LeseTexteliste(), gegangen, nenntEntfernte) : eintraege;
     std::string dateien;
     int hoechste = 0;
-    const std::string dateienpfad = Positionsverzeichnis + Dateiname(Datei::Dateien);
-    std::vector<std::string> zeilen = eintraege;
-    if (DateiVorhanden(dateienpfad)) {
-        zeilen = OhneGegangene(LeseTexteliste(), gegangen);
-        zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(), nenntEntfernte), zeilen.end());
-    }
     for (const std::string& e : zeilen) {
         dateien += "            " + e + "\n";
         hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Listennummer(e))));
@@ -376,10 +371,8 @@ void PlottePlots(const std::vector<std::string>& eintraege)
 
 std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::vector<int>& auswahl)
 {
-    std::vector<int> gueltig;
-    for (int i : auswahl)
-        if (i >= 0 && i < static_cast<int>(eintraege.size()))
-            gueltig.push_back(i);
+    // an entry chosen twice is one entry
+    const std::vector<int> gueltig = GueltigeAuswahl(eintraege, auswahl);
     // the plot folder: the first word of PLOTDIR, else the position's name
     std::string ordner = PositionName;
     Bytes pd;
@@ -390,19 +383,30 @@ std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::ve
             ordner.pop_back();
     }
     const bool ordnerGut = ImPlotordner(ordner);
+    const auto plotpfad = [&ordner](const std::string& name) {
+        return Programmverzeichnis + "PLOTS/" + ordner + "/" + name + ".PLT";
+    };
     std::vector<bool> weg(gueltig.size(), false);
+    std::set<std::string> entfernt;  // plots whose file went
     for (std::size_t k = 0; k < gueltig.size(); ++k) {
         const std::string name = Plotname(eintraege[gueltig[k]]);
         if (ordnerGut && ImPlotordner(name))
-            weg[k] = EntferneVorhandeneDatei(Programmverzeichnis + "PLOTS/" + ordner + "/" + name + ".PLT");
+            weg[k] = EntferneVorhandeneDatei(plotpfad(name));
+        if (weg[k])
+            entfernt.insert(name);
     }
-    const std::vector<std::string> gegangen = Gegangene(eintraege, gueltig, weg);
-    const std::vector<int> geblieben = EntferneEintraege(eintraege, gueltig, weg);
+    // a second line of a plot whose file went (its file is not there again)
+    const auto nenntEntfernte = [&](const std::string& e) {
+        const std::string name = Plotname(e);
+        return entfernt.count(name) == 1 && !DateiVorhanden(plotpfad(name));
+    };
+    std::vector<int> geblieben;
+    const std::vector<std::string> gegangen = NimmGegangeneHeraus(eintraege, gueltig, weg, nenntEntfernte, geblieben);
     const std::string listenpfad = Positionsverzeichnis + "PLOTS" + Positionsendung();
     std::string liste;
     int hoechste = 0;
     const std::vector<std::string> zeilen =
-        DateiVorhanden(listenpfad) ? OhneGegangene(LesePlotliste(listenpfad), gegangen) : eintraege;
+        DateiVorhanden(listenpfad) ? OhneEntfernte(LesePlotliste(listenpfad), gegangen, nenntEntfernte) : eintraege;
     for (const std::string& e : zeilen) {
         liste += e + "\n";
         hoechste = std::max(hoechste, static_cast<int>(static_cast<std::int16_t>(Plotnummer(e))));

@@ -86,9 +86,12 @@ void BetrachtePlot(const std::string& eintrag);
 // and never run; anything else nothing.
 void PlottePlots(const std::vector<std::string>& eintraege);
 // Removes the plot files of the chosen entries from PLOTS/<PLOTDIR>/ (no
-// PLOTDIR: the position's name) and the entries whose file went; rewrites
-// the list file PLOTS.<position> and NEXTPLOT (highest number + 1). Returns
-// the entries that stayed among the chosen ones (new indices).
+// PLOTDIR: the position's name) and the entries whose file went, and every
+// other line that names a plot whose file went (a plot listed twice);
+// rewrites the list file PLOTS.<position> from what it holds now, so that
+// lines another program added for other plots stay, and NEXTPLOT (highest
+// number + 1). Returns the entries that stayed among the chosen ones (new
+// indices).
 std::vector<int> LoeschePlots(std::vector<std::string>& eintraege, const std::vector<int>& auswahl);
 
 } // namespace zel

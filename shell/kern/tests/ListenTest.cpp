@@ -377,8 +377,7 @@ TEST_F(ListenTest, PmediumFehltBeendet)
 // DATEIEN and the plot list are rewritten from what their files hold when
 // the entries go, not from the list the dialog read earlier: a line another
 // program wrote meanwhile for another listing stays, and one that names the
-// file that went goes with it; of the plot list only one line of a text
-// chosen once goes.
+// file that went goes with it.
 TEST_F(ListenTest, ZeilenDieInzwischenDazukamenBleiben)
 {
     Schreibe(v + "D4", "c");
@@ -421,6 +420,47 @@ TEST_F(ListenTest, PlotsLoeschen)
     EXPECT_TRUE(e.empty());
     EXPECT_EQ(Text(v + "NEXTPLOT.WAND"), Int16(1));
     EXPECT_EQ(Text(v + "PLOTS.WAND"), "");
+}
+
+// A plot whose line stands twice: once its file is removed no line names
+// it, in the list and in the list file, whether the second line was chosen
+// or not; a plot whose file could not be removed keeps its lines.
+TEST_F(ListenTest, KeinePlotzeileNenntEineEntfernteDatei)
+{
+    struct SFall {
+        const char* name;
+        std::vector<std::string> zeilen;   // PLOTS.WAND
+        std::vector<int> auswahl;
+        std::vector<std::string> danach;   // the list and PLOTS.WAND afterwards
+        std::vector<int> geblieben;
+        std::int16_t naechster;            // NEXTPLOT
+    };
+    const SFall faelle[] = {
+        {"P3 zweimal, beide gewählt", {"P3 a", "P5 b", "P3 a"}, {0, 2}, {"P5 b"}, {}, 6},
+        {"nur eine der beiden P3-Zeilen gewählt", {"P3 a", "P5 b", "P3 zweiter Text"}, {2}, {"P5 b"}, {}, 6},
+        {"P3 zweimal, alle gewählt", {"P3 a", "P5 b", "P3 a", "P9 c"}, {0, 1, 2, 3}, {}, {}, 1},
+        {"P7 ohne Datei bleibt zweimal", {"P7 x", "P3 a", "P7 x"}, {0, 1}, {"P7 x", "P7 x"}, {0}, 8},
+    };
+    const std::string ordner = prog.Pfad() + "PLOTS/WAND/";
+    std::filesystem::create_directories(ordner);
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* n : {"P3.PLT", "P5.PLT", "P9.PLT"})
+            Schreibe(ordner + n, "x");
+        std::string liste;
+        for (const std::string& z : f.zeilen)
+            liste += z + "\n";
+        Schreibe(v + "PLOTS.WAND", liste);
+        std::vector<std::string> e = LesePlotliste(v + "PLOTS.WAND");
+        EXPECT_EQ(LoeschePlots(e, f.auswahl), f.geblieben);
+        EXPECT_EQ(e, f.danach);
+        std::string danach;
+        for (const std::string& z : f.danach)
+            danach += z + "\n";
+        EXPECT_EQ(Text(v + "PLOTS.WAND"), danach);
+        EXPECT_EQ(Text(v + "NEXTPLOT.WAND"), Int16(f.naechster));
+        EXPECT_FALSE(DateiVorhanden(ordner + "P3.PLT"));
+    }
 }
 
 TEST_F(ListenTest, PlotdirUndNamenAusserhalbLoeschenNichts)
