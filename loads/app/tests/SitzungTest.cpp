@@ -20,11 +20,17 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <utility>
 
 using namespace lastfenster;
 
 namespace {
+
+// The question before the input of case 2 replaces the stored case 1.
+const std::string k_FrageFallZweiAlsEins =
+    "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird der Lastfall 1. Dabei "
+    "ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen sie überschrieben werden?";
 
 class SitzungTest : public TexpaTest {
 protected:
@@ -227,9 +233,7 @@ TEST_F(SitzungTest, AndererLastfallFragtVorDemSpeichernAlsLastfallEins)
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     const SMeldung& frage = plattform.meldungen[0];
     EXPECT_EQ(frage.titel, "Achtung");
-    EXPECT_EQ(frage.text, "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird der "
-                          "Lastfall 1. Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen sie "
-                          "überschrieben werden?");
+    EXPECT_EQ(frage.text, k_FrageFallZweiAlsEins);
     EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(frage.vorgabe, Antwort::Nein);
     EXPECT_EQ(LiesOrdner(Pos()), vorher);
@@ -278,9 +282,7 @@ protected:
         EXPECT_EQ(plattform.meldungen[0].text, GetParam().frage);
         const SMeldung& frage = plattform.meldungen[1];
         EXPECT_EQ(frage.titel, "Achtung");
-        EXPECT_EQ(frage.text, "Die Eingabe des Lastfalls 2 wird als Lastfall 1 gespeichert, denn berechnet wird "
-                              "der Lastfall 1. Dabei ersetzt sie die gespeicherten Lasten des Lastfalls 1. Sollen "
-                              "sie überschrieben werden?");
+        EXPECT_EQ(frage.text, k_FrageFallZweiAlsEins);
         EXPECT_EQ(frage.knoepfe, Knoepfe::JaNein);
         EXPECT_EQ(frage.vorgabe, Antwort::Nein);
     }
