@@ -46,16 +46,20 @@ inline std::uint32_t Mal(std::uint32_t x, std::uint32_t a)
     return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
 }
 
-// A glyph's coverages, w x h from (ox, oy) of its whole pixel.
-struct SMaske {
+} // namespace
+
+// The glyph store's own types, outside the anonymous namespace, since the
+// store is a class other sources name. A glyph's coverages, w x h from
+// (ox, oy) of its whole pixel:
+struct SGlyphmaske {
     std::int16_t ox = 0, oy = 0, w = 0, h = 0;
     std::uint32_t anfang = 0;
     bool setzbar = false;
 };
 
 // The colour times each coverage (the source part of the blend).
-struct SFarbe {
-    explicit SFarbe(std::uint32_t w) : wert(w)
+struct SGlyphfarbe {
+    explicit SGlyphfarbe(std::uint32_t w) : wert(w)
     {
         for (std::uint32_t a = 0; a < 256; ++a)
             mal[a] = Mal(w, a);
@@ -64,10 +68,12 @@ struct SFarbe {
     std::uint32_t mal[256];
 };
 
+namespace {
+
 // A mask blended onto the pixels with its whole pixel at (x0, y0). Written
 // without a branch per pixel: a coverage of 0 leaves the pixel as it is (x *
 // 255 / 255 is x), one of 255 sets the colour (x * 0 / 255 is 0).
-void Blende(const SBildpixel& bild, const SMaske& m, const std::uint8_t* deckung, int x0, int y0, const SFarbe& farbe)
+void Blende(const SBildpixel& bild, const SGlyphmaske& m, const std::uint8_t* deckung, int x0, int y0, const SGlyphfarbe& farbe)
 {
     const int gx = x0 + m.ox, gy = y0 + m.oy;
     const int c0 = std::max(0, -gx), c1 = std::min<int>(m.w, bild.breite - gx);
@@ -123,7 +129,7 @@ public:
     bool Pruefe();
     // Lays the text out and finds the masks of its glyphs.
     bool Bereite(SQtText& text);
-    void Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SFarbe& farbe) const;
+    void Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SGlyphfarbe& farbe) const;
 
     int geprueft = 0;
     SMaskenlesung lesung;
@@ -132,16 +138,16 @@ private:
     // The mask of the glyph at the fraction (fx, fy) of a pixel (64ths),
     // read on first use; -1 when there are too many.
     std::int64_t Maske(quint32 glyph, int fx, int fy);
-    SMaske Lies(quint32 glyph, int fx, int fy);
+    SGlyphmaske Lies(quint32 glyph, int fx, int fy);
     // Reads the mask from the glyph painted alone on an image of breite x
     // hoehe pixels with its whole pixel at (x, y); false when it reaches the
     // image's edge (it may reach beyond) or, leer false, paints nothing.
-    bool LiesIn(quint32 glyph, int fx, int fy, int x, int y, int breite, int hoehe, bool leer, SMaske& m);
+    bool LiesIn(quint32 glyph, int fx, int fy, int x, int y, int breite, int hoehe, bool leer, SGlyphmaske& m);
 
     QFont m_Font;
     QRawFont m_Roh;
     std::unordered_map<std::uint64_t, std::uint32_t> m_Index;
-    std::vector<SMaske> m_Masken;
+    std::vector<SGlyphmaske> m_Masken;
     std::vector<std::uint8_t> m_Deckung;
 };
 
@@ -168,7 +174,7 @@ bool CGlyphspeicher::Pruefe()
         int x1 = static_cast<int>(std::ceil(metrik.horizontalAdvance(text.text)));
         int y1 = static_cast<int>(std::ceil(metrik.height()));
         for (const SQtGlyphe& g : text.glyphen) {
-            const SMaske& m = m_Masken[g.maske];
+            const SGlyphmaske& m = m_Masken[g.maske];
             if (m.w == 0)
                 continue;
             x0 = std::min(x0, g.x + m.ox);
@@ -189,7 +195,7 @@ bool CGlyphspeicher::Pruefe()
             maler.setPen(Stift(k_Probefarbe));
             maler.drawStaticText(QPointF(x, y), statisch);
         }
-        Setze(Pixel(gesetzt), text, x, y, SFarbe(k_Probefarbe));
+        Setze(Pixel(gesetzt), text, x, y, SGlyphfarbe(k_Probefarbe));
         if (!Gleich(gemalt, gesetzt))
             return false;
     }
@@ -246,10 +252,10 @@ bool CGlyphspeicher::Bereite(SQtText& text)
     return true;
 }
 
-void CGlyphspeicher::Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SFarbe& farbe) const
+void CGlyphspeicher::Setze(const SBildpixel& bild, const SQtText& text, int x, int y, const SGlyphfarbe& farbe) const
 {
     for (const SQtGlyphe& g : text.glyphen) {
-        const SMaske& m = m_Masken[g.maske];
+        const SGlyphmaske& m = m_Masken[g.maske];
         Blende(bild, m, m_Deckung.data() + m.anfang, x + g.x, y + g.y, farbe);
     }
 }
@@ -270,13 +276,13 @@ std::int64_t CGlyphspeicher::Maske(quint32 glyph, int fx, int fy)
     return index;
 }
 
-SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
+SGlyphmaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
 {
     // First over the glyph's box as the font gives it, with a few pixels
     // about it; a glyph that reaches the edge of that image, or paints
     // nothing although its box is not empty, again in the middle of a square
     // with room on every side.
-    SMaske m;
+    SGlyphmaske m;
     const QRectF kasten = m_Roh.boundingRect(glyph);
     constexpr int rand = 3;
     // a box of sound numbers within the square (no NaN or infinity passes)
@@ -297,7 +303,7 @@ SMaske CGlyphspeicher::Lies(quint32 glyph, int fx, int fy)
 }
 
 bool CGlyphspeicher::LiesIn(quint32 glyph, int fx, int fy, int x, int y, int breite, int hoehe, bool leer,
-                            SMaske& m)
+                            SGlyphmaske& m)
 {
     QGlyphRun lauf;
     lauf.setRawFont(m_Roh);
@@ -313,7 +319,7 @@ bool CGlyphspeicher::LiesIn(quint32 glyph, int fx, int fy, int x, int y, int bre
     Male(weiss, 0xFF000000u);
     lesung.pixel += static_cast<long long>(breite) * hoehe;
 
-    m = SMaske{};
+    m = SGlyphmaske{};
     int x0 = breite, y0 = hoehe, x1 = -1, y1 = -1;
     bool grau = true;
     for (int r = 0; r < hoehe; ++r) {
@@ -351,7 +357,7 @@ bool CGlyphspeicher::LiesIn(quint32 glyph, int fx, int fy, int x, int y, int bre
     // the same glyph on colours, by the engine and from the mask
     QImage gemalt = Muster(breite, hoehe), gesetzt = gemalt.copy();
     Male(gemalt, k_Probefarbe);
-    Blende(Pixel(gesetzt), m, m_Deckung.data() + m.anfang, x, y, SFarbe(k_Probefarbe));
+    Blende(Pixel(gesetzt), m, m_Deckung.data() + m.anfang, x, y, SGlyphfarbe(k_Probefarbe));
     m.setzbar = Gleich(gemalt, gesetzt);
     return true;
 }
@@ -370,9 +376,9 @@ bool SetzeText(const SBildpixel& bild, SQtSchrift& schrift, SQtText& text, int x
     if (text.setzbar < 0)
         return false;
     // the colour of the last text again (texts of one colour follow each other)
-    static SFarbe s_Farbe(0xFF000000u);
+    static SGlyphfarbe s_Farbe(0xFF000000u);
     if (s_Farbe.wert != wert)
-        s_Farbe = SFarbe(wert);
+        s_Farbe = SGlyphfarbe(wert);
     speicher.Setze(bild, text, x, y, s_Farbe);
     return true;
 }

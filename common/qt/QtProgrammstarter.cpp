@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Q(const std::string& s)
+QString AlsText(const std::string& s)
 {
     return QFile::decodeName(QByteArray::fromStdString(s));
 }
@@ -35,11 +35,11 @@ std::string CQtProgrammstarter::Finde(const std::string& name) const
     if (name.empty() || name.find('/') != std::string::npos)
         return {};
     if (!m_Programmordner.empty()) {
-        const QFileInfo neben(Q(m_Programmordner) + QStringLiteral("/") + Q(name));
+        const QFileInfo neben(AlsText(m_Programmordner) + QStringLiteral("/") + AlsText(name));
         if (neben.isFile() && neben.isExecutable())
             return QFile::encodeName(neben.absoluteFilePath()).toStdString();
     }
-    const QString gefunden = QStandardPaths::findExecutable(Q(name));
+    const QString gefunden = QStandardPaths::findExecutable(AlsText(name));
     if (gefunden.isEmpty() || !QFileInfo(gefunden).isAbsolute())
         return {};
     return QFile::encodeName(gefunden).toStdString();
@@ -52,21 +52,21 @@ bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& o
         return false;
     QStringList argumente;
     for (const std::string& a : befehl.argumente)
-        argumente << Q(a);
+        argumente << AlsText(a);
     if (!warten)
-        return QProcess::startDetached(Q(programm), argumente, Q(ordner));
+        return QProcess::startDetached(AlsText(programm), argumente, AlsText(ordner));
 
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     prozess.setInputChannelMode(QProcess::ForwardedInputChannel);
-    prozess.setWorkingDirectory(Q(ordner));
+    prozess.setWorkingDirectory(AlsText(ordner));
     QEventLoop schleife;
     QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
     QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&](QProcess::ProcessError fehler) {
         if (fehler == QProcess::FailedToStart || fehler == QProcess::Crashed)
             schleife.quit();
     });
-    prozess.start(Q(programm), argumente);
+    prozess.start(AlsText(programm), argumente);
     if (!prozess.waitForStarted(-1))
         return false;
     // No command runs meanwhile in any window of the program.
@@ -80,5 +80,5 @@ bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& o
 
 bool CQtProgrammstarter::OeffneOrdner(const std::string& pfad)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(pfad)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(AlsText(pfad)));
 }

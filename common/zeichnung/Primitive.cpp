@@ -12,12 +12,7 @@
 
 namespace {
 
-int Abschneiden(double v)
-{
-    return CAbbildung::Abschneiden(v);
-}
-
-bool Geometrie()
+bool GeometrieVariante()
 {
     return Variante == Bibliotheksvariante::Geometrieeditor;
 }
@@ -51,7 +46,7 @@ void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp)
     case 4: stift = &DashDotPen; break;
     default: break;
     }
-    if (Geometrie()) {
+    if (GeometrieVariante()) {
         switch (linientyp) {
         case 0: stift = &RedPen; break;
         case 5: stift = &GreyPen; break;
@@ -64,7 +59,7 @@ void SelectLinePen(CZeichenflaeche& dc, std::int16_t linientyp)
 
 void DrawWorldLine(CZeichenflaeche& dc, double x1, double y1, double x2, double y2)
 {
-    if (!Geometrie()) {
+    if (!GeometrieVariante()) {
         dc.GeheZu(Logisch(x1), Logisch(y1));
         dc.LinieZu(Logisch(x2), Logisch(y2));
         return;
@@ -99,7 +94,7 @@ void DrawMarkerCircle(CZeichenflaeche& dc, float x, float y)
 void DrawCrossMarker(CZeichenflaeche& dc, float x, float y)
 {
     const int X = Logisch(x), Y = Logisch(y);
-    int h = Abschneiden(0.4 * dc.Textmetrik().mittlereBreite);
+    int h = CAbbildung::Abschneiden(0.4 * dc.Textmetrik().mittlereBreite);
     if (h == 0)
         h = 2;
     dc.GeheZu(X, Y - h);
@@ -138,7 +133,7 @@ void ProjektWelttext(CZeichenflaeche& dc, int X, int Y, const std::string& text,
         CreateScaledFont(dc, "ARIAL", CAbbildung::Runden(static_cast<double>(Textfaktor) * 80), 0, 0, escapement, 1);
     const SSchrift alt = dc.WaehleSchrift(schrift);
     const SGroesse g = dc.Textausdehnung(text);
-    const SPunkt start{X - Abschneiden(g.cx * std::cos(winkel) / 2), Y - Abschneiden(g.cx * std::sin(winkel) / 2)};
+    const SPunkt start{X - CAbbildung::Abschneiden(g.cx * std::cos(winkel) / 2), Y - CAbbildung::Abschneiden(g.cx * std::sin(winkel) / 2)};
     const SPunkt a = dc.LogischZuGeraet(start);
     const SPunkt b = dc.LogischZuGeraet({start.x + g.cx, start.y + g.cy});
     const SRechteck r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -163,10 +158,10 @@ void DrawWorldText(CZeichenflaeche& dc, double x, double y, const std::string& t
         ProjektWelttext(dc, X, Y, text, winkel);
         return;
     }
-    if (!Geometrie()) {
+    if (!GeometrieVariante()) {
         const int w = dc.Textausdehnung(text).cx;
         dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
-        dc.Textausgabe(X - Abschneiden(w * std::cos(winkel) / 2), Y - Abschneiden(w * std::sin(winkel) / 2),
+        dc.Textausgabe(X - CAbbildung::Abschneiden(w * std::cos(winkel) / 2), Y - CAbbildung::Abschneiden(w * std::sin(winkel) / 2),
                        text);
         return;
     }
@@ -176,16 +171,16 @@ void DrawWorldText(CZeichenflaeche& dc, double x, double y, const std::string& t
         winkel -= Pi;
     else if (winkel < -Pi / 2)
         winkel += Pi;
-    const int e = Abschneiden(winkel * 180 / Pi * 10);
+    const int e = CAbbildung::Abschneiden(winkel * 180 / Pi * 10);
     const int escapement = dc.Druckt() ? (e == 0 ? 1 : e) : -e;
     const SSchrift schrift =
-        CreateScaledFont(dc, "ARIAL", Abschneiden(static_cast<double>(Textfaktor) * 80), 0, 0, escapement, 1);
+        CreateScaledFont(dc, "ARIAL", CAbbildung::Abschneiden(static_cast<double>(Textfaktor) * 80), 0, 0, escapement, 1);
     const SSchrift alt = dc.WaehleSchrift(schrift);
     const int w = dc.Textausdehnung(text).cx;
     dc.WaehleStift(SolidPen);
     dc.SetzeTextfarbe(Rgb(0, 0, 0));
     dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
-    dc.Textausgabe(X - Abschneiden(w * std::cos(winkel) / 2), Y - Abschneiden(w * std::sin(winkel) / 2), text);
+    dc.Textausgabe(X - CAbbildung::Abschneiden(w * std::cos(winkel) / 2), Y - CAbbildung::Abschneiden(w * std::sin(winkel) / 2), text);
     dc.WaehleSchrift(alt);
 }
 
@@ -309,7 +304,7 @@ void Wertkurve(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t n, con
         return;
     }
     const double s = massstab;
-    auto L = [s](double v) { return Abschneiden(s * v); };
+    auto L = [s](double v) { return CAbbildung::Abschneiden(s * v); };
     for (int i = 1; i <= anzahl - 1; ++i) {
         const double xi = punkte[i].x, vi = punkte[i].y;
         const double xj = punkte[i + 1].x, vj = punkte[i + 1].y;
@@ -379,7 +374,7 @@ void DrawDiagramAxes(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t 
 
     LogischePunkte.clear();
     for (int i = 1; i <= anzahl; ++i)
-        LogischePunkte.push_back({Abschneiden(30.0 * punkte[i].x), Abschneiden(30.0 * punkte[i].y)});
+        LogischePunkte.push_back({CAbbildung::Abschneiden(30.0 * punkte[i].x), CAbbildung::Abschneiden(30.0 * punkte[i].y)});
     const int g = anzahl <= 10 ? 1 : anzahl <= 20 ? 2 : anzahl <= 30 ? 3 : anzahl <= 40 ? 4 : 5;
 
     const int x0 = LogischePunkte.front().x;
@@ -390,7 +385,7 @@ void DrawDiagramAxes(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t 
     dc.GeheZu(x0, 0);
     dc.LinieZu(ende, 0);
 
-    const int yText = Abschneiden(0.1 * tm.hoehe);
+    const int yText = CAbbildung::Abschneiden(0.1 * tm.hoehe);
     for (int i = 2; i <= anzahl; i += g)
         dc.Textausgabe(LogischePunkte[static_cast<std::size_t>(i - 1)].x, yText, FormatiereC("%5.2lf", static_cast<double>(punkte[i].x)));
     if (g > 1)
@@ -409,14 +404,14 @@ void DrawDiagramAxes(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_t 
         vmin = -1;
         vmax = 1;
     }
-    dc.GeheZu(x0, Abschneiden(30 * vmin));
-    dc.LinieZu(x0, Abschneiden(30 * vmax));
+    dc.GeheZu(x0, CAbbildung::Abschneiden(30 * vmin));
+    dc.LinieZu(x0, CAbbildung::Abschneiden(30 * vmax));
 
     for (int k = 0; k <= 10; ++k) {
         double t = vmin + k * (vmax - vmin) / 10;
         if (beschriftung == -1 && t < 0)
             t = -t;
-        dc.Textausgabe(x0 + tm.mittlereBreite, Abschneiden(30 * t), FormatiereC(" %5.2lf", t));
+        dc.Textausgabe(x0 + tm.mittlereBreite, CAbbildung::Abschneiden(30 * t), FormatiereC(" %5.2lf", t));
     }
     dc.SetzeHintergrundmodus(Hintergrundmodus::Deckend);
 }
@@ -426,7 +421,7 @@ namespace {
 // The label of DrawDimensionLabel; empty where no case names one.
 std::string Masstext(const std::string& text, int nummer, int unternummer)
 {
-    if (Geometrie()) {
+    if (GeometrieVariante()) {
         if (nummer > 0 && unternummer > 0)
             return FormatiereC("%d.%d", nummer, unternummer);
         if (nummer == 0)
@@ -467,15 +462,15 @@ void DrawDimensionLabel(CZeichenflaeche& dc, const std::string& text, float x1, 
     int Y = Logisch((static_cast<double>(y1) + y2) / 2);
     const STextmetrik tm = dc.Textmetrik();
     const double th = tm.hoehe, tw = tm.mittlereBreite;
-    const double s = Geometrie() ? 1.0 : static_cast<double>(YSign);
+    const double s = GeometrieVariante() ? 1.0 : static_cast<double>(YSign);
     if (std::fabs(uy) < Eps) {
-        Y = Abschneiden(Y + (ux > 0 ? th * s : th * (-0.1) * s));
+        Y = CAbbildung::Abschneiden(Y + (ux > 0 ? th * s : th * (-0.1) * s));
     } else if (std::fabs(ux) < Eps) {
-        X = Abschneiden(uy < 0 ? X + tw * 1.2 : X - tw * 1.2);
-        Y = Abschneiden(Y + th * 0.5 * s);
+        X = CAbbildung::Abschneiden(uy < 0 ? X + tw * 1.2 : X - tw * 1.2);
+        Y = CAbbildung::Abschneiden(Y + th * 0.5 * s);
     } else {
-        X += Abschneiden(tw * uy * 0.75);
-        Y += Abschneiden(th * (-ux) * 0.75);
+        X += CAbbildung::Abschneiden(tw * uy * 0.75);
+        Y += CAbbildung::Abschneiden(th * (-ux) * 0.75);
     }
     dc.SetzeHintergrundmodus(Hintergrundmodus::Transparent);
     DrawCenteredText(dc, X, Y, label, 0, 1, 0);
@@ -493,11 +488,11 @@ void DrawTypedPolyline(CZeichenflaeche& dc, const Punktpaar* punkte, std::int16_
             for (int i = 1; i <= anzahl; ++i)
                 DrawCrossMarker(dc, punkte[i].x, punkte[i].y);
         } else if (anzahl >= 2) {
-            dc.GeheZu(Abschneiden(massstab * static_cast<double>(punkte[1].x)),
-                      Abschneiden(massstab * static_cast<double>(punkte[1].y)));
+            dc.GeheZu(CAbbildung::Abschneiden(massstab * static_cast<double>(punkte[1].x)),
+                      CAbbildung::Abschneiden(massstab * static_cast<double>(punkte[1].y)));
             for (int i = 2; i <= anzahl; ++i)
-                dc.LinieZu(Abschneiden(massstab * static_cast<double>(punkte[i].x)),
-                           Abschneiden(massstab * static_cast<double>(punkte[i].y)));
+                dc.LinieZu(CAbbildung::Abschneiden(massstab * static_cast<double>(punkte[i].x)),
+                           CAbbildung::Abschneiden(massstab * static_cast<double>(punkte[i].y)));
         }
     }
     dc.WaehleStift(SchwarzerStift());

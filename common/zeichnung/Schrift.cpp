@@ -6,15 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-int Abschneiden(double v)
-{
-    return CAbbildung::Abschneiden(v);
-}
-
-} // namespace
-
 SSchrift CreateScaledFont(const CZeichenflaeche& dc, const std::string& name, std::int32_t hoehe,
                           std::int32_t breite, std::int32_t stil, std::int32_t escapement,
                           std::int32_t logischerZoll)
@@ -30,11 +21,11 @@ SSchrift CreateScaledFont(const CZeichenflaeche& dc, const std::string& name, st
         py = mmY > 0 ? dc.Geraetewert(Geraetekennung::Vertres) * 25.4 / mmY : 0;
     }
     // Ten times the requested sizes in device pixels, then logical units.
-    const SGroesse geraet{Abschneiden(breite * px / 72.0), Abschneiden(hoehe * py / 72.0)};
+    const SGroesse geraet{CAbbildung::Abschneiden(breite * px / 72.0), CAbbildung::Abschneiden(hoehe * py / 72.0)};
     const SGroesse s = dc.Abbildung().GroesseZuLogisch(geraet);
 
     SSchrift schrift;
-    schrift.hoehe = -Abschneiden(std::abs(static_cast<double>(s.cy)) / 10.0 + 0.5);
+    schrift.hoehe = -CAbbildung::Abschneiden(std::abs(static_cast<double>(s.cy)) / 10.0 + 0.5);
     schrift.breite = 0;
     schrift.escapement = escapement;
     schrift.orientierung = escapement;
@@ -48,7 +39,7 @@ SSchrift CreateScaledFont(const CZeichenflaeche& dc, const std::string& name, st
         // The natural average width of this font, scaled by the ratio of the
         // requested width to the requested height.
         const int mittel = dc.Textmetrik(schrift).mittlereBreite;
-        schrift.breite = Abschneiden(mittel * std::abs(static_cast<double>(s.cx)) /
+        schrift.breite = CAbbildung::Abschneiden(mittel * std::abs(static_cast<double>(s.cx)) /
                                          std::abs(static_cast<double>(s.cy)) +
                                      0.5);
     }
@@ -92,8 +83,8 @@ void DrawPageHeader(CZeichenflaeche& dc, const std::string& /*arbeitstext*/, std
     const int W = dc.Geraetewert(Geraetekennung::Horzres);
     const int H = dc.Geraetewert(Geraetekennung::Vertres);
     const double sx = W / 3383.0, sy = H / 2363.0;
-    const int mx = Abschneiden(2 * sx + 0.5), my = Abschneiden(2 * sy + 0.5);
-    const int b = LandscapePage == 1 ? Abschneiden(100 * sx) : 0;
+    const int mx = CAbbildung::Abschneiden(2 * sx + 0.5), my = CAbbildung::Abschneiden(2 * sy + 0.5);
+    const int b = LandscapePage == 1 ? CAbbildung::Abschneiden(100 * sx) : 0;
 
     dc.GeheZu(mx + b, my);
     dc.LinieZu(mx + b, H - my);
@@ -101,7 +92,7 @@ void DrawPageHeader(CZeichenflaeche& dc, const std::string& /*arbeitstext*/, std
     dc.LinieZu(W - mx, my);
     dc.LinieZu(mx + b, my);
 
-    const int linie = Abschneiden(150 * sy);
+    const int linie = CAbbildung::Abschneiden(150 * sy);
     dc.GeheZu(mx + b, linie);
     dc.LinieZu(W - mx, linie);
 
@@ -109,8 +100,8 @@ void DrawPageHeader(CZeichenflaeche& dc, const std::string& /*arbeitstext*/, std
     const SSchrift alt = dc.WaehleSchrift(schrift);
     const int a = dc.Textmetrik().mittlereBreite;
     const double halb = Zeichenzahl(text) * 0.5 * a;
-    const int x = Abschneiden((1650 - halb) * sx + 0.5);
-    const int y = Abschneiden(50 * sy + 0.5);
+    const int x = CAbbildung::Abschneiden((1650 - halb) * sx + 0.5);
+    const int y = CAbbildung::Abschneiden(50 * sy + 0.5);
     dc.Textausgabe(x + b, y, text);
     dc.WaehleSchrift(alt);
 }

@@ -9,6 +9,7 @@
 #include "Hauptfenster.h"
 #include "Nachrichten.h"
 #include "QtPlattform.h"
+#include "Quelltext.h"
 #include "Symbole.h"
 #include "Weltzustand.h"
 #include "Zeichenansicht.h"
@@ -33,11 +34,6 @@ namespace {
 const QColor k_Weiss(255, 255, 255);
 const QColor k_Grau(199, 199, 199);
 const QColor k_Bernstein(255, 214, 85);
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

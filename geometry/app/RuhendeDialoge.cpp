@@ -5,6 +5,7 @@
 #include "Kleineingaben.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
+#include "Quelltext.h"
 #include "Symbole.h"
 
 #include <QCheckBox>
@@ -25,11 +26,6 @@
 namespace geofenster {
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QPushButton* Knopf(QWidget* eltern, int id, const char* text)
 {

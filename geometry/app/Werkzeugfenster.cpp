@@ -10,6 +10,7 @@
 #include "Kleineingaben.h"
 #include "Linieneingabe.h"
 #include "Nachrichten.h"
+#include "Quelltext.h"
 #include "Weltzustand.h"
 #include "QtPlattform.h"
 
@@ -23,15 +24,6 @@
 #include <QVBoxLayout>
 
 namespace geofenster {
-
-namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- polygon table
 

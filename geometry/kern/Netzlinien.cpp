@@ -29,7 +29,7 @@ SSeite Seite(const Elementsatz& e, int j)
     return {std::min(a, b), std::max(a, b)};
 }
 
-bool IstNetzknoten(std::int32_t k)
+bool KnotenImNetz(std::int32_t k)
 {
     return k >= 1 && k <= AnzKnoten;
 }
@@ -78,7 +78,7 @@ bool ErzeugeRandlinien(const Federsatz* federn)
         const Elementsatz& e = Elementtabelle[i];
         for (int j = 1; j <= 4; ++j) {
             const SSeite s = Seite(e, j);
-            if (!IstNetzknoten(s.lo) || !IstNetzknoten(s.hi))
+            if (!KnotenImNetz(s.lo) || !KnotenImNetz(s.hi))
                 continue;
             if (!gesehen.emplace(Seitenschluessel(s.lo, s.hi), i).second)
                 continue;
@@ -113,7 +113,7 @@ std::vector<SHaengenderKnoten> HaengendeKnoten(double zusatz)
     for (int i = 1; i <= AnzElemente; ++i)
         for (int j = 1; j <= 4; ++j) {
             const SSeite s = Seite(Elementtabelle[i], j);
-            if (!IstNetzknoten(s.lo) || !IstNetzknoten(s.hi) || s.lo == s.hi)
+            if (!KnotenImNetz(s.lo) || !KnotenImNetz(s.hi) || s.lo == s.hi)
                 continue;
             if (anzahl[Seitenschluessel(s.lo, s.hi)]++ == 0) {
                 nachbarn[static_cast<std::size_t>(s.lo)].push_back(s.hi);
@@ -130,7 +130,7 @@ std::vector<SHaengenderKnoten> HaengendeKnoten(double zusatz)
         for (int j = 1; j <= 4; ++j) {
             const std::int32_t a = e.knoten[j];
             const std::int32_t b = e.knoten[j == 4 ? 1 : j + 1];
-            if (!IstNetzknoten(a) || !IstNetzknoten(b) || a == b)
+            if (!KnotenImNetz(a) || !KnotenImNetz(b) || a == b)
                 continue;
             if (anzahl[Seitenschluessel(std::min(a, b), std::max(a, b))] != 1)
                 continue;
@@ -274,7 +274,7 @@ int RichteEchonetzAus()
     for (int i = 1; i <= AnzElemente; ++i)
         for (int j = 1; j <= 4; ++j) {
             const SSeite s = Seite(Elementtabelle[i], j);
-            if (!IstNetzknoten(s.lo) || !IstNetzknoten(s.hi))
+            if (!KnotenImNetz(s.lo) || !KnotenImNetz(s.hi))
                 continue;
             const Knotensatz& a = Knotentabelle[s.lo];
             const Knotensatz& b = Knotentabelle[s.hi];

@@ -4,6 +4,7 @@
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "QtPlattform.h"
+#include "Quelltext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,11 +25,6 @@ namespace lastfenster {
 namespace {
 
 const QString k_Zahlzeichen = QStringLiteral("-0123456789., ");
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 

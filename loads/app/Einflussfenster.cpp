@@ -2,6 +2,7 @@
 
 #include "Dialoghilfen.h"
 #include "QtPlattform.h"
+#include "Quelltext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +17,6 @@ namespace lastfenster {
 
 namespace {
 
-QString T(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Hauptfenster.h"
 #include "Lastansicht.h"
 #include "Lastfallansicht.h"
+#include "Quelltext.h"
 #include "Symbolmaler.h"
 #include "Weltzustand.h"
 
@@ -24,11 +25,6 @@
 namespace lastfenster {
 
 namespace {
-
-QString T(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Our own button icons: a short sign in a frame on a 16 x 15 face, drawn
 // anew whenever shown (Symbolmaler.h). The command letters keep their blue

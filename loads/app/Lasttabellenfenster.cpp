@@ -3,6 +3,7 @@
 #include "Dialoghilfen.h"
 #include "Lasttabellen.h"
 #include "QtPlattform.h"
+#include "Quelltext.h"
 #include "Weltzustand.h"
 
 #include <QHeaderView>
@@ -17,8 +18,6 @@
 namespace lastfenster {
 
 namespace {
-
-QString T(const char* text) { return QString::fromUtf8(text); }
 
 constexpr int VK_UP = 38;
 

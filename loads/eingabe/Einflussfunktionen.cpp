@@ -40,7 +40,7 @@ double Gxy(const double* d, double a, double b, double x, double y)
 
 bool GueltigesElement(int e) { return e >= 1 && e <= std::min(AnzElemente, MaxElemente); }
 
-const Knotensatz& Ecke(int e, int l)
+const Knotensatz& Elementecke(int e, int l)
 {
     const int n = GueltigesElement(e) ? Elementtabelle[e].knoten[l] : 0;
     return Knotentabelle[n >= 1 && n <= MaxKnoten ? n : 0];
@@ -53,8 +53,8 @@ int Sondiere(double a, double b, int e, int richtung, std::int16_t* liste)
     liste[0] = 0;
     if (!GueltigesElement(e) || !(a > 0.0) || !(b > 0.0))
         return 0;
-    const float xc = static_cast<float>(Ecke(e, 1).x + a / 2);
-    const float yc = static_cast<float>(Ecke(e, 1).y + b / 2);
+    const float xc = static_cast<float>(Elementecke(e, 1).x + a / 2);
+    const float yc = static_cast<float>(Elementecke(e, 1).y + b / 2);
     const double n = richtung == 0 ? std::trunc(xmax / a) : std::trunc(ymax / b);
     const int anzahl = static_cast<int>(std::clamp(n + 1.0, 0.0, double(MaxSchnittelemente)));
     int gefunden = 0;
@@ -251,8 +251,8 @@ bool WendePunktwertAn(int e, double x, double y, int komponente)
     if (!GueltigesElement(e))
         return melden;
     const Elementsatz& el = Elementtabelle[e];
-    EinflussX = Ecke(e, 1).x + x;
-    EinflussY = Ecke(e, 1).y + y;
+    EinflussX = Elementecke(e, 1).x + x;
+    EinflussY = Elementecke(e, 1).y + y;
     EinflussElement = static_cast<std::int16_t>(e);
     LokalX = x;
     LokalY = y;
@@ -330,9 +330,9 @@ bool WendeSchnittAn(const std::int16_t* liste, int komponente, double lokalX, do
     EinflussY = globalY;
     if (erstes != 0) {
         if (richtung == 1)
-            EinflussX = Ecke(erstes, 1).x + lokalX;
+            EinflussX = Elementecke(erstes, 1).x + lokalX;
         else
-            EinflussY = Ecke(erstes, 1).y + lokalY;
+            EinflussY = Elementecke(erstes, 1).y + lokalY;
     }
     SchnittRichtung = static_cast<std::int16_t>(richtung);
     SchnittArt = static_cast<std::int16_t>(art);

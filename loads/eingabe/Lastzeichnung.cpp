@@ -21,7 +21,7 @@ namespace {
 
 constexpr Farbe k_Belastet = Rgb(142, 142, 142);
 
-const Knotensatz& Ecke(const Elementsatz& e, int k)
+const Knotensatz& Eckknoten(const Elementsatz& e, int k)
 {
     const int n = e.knoten[k];
     return Knotentabelle[n >= 1 && n <= MaxKnoten ? n : 0];
@@ -137,7 +137,7 @@ void ZeichneNetzflaechen(CZeichenflaeche& dc, const CSichtbereich* sicht)
     SPunkt p[4];
     for (int i = 1; i <= anz; ++i) {
         for (int k = 1; k <= 4; ++k) {
-            const Knotensatz& n = Ecke(Elementtabelle[i], k);
+            const Knotensatz& n = Eckknoten(Elementtabelle[i], k);
             p[k - 1] = Logpunkt(n.x, n.y);
         }
         if (!sicht || !Ausserhalb(*sicht, p, 4))
@@ -171,7 +171,7 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt, const CSichtbereich* 
         if (!(std::sqrt(static_cast<double>(px) * px + static_cast<double>(py) * py) >= Eps))
             continue;
         for (int k = 1; k <= 4; ++k) {
-            const Knotensatz& n = Ecke(Elementtabelle[i], k);
+            const Knotensatz& n = Eckknoten(Elementtabelle[i], k);
             p[k - 1] = Logpunkt(n.x, n.y);
         }
         const bool aussen = sicht && !schritt;
@@ -179,8 +179,8 @@ int ZeichneElementlasten(CZeichenflaeche& dc, int schritt, const CSichtbereich* 
             dc.WaehlePinsel(SPinsel{Pinselart::Voll, k_Belastet});
             dc.Polygon(p, 4);
         }
-        const Knotensatz& a = Ecke(Elementtabelle[i], 1);
-        const Knotensatz& c = Ecke(Elementtabelle[i], 3);
+        const Knotensatz& a = Eckknoten(Elementtabelle[i], 1);
+        const Knotensatz& c = Eckknoten(Elementtabelle[i], 3);
         std::uint32_t bx, by;
         std::memcpy(&bx, &px, sizeof bx);
         std::memcpy(&by, &py, sizeof by);
@@ -211,8 +211,8 @@ void ZeichneKantenlasten(CZeichenflaeche& dc, int schritt, double sL, int messen
             const double ty = Elementlasten[i].kantenlast[k][2];
             if (!(std::fabs(tx) >= 0.001 || std::fabs(ty) >= 0.001))
                 continue;
-            const Knotensatz& na = Ecke(Elementtabelle[i], k);
-            const Knotensatz& nb = Ecke(Elementtabelle[i], k % 4 + 1);
+            const Knotensatz& na = Eckknoten(Elementtabelle[i], k);
+            const Knotensatz& nb = Eckknoten(Elementtabelle[i], k % 4 + 1);
             const double ax = std::min(na.x, nb.x), ay = std::min(na.y, nb.y);
             const double bx = std::max(na.x, nb.x), by = std::max(na.y, nb.y);
             const double l = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));

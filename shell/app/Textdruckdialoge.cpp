@@ -108,7 +108,7 @@ void DruckeErgebnisdateien(QWidget* eltern, const std::vector<int>& nummern)
 // --- "Numerierung der Seiten im Ausdruck" (115)
 
 namespace {
-constexpr SDruckfelder k_Druckfelder{1005, 1002, 1008, 1009};
+constexpr SDruckfelder k_Textdruckfelder{1005, 1002, 1008, 1009};
 } // namespace
 
 CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
@@ -150,7 +150,7 @@ CSeitennumerierungDlg::CSeitennumerierungDlg(QWidget* eltern) : QDialog(eltern)
     if (auto* r = gruppe->button(n.Stil))
         r->setChecked(true);
     datum->setChecked(n.Datum == 1);
-    ZeigeDruckeinstellung(this, k_Druckfelder);
+    ZeigeDruckeinstellung(this, k_Textdruckfelder);
 }
 
 void CSeitennumerierungDlg::accept()
@@ -168,7 +168,7 @@ void CSeitennumerierungDlg::accept()
     }
     n.Datum = findChild<QCheckBox*>(QStringLiteral("1023"))->isChecked() ? 1 : 0;
     zel::SchreibePagenr(n);
-    SchreibeDruckeinstellung(this, k_Druckfelder);
+    SchreibeDruckeinstellung(this, k_Textdruckfelder);
 }
 
 // --- "In eine Datei drucken" (109)

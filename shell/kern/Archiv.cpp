@@ -21,7 +21,7 @@ namespace zel {
 
 namespace {
 
-bool IstOrdner(const std::string& pfad)
+bool OrdnerVorhanden(const std::string& pfad)
 {
     struct stat st {};
     return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -165,12 +165,12 @@ std::optional<std::vector<std::string>> LoadInputSet(const std::string& archivor
 bool BereiteNeuePositionVor(const std::string& neuerName)
 {
     const std::string verzeichnis = Datenpfad + "ZOZEVAV" + neuerName;
-    if (IstOrdner(verzeichnis)) {
+    if (OrdnerVorhanden(verzeichnis)) {
         const Antwort a = Meldung("Die Position " + neuerName + " gibt es schon. Soll sie überschrieben werden?",
                                   "Achtung", Knoepfe::JaNein, Symbol::Frage, Antwort::Nein);
         return a == Antwort::Ja;
     }
-    if (::mkdir(verzeichnis.c_str(), 0777) != 0 || !IstOrdner(verzeichnis)) {
+    if (::mkdir(verzeichnis.c_str(), 0777) != 0 || !OrdnerVorhanden(verzeichnis)) {
         MeldeAnlegefehler(verzeichnis);
         return false;
     }

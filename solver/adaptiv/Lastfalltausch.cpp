@@ -21,7 +21,7 @@ std::string Name(const std::string& pfad)
     return pfad.substr(pfad.find_last_of('/') + 1);
 }
 
-bool KnotenGueltig(int n)
+bool KnotenImNetz(int n)
 {
     return n >= 1 && n <= g_Info.AnzKnoten && static_cast<std::uint32_t>(n) <= MaxKnotenobjekte;
 }
@@ -33,7 +33,7 @@ void FuerKnotenDerElemente(Knoten* kno, F f)
 {
     for (int e = 1; e <= g_Info.AnzElemente; ++e)
         for (int m = 1; m <= 4; ++m)
-            if (const int n = g_Elemente[e].knoten[m]; KnotenGueltig(n))
+            if (const int n = g_Elemente[e].knoten[m]; KnotenImNetz(n))
                 f(n, kno[n - 1]);
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Single-precision machine epsilon, used as an absolute amount.
-constexpr double k_Eps = std::numeric_limits<float>::epsilon();
+constexpr double k_EpsMarkierung = std::numeric_limits<float>::epsilon();
 
 } // namespace
 
@@ -50,7 +50,7 @@ std::int32_t Adaptionsstufe::MarkiereNachXsi(double VSchranke)
     if (k < 0 && n > 0 && liste[0].wert > 1.0)
         k = 0;
     if (k >= 0) {
-        const double schwelle = liste[static_cast<std::size_t>(k)].wert - k_Eps;
+        const double schwelle = liste[static_cast<std::size_t>(k)].wert - k_EpsMarkierung;
         for (const Paar& p : liste) {
             if (!(p.wert >= schwelle))
                 break;

@@ -37,7 +37,7 @@ constexpr SAussenseite k_Aussenseiten[4][2] = {
 constexpr double k_Abstand = 1e-8;  // m
 
 // Single-precision machine epsilon, used as an absolute amount (m).
-constexpr double k_Eps = std::numeric_limits<float>::epsilon();
+constexpr double k_EpsVerfeinerung = std::numeric_limits<float>::epsilon();
 
 } // namespace
 
@@ -276,7 +276,7 @@ void Adaptionsstufe::AktualisiereIrrKnoten()
             for (int j = 1; j <= 4; ++j) {
                 const std::int32_t n = nb->Geo.knoten[j];
                 const Knotensatz& k = Kno[n - 1].Geo;
-                if (std::fabs(k.x - mx) < k_Eps && std::fabs(k.y - my) < k_Eps)
+                if (std::fabs(k.x - mx) < k_EpsVerfeinerung && std::fabs(k.y - my) < k_EpsVerfeinerung)
                     irrKno.FuegeIrrKnotenHinzu(static_cast<std::uint32_t>(n), i + 1,
                                                static_cast<std::uint16_t>(s + 1));
             }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double k_Xi[5] = {0.0, -1.0, 1.0, 1.0, -1.0};
-constexpr double k_Eta[5] = {0.0, -1.0, -1.0, 1.0, 1.0};
+constexpr double k_EckeXi[5] = {0.0, -1.0, 1.0, 1.0, -1.0};
+constexpr double k_EckeEta[5] = {0.0, -1.0, -1.0, 1.0, 1.0};
 
 double Primal(int knoten, int richtung)
 {
@@ -37,8 +37,8 @@ SDualspannung Dualspannung(int e, double xp, double yp)
     SAbl Xxi, Xeta, Yxi, Yeta;
     for (int m = 1; m <= 4; ++m) {
         const int n = el.knoten[m];
-        Nxi[m] = k_Xi[m] * (1.0 + k_Eta[m] * eta) * 0.25;
-        Neta[m] = k_Eta[m] * (1.0 + k_Xi[m] * xi) * 0.25;
+        Nxi[m] = k_EckeXi[m] * (1.0 + k_EckeEta[m] * eta) * 0.25;
+        Neta[m] = k_EckeEta[m] * (1.0 + k_EckeXi[m] * xi) * 0.25;
         const double X = g_Knoten[n].x + Primal(n, 1);
         const double Y = g_Knoten[n].y + Primal(n, 2);
         Xxi += X * Nxi[m];
