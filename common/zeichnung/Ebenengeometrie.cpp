@@ -27,6 +27,14 @@ int BerechneMassstab(float x1, float y1, float x2, float y2)
     return 100;
 }
 
+bool FensterBrauchbar(double x1, double y1, double x2, double y2)
+{
+    for (double w : {x1, y1, x2, y2})
+        if (!(std::fabs(w) <= MaxKoordinate))
+            return false;
+    return static_cast<float>(x1) < static_cast<float>(x2) && static_cast<float>(y1) < static_cast<float>(y2);
+}
+
 std::int16_t SchneidetRechteck(double xlo, double ylo, double xhi, double yhi, double x1, double y1, double x2,
                                double y2)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Plane geometry that the editors and the shell share for their drawings:
-// the drawing scale that suits a world window, and whether a line crosses
-// a rectangle.
+// the drawing scale that suits a world window, whether a window read from a
+// file can be drawn, and whether a line crosses a rectangle.
 //
 // Drawing scale (logical units per metre) from the window's width w and
 // height h in steps: 10 when either exceeds 100 m; else 20, 25, 30, 50, 100
@@ -27,6 +27,12 @@ int BerechneMassstab(float x1, float y1, float x2, float y2);
 // that sums and differences of two points stay within it too. The window
 // of EXTENSIO keeps within it as well.
 constexpr double MaxKoordinate = 1.0e6;
+
+// A drawing window read from a file (EXTENSIO) the drawing can use: every
+// side a number within ±MaxKoordinate, and x1 < x2, y1 < y2 also as the
+// floats the drawing keeps. Both editors ignore any other window like a
+// short file.
+bool FensterBrauchbar(double x1, double y1, double x2, double y2);
 
 // 1 when the line through (x1, y1) and (x2, y2) crosses a side of the
 // rectangle xlo..xhi by ylo..yhi, else 0.

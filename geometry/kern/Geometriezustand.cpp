@@ -116,17 +116,11 @@ void LeseFenster()
     double w[9] = {};
     for (int i = 1; i <= 8; ++i)
         w[i] = l.F64();
-    // A window the drawing cannot use (a value that is no number or lies
-    // beyond the coordinates it can show, the sides reversed or of no width)
-    // is ignored like a short file.
-    for (int i = 5; i <= 8; ++i)
-        if (!(std::fabs(w[i]) <= MaxKoordinate))
-            return;
-    const float x1 = static_cast<float>(w[5]), y1 = static_cast<float>(w[6]);
-    const float x2 = static_cast<float>(w[7]), y2 = static_cast<float>(w[8]);
-    if (!(x1 < x2) || !(y1 < y2))
+    // a window the drawing cannot use is ignored like a short file
+    if (!FensterBrauchbar(w[5], w[6], w[7], w[8]))
         return;
-    SetzeZeichenfenster(x1, y1, x2, y2);
+    SetzeZeichenfenster(static_cast<float>(w[5]), static_cast<float>(w[6]), static_cast<float>(w[7]),
+                        static_cast<float>(w[8]));
     FensterAusExtensio = 1;
 }
 

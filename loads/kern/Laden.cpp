@@ -430,13 +430,10 @@ bool LeseExtensio()
     const int n = b.size() >= 10 * 8 ? 10 : 8;
     for (int i = 0; i < n; ++i)
         w[i] = l.F64();
-    // A window the drawing cannot use (a value that is no number or lies
-    // beyond the coordinates it can show, the sides reversed or of no width)
-    // is ignored like a short file.
-    for (int i = 4; i < n; ++i)
-        if (!(std::fabs(w[i]) <= MaxKoordinate))
-            return false;
-    if (!(w[4] < w[6]) || !(w[5] < w[7]))
+    // A window the drawing cannot use, or a centre that is no number or lies
+    // beyond the coordinates it can show, is ignored like a short file.
+    if (!FensterBrauchbar(w[4], w[5], w[6], w[7]) ||
+        (n == 10 && !(std::fabs(w[8]) <= MaxKoordinate && std::fabs(w[9]) <= MaxKoordinate)))
         return false;
     xmin = static_cast<float>(w[4]);
     ymin = static_cast<float>(w[5]);
