@@ -64,7 +64,9 @@ void ReserviereFeldpuffer();
 // The drawing scales of MEML in Programmverzeichnis, range-checked; MEML is
 // rewritten (silently) when a value was reset.
 void LeseMeml();
-// EXTENSIO.<position>: true when it replaced the extents.
+// EXTENSIO.<position>: true when it replaced the extents; a window the
+// drawing cannot use (FensterBrauchbar) or a centre that is no number or
+// lies beyond MaxKoordinate is ignored like a short file.
 bool LeseExtensio();
 
 // The load case n: KNOTEN2LF<n> and ELEMENTE2LF<n> into the load tables
