@@ -69,6 +69,24 @@ std::int16_t LoescheZeichen(std::string& text, std::int16_t position, std::int16
     return 1;
 }
 
+std::vector<std::string> Woerter(const std::string& text)
+{
+    std::vector<std::string> w;
+    std::string z;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!z.empty())
+                w.push_back(z);
+            z.clear();
+        } else {
+            z.push_back(c);
+        }
+    }
+    if (!z.empty())
+        w.push_back(z);
+    return w;
+}
+
 double LeseZahl(const std::string& text)
 {
     std::string puffer;

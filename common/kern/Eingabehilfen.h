@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Fields 1..3 of the command line (field 0 unused): the position's name with
 // its leading point, the data path, an optional third value.
@@ -32,6 +33,9 @@ std::int16_t ZerlegeKommandozeile(const std::string& kommandozeile, Kommandozeil
 // unchanged) when position or anzahl is below 1; a range reaching past the
 // end leaves the text unchanged and still returns 1.
 std::int16_t LoescheZeichen(std::string& text, std::int16_t position, std::int16_t anzahl);
+
+// The words of a text, separated by blanks and tabs.
+std::vector<std::string> Woerter(const std::string& text);
 
 // Text of an edit field to a number: at most the first 120 characters, every
 // comma taken as a decimal point, converted like the C library's atof

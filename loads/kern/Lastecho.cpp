@@ -38,19 +38,6 @@ std::string Echopfad()
     return PositionspfadMitEndung(Datei::EchoL);
 }
 
-// The blank-separated words of a line.
-std::vector<std::string> Worte(const std::string& zeile)
-{
-    std::vector<std::string> w;
-    std::size_t i = 0;
-    while ((i = zeile.find_first_not_of(" \t", i)) != std::string::npos) {
-        const std::size_t ende = std::min(zeile.find_first_of(" \t", i), zeile.size());
-        w.push_back(zeile.substr(i, ende - i));
-        i = ende;
-    }
-    return w;
-}
-
 // A word that is a number as a whole (decimal point, no locale).
 bool Zahlwort(const std::string& wort, double& wert)
 {
@@ -160,7 +147,7 @@ bool LeseEchoGleichlast(std::int16_t n, double& gx, double& gy)
         }
         if (zeilen[i] != "GLEICHLAST")
             continue;
-        const std::vector<std::string> w = Worte(zeilen[i + 1]);
+        const std::vector<std::string> w = Woerter(zeilen[i + 1]);
         Gleichlastsatz g;
         if (w.size() != 2 || !Zahlwort(w[0], g.wert[0]) || !Zahlwort(w[1], g.wert[1]) ||
             !SatzInnerhalb(g, MaxLastwert))

@@ -1,15 +1,13 @@
 #pragma once
-// Small pieces of the shell's texts: the words of a line, a line without its
-// trailing white space, a list of numbers, and the message for a file that
-// cannot be written.
+// Small pieces of the shell's texts: a line without its trailing white
+// space and a list of numbers (the words of a line: Woerter, common core).
+
+#include "Eingabehilfen.h"
 
 #include <string>
 #include <vector>
 
 namespace zel {
-
-// The words of a text, separated by blanks and tabs.
-std::vector<std::string> Woerter(const std::string& text);
 
 // The text without white space at its end.
 std::string OhneEndleerzeichen(std::string s);
