@@ -226,17 +226,22 @@ QString BreitesterDatumstext(const QFontMetrics& fm)
             breit = QLatin1Char(c);
     const QLocale sprache;
     QString breitester;
-    // days 21 to 27: two digits, as most days have, and every weekday
-    for (int monat = 1; monat <= 12; ++monat)
-        for (int tag = 21; tag <= 27; ++tag)
-            for (int stunde : {0, 12}) {
-                QString text = sprache.toString(QDateTime(QDate(2000, monat, tag), QTime(stunde, 0)), k_Datumsformat);
-                for (QChar& z : text)
-                    if (z.isDigit())
-                        z = breit;
-                if (fm.horizontalAdvance(text) > fm.horizontalAdvance(breitester))
-                    breitester = text;
-            }
+    // The format ("d. MMM yyyy HH:mm") holds no weekday and no morning or
+    // afternoon; year, hours and minutes always have four and two digits.
+    // Once every digit is the widest one, a date's text therefore depends
+    // only on its month (the month's name, or its number in a locale that
+    // writes one) and on whether its day has one digit or two. A day of two
+    // digits is never narrower (the same text with one more digit), so one
+    // date of each month with a two-digit day (the 21st at midnight) gives
+    // every text a date can have at its widest: 12 texts.
+    for (int monat = 1; monat <= 12; ++monat) {
+        QString text = sprache.toString(QDateTime(QDate(2000, monat, 21), QTime(0, 0)), k_Datumsformat);
+        for (QChar& z : text)
+            if (z.isDigit())
+                z = breit;
+        if (fm.horizontalAdvance(text) > fm.horizontalAdvance(breitester))
+            breitester = text;
+    }
     return breitester;
 }
 

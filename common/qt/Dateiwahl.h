@@ -28,7 +28,7 @@ class QString;
 // file or folder is selected in it (its list is replaced here).
 void RichteDateiwahlEin(QFileDialog& dialog);
 
-// The widest date the default locale writes in the list's format in the
-// font fm: every month, a day of two digits on every weekday, morning and
-// afternoon, each digit the widest digit of the font.
+// The widest date the default locale writes in the list's format (day,
+// month, year, hours and minutes) in the font fm: the text of each month with
+// a day of two digits, each digit the widest digit of the font.
 QString BreitesterDatumstext(const QFontMetrics& fm);

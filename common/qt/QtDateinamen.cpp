@@ -2,6 +2,9 @@
 
 #include "Kodierung.h"
 
+#include <QByteArray>
+#include <QFile>
+
 namespace {
 
 // Length of the valid UTF-8 sequence at i and its code point; 0 when the
@@ -85,4 +88,9 @@ std::string TextAlsDateiname(const QString& text)
         }
     }
     return name;
+}
+
+QString DateinameWieQFile(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
 }

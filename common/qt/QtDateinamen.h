@@ -14,3 +14,9 @@
 
 QString DateinameAlsText(const std::string& name);
 std::string TextAlsDateiname(const QString& text);
+
+// A name as Qt's own file calls read it (QFile::decodeName: a byte that is
+// not part of valid UTF-8 becomes U+FFFD), for names that are shown or handed
+// to Qt (a folder to list, a program to start, its arguments and folder),
+// which turns them back into bytes with QFile::encodeName.
+QString DateinameWieQFile(const std::string& name);

@@ -1,6 +1,7 @@
 #include "QtProgrammstarter.h"
 
 #include "Eingabesperre.h"
+#include "QtDateinamen.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -11,11 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-QString AlsText(const std::string& s)
-{
-    return QFile::decodeName(QByteArray::fromStdString(s));
-}
 
 bool g_Wartet = false;
 
@@ -35,11 +31,11 @@ std::string CQtProgrammstarter::Finde(const std::string& name) const
     if (name.empty() || name.find('/') != std::string::npos)
         return {};
     if (!m_Programmordner.empty()) {
-        const QFileInfo neben(AlsText(m_Programmordner) + QStringLiteral("/") + AlsText(name));
+        const QFileInfo neben(DateinameWieQFile(m_Programmordner) + QStringLiteral("/") + DateinameWieQFile(name));
         if (neben.isFile() && neben.isExecutable())
             return QFile::encodeName(neben.absoluteFilePath()).toStdString();
     }
-    const QString gefunden = QStandardPaths::findExecutable(AlsText(name));
+    const QString gefunden = QStandardPaths::findExecutable(DateinameWieQFile(name));
     if (gefunden.isEmpty() || !QFileInfo(gefunden).isAbsolute())
         return {};
     return QFile::encodeName(gefunden).toStdString();
@@ -52,21 +48,21 @@ bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& o
         return false;
     QStringList argumente;
     for (const std::string& a : befehl.argumente)
-        argumente << AlsText(a);
+        argumente << DateinameWieQFile(a);
     if (!warten)
-        return QProcess::startDetached(AlsText(programm), argumente, AlsText(ordner));
+        return QProcess::startDetached(DateinameWieQFile(programm), argumente, DateinameWieQFile(ordner));
 
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::ForwardedChannels);
     prozess.setInputChannelMode(QProcess::ForwardedInputChannel);
-    prozess.setWorkingDirectory(AlsText(ordner));
+    prozess.setWorkingDirectory(DateinameWieQFile(ordner));
     QEventLoop schleife;
     QObject::connect(&prozess, &QProcess::finished, &schleife, &QEventLoop::quit);
     QObject::connect(&prozess, &QProcess::errorOccurred, &schleife, [&](QProcess::ProcessError fehler) {
         if (fehler == QProcess::FailedToStart || fehler == QProcess::Crashed)
             schleife.quit();
     });
-    prozess.start(AlsText(programm), argumente);
+    prozess.start(DateinameWieQFile(programm), argumente);
     if (!prozess.waitForStarted(-1))
         return false;
     // No command runs meanwhile in any window of the program.
@@ -80,5 +76,5 @@ bool CQtProgrammstarter::Starte(const SStartbefehl& befehl, const std::string& o
 
 bool CQtProgrammstarter::OeffneOrdner(const std::string& pfad)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(AlsText(pfad)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(DateinameWieQFile(pfad)));
 }

@@ -61,8 +61,8 @@ CNeuePositionDlg::CNeuePositionDlg(QWidget* eltern, const std::string& name) : Q
     g->addWidget(waehlen, 1, 2);
     connect(waehlen, &QPushButton::clicked, this, [this] { PfadAuswaehlen(); });
     OkAbbrechen(this, g);
-    m_PfadFeld->setText(Q(zel::DatenpfadOhne));
-    m_NameFeld->setText(Q(m_Name));
+    m_PfadFeld->setText(DateinameWieQFile(zel::DatenpfadOhne));
+    m_NameFeld->setText(DateinameWieQFile(m_Name));
     ZeigeGanz(m_PfadFeld);
     ZeigeGanz(m_NameFeld);
     m_NameFeld->setFocus();
@@ -75,7 +75,7 @@ void CNeuePositionDlg::PfadAuswaehlen()
     if (wahl.DoModal() != 1)
         return;
     if (zel::DatenpfadGewaehlt(wahl.GetFolderPath()))
-        m_PfadFeld->setText(Q(zel::DatenpfadOhne));
+        m_PfadFeld->setText(DateinameWieQFile(zel::DatenpfadOhne));
 }
 
 void CNeuePositionDlg::accept()
@@ -86,7 +86,7 @@ void CNeuePositionDlg::accept()
         return;
     m_Name = name;
     m_Pfad = pfad;
-    m_NameFeld->setText(Q(name));
+    m_NameFeld->setText(DateinameWieQFile(name));
     QDialog::accept();
 }
 
@@ -114,7 +114,7 @@ CNeuerPfadDlg::CNeuerPfadDlg(QWidget* eltern) : QDialog(eltern)
 void CNeuerPfadDlg::Auswahl()
 {
     const std::string p = m_Baum->GetItemPath(m_Baum->currentItem());
-    m_PfadFeld->setText(p.empty() ? QString() : Q(OhneSchraegstrich(p)));
+    m_PfadFeld->setText(p.empty() ? QString() : DateinameWieQFile(OhneSchraegstrich(p)));
 }
 
 bool CNeuerPfadDlg::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -241,8 +241,8 @@ void CPositionenDlg::Auswahl()
     if (!o.gefunden)
         return;
     m_Pfad = o.datenpfad + "ZOZEVAV" + o.name + "/";
-    m_AltFeld->setText(Q(o.name));
-    m_NeuFeld->setText(Q(o.name + "A"));
+    m_AltFeld->setText(DateinameWieQFile(o.name));
+    m_NeuFeld->setText(DateinameWieQFile(o.name + "A"));
     m_NeuFeld->setFocus();
     m_NeuFeld->selectAll();
 }
@@ -287,8 +287,8 @@ CPositionDuplizierenDlg::CPositionDuplizierenDlg(QWidget* eltern, const std::str
     g->addWidget(andere, 2, 0, 1, 2);
     connect(andere, &QPushButton::clicked, this, [this] { done(1010); });
     OkAbbrechen(this, g, "&OK", "&Abbrechen");
-    m_AktuellFeld->setText(Q(m_Aktuell));
-    m_NeuFeld->setText(Q(m_Neu));
+    m_AktuellFeld->setText(DateinameWieQFile(m_Aktuell));
+    m_NeuFeld->setText(DateinameWieQFile(m_Neu));
 }
 
 void CPositionDuplizierenDlg::accept()
@@ -313,7 +313,7 @@ CArchiviertePositionDlg::CArchiviertePositionDlg(QWidget* eltern, const std::str
     m_Feld = Feld(this, 1000);
     lay->addWidget(m_Feld);
     OkAbbrechen(this, lay);
-    m_Feld->setText(Q(m_Name));
+    m_Feld->setText(DateinameWieQFile(m_Name));
 }
 
 void CArchiviertePositionDlg::accept()
@@ -337,7 +337,7 @@ CEingabeSpeichernDlg::CEingabeSpeichernDlg(QWidget* eltern, int modus, const std
     liste->setObjectName(QStringLiteral("1015"));
     ZeigeEintraegeGanz(liste);
     for (const std::string& z : zeilen)
-        liste->addItem(Q(z));
+        liste->addItem(DateinameWieQFile(z));
     lay->addWidget(liste);
     OkAbbrechen(this, lay, "&OK", "&Abbrechen");
     resize(700, 200);

@@ -48,7 +48,7 @@ QTreeWidgetItem* CDriveTreeCtrl::AddFolderItem(const std::string& pfad, const QS
 {
     auto* item = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(this);
     item->setText(0, text);
-    item->setData(0, k_Pfadrolle, Q(MitSchraegstrich(pfad)));
+    item->setData(0, k_Pfadrolle, DateinameWieQFile(MitSchraegstrich(pfad)));
     if (dummy)
         new QTreeWidgetItem(item);
     return item;
@@ -93,7 +93,7 @@ void CDriveTreeCtrl::ExpandFolderItem(QTreeWidgetItem* item)
             AddFolderItem(P(w), w, item, true);
     } else {
         const std::string pfad = GetItemPath(item);
-        const QDir ordner(Q(pfad));
+        const QDir ordner(DateinameWieQFile(pfad));
         for (const QString& name : ordner.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
             AddFolderItem(pfad + P(name), name, item, true);
     }
@@ -139,7 +139,7 @@ bool CDriveTreeCtrl::SelectPath(const std::string& pfad)
     while (anfang < ziel.size()) {
         Aufklappen(aktuell);
         const std::size_t ende = ziel.find('/', anfang);
-        const QString teil = Q(ziel.substr(anfang, ende - anfang));
+        const QString teil = DateinameWieQFile(ziel.substr(anfang, ende - anfang));
         QTreeWidgetItem* gefunden = nullptr;
         for (int i = 0; i < aktuell->childCount() && !gefunden; ++i)
             if (aktuell->child(i)->text(0) == teil)

@@ -92,8 +92,8 @@ void CPositionBar::FelderSetzen()
 {
     if (zel::ListeGeaendert)
         ListeFuellen();
-    m_Name->setEditText(Q(zel::PositionName));
-    m_Pfad->setText(Q(zel::DatenpfadOhne));
+    m_Name->setEditText(DateinameWieQFile(zel::PositionName));
+    m_Pfad->setText(DateinameWieQFile(zel::DatenpfadOhne));
 }
 
 void CPositionBar::ListeFuellen()
@@ -101,9 +101,9 @@ void CPositionBar::ListeFuellen()
     const QSignalBlocker sperre(m_Name);
     m_Name->clear();
     for (int k = 1; k <= std::min(zel::ListeAnzahl, zel::MaxListe); ++k)
-        m_Name->addItem(Q(zel::Listeneintrag(k)));
+        m_Name->addItem(DateinameWieQFile(zel::Listeneintrag(k)));
     m_Name->setCurrentIndex(-1);
-    m_Name->setEditText(Q(zel::PositionName));
+    m_Name->setEditText(DateinameWieQFile(zel::PositionName));
     zel::ListeGeaendert = 0;
 }
 
@@ -111,11 +111,11 @@ void CPositionBar::OnUpdateCmdUI()
 {
     std::optional<std::uint64_t> frei;
     if (!zel::Datenpfad.empty()) {
-        const QStorageInfo info(Q(zel::Datenpfad));
+        const QStorageInfo info(DateinameWieQFile(zel::Datenpfad));
         if (info.isValid() && info.isReady() && info.bytesFree() >= 0)
             frei = static_cast<std::uint64_t>(info.bytesFree());
     }
-    const QString text = Q(zel::FreierPlatzText(frei));
+    const QString text = DateinameWieQFile(zel::FreierPlatzText(frei));
     if (m_Frei->text() != text)
         m_Frei->setText(text);
     if (zel::ListeGeaendert)

@@ -331,7 +331,7 @@ void CMainFrame::OnPositionDuplizieren()
 void CMainFrame::OnPositionLaden()
 {
     zel::LadenLaeuft = 1;
-    QFileDialog datei(nullptr, QString(), Q(zel::LeseLadepfad()));
+    QFileDialog datei(nullptr, QString(), DateinameWieQFile(zel::LeseLadepfad()));
     datei.setOption(QFileDialog::DontUseNativeDialog, true);
     datei.setFileMode(QFileDialog::ExistingFile);
     RichteDateiwahlEin(datei);

@@ -49,7 +49,7 @@ CDateienLesenDlg::CDateienLesenDlg(QWidget* eltern, const std::string& pfad, boo
     : QDialog(eltern), m_Pfad(pfad), m_Oem(oem), m_Editor(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("136"));
-    setWindowTitle(Q(pfad));
+    setWindowTitle(DateinameWieQFile(pfad));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     m_Editor->setObjectName(QStringLiteral("1"));
@@ -121,7 +121,7 @@ CTextanzeigeDlg::CTextanzeigeDlg(QWidget* eltern, const std::string& name, bool 
     : QDialog(eltern), m_Text(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("133"));
-    setWindowTitle(Q(name));
+    setWindowTitle(DateinameWieQFile(name));
     auto* lay = new QHBoxLayout(this);
     m_Text->setObjectName(QStringLiteral("1000"));
     SetzeEigeneSchrift(m_Text, Festbreitschrift(9));
@@ -183,7 +183,7 @@ CAcadEchoDateienDlg::CAcadEchoDateienDlg(QWidget* eltern) : QDialog(eltern), m_L
     for (const char* n : {"ACADGEO", "ACADLAST", "ACADPKT", "ECHO_G", "ECHO_L", "ECHO_S"}) {
         const std::string name = n + x;
         if (!zel::Positionsverzeichnis.empty() && DateiVorhanden(zel::Positionsverzeichnis + name))
-            m_Liste->addItem(Q(name));
+            m_Liste->addItem(DateinameWieQFile(name));
     }
 }
 

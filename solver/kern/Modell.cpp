@@ -59,7 +59,8 @@ bool KnotenGueltig(int anzahl)
     return true;
 }
 
-// The material values the mesh dialog accepts (PruefeMaterial).
+// The material values the mesh dialog accepts, within the bounds of a
+// stiffness the run can compute with (PruefeMaterial).
 bool MaterialGueltig(int e, const Elementsatz& el)
 {
     const std::string fehler = PruefeMaterial(e, el.emodul, el.nue, el.t);

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <ctime>
 #include <filesystem>
@@ -224,7 +225,7 @@ TEST_F(DeutscheDialoge, OrdnerwahlMitDeutschemDatumUndGanzenSpalten)
 // The width the chooser gives its date column before the folder is read
 // comes from the widest date the German format can write: it covers dates
 // of two-digit days with the widest month abbreviations, in the fonts the
-// list may have.
+// list may have, and is no wider than the widest text any date gives.
 TEST_F(DeutscheDialoge, BreitesterDatumstextUmfasstJedesDatum)
 {
     const char* daten[] = {"17. Dez. 2024 08:05", "27. Sept. 2024 18:58", "28. Feb. 2024 23:59",
@@ -239,6 +240,23 @@ TEST_F(DeutscheDialoge, BreitesterDatumstextUmfasstJedesDatum)
             EXPECT_GE(fm.horizontalAdvance(breitester), fm.horizontalAdvance(QString::fromUtf8(datum)))
                 << datum << " / " << breitester.toStdString() << " in " << schrift.family().toStdString() << " "
                 << schrift.pointSize();
+        // as wide as the widest of all candidates: every day of a leap year,
+        // morning and afternoon, each digit the widest digit of the font
+        QChar breit = QLatin1Char('0');
+        for (char c = '1'; c <= '9'; ++c)
+            if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(breit))
+                breit = QLatin1Char(c);
+        const QString format = QStringLiteral("d. MMM yyyy HH:mm");
+        int breiteste = 0;
+        for (QDate tag(2000, 1, 1); tag.year() == 2000; tag = tag.addDays(1))
+            for (int stunde : {0, 12}) {
+                QString text = QLocale().toString(QDateTime(tag, QTime(stunde, 0)), format);
+                for (QChar& z : text)
+                    if (z.isDigit())
+                        z = breit;
+                breiteste = std::max(breiteste, fm.horizontalAdvance(text));
+            }
+        EXPECT_EQ(fm.horizontalAdvance(breitester), breiteste) << schrift.family().toStdString();
     }
 }
 

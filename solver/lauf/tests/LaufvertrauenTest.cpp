@@ -191,6 +191,11 @@ TEST_F(LaufvertrauenTest, BeschaedigteEingabenUndStufendateienBrechenAb)
          fehlerhaft("Element 5 hat die Querdehnzahl 0.6 (sie muss zwischen 0 und 0.5 liegen).")},
         {"nu -0.9", Lauf::Ziel, 1, material(28, -0.9), "", 0, {},
          fehlerhaft("Element 5 hat die Querdehnzahl -0.9 (sie muss zwischen 0 und 0.5 liegen).")},
+        // a material beyond any stiffness, refused before the system is built
+        // (it made the system no numbers: "Stiffness matrix is not positiv
+        // definit!")
+        {"E DBL_MAX", Lauf::Linear, 1, material(20, std::numeric_limits<double>::max()), "", 0, {},
+         fehlerhaft("Element 5 hat den E-Modul 1.7976931348623157e+308 (er darf höchstens 1e+12 kN/m² betragen).")},
         // 2. figures that overflow in the estimate
         {"ty -1e152, Recovery-Schätzer", Lauf::Adaptiv, 1e152 / 40.0, {}, "", 0, {}, keineZahl + "Ausgabe0.txt)."},
         // level files damaged between the level's solve and their read-back
