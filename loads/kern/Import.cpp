@@ -4,6 +4,7 @@
 #include "Hilfen.h"
 #include "Kodierung.h"
 #include "Laden.h"
+#include "Lastecho.h"
 #include "Lastfaelle.h"
 #include "Liste.h"
 #include "Plattform.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <sys/stat.h>
 
 namespace last {
@@ -365,12 +367,16 @@ bool LeseLastfallblock(int b)
     if (const int k = SucheSchluesselzeile(SchluesselTitel, b); k > 0 && imBlock(k + 1))
         Lastfallkopf.Titel = Gekuerzt(Cp850ZuUtf8(Import.karten[static_cast<std::size_t>(k) + 1]), MaxTitellaenge);
 
-    // GLEICHLAST
-    if (const int k = SucheSchluesselzeile(SchluesselGleichlast, b); k > 0) {
-        if (!imBlock(k + 1))
+    // GLEICHLAST: found by the one reader of the section, its values card
+    // read with the types (1, 1)
+    const SGleichlastabschnitt gleichlast = LeseGleichlastabschnitt(
+        std::span<const std::string>(Import.karten).subspan(static_cast<std::size_t>(blk.erste),
+                                                            static_cast<std::size_t>(letzte - blk.erste + 1)));
+    if (gleichlast.vorhanden) {
+        if (gleichlast.werte == 0)
             return Blockfehler(b, "die Werte der Gleichlast fehlen.");
         const int typen[] = {0, 1, 1};
-        ZerlegeKarten(k + 1, 1, 2, typen);
+        ZerlegeKarten(blk.erste + static_cast<int>(gleichlast.werte), 1, 2, typen);
         Lastfallkopf.gx = Feld(1, 1).wert;
         Lastfallkopf.gy = Feld(1, 2).wert;
         Lastfallkopf.GleichlastVorhanden = 1;

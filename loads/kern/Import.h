@@ -6,7 +6,10 @@
 // it) or taken as a data card, and split into load-case blocks at every card
 // "LF n" with a nonzero n (the card after TITEL is a title, never a block
 // start). Each block is read section by section into the current case and
-// stored as a load case of the position.
+// stored as a load case of the position. The section GLEICHLAST is found by
+// the one reader of that section (LeseGleichlastabschnitt, Lastecho.h),
+// which also reads case 1's uniform load from the echo at the start; its
+// values card is read as the other cards are.
 //
 // A data card is split at blanks into fields of at most 62 characters; each
 // field keeps only the characters of its type (the others become blanks),

@@ -124,40 +124,54 @@ Lastfallverzeichnis LesbaresVerzeichnis(const Lastfallverzeichnis& v, bool& besc
     return w;
 }
 
+// Case 1's stored header (PL01) says that case 1 has a uniform load, so
+// that the file Gleichlast belongs beside it.
+bool GleichlastInFallEins()
+{
+    Bytes b;
+    Lastfallkopfsatz k;
+    return LeseDatei(Fallpfad(Datei::Pl, 1), b) && LeseKopf(b, k) && k.GleichlastVorhanden == 1;
+}
+
 // The uniform load of case 1 from the file Gleichlast. A damaged file (too
-// short, or a value that is not finite or lies beyond ±MaxLastwert) is not
-// taken: the uniform load comes from case 1's block of the echo when that
-// holds a usable one, and the next store writes the file anew from it;
-// otherwise there is none, and the next store removes the file and clears
-// the header's flag while the element loads keep the area load they carry.
-// Either way the message says so.
+// short, or a value that is not finite or lies beyond ±MaxLastwert), or one
+// that is missing or cannot be read while case 1's header says that it has
+// a uniform load, is not taken: the uniform load comes from case 1's block
+// of the echo when that holds a usable one, and the next store writes the
+// file anew from it; otherwise there is none, and the next store removes
+// the file and clears the header's flag while the element loads keep the
+// area load they carry. Either way the message says so. A missing file of
+// a case 1 without a uniform load is no damage: no uniform load, no word.
 void LeseGleichlast()
 {
+    const bool erwartet = GleichlastInFallEins();
     Lastfallkopf.GleichlastVorhanden = 0;
     const std::string pfad = Positionspfad(Datei::Gleichlast);
     Bytes b;
-    if (!LeseDatei(pfad, b))
+    const bool gelesen = LeseDatei(pfad, b);
+    if (!gelesen && !erwartet)
         return;
     Gleichlastsatz g;
     if (b.size() >= Gleichlastsatz::Groesse) {
         CBinaerLeser l(b);
         LeseSatz(l, g);
     }
-    if (b.size() < Gleichlastsatz::Groesse || !SatzInnerhalb(g, MaxLastwert)) {
+    if (!gelesen || b.size() < Gleichlastsatz::Groesse || !SatzInnerhalb(g, MaxLastwert)) {
+        const std::string grund = gelesen || DateiVorhanden(pfad) ? Beschaedigt(pfad)
+                                                                  : FormatiereC("Die Datei %s fehlt.", pfad.c_str());
         const std::string echo = PositionspfadMitEndung(Datei::EchoL);
         double gx = 0.0;
         double gy = 0.0;
         if (!LeseEchoGleichlast(1, gx, gy)) {
-            Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast kann nicht gelesen werden und wird "
-                                "beim nächsten Speichern entfernt; die Elementlasten behalten ihre Werte.",
-                                pfad.c_str()),
+            Meldung(grund + " Die Gleichlast kann nicht gelesen werden und wird beim nächsten Speichern entfernt; "
+                            "die Elementlasten behalten ihre Werte.",
                     "Dateifehler");
             return;
         }
-        Meldung(FormatiereC("Die Datei %s ist beschädigt. Die Gleichlast (g_x = %.3f kN/m², g_y = %.3f kN/m²) "
-                            "wird aus dem Lastfall 1 der Datei %s übernommen und beim nächsten Speichern wieder in "
-                            "die Datei Gleichlast geschrieben.",
-                            pfad.c_str(), gx, gy, echo.c_str()),
+        Meldung(grund + FormatiereC(" Die Gleichlast (g_x = %.3f kN/m², g_y = %.3f kN/m²) wird aus dem Lastfall 1 "
+                                    "der Datei %s übernommen und beim nächsten Speichern wieder in die Datei "
+                                    "Gleichlast geschrieben.",
+                                    gx, gy, echo.c_str()),
                 "Dateifehler");
         g.wert[0] = gx;
         g.wert[1] = gy;

@@ -6,10 +6,14 @@
 // files and the uniform load.
 //
 // A damaged file Gleichlast (too short, or a value that is not finite or
-// lies beyond the load limit) is not taken: with its message the uniform
-// load comes from case 1's block of the echo ECHO_L when that holds a usable
-// one (the next store writes the file anew), else there is none (the next
-// store removes the file; the element loads keep their values).
+// lies beyond the load limit), or one that is missing or cannot be read
+// while case 1's header PL01 says that case 1 has a uniform load, is not
+// taken: with its message ("Die Datei ... ist beschädigt." or "... fehlt.")
+// the uniform load comes from case 1's block of the echo ECHO_L when that
+// holds a usable one (the next store writes the file anew), else there is
+// none (the next store removes the file; the element loads keep their
+// values). Without the header's flag a missing file means no uniform load,
+// without a message.
 //
 // Extents: the smallest and largest node coordinates (as float32); the
 // centre is the lower left corner plus half the width and height, each

@@ -46,6 +46,36 @@ bool Zahlwort(const std::string& wort, double& wert)
     return fehler == std::errc() && p == ende;
 }
 
+// The lines of a text, each without its line end.
+std::vector<std::string> Zeilen(const std::string& text)
+{
+    return Textzeilen(Bytes(text.begin(), text.end()));
+}
+
+// Walks the lines of a part of the echo as its reader takes them: the line
+// after TITEL is the title, whatever it reads. Returns the first other line
+// for which gefunden(i) holds, zeilen.size() when none.
+template <typename Bedingung>
+std::size_t SucheZeile(std::span<const std::string> zeilen, Bedingung gefunden)
+{
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (gefunden(i))
+            return i;
+        if (zeilen[i] == "TITEL")
+            ++i;  // the title
+    }
+    return zeilen.size();
+}
+
+// The last line of the part is TITEL or GLEICHLAST (no title), whose next
+// line is missing: the title, or the values.
+bool WartetAufNaechsteZeile(std::span<const std::string> zeilen)
+{
+    return SucheZeile(zeilen, [&](std::size_t i) {
+               return i + 1 == zeilen.size() && (zeilen[i] == "TITEL" || zeilen[i] == "GLEICHLAST");
+           }) < zeilen.size();
+}
+
 } // namespace
 
 std::string EchoKopfzeile()
@@ -110,9 +140,21 @@ int EchoBlocknummer(const std::string& zeile)
     return zeile.starts_with("LF ") ? Fallnummer(zeile.substr(3)) : 0;
 }
 
-SBlockdatei ZerlegeEcho(const std::vector<std::string>& zeilen)
+SBlockdatei ZerlegeEcho(const Bytes& datei)
 {
-    return ZerlegeBlockdatei(zeilen, EchoBlocknummer, "TITEL");
+    SBlockdatei d = ZerlegeBlockdatei(Textzeilen(datei), EchoBlocknummer, "TITEL");
+    const bool ohneZeilenende = !datei.empty() && datei.back() != '\n';
+    if (d.bloecke.empty()) {
+        // nothing is read from these lines; a dangling TITEL would take the
+        // start line of a block appended after them as its title
+        const std::vector<std::string> zeilen = Zeilen(d.vorspann);
+        if (!zeilen.empty() && zeilen.back() == "TITEL" && WartetAufNaechsteZeile(zeilen))
+            d.vorspann += "\n";
+    } else if (ohneZeilenende || WartetAufNaechsteZeile(Zeilen(d.bloecke.back().text))) {
+        d.abgeschnitten = d.bloecke.back().nummer;
+        d.bloecke.pop_back();
+    }
+    return d;
 }
 
 bool ErsetzeEchoBlock(std::int16_t n, bool entfernen)
@@ -129,34 +171,43 @@ void SchreibeEcho(std::int16_t n)
     ErsetzeEchoBlock(n, false);
 }
 
+SGleichlastabschnitt LeseGleichlastabschnitt(std::span<const std::string> block)
+{
+    SGleichlastabschnitt g;
+    const std::size_t k = SucheZeile(block, [&](std::size_t i) { return block[i] == "GLEICHLAST"; });
+    if (k == block.size())
+        return g;
+    g.vorhanden = true;
+    if (k + 1 == block.size())
+        return g;
+    g.werte = k + 1;
+    const std::vector<std::string> w = Woerter(block[g.werte]);
+    Gleichlastsatz s;
+    g.brauchbar = w.size() == 2 && Zahlwort(w[0], s.wert[0]) && Zahlwort(w[1], s.wert[1]) &&
+                  SatzInnerhalb(s, MaxLastwert);
+    if (g.brauchbar) {
+        g.gx = s.wert[0];
+        g.gy = s.wert[1];
+    }
+    return g;
+}
+
 bool LeseEchoGleichlast(std::int16_t n, double& gx, double& gy)
 {
     Bytes b;
     if (!LeseDatei(Echopfad(), b))
         return false;
-    const SBlockdatei d = ZerlegeEcho(Textzeilen(b));
+    const SBlockdatei d = ZerlegeEcho(b);
     const auto block = std::find_if(d.bloecke.begin(), d.bloecke.end(),
                                     [n](const SFallblock& f) { return f.nummer == n; });
     if (block == d.bloecke.end())
         return false;
-    const std::vector<std::string> zeilen = Textzeilen(Bytes(block->text.begin(), block->text.end()));
-    for (std::size_t i = 1; i + 1 < zeilen.size(); ++i) {
-        if (zeilen[i] == "TITEL") {
-            ++i;  // the title, whatever it reads
-            continue;
-        }
-        if (zeilen[i] != "GLEICHLAST")
-            continue;
-        const std::vector<std::string> w = Woerter(zeilen[i + 1]);
-        Gleichlastsatz g;
-        if (w.size() != 2 || !Zahlwort(w[0], g.wert[0]) || !Zahlwort(w[1], g.wert[1]) ||
-            !SatzInnerhalb(g, MaxLastwert))
-            return false;
-        gx = g.wert[0];
-        gy = g.wert[1];
-        return true;
-    }
-    return false;
+    const SGleichlastabschnitt g = LeseGleichlastabschnitt(Zeilen(block->text));
+    if (!g.brauchbar)
+        return false;
+    gx = g.gx;
+    gy = g.gy;
+    return true;
 }
 
 } // namespace last

@@ -24,23 +24,26 @@ int AnzGelistet()
 }
 
 // Drops the blocks of the cases marked 0 from a block file; a file that
-// cannot be read shows lesefehler and stays.
-void StreicheBloecke(const std::string& pfad, const char* lesefehler,
-                     SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::int16_t* marken)
+// cannot be read shows lesefehler and stays. A last block the reader left
+// out as cut goes too, with its message unless its case is marked.
+void StreicheBloecke(const std::string& pfad, const char* lesefehler, SBlockdatei (*zerlege)(const Bytes&),
+                     const std::int16_t* marken)
 {
     Bytes b;
     if (!LeseDatei(pfad, b)) {
         Meldung(lesefehler, "Fehler");
         return;
     }
-    SBlockdatei d = zerlege(Textzeilen(b));
-    d.Streiche([&](int n) {
+    SBlockdatei d = zerlege(b);
+    const auto markiert = [&](int n) {
         for (int j = 1; j <= AnzGelistet(); ++j)
             if (LFVerzeichnis.LFNr[j] == n && marken[j] == 0)
                 return true;
         return false;
-    });
-    SchreibeOderMelde(pfad, d.Text());
+    };
+    d.Streiche(markiert);
+    if (SchreibeOderMelde(pfad, d.Text()))
+        MeldeAbgeschnittenenBlock(pfad, d, markiert(d.abgeschnitten));
 }
 
 bool SchreibeVerzeichnis()

@@ -5,7 +5,9 @@
 // delete). The blocks of the marked cases leave D2.TXT and ECHO_L, their
 // entries leave the logs D2LOGW and D2LOG and the directory (later entries
 // move up with their rows), and their header and list files are removed;
-// the name files and the solver files stay.
+// the name files and the solver files stay. A last block of ECHO_L that the
+// file ends inside of goes too (Lastecho.h), with its message when its case
+// is not marked.
 //
 // Taking over: the header and the point, line and boundary loads of another
 // case (of this or another position) replace the current ones or are

@@ -312,14 +312,24 @@ SBlockdatei ZerlegeBlockdatei(const std::vector<std::string>& zeilen, int (*bloc
     return d;
 }
 
-SBlockdatei ZerlegeD2(const std::vector<std::string>& zeilen)
+SBlockdatei ZerlegeD2(const Bytes& datei)
 {
-    return ZerlegeBlockdatei(zeilen, D2Blocknummer, nullptr);
+    return ZerlegeBlockdatei(Textzeilen(datei), D2Blocknummer, nullptr);
+}
+
+void MeldeAbgeschnittenenBlock(const std::string& pfad, const SBlockdatei& d, bool ausser)
+{
+    if (d.abgeschnitten <= 0 || ausser)
+        return;
+    Meldung(FormatiereC("Die Datei %s ist beschädigt: sie endet mitten im Block des Lastfalls %d. Dieser Block "
+                        "wird entfernt; die gespeicherten Lasten des Lastfalls %d bleiben erhalten.",
+                        pfad.c_str(), d.abgeschnitten, d.abgeschnitten),
+            "Dateifehler");
 }
 
 bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehler,
-                       SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::string& leer,
-                       std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen)
+                       SBlockdatei (*zerlege)(const Bytes&), const std::string& leer, std::int16_t n,
+                       const std::string& neu, const std::string& angehaengt, bool entfernen)
 {
     Bytes b;
     const bool vorhanden = DateiVorhanden(pfad);
@@ -329,12 +339,13 @@ bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehle
         Meldung(lesefehler, "Fehler");
         return false;
     }
-    SBlockdatei d = zerlege(Textzeilen(b));
+    SBlockdatei d = zerlege(b);
     if (!vorhanden)
         d.vorspann = leer;
     d.SetzeBlock(n, neu, angehaengt, entfernen);
     if (!SchreibeOderMelde(pfad, d.Text()))
         return false;
+    MeldeAbgeschnittenenBlock(pfad, d, d.abgeschnitten == n);
     SchreibeBlocklog(log, d.Nummern());
     return true;
 }

@@ -51,6 +51,9 @@ struct SFallblock {
 struct SBlockdatei {
     std::string vorspann;
     std::vector<SFallblock> bloecke;
+    // The case of a last block the file ends inside of, which the reader
+    // left out (the echo's, ZerlegeEcho); 0 when none.
+    std::int16_t abgeschnitten = 0;
     std::string Text() const;
     std::vector<std::int16_t> Nummern() const;
     // The block of n becomes neu (at the place of its first block; appended
@@ -75,14 +78,20 @@ SBlockdatei ZerlegeBlockdatei(const std::vector<std::string>& zeilen, int (*bloc
                               const char* datenzeileNach);
 // The case whose marker " Lastfall n : " begins the line, 0 when none.
 int D2Blocknummer(const std::string& zeile);
-SBlockdatei ZerlegeD2(const std::vector<std::string>& zeilen);
+SBlockdatei ZerlegeD2(const Bytes& datei);
+// After a block file was written without the last block its reader left
+// out as cut (SBlockdatei::abgeschnitten): the message that names its case,
+// unless the caller replaced or dropped that case anyway (ausser).
+void MeldeAbgeschnittenenBlock(const std::string& pfad, const SBlockdatei& d, bool ausser);
 // Sets the block of n in the block file pfad (SBlockdatei::SetzeBlock; a
 // missing file begins with leer) and writes its log anew from the file's
 // blocks. A file that is there but cannot be read shows lesefehler and
-// stays as it is (false), as does one that cannot be written.
+// stays as it is (false), as does one that cannot be written. A last block
+// of another case that the reader left out as cut is not written again,
+// with its message.
 bool SetzeBlockInDatei(const std::string& pfad, Datei log, const char* lesefehler,
-                       SBlockdatei (*zerlege)(const std::vector<std::string>&), const std::string& leer,
-                       std::int16_t n, const std::string& neu, const std::string& angehaengt, bool entfernen);
+                       SBlockdatei (*zerlege)(const Bytes&), const std::string& leer, std::int16_t n,
+                       const std::string& neu, const std::string& angehaengt, bool entfernen);
 
 // The listing part of a store: replaces the block of n in D2.TXT by the
 // current case's (or drops every block of n with entfernen); a case without

@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bloecke, ImportAbgewiesenTest,
     ::testing::Values(SAbgewiesenerBlock{"NummerUeber99", "LF 100\n0 0\nTITEL\nx\n"},
                       SAbgewiesenerBlock{"ZuVielePunktlasten", "LF 2\n51 0\nTITEL\nx\n"},
+                      // the block ends right after GLEICHLAST (a title that reads so is none)
+                      SAbgewiesenerBlock{"GleichlastOhneWerte", "LF 2\n0 0\nTITEL\nGLEICHLAST\nGLEICHLAST\n"},
                       SAbgewiesenerBlock{"ZuVieleLinienlasten", "LF 2\n0 21\nTITEL\nx\n"},
                       SAbgewiesenerBlock{"PunktlastnummerZuGross", "LF 2\n1 0\nTITEL\nx\nPUNKTLASTEN\n2 A\n1 2 3 4\n"},
                       SAbgewiesenerBlock{"PunktlastenFehlen", "LF 2\n2 0\nTITEL\nx\nPUNKTLASTEN\n1 A\n1 2 3 4\n"},

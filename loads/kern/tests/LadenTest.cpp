@@ -465,10 +465,11 @@ TEST_F(LadenTest, BeschaedigterKopfZeigtEineMeldungUndLaesstDieListenLeer)
     EXPECT_EQ(plattform.meldungen[0].text, "Die Datei " + Pos() + "PL01.P ist beschädigt.");
 }
 
-// A damaged file Gleichlast, and the echo of case 1 as it is then: from a
-// usable GLEICHLAST block of case 1 the start takes the uniform load back
-// (the next store writes the file as it was), else the message says that
-// the uniform load goes at the next store.
+// A damaged or missing file Gleichlast while case 1's header says that it
+// has a uniform load, and the echo of case 1 as it is then: from a usable
+// GLEICHLAST block of case 1 the start takes the uniform load back (the
+// next store writes the file as it was), else the message says that the
+// uniform load goes at the next store.
 struct SGleichlastschaden {
     const char* name;
     std::function<void(Dateien&)> schaden;  // on the files of the position
@@ -547,7 +548,8 @@ TEST_P(GleichlastschadenTest, SpeichernAendertNurWasDieMeldungSagt)
     ASSERT_EQ(Lastfallkopf.LFNr, 1);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
     EXPECT_EQ(plattform.meldungen[0].titel, "Dateifehler");
-    const std::string beschaedigtText = "Die Datei " + Pos() + "Gleichlast ist beschädigt. ";
+    const std::string beschaedigtText =
+        "Die Datei " + Pos() + "Gleichlast " + (beschaedigt.count("Gleichlast") ? "ist beschädigt. " : "fehlt. ");
     if (f.ausEcho) {
         EXPECT_EQ(plattform.meldungen[0].text,
                   beschaedigtText + "Die Gleichlast (g_x = 0.500 kN/m², g_y = -1.000 kN/m²) wird aus dem Lastfall 1 "
@@ -634,7 +636,95 @@ INSTANTIATE_TEST_SUITE_P(
                                Setze(d["Gleichlast"], 0, 1e300);
                                d.erase("ECHO_L.P");
                            },
+                           false},
+        // a value of the echo that is a number followed by other characters
+        // ("0.500x" is no number, though its start reads as 0.5)
+        SGleichlastschaden{"EchoZahlMitAnhang",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               Ersetze(d["ECHO_L.P"], k_EchoGleichlast, "\nGLEICHLAST\n  0.500x   -1.000\n");
+                           },
+                           false},
+        // the echo cut inside the values of case 1's block, its last: the
+        // start of "-1.000" that is left is no value to take
+        SGleichlastschaden{"EchoInDenWertenAbgeschnitten",
+                           [](Dateien& d) {
+                               Setze(d["Gleichlast"], 0, 1e300);
+                               Bytes& e = d["ECHO_L.P"];
+                               const std::string t(e.begin(), e.end());
+                               const std::size_t i = t.find(k_EchoGleichlast);
+                               ASSERT_NE(i, std::string::npos);
+                               e.resize(i + std::string("\nGLEICHLAST\n   0.500   -1").size());
+                           },
+                           false},
+        // the file missing while PL01 says that case 1 has a uniform load:
+        // as damaged, with or without a usable block of case 1 in the echo
+        SGleichlastschaden{"Fehlt", [](Dateien& d) { d.erase("Gleichlast"); }, true},
+        SGleichlastschaden{"FehltEchoOhneGleichlast",
+                           [](Dateien& d) {
+                               d.erase("Gleichlast");
+                               Ersetze(d["ECHO_L.P"], k_EchoGleichlast, "\n");
+                           },
+                           false},
+        SGleichlastschaden{"FehltOhneEcho",
+                           [](Dateien& d) {
+                               d.erase("Gleichlast");
+                               d.erase("ECHO_L.P");
+                           },
                            false}),
     [](const ::testing::TestParamInfo<SGleichlastschaden>& info) { return std::string(info.param.name); });
+
+// Without the flag of PL01 a missing file Gleichlast is no damage: case 1
+// has no uniform load, the start says nothing and takes none from the echo,
+// and Ctrl+S with nothing touched writes every file as it was. Case 1
+// stored without a uniform load; and case 1 of the fixture above with the
+// flag cleared while its block of the echo still holds GLEICHLAST.
+TEST_F(GleichlastschadenTest, OhneFlaggeBleibtEineFehlendeGleichlastStill)
+{
+    for (const bool echoMitGleichlast : {false, true}) {
+        SCOPED_TRACE(echoMitGleichlast ? "Echo mit GLEICHLAST" : "ohne Gleichlast gespeichert");
+        SchreibeOrdner(Pos(), {});
+        if (echoMitGleichlast) {
+            PositionMitFaellen2Und1();
+            Dateien d = LiesOrdner(Pos());
+            d.erase("Gleichlast");
+            d.at("PL01.P")[16] = 0;
+            SchreibeOrdner(Pos(), d);
+        } else {
+            SchreibePosition(PositionP());
+            ASSERT_TRUE(Starte());
+            SetzeFall(1, "Fall 1");
+            Lastfallkopf.GleichlastVorhanden = 0;
+            Lastfallkopf.gy = 0.0;
+            ASSERT_EQ(SpeichereLastfall(), 1);
+            ASSERT_EQ(SpeichereLastfall(), 1);
+        }
+        const Dateien vorher = LiesOrdner(Pos());
+        ASSERT_EQ(vorher.count("Gleichlast"), 0u);
+        ASSERT_EQ(vorher.at("PL01.P")[16], 0);
+        ASSERT_EQ(BlockVonFallEins(vorher.at("ECHO_L.P"), true).find("\nGLEICHLAST\n") != std::string::npos,
+                  echoMitGleichlast);
+
+        plattform.meldungen.clear();
+        ASSERT_TRUE(Starte("P", " @1"));
+        ASSERT_EQ(Lastfallkopf.LFNr, 1);
+        EXPECT_TRUE(plattform.meldungen.empty());
+        EXPECT_EQ(Lastfallkopf.GleichlastVorhanden, 0);
+        SetzeNummer(1);
+        ASSERT_EQ(SpeichereLastfall(), 1);
+        EXPECT_TRUE(plattform.meldungen.empty());
+        Dateien nachher = LiesOrdner(Pos());
+        if (echoMitGleichlast) {
+            // the store writes case 1 as its header has it: no uniform load
+            // in its block of the echo (nor, as before, in the listing)
+            Bytes ohne = vorher.at("ECHO_L.P");
+            Ersetze(ohne, k_EchoGleichlast, "\n");
+            EXPECT_EQ(BlockVonFallEins(nachher["ECHO_L.P"], true), BlockVonFallEins(ohne, true));
+            nachher["ECHO_L.P"] = vorher.at("ECHO_L.P");
+            nachher["D2.TXT"] = vorher.at("D2.TXT");
+        }
+        EXPECT_EQ(nachher, vorher);
+    }
+}
 
 } // namespace
