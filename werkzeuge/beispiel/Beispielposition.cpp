@@ -243,7 +243,7 @@ bool SchreibeAlles(const std::string& datenpfad, const std::string& name, const 
     bool gut = false;
     std::string fehlschlag;
     try {
-        const CTestposition p = Beispielwandscheibe();
+        const CPositionsbau p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
         if (!SchreibeBeispielgeometrie(p, datenpfad, name, geometrieordner)) {
             fehlschlag = "Die Geometrie der Position kann nicht geschrieben werden.";
