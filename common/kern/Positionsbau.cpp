@@ -16,7 +16,7 @@ void ErzeugeVerzeichnis(const std::string& pfad)
     }
 }
 
-CTestposition CTestposition::Rechtecknetz(int nx, int ny, double breite, double hoehe,
+CPositionsbau CPositionsbau::Rechtecknetz(int nx, int ny, double breite, double hoehe,
                                           double emodul, double nue, double dicke)
 {
     std::vector<double> xs, ys;
@@ -27,10 +27,10 @@ CTestposition CTestposition::Rechtecknetz(int nx, int ny, double breite, double 
     return Gitternetz(xs, ys, emodul, nue, dicke);
 }
 
-CTestposition CTestposition::Gitternetz(const std::vector<double>& xs, const std::vector<double>& ys,
+CPositionsbau CPositionsbau::Gitternetz(const std::vector<double>& xs, const std::vector<double>& ys,
                                         double emodul, double nue, double dicke)
 {
-    CTestposition p;
+    CPositionsbau p;
     const int nx = static_cast<int>(xs.size()) - 1;
     const int ny = static_cast<int>(ys.size()) - 1;
     for (int j = 0; j <= ny; ++j)
@@ -51,7 +51,7 @@ CTestposition CTestposition::Gitternetz(const std::vector<double>& xs, const std
     return p;
 }
 
-int CTestposition::NeuerKnoten(double x, double y)
+int CPositionsbau::NeuerKnoten(double x, double y)
 {
     Knotensatz k;
     k.nknoten = static_cast<int>(knoten.size());
@@ -64,7 +64,7 @@ int CTestposition::NeuerKnoten(double x, double y)
     return static_cast<int>(knoten.size()) - 1;
 }
 
-int CTestposition::NeuesElement(int n1, int n2, int n3, int n4, double emodul, double nue,
+int CPositionsbau::NeuesElement(int n1, int n2, int n3, int n4, double emodul, double nue,
                                 double dicke)
 {
     Elementsatz e;
@@ -81,7 +81,7 @@ int CTestposition::NeuesElement(int n1, int n2, int n3, int n4, double emodul, d
     return static_cast<int>(elemente.size()) - 1;
 }
 
-int CTestposition::KnotenBei(double x, double y) const
+int CPositionsbau::KnotenBei(double x, double y) const
 {
     for (int i = 1; i < static_cast<int>(knoten.size()); ++i)
         if (std::fabs(knoten[i].x - x) < 1e-9 && std::fabs(knoten[i].y - y) < 1e-9)
@@ -89,48 +89,48 @@ int CTestposition::KnotenBei(double x, double y) const
     return 0;
 }
 
-STestlastfall& CTestposition::Lastfall(int lf)
+SLastfallbau& CPositionsbau::Lastfall(int lf)
 {
-    STestlastfall& l = lastfaelle[lf];
+    SLastfallbau& l = lastfaelle[lf];
     l.knoten.resize(knoten.size());
     l.elemente.resize(elemente.size());
     return l;
 }
 
-void CTestposition::Lager(int k, bool inX, bool inY)
+void CPositionsbau::Lager(int k, bool inX, bool inY)
 {
     knoten.at(k).rb[1] = inX ? 1 : 0;
     knoten.at(k).rb[2] = inY ? 1 : 0;
 }
 
-void CTestposition::Feder(int k, float cx, float cy)
+void CPositionsbau::Feder(int k, float cx, float cy)
 {
     federn.at(k).wert[1] = cx;
     federn.at(k).wert[2] = cy;
 }
 
-void CTestposition::Knotenlast(int lf, int k, double px, double py)
+void CPositionsbau::Knotenlast(int lf, int k, double px, double py)
 {
     auto& r = Lastfall(lf).knoten.at(k);
     r.knotenlast[1] = px;
     r.knotenlast[2] = py;
 }
 
-void CTestposition::Verschiebung(int lf, int k, double u, double v)
+void CPositionsbau::Verschiebung(int lf, int k, double u, double v)
 {
     auto& r = Lastfall(lf).knoten.at(k);
     r.verformung[1] = u;
     r.verformung[2] = v;
 }
 
-void CTestposition::Flaechenlast(int lf, int e, double px, double py)
+void CPositionsbau::Flaechenlast(int lf, int e, double px, double py)
 {
     auto& r = Lastfall(lf).elemente.at(e);
     r.flaechenlast[1] = px;
     r.flaechenlast[2] = py;
 }
 
-void CTestposition::Kantenlast(int lf, int e, int seite, double tx, double ty)
+void CPositionsbau::Kantenlast(int lf, int e, int seite, double tx, double ty)
 {
     auto& r = Lastfall(lf).elemente.at(e);
     r.kantenlast[seite][1] = tx;
@@ -148,7 +148,7 @@ void SchreibeTabelle(const std::string& pfad, const std::vector<Satz>& tabelle)
 
 } // namespace
 
-void CTestposition::Schreibe(const std::string& verzeichnis) const
+void CPositionsbau::Schreibe(const std::string& verzeichnis) const
 {
     ErzeugeVerzeichnis(verzeichnis);
     if (schreibeParameter) {

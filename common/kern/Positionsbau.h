@@ -22,23 +22,23 @@ struct SHaengenderKnoten {
     int seite = 0;
 };
 
-struct STestlastfall {
+struct SLastfallbau {
     std::vector<Knotenlastsatz> knoten;     // index 0 unused
     std::vector<Elementlastsatz> elemente;  // index 0 unused
     bool schreibeKnotenlast = true;
     bool schreibeElementlast = true;
 };
 
-class CTestposition {
+class CPositionsbau {
 public:
-    CTestposition() = default;
+    CPositionsbau() = default;
     // Regular mesh of nx x ny equal rectangles over [0, breite] x [0, hoehe].
     // Nodes are numbered row by row from the lower left (x runs fastest),
     // elements likewise.
-    static CTestposition Rechtecknetz(int nx, int ny, double breite, double hoehe, double emodul,
+    static CPositionsbau Rechtecknetz(int nx, int ny, double breite, double hoehe, double emodul,
                                       double nue, double dicke);
     // The same with given grid lines (ascending).
-    static CTestposition Gitternetz(const std::vector<double>& xs, const std::vector<double>& ys,
+    static CPositionsbau Gitternetz(const std::vector<double>& xs, const std::vector<double>& ys,
                                     double emodul, double nue, double dicke);
 
     int NeuerKnoten(double x, double y);
@@ -56,7 +56,7 @@ public:
     void Flaechenlast(int lf, int e, double px, double py);
     void Kantenlast(int lf, int e, int seite, double tx, double ty);
     void Haengend(int k, int e, int seite) { irrKnoten.push_back({k, e, seite}); }
-    STestlastfall& Lastfall(int lf);
+    SLastfallbau& Lastfall(int lf);
 
     // Writes the files into verzeichnis (created when missing; ends in "/").
     void Schreibe(const std::string& verzeichnis) const;
@@ -64,7 +64,7 @@ public:
     std::vector<Knotensatz> knoten{1};
     std::vector<Elementsatz> elemente{1};
     std::vector<Federsatz> federn{1};
-    std::map<int, STestlastfall> lastfaelle;
+    std::map<int, SLastfallbau> lastfaelle;
     std::vector<SHaengenderKnoten> irrKnoten;
     bool schreibeParameter = true;
     bool schreibeKnoten = true;

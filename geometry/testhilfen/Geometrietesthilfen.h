@@ -25,7 +25,7 @@ inline void GeometrieUndZeichnungZuruecksetzen()
 
 // The mesh of the test position in the geometry tables, as an editor that
 // read it holds it: node and element counts and records.
-inline void UebernimmNetz(const CTestposition& p)
+inline void UebernimmNetz(const CPositionsbau& p)
 {
     geo::AnzKnoten = p.AnzKnoten();
     geo::AnzElemente = p.AnzElemente();

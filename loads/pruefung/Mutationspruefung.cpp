@@ -397,7 +397,7 @@ int main(int argc, char** argv)
 
     // The valid position: P of the tests, the three cases, a node force in
     // case 1, the archive copy of the echo, a window and drawing scales.
-    CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
     p.Lager(1, true, true);
     p.Lager(6, true, false);
     p.Lager(11, true, false);

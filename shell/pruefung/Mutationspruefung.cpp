@@ -133,7 +133,7 @@ Baum Ausgangslage(const std::string& wurzel)
         SchreibeDateiAtomar(prog + "PLOTS/MUT/" + n, std::string("PLOT"));
 
     const std::string v = daten + "ZOZEVAVMUT/";
-    CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 3e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, 3e7, 0.2, 0.25);
     for (int e = 1; e <= p.AnzElemente(); ++e)
         p.Flaechenlast(1, e, 0.0, -10.0);
     p.Schreibe(v);
@@ -195,7 +195,7 @@ Baum Ausgangslage(const std::string& wurzel)
     datei("POLYGON.MUT", liste({{0, 0}, {4, 0}, {4, 2}}) + liste({{4, 2}, {0, 2}, {0, 0}}));
 
     const std::string andere = daten + "ZOZEVAVANDERE/";
-    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(andere);
+    CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(andere);
     for (const char* n : {"ECHO_G.ANDERE", "DIARY.ANDERE", "D3", "P1", "TTABLE", "DATEIEN", "MATRIX.ANDERE"})
         SchreibeDateiAtomar(andere + n, std::string("bleibt"));
     SchreibeDateiAtomar(prog + "PLOTS/ANDERE/P1.PLT", std::string("bleibt"));

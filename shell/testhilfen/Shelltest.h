@@ -72,7 +72,7 @@ protected:
     }
     // The position written into its folder ZOZEVAV<name>/ below the data
     // path and made current; returns the folder.
-    std::string Position(const CTestposition& p, const std::string& name)
+    std::string Position(const CPositionsbau& p, const std::string& name)
     {
         const std::string v = daten + "ZOZEVAV" + name + "/";
         p.Schreibe(v);

@@ -21,9 +21,9 @@ SBeispielnetz BeispielRegelnetz()
             k_EModul, k_Nue, k_Dicke};
 }
 
-CTestposition Beispielwandscheibe()
+CPositionsbau Beispielwandscheibe()
 {
-    CTestposition p = CTestposition::Rechtecknetz(k_ElementeX, k_ElementeY, k_Laenge, k_Hoehe,
+    CPositionsbau p = CPositionsbau::Rechtecknetz(k_ElementeX, k_ElementeY, k_Laenge, k_Hoehe,
                                                   k_EModul, k_Nue, k_Dicke);
     // Left pad held in both directions, right pad sliding horizontally.
     const double dx = k_Laenge / k_ElementeX;

@@ -7,7 +7,7 @@
 
 #include "Positionsbau.h"
 
-CTestposition Beispielwandscheibe();
+CPositionsbau Beispielwandscheibe();
 
 // The regular mesh the example is made of (element size, counts, material),
 // for the geometry echo of the position.

@@ -25,7 +25,7 @@
 // keeps there stay out of it. The geometry tables are left holding the
 // position; the caller's working folder is kept. False when a file cannot be
 // written or the echo not read.
-inline bool SchreibeBeispielgeometrie(const CTestposition& p, const std::string& datenpfad,
+inline bool SchreibeBeispielgeometrie(const CPositionsbau& p, const std::string& datenpfad,
                                       const std::string& name, const std::string& programmordner)
 {
     const std::string arbeitsordner = geo::Programmverzeichnis;

@@ -11,7 +11,7 @@
 #include <string>
 
 // Expects the position's model and load files in <datenpfad>ZOZEVAV<name>/
-// (CTestposition::Schreibe of Beispielwandscheibe). The load editor's
+// (CPositionsbau::Schreibe of Beispielwandscheibe). The load editor's
 // working folder is programmordner (an existing folder, ending in "/"),
 // where the store leaves its hand-off file LAST; it should be one of its
 // own, not the caller's. False after a message on standard error when

@@ -15,21 +15,47 @@
 // hidden folder ".beispielposition-XXXXXX" in the position folder, taken as
 // the data path of a position of the same name, with the editors' working
 // folders beside it. So whatever can fail does so before a file of the
-// position is touched, the files move in by a rename within one file system,
-// and nothing outside the position folder changes. Only when every file is
-// written are the files in the position folder removed (results and
-// refinement markers of earlier runs) and the new ones moved in; then the
-// work folder is removed. Sub-folders of the position folder are left alone,
-// and nothing outside the folder is touched (a position folder that is a link
-// to another folder is refused). No temporary folder of the system is used.
+// position is touched, and nothing outside the position folder changes.
+// Only when every file is written and every check has passed does the
+// position folder change, whole or not at all: its files (ordinary files and
+// links; a link is moved as itself, never followed), results and refinement
+// markers of earlier runs among them, are moved aside into the store "alt/"
+// of the work folder, then the new ones are moved in, each by a rename
+// within one file system. When a step fails, what was moved is moved back
+// (the new files out again, the old ones in), so that every old file is in
+// its place with its bytes; should the system refuse to move one back, the
+// work folder stays and the message says where the file lies. When all went
+// well, the work folder goes, the old files with it. Sub-folders of the
+// position folder are left alone: a sub-folder, or an entry that is neither
+// a file nor a link (a named pipe, ...), where a new file goes is refused
+// before anything moves. A position folder that is a link to another folder
+// is refused. No temporary folder of the system is used.
 //
-// Exit codes: 0 written (a work folder that cannot be removed afterwards is
-// named on standard error); 1 a folder or file could not be created, removed
-// or written (the message names it and the system's reason): the files of the
-// position folder are as they were, unless removing the old files or moving
-// the new ones in failed (after every check has passed), and a position
-// folder the run created is removed again; 2 a wrong call (a missing or
-// surplus argument, a refused name or data path).
+// One run at a time: a run holds an exclusive lock (flock) on the position
+// folder from before it makes its work folder to its end. A second run on
+// the same folder finds the lock held, changes nothing and ends with code 1
+// and a message; a file system that cannot lock the folder ends the run in
+// the same way, with the reason. The lock goes with the process, a killed
+// one too, so a work folder of an earlier run found while the lock is held
+// belongs to a run that no longer runs (killed before it could remove it):
+// it is removed, unless its store holds files (a run killed while moving
+// files leaves there the only copies of the old position's files): such a
+// folder stays and is named on standard error.
+//
+// Messages name files and folders by their places in the position folder,
+// never by a place in the work folder, which is gone when they are read (the
+// editors' own messages as well); only a work folder that stays is named
+// itself. A folder is named with its closing "/" in every message.
+//
+// Exit codes: 0 written (a work folder that cannot be removed, this run's
+// afterwards or an earlier run's, or one that stays, is named on standard
+// error); 1 nothing written: a folder or file could not be created, read,
+// locked, moved or written, or another run is writing the position (the
+// message names it and the system's reason); the files of the position
+// folder are as they were (but for one the system refused to move back, as
+// the message says), and a position folder the run created is removed
+// again; 2 a wrong call (a missing or surplus argument, a refused name or
+// data path).
 
 #include "Beispielecho.h"
 #include "Beispiellastfall.h"
@@ -40,8 +66,11 @@
 #include "Kommandozeile.h"
 #include "Modelldateien.h"
 #include "Namenspruefung.h"
+#include "Plattform.h"
+#include "Positionstausch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -49,8 +78,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -68,8 +99,9 @@ std::string Grundtext(int fehler)
     return std::strerror(fehler);
 }
 
-// Creates the folder and the folders above it that are missing. False after
-// a message naming the folder that could not be created.
+// Creates the folder (ending in "/") and the folders above it that are
+// missing. False after a message naming the folder that could not be
+// created.
 bool LegeOrdnerAn(const std::string& pfad)
 {
     for (std::size_t i = 1; i < pfad.size(); ++i) {
@@ -78,7 +110,7 @@ bool LegeOrdnerAn(const std::string& pfad)
         const std::string teil = pfad.substr(0, i);
         if (::mkdir(teil.c_str(), 0777) != 0 && errno != EEXIST) {
             const int fehler = errno;
-            Melde("Der Ordner " + teil + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+            Melde("Der Ordner " + teil + "/ kann nicht angelegt werden: " + Grundtext(fehler) + ".");
             return false;
         }
     }
@@ -106,18 +138,90 @@ bool IstEigenerOrdner(const std::string& verzeichnis)
     return true;
 }
 
+enum class Sperre { Gehalten, Besetzt, Fehlt };
+
+// Takes the exclusive lock of the position folder (verzeichnis, ending in
+// "/") without waiting; it holds until the process ends. Besetzt when
+// another run holds it, Fehlt when the folder cannot be opened or locked,
+// both after a message.
+Sperre SperrePosition(const std::string& verzeichnis)
+{
+    const std::string ordner = verzeichnis.substr(0, verzeichnis.size() - 1);
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grundtext(fehler) + ".");
+        return Sperre::Fehlt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fehler = errno;
+        ::close(fd);
+        if (fehler == EWOULDBLOCK) {
+            Melde("In den Ordner " + verzeichnis + " schreibt gerade ein anderer Lauf die Beispielposition; "
+                  "dieser Lauf ändert nichts.");
+            return Sperre::Besetzt;
+        }
+        Melde("Der Ordner " + verzeichnis + " kann nicht gesperrt werden: " + Grundtext(fehler) + ".");
+        return Sperre::Fehlt;
+    }
+    return Sperre::Gehalten;  // the descriptor stays open, and the lock with it
+}
+
+// The name of a work folder: ".beispielposition-" and the six letters or
+// digits mkdtemp puts in.
+bool IstArbeitsordnername(const std::string& name)
+{
+    static const std::string vorsilbe = ".beispielposition-";
+    return name.size() == vorsilbe.size() + 6 && name.starts_with(vorsilbe) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(vorsilbe.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes the work folders that earlier runs left in the position folder.
+// Called with the lock held: no run that is still going has one there. A
+// folder whose store "alt/" holds files stays (a run killed while moving
+// files left them, the old position's only copies). What cannot be removed
+// or stays is named; the run goes on either way (the folders are hidden, and
+// the tool leaves sub-folders alone).
+void RaeumeAlteArbeitsordnerAuf(const std::string& verzeichnis)
+{
+    std::vector<std::string> ordner;
+    if (DIR* d = ::opendir(verzeichnis.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            struct stat st {};
+            const std::string name = e->d_name;
+            if (IstArbeitsordnername(name) && ::lstat((verzeichnis + name).c_str(), &st) == 0 &&
+                S_ISDIR(st.st_mode))
+                ordner.push_back(verzeichnis + name + "/");
+        }
+        ::closedir(d);
+    }
+    std::sort(ordner.begin(), ordner.end());
+    for (const std::string& pfad : ordner) {
+        std::error_code fehler;
+        const std::string ablage = pfad + "alt";
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(ablage, fehler)) &&
+            (!std::filesystem::is_empty(ablage, fehler) || fehler)) {
+            Melde("Der Arbeitsordner " + pfad + " eines abgebrochenen Laufs bleibt stehen: er hält in alt/ "
+                  "Dateien der Position, die es sonst nirgends mehr gibt.");
+            continue;
+        }
+        std::filesystem::remove_all(pfad, fehler);
+        if (fehler)
+            Melde("Der Arbeitsordner " + pfad + " eines früheren Laufs kann nicht entfernt werden: " +
+                  Grundtext(fehler.value()) + ".");
+    }
+}
+
 // The names of the ordinary files and links in the folder (a link, not what
 // it points to), sorted; sub-folders and what is in them are not listed.
-// False after a message naming the folder.
-bool LiesDateien(const std::string& verzeichnis, std::vector<std::string>& namen)
+// 0, or the system's error number when the folder cannot be read.
+int LiesDateien(const std::string& verzeichnis, std::vector<std::string>& namen)
 {
     namen.clear();
     DIR* d = ::opendir(verzeichnis.c_str());
-    if (!d) {
-        const int fehler = errno;
-        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grundtext(fehler) + ".");
-        return false;
-    }
+    if (!d)
+        return errno;
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..")
@@ -129,32 +233,14 @@ bool LiesDateien(const std::string& verzeichnis, std::vector<std::string>& namen
     }
     ::closedir(d);
     std::sort(namen.begin(), namen.end());
-    return true;
-}
-
-// Removes the ordinary files and links in the position folder; sub-folders
-// and everything in them stay. False after a message naming the folder or
-// the file that could not be removed.
-bool LeereOrdner(const std::string& verzeichnis)
-{
-    std::vector<std::string> dateien;
-    if (!LiesDateien(verzeichnis, dateien))
-        return false;
-    for (const std::string& name : dateien) {
-        const std::string pfad = verzeichnis + name;
-        if (::unlink(pfad.c_str()) != 0 && errno != ENOENT) {
-            const int fehler = errno;
-            Melde("Die Datei " + pfad + " kann nicht entfernt werden: " + Grundtext(fehler) + ".");
-            return false;
-        }
-    }
-    return true;
+    return 0;
 }
 
 // Every new file can take its place in the position folder: no sub-folder
 // there bears its name (the tool leaves sub-folders alone, and a file cannot
-// be renamed over one). False after a message naming the first file that
-// cannot be put there.
+// be renamed over one), nor anything else that is neither a file nor a
+// link (which would be replaced without being moved aside first). False
+// after a message naming the first file that cannot be put there.
 bool KoennenHinein(const std::string& verzeichnis, const std::vector<std::string>& namen)
 {
     for (const std::string& name : namen) {
@@ -165,6 +251,8 @@ bool KoennenHinein(const std::string& verzeichnis, const std::vector<std::string
             fehler = errno == ENOENT ? 0 : errno;
         else if (S_ISDIR(st.st_mode))
             fehler = EISDIR;
+        else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+            fehler = EEXIST;
         if (fehler != 0) {
             Melde("Die Datei " + pfad + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
             return false;
@@ -174,7 +262,8 @@ bool KoennenHinein(const std::string& verzeichnis, const std::vector<std::string
 }
 
 // The work folder of one run: a new hidden folder in the position folder,
-// removed with everything in it at the latest when the object dies.
+// removed with everything in it at the latest when the object dies, unless
+// it is to stay.
 class CArbeitsordner {
 public:
     CArbeitsordner() = default;
@@ -183,13 +272,14 @@ public:
     ~CArbeitsordner() { Entferne(); }
 
     // Makes the folder in verzeichnis (ending in "/"). False after a
-    // message naming it.
+    // message naming verzeichnis.
     bool LegeAn(const std::string& verzeichnis)
     {
         std::string muster = verzeichnis + ".beispielposition-XXXXXX";
         if (!::mkdtemp(muster.data())) {
             const int fehler = errno;
-            Melde("Der Ordner " + muster + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+            Melde("Im Ordner " + verzeichnis + " kann kein Arbeitsordner angelegt werden: " + Grundtext(fehler) +
+                  ".");
             return false;
         }
         m_Pfad = muster + "/";
@@ -209,102 +299,162 @@ public:
         std::error_code fehler;
         std::filesystem::remove_all(pfad, fehler);
         if (fehler) {
-            Melde("Der Ordner " + pfad + " kann nicht entfernt werden: " + Grundtext(fehler.value()) + ".");
+            Melde("Der Arbeitsordner " + pfad + " kann nicht entfernt werden: " + Grundtext(fehler.value()) + ".");
             return false;
         }
         return true;
     }
 
+    // The folder stays as it is.
+    void Behalte() { m_Pfad.clear(); }
+
 private:
     std::string m_Pfad;
 };
 
-// A folder below the work folder. False after a message naming it.
-bool LegeUnterordnerAn(const std::string& verzeichnis)
+// A folder below the work folder, which lies in the position folder
+// verzeichnis. False after a message naming verzeichnis.
+bool LegeUnterordnerAn(const std::string& ordner, const std::string& verzeichnis)
 {
-    const std::string ordner = verzeichnis.substr(0, verzeichnis.size() - 1);
-    if (::mkdir(ordner.c_str(), 0777) != 0) {
+    if (::mkdir(ordner.substr(0, ordner.size() - 1).c_str(), 0777) != 0) {
         const int fehler = errno;
-        Melde("Der Ordner " + verzeichnis + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+        Melde("Im Ordner " + verzeichnis + " kann kein Arbeitsordner angelegt werden: " + Grundtext(fehler) + ".");
         return false;
     }
     return true;
 }
 
-// The whole position written into <datenpfad>ZOZEVAV<name>/ (in the work
-// folder), the editors working in the folders given; its listing D1.TXT
-// names the position folder ziel where the files go. False after a message
-// naming what failed.
-bool SchreibeAlles(const std::string& datenpfad, const std::string& name, const std::string& ziel,
-                   const std::string& geometrieordner, const std::string& lastordner)
+// The places of one run: the position folder, the work folder in it and the
+// draft of the position in the work folder (each ending in "/").
+struct SOrte {
+    std::string verzeichnis, arbeit, entwurf;
+
+    // A text with every path of the draft named by its place in the
+    // position folder.
+    std::string Zeige(std::string text) const
+    {
+        for (std::size_t i = text.find(entwurf); i != std::string::npos; i = text.find(entwurf, i + verzeichnis.size()))
+            text.replace(i, entwurf.size(), verzeichnis);
+        return text;
+    }
+
+    // The message for a file that could not be written: a file of the
+    // draft by its place in the position folder, one of the editors' working
+    // folders as a file of the run in the position folder.
+    std::string Anlegefehler(const std::string& pfad, int fehler) const
+    {
+        std::string datei = "Die Datei " + Zeige(pfad);
+        if (pfad.starts_with(arbeit) && !pfad.starts_with(entwurf))
+            datei = "Die Arbeitsdatei " + pfad.substr(pfad.rfind('/') + 1) + " des Laufs im Ordner " + verzeichnis;
+        return datei + " kann nicht angelegt werden: " + Grundtext(fehler) + ".";
+    }
+};
+
+// The editors' messages while they write the draft, on standard error as
+// without a platform of the program's own and answered the same way, with
+// the draft's files named by their places in the position folder.
+class CPositionsmeldungen final : public CPlattform {
+public:
+    explicit CPositionsmeldungen(const SOrte& orte) : m_Orte(orte) { SetzePlattform(this); }
+    CPositionsmeldungen(const CPositionsmeldungen&) = delete;
+    CPositionsmeldungen& operator=(const CPositionsmeldungen&) = delete;
+    ~CPositionsmeldungen() override { SetzePlattform(nullptr); }
+
+    Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", titel.c_str(), m_Orte.Zeige(text).c_str());
+        return knoepfe == Knoepfe::Ok || knoepfe == Knoepfe::OkAbbrechen ? Antwort::Ok : Antwort::Ja;
+    }
+    void Signalton() override {}
+    void ProzessBeenden(int code) override { std::_Exit(code); }
+
+private:
+    const SOrte& m_Orte;
+};
+
+// The whole position written into the draft, the editors working in the
+// folders given; its listing D1.TXT names the position folder. False after
+// a message naming what failed.
+bool SchreibeAlles(const SOrte& orte, const std::string& name, const std::string& geometrieordner,
+                   const std::string& lastordner)
 {
-    const std::string verzeichnis = BildePositionsverzeichnis(datenpfad, name);
+    CPositionsmeldungen meldungen(orte);
     VergissSchreibfehler();
     bool gut = false;
     std::string fehlschlag;
     try {
-        const CTestposition p = Beispielwandscheibe();
-        p.Schreibe(verzeichnis);
-        if (!SchreibeBeispielgeometrie(p, datenpfad, name, geometrieordner)) {
+        const CPositionsbau p = Beispielwandscheibe();
+        p.Schreibe(orte.entwurf);
+        if (!SchreibeBeispielgeometrie(p, orte.arbeit, name, geometrieordner)) {
             fehlschlag = "Die Geometrie der Position kann nicht geschrieben werden.";
         } else {
             // The head of the listing names the folder of the position: the
-            // save named the work folder's. Written again with the position
+            // save named the draft's. Written again with the position
             // folder's name, from the geometry tables, which still hold the
             // position the save wrote.
             const std::string gespeichert = geo::Positionsverzeichnis;
-            geo::Positionsverzeichnis = ziel;
-            gut = SchreibeDateiAtomar(Dateipfad(verzeichnis, Datei::D1Txt), geo::D1Text());
+            geo::Positionsverzeichnis = orte.verzeichnis;
+            gut = SchreibeDateiAtomar(Dateipfad(orte.entwurf, Datei::D1Txt), geo::D1Text());
             geo::Positionsverzeichnis = gespeichert;
             if (gut)
-                gut = SchreibeBeispiellastfall(datenpfad, name, lastordner);  // says itself what failed
+                gut = SchreibeBeispiellastfall(orte.arbeit, name, lastordner);  // says itself what failed
         }
     } catch (const std::exception& e) {
         // The writer of the model files names the file; the message below
         // names it with the reason.
         if (LetzterSchreibfehler().fehler == 0)
-            fehlschlag = e.what();
+            fehlschlag = orte.Zeige(e.what());
     }
     if (!fehlschlag.empty())
         Melde(fehlschlag);
     // Every file of the position must be there: a write that failed on the
     // way fails the whole, also one the editors' saves pass over in silence.
     if (const SSchreibfehler& f = LetzterSchreibfehler(); f.fehler != 0) {
-        Melde("Die Datei " + f.pfad + " kann nicht angelegt werden: " + Grundtext(f.fehler) + ".");
+        Melde(orte.Anlegefehler(f.pfad, f.fehler));
         return false;
     }
     return gut && fehlschlag.empty();
 }
 
-// Writes the position into its folder verzeichnis (existing, ending in "/")
-// by way of a work folder in it. The exit code of the program.
+// Writes the position into its folder verzeichnis (existing, locked, ending
+// in "/") by way of a work folder in it. The exit code of the program.
 int SchreibePosition(const std::string& verzeichnis, const std::string& name)
 {
     CArbeitsordner arbeit;
     if (!arbeit.LegeAn(verzeichnis))
         return 1;
-    const std::string entwurf = BildePositionsverzeichnis(arbeit.Pfad(), name);
+    const SOrte orte{verzeichnis, arbeit.Pfad(), BildePositionsverzeichnis(arbeit.Pfad(), name)};
     const std::string geometrieordner = arbeit.Pfad() + "moltu2/";
     const std::string lastordner = arbeit.Pfad() + "texpa/";
-    for (const std::string& ordner : {entwurf, geometrieordner, lastordner})
-        if (!LegeUnterordnerAn(ordner))
+    // the store of the old files while the new ones move in
+    const std::string ablage = arbeit.Pfad() + "alt/";
+    for (const std::string& ordner : {orte.entwurf, geometrieordner, lastordner, ablage})
+        if (!LegeUnterordnerAn(ordner, verzeichnis))
             return 1;
-    if (!SchreibeAlles(arbeit.Pfad(), name, verzeichnis, geometrieordner, lastordner))
+    if (!SchreibeAlles(orte, name, geometrieordner, lastordner))
         return 1;
 
-    std::vector<std::string> neu;
-    if (!LiesDateien(entwurf, neu) || !KoennenHinein(verzeichnis, neu))
+    std::vector<std::string> neu, alt;
+    if (const int fehler = LiesDateien(orte.entwurf, neu); fehler != 0) {
+        Melde("Der Entwurf der Position im Ordner " + verzeichnis + " kann nicht gelesen werden: " +
+              Grundtext(fehler) + ".");
         return 1;
-    // From here on the position folder changes: a fresh position, without
-    // results or refinement markers of earlier runs.
-    if (!LeereOrdner(verzeichnis))
+    }
+    if (!KoennenHinein(verzeichnis, neu))
         return 1;
-    for (const std::string& datei : neu) {
-        if (std::rename((entwurf + datei).c_str(), (verzeichnis + datei).c_str()) != 0) {
-            const int fehler = errno;
-            Melde("Die Datei " + verzeichnis + datei + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
-            return 1;
-        }
+    if (const int fehler = LiesDateien(verzeichnis, alt); fehler != 0) {
+        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grundtext(fehler) + ".");
+        return 1;
+    }
+    // From here on the position folder changes, whole or not at all: a
+    // fresh position, without results or refinement markers of earlier runs.
+    const SPositionstausch tausch = TauschePosition(verzeichnis, alt, orte.entwurf, neu, ablage);
+    for (const std::string& meldung : tausch.meldungen)
+        Melde(meldung);
+    if (!tausch.ersetzt) {
+        if (tausch.ablageBleibt)
+            arbeit.Behalte();
+        return 1;
     }
     // The position is written whatever this says.
     arbeit.Entferne();
@@ -334,9 +484,17 @@ int main(int argc, char** argv)
     const bool vorhanden = ::lstat(ordner.c_str(), &st) == 0 || errno != ENOENT;
     if (!LegeOrdnerAn(verzeichnis) || !IstEigenerOrdner(verzeichnis))
         return 1;
+    // A position folder this run made goes again after a failure (only when
+    // empty), but not while another run holds it.
+    const Sperre sperre = SperrePosition(verzeichnis);
+    if (sperre != Sperre::Gehalten) {
+        if (sperre == Sperre::Fehlt && !vorhanden)
+            ::rmdir(ordner.c_str());
+        return 1;
+    }
+    RaeumeAlteArbeitsordnerAuf(verzeichnis);
     const int code = SchreibePosition(verzeichnis, name);
     if (code != 0) {
-        // A position folder this run made goes again (only when empty).
         if (!vorhanden)
             ::rmdir(ordner.c_str());
         return code;

@@ -134,7 +134,7 @@ void SchreibeBreitestePosition(const std::string& pos, const std::string& arbeit
         xs.push_back(-999999.12345 + i);
     for (int j = 0; j <= 25; ++j)
         ys.push_back(-999999.98765 + j);
-    CTestposition p = CTestposition::Gitternetz(xs, ys, 2.345e300, 0.499, 123456789.123);
+    CPositionsbau p = CPositionsbau::Gitternetz(xs, ys, 2.345e300, 0.499, 123456789.123);
     for (int k = 1; k <= 41; ++k)
         p.Lager(k, true, true);
     p.Schreibe(pos);

@@ -64,7 +64,7 @@ protected:
     // Load case 1 with node loads Px, written by the record writers.
     void Knotenlasten(std::initializer_list<std::pair<int, double>> lasten)
     {
-        CTestposition p;
+        CPositionsbau p;
         p.knoten.resize(static_cast<std::size_t>(geo::AnzKnoten) + 1);
         p.federn.resize(p.knoten.size());
         p.elemente.resize(static_cast<std::size_t>(geo::AnzElemente) + 1);
@@ -281,7 +281,7 @@ TEST_F(Sitzung, VerfeinertesBeispielGeoeffnetGespeichertUndGerechnet)
 {
     const std::string p = Pos("BEISPIEL");
     {
-        const CTestposition b = Beispielwandscheibe();
+        const CPositionsbau b = Beispielwandscheibe();
         b.Schreibe(p);
         UebernimmNetz(b);
         const SBeispielnetz n = BeispielRegelnetz();

@@ -58,7 +58,7 @@ protected:
     {
         Position("BEISPIEL");
         const std::string verzeichnis = geo::Positionsverzeichnis;
-        const CTestposition p = Beispielwandscheibe();
+        const CPositionsbau p = Beispielwandscheibe();
         p.Schreibe(verzeichnis);
         const CTempVerzeichnis editor;
         ASSERT_TRUE(SchreibeBeispielgeometrie(p, daten, "BEISPIEL", editor.Pfad()));
@@ -225,7 +225,7 @@ TEST_F(AdaptivePositionTest, VerfeinertesNetzZeigtLagerUndInnenseiten)
 // of the editor's mesh.
 void Flaechenlast()
 {
-    CTestposition p;
+    CPositionsbau p;
     p.knoten.resize(static_cast<std::size_t>(geo::AnzKnoten) + 1);
     p.federn.resize(p.knoten.size());
     p.elemente.resize(static_cast<std::size_t>(geo::AnzElemente) + 1);

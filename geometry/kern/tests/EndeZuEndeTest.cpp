@@ -42,7 +42,7 @@ protected:
     // written beside the model by the test-position writer.
     void Kantenlasten(const std::vector<int>& elemente, double tx)
     {
-        CTestposition p;
+        CPositionsbau p;
         p.knoten.resize(static_cast<std::size_t>(geo::AnzKnoten) + 1);
         p.federn.resize(p.knoten.size());
         p.elemente.resize(static_cast<std::size_t>(geo::AnzElemente) + 1);

@@ -48,7 +48,7 @@ struct SUmgebung {
         ZeichnungZuruecksetzen();
         last::AnsichtZuruecksetzen();
         const std::string daten = temp.Pfad() + "daten/";
-        CTestposition::Rechtecknetz(49, 59, 49.0, 59.0, 3.0e7, 0.2, 0.2).Schreibe(daten + "ZOZEVAVBENCH/");
+        CPositionsbau::Rechtecknetz(49, 59, 49.0, 59.0, 3.0e7, 0.2, 0.2).Schreibe(daten + "ZOZEVAVBENCH/");
         last::Programmverzeichnis = temp.Pfad();
         if (last::StarteLasteditor(".BENCH @" + daten))
             std::abort();

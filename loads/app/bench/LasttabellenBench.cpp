@@ -30,7 +30,7 @@ struct STabellenumgebung {
         last::LasttabellenZuruecksetzen();
         ZeichnungZuruecksetzen();
         const std::string daten = temp.Pfad() + "daten/";
-        CTestposition::Rechtecknetz(49, 59, 49.0, 59.0, 3.0e7, 0.2, 0.2).Schreibe(daten + "ZOZEVAVTAB/");
+        CPositionsbau::Rechtecknetz(49, 59, 49.0, 59.0, 3.0e7, 0.2, 0.2).Schreibe(daten + "ZOZEVAVTAB/");
         last::Programmverzeichnis = temp.Pfad();
         if (last::StarteLasteditor(".TAB @" + daten) || last::AnzKnoten != 3000)
             std::abort();

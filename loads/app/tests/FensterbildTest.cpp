@@ -229,7 +229,7 @@ class LasttabellenBildTest : public TexpaTest {};
 // case 1 holds loads as wide as the formats allow, and wider.
 TEST_F(LasttabellenBildTest, TabellenZeigenDieBreitestenWerteGeladenUndGetipptGanz)
 {
-    CTestposition p = CTestposition::Rechtecknetz(40, 25, 40.0, 25.0, 3e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(40, 25, 40.0, 25.0, 3e7, 0.2, 0.25);
     p.Lager(1, true, true);
     p.Lager(2, false, true);
     p.Verschiebung(1, 1, -999999.9999, -0.0125);

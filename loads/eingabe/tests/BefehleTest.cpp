@@ -373,7 +373,7 @@ TEST_F(BefehleTest, DruckereinrichtungBeendetDieAutomatischeAusrichtung)
 // loads nobody has seen; Nein, the default, keeps every file and the input.
 TEST_F(BefehleTest, SpeichernFragtVorUngelesenenLastdateien)
 {
-    CTestposition p = PositionP();
+    CPositionsbau p = PositionP();
     p.Knotenlast(1, 15, 0.0, -20.0);
     SchreibePosition(p);
     const Bytes k2 = Inhalt(Pos() + "KNOTEN2LF1");

@@ -206,7 +206,7 @@ TEST_F(LasttabellenTest, AlleLoeschenSetztNurDieTexte)
 // default, keeps the file and leaves the input changed in memory.
 TEST_F(LasttabellenTest, UngeleseneLastdateiNurNachJa)
 {
-    CTestposition p = PositionP();
+    CPositionsbau p = PositionP();
     p.Flaechenlast(1, 2, 3.0, 0.0);
     SchreibePosition(p);
     ASSERT_TRUE(Starte());

@@ -22,7 +22,7 @@ struct SUmgebung {
     SUmgebung()
     {
         daten = temp.Pfad() + "daten/";
-        CTestposition p = CTestposition::Rechtecknetz(59, 49, 59.0, 49.0, 3e7, 0.2, 0.2);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(59, 49, 59.0, 49.0, 3e7, 0.2, 0.2);
         p.Lager(1, true, true);
         p.Lager(60, true, false);
         p.Schreibe(daten + "ZOZEVAVBENCH/");

@@ -34,7 +34,7 @@ protected:
     // Position P whose cases 3 and 7 carry a node force of 3 and 7 kN at node 2.
     void PositionMitFaellen3Und7()
     {
-        CTestposition p = PositionP();
+        CPositionsbau p = PositionP();
         p.Knotenlast(3, 2, 3.0, 0.0);
         p.Knotenlast(7, 2, 7.0, 0.0);
         SchreibePosition(p);
@@ -249,7 +249,7 @@ Bytes Parameterbytes(std::int32_t knoten, std::int32_t elemente)
 
 struct SModellfehler {
     const char* name;
-    std::function<void(CTestposition&)> aendern;
+    std::function<void(CPositionsbau&)> aendern;
     Bytes parameter;  // replaces PARAMETER when not empty
     const char* meldung;
 };
@@ -261,7 +261,7 @@ class ModellfehlerTest : public LadenTest, public ::testing::WithParamInterface<
 // opens; nothing is written or removed.
 TEST_P(ModellfehlerTest, UnbrauchbaresModellBeendetMitEins)
 {
-    CTestposition p = PositionP();
+    CPositionsbau p = PositionP();
     GetParam().aendern(p);
     SchreibePosition(p);
     if (!GetParam().parameter.empty())
@@ -278,35 +278,35 @@ TEST_P(ModellfehlerTest, UnbrauchbaresModellBeendetMitEins)
 INSTANTIATE_TEST_SUITE_P(
     Modell, ModellfehlerTest,
     ::testing::Values(
-        SModellfehler{"Parameter3001", [](CTestposition&) {}, Parameterbytes(3001, 8),
+        SModellfehler{"Parameter3001", [](CPositionsbau&) {}, Parameterbytes(3001, 8),
                       "Das Modell kann nicht gelesen werden: PARAMETER nennt 3001 Knoten und 8 Elemente.\n"
                       "Zulässig sind jeweils 0 bis 3000."},
-        SModellfehler{"NegativeElementzahl", [](CTestposition&) {}, Parameterbytes(15, -1),
+        SModellfehler{"NegativeElementzahl", [](CPositionsbau&) {}, Parameterbytes(15, -1),
                       "Das Modell kann nicht gelesen werden: PARAMETER nennt 15 Knoten und -1 Elemente.\n"
                       "Zulässig sind jeweils 0 bis 3000."},
-        SModellfehler{"KurzerParameter", [](CTestposition&) {}, Bytes(4, 1),
+        SModellfehler{"KurzerParameter", [](CPositionsbau&) {}, Bytes(4, 1),
                       "Die Datei PARAMETER ist beschädigt: sie enthält keine Knoten- und Elementanzahl."},
-        SModellfehler{"KnotenOhneZahl", [](CTestposition& p) { p.knoten[5].y = std::nan(""); }, Bytes{},
+        SModellfehler{"KnotenOhneZahl", [](CPositionsbau& p) { p.knoten[5].y = std::nan(""); }, Bytes{},
                       "Die Datei KNOTEN1 ist beschädigt: Satz 5 enthält im Feld \"y\" keine gültige Zahl."},
-        SModellfehler{"EckeOhneKnoten", [](CTestposition& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
+        SModellfehler{"EckeOhneKnoten", [](CPositionsbau& p) { p.elemente[1].knoten[3] = 16; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 1 verweist auf den Knoten 16, den es nicht gibt."},
         // the material the influence functions turn into node forces
-        SModellfehler{"EModulOhneZahl", [](CTestposition& p) { p.elemente[3].emodul = std::nan(""); }, Bytes{},
+        SModellfehler{"EModulOhneZahl", [](CPositionsbau& p) { p.elemente[3].emodul = std::nan(""); }, Bytes{},
                       "Die Datei ELEMENTE1 ist beschädigt: Satz 3 enthält im Feld \"E-Modul\" keine gültige Zahl."},
-        SModellfehler{"DickeUnendlich", [](CTestposition& p) { p.elemente[8].t = HUGE_VAL; }, Bytes{},
+        SModellfehler{"DickeUnendlich", [](CPositionsbau& p) { p.elemente[8].t = HUGE_VAL; }, Bytes{},
                       "Die Datei ELEMENTE1 ist beschädigt: Satz 8 enthält im Feld \"Dicke\" keine gültige Zahl."},
-        SModellfehler{"QuerdehnzahlOhneZahl", [](CTestposition& p) { p.elemente[5].nue = -std::nan(""); },
+        SModellfehler{"QuerdehnzahlOhneZahl", [](CPositionsbau& p) { p.elemente[5].nue = -std::nan(""); },
                       Bytes{},
                       "Die Datei ELEMENTE1 ist beschädigt: Satz 5 enthält im Feld \"Querdehnzahl\" keine gültige "
                       "Zahl."},
-        SModellfehler{"EModulNull", [](CTestposition& p) { p.elemente[1].emodul = 0.0; }, Bytes{},
+        SModellfehler{"EModulNull", [](CPositionsbau& p) { p.elemente[1].emodul = 0.0; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 1 hat den E-Modul 0 (er muss größer als 0 sein)."},
-        SModellfehler{"DickeNegativ", [](CTestposition& p) { p.elemente[4].t = -0.1; }, Bytes{},
+        SModellfehler{"DickeNegativ", [](CPositionsbau& p) { p.elemente[4].t = -0.1; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 4 hat die Dicke -0.1 (sie muss größer als 0 sein)."},
-        SModellfehler{"QuerdehnzahlEins", [](CTestposition& p) { p.elemente[2].nue = 1.0; }, Bytes{},
+        SModellfehler{"QuerdehnzahlEins", [](CPositionsbau& p) { p.elemente[2].nue = 1.0; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 2 hat die Querdehnzahl 1 (sie muss zwischen 0 und 0.5 "
                       "liegen)."},
-        SModellfehler{"QuerdehnzahlNegativ", [](CTestposition& p) { p.elemente[7].nue = -1.0; }, Bytes{},
+        SModellfehler{"QuerdehnzahlNegativ", [](CPositionsbau& p) { p.elemente[7].nue = -1.0; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 7 hat die Querdehnzahl -1 (sie muss zwischen 0 und 0.5 "
                       "liegen)."},
         // a material beyond any stiffness: its node forces were no numbers,
@@ -348,7 +348,7 @@ TEST_F(LadenTest, OhneMemlSindDieMassstaebeEinsUndNichtsWirdGeschrieben)
 
 TEST_F(LadenTest, KnotenAufEinerSenkrechtenHabenDieMitteEinenHalbenMeterDaneben)
 {
-    CTestposition p;
+    CPositionsbau p;
     for (int j = 0; j <= 3; ++j)
         p.NeuerKnoten(2.0, j);
     SchreibePosition(p);
@@ -434,7 +434,7 @@ TEST_F(LadenTest, TitelUndPunktlastenUeberlebenNeustartUndSpeichern)
 // case in the load tables.
 TEST_F(LadenTest, WechselLiestDenNeuenFallGanz)
 {
-    CTestposition p = PositionP();
+    CPositionsbau p = PositionP();
     p.Knotenlast(3, 2, 3.0, 0.0);
     auto& r = p.Lastfall(3).knoten[5];
     r.lagerkraft[1] = 9.0;

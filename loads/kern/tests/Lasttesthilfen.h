@@ -55,9 +55,9 @@ protected:
         ZeichnungZuruecksetzen();
     }
 
-    static CTestposition PositionP()
+    static CPositionsbau PositionP()
     {
-        CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
         p.Lager(1, true, true);
         p.Lager(6, true, false);
         p.Lager(11, true, false);
@@ -67,7 +67,7 @@ protected:
     std::string Pos(const std::string& name = "P") const { return daten + "ZOZEVAV" + name + "/"; }
 
     // Writes a position's model files and LASTD = 1.
-    void SchreibePosition(const CTestposition& p, const std::string& name = "P")
+    void SchreibePosition(const CPositionsbau& p, const std::string& name = "P")
     {
         p.Schreibe(Pos(name));
         Bytes b;

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 // could not show it: the editor ends before its window, nothing written.
 TEST_F(LastTest, KoordinateJenseitsDerZeichnungBeendetDenEditor)
 {
-    CTestposition p = PositionP();
+    CPositionsbau p = PositionP();
     p.knoten[7].x = 1e308;
     SchreibePosition(p);
     EXPECT_FALSE(Starte());

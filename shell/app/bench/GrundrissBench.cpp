@@ -26,7 +26,7 @@ void BM_Grundriss(benchmark::State& state)
     ZeichnungZuruecksetzen();
     zel::WaehleShellVariante();
     zel::SetzeProgrammverzeichnis(temp.Pfad());
-    CTestposition::Rechtecknetz(49, 59, 49.0, 59.0, 3e7, 0.2, 0.25).Schreibe(temp.Pfad() + "ZOZEVAVBENCH/");
+    CPositionsbau::Rechtecknetz(49, 59, 49.0, 59.0, 3e7, 0.2, 0.25).Schreibe(temp.Pfad() + "ZOZEVAVBENCH/");
     zel::PositionName = "BENCH";
     zel::SetzeDatenpfad(temp.Pfad());
     zel::LesePositionsdaten();

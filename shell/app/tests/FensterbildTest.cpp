@@ -54,7 +54,7 @@ protected:
             std::filesystem::create_directories(daten + "projekte/hochbau/bauteil" + std::to_string(i));
         daten += "projekte/hochbau/wandscheiben/";
         std::filesystem::create_directories(daten + "ZOZEVAVDECKE");
-        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
+        v = Position(CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
         Schreibe(v + "D1", "Datei D1\r\nZeile 2\r\n");
         Schreibe(v + "ECHO_G.WAND", "PARAMETER\r\n");
         rahmen = std::make_unique<CMainFrame>();

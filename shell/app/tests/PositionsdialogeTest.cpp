@@ -30,7 +30,7 @@ protected:
     {
         CShellTest::SetUp();
         GitterdialogeZuruecksetzen();
-        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
+        v = Position(CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     void TearDown() override
     {

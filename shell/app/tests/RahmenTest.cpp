@@ -132,7 +132,7 @@ TEST_F(RahmenTest, EinAbgewiesenerNameLaesstDenDialogOffen)
 
 TEST_F(RahmenTest, DuplizierenUeberDenDialog)
 {
-    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
+    CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
     Schreibe(daten + "ZOZEVAVWAND1/ECHO_G.WAND1", "G\n");
     Aktuell("WAND1", daten);
     CDialogskriptFuerTest skript([&](QDialog& d) {
@@ -165,7 +165,7 @@ TEST_F(RahmenTest, EscEndetMitNull)
 
 TEST_F(RahmenTest, PositionsbaumKlickUndDoppelklick)
 {
-    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
+    CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVWAND1/");
     ErzeugeVerzeichnis(daten + "ZOZEVAVWAND2");
     Aktuell("W", daten);
     Befehl(32800);
@@ -193,7 +193,7 @@ TEST_F(RahmenTest, PositionsbaumKlickUndDoppelklick)
 
 TEST_F(RahmenTest, DruckenUeberDenDruckertreiber)
 {
-    CTestposition::Rechtecknetz(8, 4, 8.0, 4.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVP/");
+    CPositionsbau::Rechtecknetz(8, 4, 8.0, 4.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAVP/");
     Aktuell("P", daten);
     GrundrissAn = 1;
     QPrinter drucker(QPrinter::HighResolution);
@@ -290,7 +290,7 @@ TEST_F(RahmenTest, PositionsleisteGetippteNamenUeberDerListe)
 TEST_F(RahmenTest, SichernUndLadenUeberDieDialoge)
 {
     const std::string quelle = daten + "ZOZEVAVWAND1/";
-    CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(quelle);
+    CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(quelle);
     Schreibe(quelle + "ECHO_G.WAND1", "G\n");
     Schreibe(quelle + "ECHO_L.WAND1", "L\n");
     Aktuell("WAND1", daten);

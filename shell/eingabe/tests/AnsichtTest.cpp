@@ -16,7 +16,7 @@ namespace {
 
 class AnsichtTest : public CShellTest {
 protected:
-    void Netz(const CTestposition& p, const std::string& name = "BEISPIEL")
+    void Netz(const CPositionsbau& p, const std::string& name = "BEISPIEL")
     {
         p.Schreibe(daten + "ZOZEVAV" + name + "/");
         Aktuell(name, daten);
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(AnsichtTest, BeispielAchtMalVierMeter)
 {
-    Netz(CTestposition::Rechtecknetz(32, 16, 8.0, 4.0, 3e7, 0.2, 0.25));
+    Netz(CPositionsbau::Rechtecknetz(32, 16, 8.0, 4.0, 3e7, 0.2, 0.25));
     LoescheHintergrund(dc, client);
     ZeichneAnsicht(dc, client);
     EXPECT_EQ(ZoomFactor, 100);
@@ -63,7 +63,7 @@ TEST_F(AnsichtTest, DieBoxFuelltDasZentrierteFeld)
 {
     // 8 x 4 m in 900 x 540 pixels: 900 / 800 > 540 / 400, so the height
     // limits: 1.35 pixels per unit, width 1080 > 900 -> width limits at 1.125
-    Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+    Netz(CPositionsbau::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
     ZeichneAnsicht(dc, client);
     const auto p = dc.Befehle(Befehlsart::Polygon);
     ASSERT_EQ(p.size(), 2U);
@@ -74,7 +74,7 @@ TEST_F(AnsichtTest, DieBoxFuelltDasZentrierteFeld)
 
 TEST_F(AnsichtTest, BreiteZwoelfEinhalbMeter)
 {
-    Netz(CTestposition::Gitternetz({0.0, 12.5}, {0.0, 3.0}, 3e7, 0.2, 0.25));
+    Netz(CPositionsbau::Gitternetz({0.0, 12.5}, {0.0, 3.0}, 3e7, 0.2, 0.25));
     ZeichneAnsicht(dc, client);
     const auto texte = Texte();
     EXPECT_NE(std::find(texte.begin(), texte.end(), "12.50"), texte.end());
@@ -83,7 +83,7 @@ TEST_F(AnsichtTest, BreiteZwoelfEinhalbMeter)
 
 TEST_F(AnsichtTest, EckenWerdenGerundet)
 {
-    Netz(CTestposition::Gitternetz({0.0, 0.126, 8.0}, {0.0, 4.0}, 3e7, 0.2, 0.25));
+    Netz(CPositionsbau::Gitternetz({0.0, 0.126, 8.0}, {0.0, 4.0}, 3e7, 0.2, 0.25));
     ASSERT_EQ(ZoomFactor, 100);
     ZeichneAnsicht(dc, client);
     const auto p = dc.Befehle(Befehlsart::Polygon);
@@ -93,7 +93,7 @@ TEST_F(AnsichtTest, EckenWerdenGerundet)
 
 TEST_F(AnsichtTest, OhneKnoten1KeinPolygon)
 {
-    auto netz = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
+    auto netz = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
     netz.schreibeKnoten = false;
     Netz(netz);
     ZeichneAnsicht(dc, client);
@@ -109,12 +109,12 @@ TEST_F(AnsichtTest, OhneNetzDerPositionWederUrsprungNochMasse)
         {"vor jedem Netz", [&] { LeerePosition("LEER"); }},
         {"Position ohne Netz nach einer mit Netz",
          [&] {
-             Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+             Netz(CPositionsbau::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
              LeerePosition("LEER");
          }},
         {"Datenpfad ohne Position",
          [&] {
-             Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+             Netz(CPositionsbau::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
              UebernimmDatenpfad(daten + "NEU");
          }},
     };
@@ -144,7 +144,7 @@ TEST_F(AnsichtTest, FerneKnotenWerdenNichtGezeichnet)
     } faelle[] = {{1e6, true}, {-1e6, true}, {1.000001e6, false}, {-3e9, false}, {1e300, false},
                   {-1e300, false}, {INFINITY, false}};
     for (const auto& f : faelle) {
-        auto netz = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25);
+        auto netz = CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25);
         netz.knoten[6].y = f.y;
         Netz(netz);
         dc.befehle.clear();
@@ -220,7 +220,7 @@ TEST_F(AnsichtTest, StifteUndGrenzenDerShell)
 
 TEST_F(AnsichtTest, DreitausendeinsKnotenWerdenEinmalGemeldet)
 {
-    Netz(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25));
+    Netz(CPositionsbau::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25));
     Bytes p;
     CBinaerSchreiber s(p);
     s.I32(3001);
@@ -240,7 +240,7 @@ protected:
     {
         AnsichtTest::SetUp();
         // 8 x 4 m: box (0, 0)..(8, 4), ZoomFactor 100
-        Netz(CTestposition::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
+        Netz(CPositionsbau::Rechtecknetz(2, 1, 8.0, 4.0, 3e7, 0.2, 0.25));
         ASSERT_EQ(ZoomFactor, 100);
         v = Positionsverzeichnis;
     }

@@ -17,7 +17,7 @@ class BefehleTest : public CShellTest {
 protected:
     void Netz(const std::string& name)
     {
-        CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAV" + name + "/");
+        CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25).Schreibe(daten + "ZOZEVAV" + name + "/");
     }
 };
 

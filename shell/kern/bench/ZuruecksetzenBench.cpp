@@ -76,7 +76,7 @@ void BM_ZuruecksetzenGroessteZahlen(benchmark::State& state)
     CTempVerzeichnis temp;
     zel::ZustandZuruecksetzen();
     zel::SetzeProgrammverzeichnis(temp.Pfad());
-    CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 3e7, 0.2, 0.25).Schreibe(temp.Pfad() + "ZOZEVAVBENCH/");
+    CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, 3e7, 0.2, 0.25).Schreibe(temp.Pfad() + "ZOZEVAVBENCH/");
     zel::PositionName = "BENCH";
     zel::SetzeDatenpfad(temp.Pfad());
     const std::string v = zel::Positionsverzeichnis;

@@ -25,7 +25,7 @@ protected:
     std::string Wand1(bool mitEchoG = true)
     {
         const std::string v = daten + "ZOZEVAVWAND1/";
-        CTestposition::Rechtecknetz(3, 2, 3.0, 2.0, 3e7, 0.2, 0.25).Schreibe(v);
+        CPositionsbau::Rechtecknetz(3, 2, 3.0, 2.0, 3e7, 0.2, 0.25).Schreibe(v);
         if (mitEchoG)
             Schreibe(v + "ECHO_G.WAND1", "GEOMETRIE\r\n" + std::string(300, 'x') + "\r\nENDE\r\n");
         Schreibe(v + "ECHO_L.WAND1", "LASTF\x8E" "LLE\r\n");

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         CShellTest::SetUp();
-        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
+        v = Position(CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     static std::string Feld(const std::string& last, int i)
     {

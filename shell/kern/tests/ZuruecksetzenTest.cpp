@@ -23,7 +23,7 @@ protected:
         CShellTest::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        v = Position(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
+        v = Position(CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25), "WAND");
     }
     static std::string Satz(std::uint32_t zeit, std::int32_t wort, const std::string& text)
     {

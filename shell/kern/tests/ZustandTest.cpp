@@ -284,7 +284,7 @@ class ModellTest : public CShellTest {
 
 TEST_F(ModellTest, EinNetzGibtBoxUndMassstab)
 {
-    Position(CTestposition::Rechtecknetz(4, 2, 8.0, 4.0, 3e7, 0.2, 0.25), "W");
+    Position(CPositionsbau::Rechtecknetz(4, 2, 8.0, 4.0, 3e7, 0.2, 0.25), "W");
     EXPECT_EQ(AnzKnoten, 15);
     EXPECT_EQ(AnzElemente, 8);
     EXPECT_FLOAT_EQ(Box.xmax, 8.0F);
@@ -294,13 +294,13 @@ TEST_F(ModellTest, EinNetzGibtBoxUndMassstab)
 
 TEST_F(ModellTest, UnvollstaendigeDateienGebenKeinModell)
 {
-    auto ohneKnoten = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
+    auto ohneKnoten = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25);
     ohneKnoten.schreibeKnoten = false;
     Position(ohneKnoten, "W");
     EXPECT_EQ(AnzKnoten, 0);
     EXPECT_EQ(AnzElemente, 0);
 
-    const std::string v = Position(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25), "K");
+    const std::string v = Position(CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 3e7, 0.2, 0.25), "K");
     Bytes b;
     LeseDatei(v + "ELEMENTE1", b);
     b.resize(b.size() - 1);
@@ -312,7 +312,7 @@ TEST_F(ModellTest, UnvollstaendigeDateienGebenKeinModell)
 
 TEST_F(ModellTest, ZahlenAusserhalbDerTabellenWerdenEinmalGemeldet)
 {
-    const std::string v = Position(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25), "W");
+    const std::string v = Position(CPositionsbau::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25), "W");
     Bytes p;
     CBinaerSchreiber s(p);
     s.I32(3001);
@@ -327,7 +327,7 @@ TEST_F(ModellTest, ZahlenAusserhalbDerTabellenWerdenEinmalGemeldet)
 
 TEST_F(ModellTest, EineFalscheElementeckeWirdGemeldet)
 {
-    auto netz = CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25);
+    auto netz = CPositionsbau::Rechtecknetz(1, 1, 1.0, 1.0, 3e7, 0.2, 0.25);
     netz.elemente[1].knoten[3] = 9;
     Position(netz, "W");
     EXPECT_EQ(AnzElemente, 0);

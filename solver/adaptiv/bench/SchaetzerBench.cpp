@@ -19,9 +19,9 @@ namespace {
 
 // A wall of nx x ny squares of 0.25 m, held at its foot, under its own weight
 // and a horizontal load at the top.
-CTestposition Wand(int nx, int ny)
+CPositionsbau Wand(int nx, int ny)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 3.0e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, 3.0e7, 0.2, 0.25);
     p.Lastfall(1);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         if (p.knoten[k].y == 0.0)

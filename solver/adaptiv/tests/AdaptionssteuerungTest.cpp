@@ -19,9 +19,9 @@ namespace {
 class AdaptionssteuerungTest : public AdaptivTest {
 protected:
     // 4 unit squares in a row, E 1000, nu 0, t 1, px 1.
-    static CTestposition Stab()
+    static CPositionsbau Stab()
     {
-        CTestposition p = CTestposition::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, 0.0, 1.0);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, 0.0, 1.0);
         for (int e = 1; e <= 4; ++e)
             p.Flaechenlast(1, e, 1.0, 0.0);
         p.Lager(1, true, true);
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(AdaptionssteuerungTest, StartnetzWirdGelesen)
 {
-    CTestposition p = Stab();
+    CPositionsbau p = Stab();
     p.Knotenlast(1, 7, 2.5, -1.0);
     p.Kantenlast(1, 4, 2, 3.0, 0.0);
     p.Schreibe(Position());
@@ -362,7 +362,7 @@ TEST_F(AdaptionssteuerungTest, ModellNeuNurDerNeuestenStufe)
     EXPECT_EQ(g_Knotenergebnis[4].verformung[1], 0.004);
     EXPECT_EQ(g_Knotenergebnis[10].verformung[2], -0.02);
     // the files of a mesh of 15 nodes
-    CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.0, 1.0).Schreibe(Position());
+    CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, 1000.0, 0.0, 1.0).Schreibe(Position());
     EXPECT_FALSE(st->LeseModellNeu());
     EXPECT_EQ(plattform.Texte(),
               std::vector<std::string>{"Fehler: Die Modelldateien der Position gehören nicht zur neuen Adaptionsstufe!"});

@@ -20,9 +20,9 @@ protected:
         ASSERT_EQ(lauf.Verfeinere(0), 5u);
         ASSERT_TRUE(lauf.Rechne());
     }
-    static CTestposition Netz3x3()
+    static CPositionsbau Netz3x3()
     {
-        CTestposition p = CTestposition::Rechtecknetz(3, 3, 3.0, 3.0, 1000.0, 0.25, 0.1);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(3, 3, 3.0, 3.0, 1000.0, 0.25, 0.1);
         p.Lager(1, true, true);
         p.Lager(2, false, true);
         p.Lager(3, false, true);
@@ -218,7 +218,7 @@ TEST_F(AdaptionsstufeTest, SchreibeStufeSchreibtAllesOderNichts)
 
 TEST_F(AdaptionsstufeTest, FedernBleibenAufIhrenKnoten)
 {
-    CTestposition p = Netz3x3();
+    CPositionsbau p = Netz3x3();
     p.Feder(16, 5.0f, 7.0f);
     CAdaptivTestlauf lauf(p, Position());
     ASSERT_TRUE(lauf.Starte());
@@ -250,7 +250,7 @@ TEST_F(AdaptionsstufeTest, FedernBleibenAufIhrenKnoten)
 
 TEST_F(AdaptionsstufeTest, EchoZeichengenau)
 {
-    CTestposition p = CTestposition::Rechtecknetz(1, 1, 2.0, 1.0, 2.1e8, 0.3, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(1, 1, 2.0, 1.0, 2.1e8, 0.3, 0.25);
     p.elemente[1].bcond[1] = 3;
     p.elemente[1].bcond[2] = 0;
     p.elemente[1].bcond[3] = 5;

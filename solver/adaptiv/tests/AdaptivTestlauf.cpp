@@ -6,7 +6,7 @@
 #include "Rechenlauf.h"
 #include "Tabellen.h"
 
-CAdaptivTestlauf::CAdaptivTestlauf(const CTestposition& position, const std::string& verzeichnis,
+CAdaptivTestlauf::CAdaptivTestlauf(const CPositionsbau& position, const std::string& verzeichnis,
                                    std::int32_t adaptionsArt, std::int16_t lastfall)
     : m_Verzeichnis(verzeichnis), m_AdaptionsArt(adaptionsArt), m_Lastfall(lastfall),
       m_Kno(MaxKnotenobjekte)

@@ -18,7 +18,7 @@
 class CAdaptivTestlauf {
 public:
     // Writes the position into verzeichnis (ending in "/").
-    CAdaptivTestlauf(const CTestposition& position, const std::string& verzeichnis,
+    CAdaptivTestlauf(const CPositionsbau& position, const std::string& verzeichnis,
                      std::int32_t adaptionsArt = 1, std::int16_t lastfall = 1);
     ~CAdaptivTestlauf();
     CAdaptivTestlauf(const CAdaptivTestlauf&) = delete;

@@ -35,9 +35,9 @@ protected:
 
     // Held in x along the left side (a roller there), in y at the lower left
     // corner; uniform tension from an edge load on the right side.
-    static CTestposition Platte(const SGitter& g)
+    static CPositionsbau Platte(const SGitter& g)
     {
-        CTestposition p = CTestposition::Gitternetz(g.xs, g.ys, k_E, k_Nue, k_Dicke);
+        CPositionsbau p = CPositionsbau::Gitternetz(g.xs, g.ys, k_E, k_Nue, k_Dicke);
         const double breite = g.xs.back();
         const double hoehe = g.ys.back();
         for (int e = 1; e <= p.AnzElemente(); ++e) {

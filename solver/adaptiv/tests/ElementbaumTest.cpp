@@ -173,7 +173,7 @@ TEST_F(Schaetzerwerte, EnergienormDesVerformtenZustands)
     // deformed element (exact, 0.914189814815), of element AktuellesElement + 1
     // of the tables; element 1 is unstrained.
     TabellenZuruecksetzen();
-    LadeInTabellen(CTestposition::Rechtecknetz(2, 1, 4.0, 1.0, 1000.0, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(2, 1, 4.0, 1.0, 1000.0, 0.25, 0.1));
     g_Knotenergebnis[6].verformung[1] = 0.1;
     g_Knotenergebnis[6].verformung[2] = 0.05;
     const double u[4] = {0, 1, 1, 0};

@@ -86,9 +86,9 @@ protected:
 };
 
 // The plate 3 x 1.5 m held on its left side, ty = -40 kN/m along the top.
-CTestposition Platte(int nx, int ny, bool kantenlast = true)
+CPositionsbau Platte(int nx, int ny, bool kantenlast = true)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 3.0, 1.5, k_EModul, k_Nue, k_Dicke);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 3.0, 1.5, k_EModul, k_Nue, k_Dicke);
     p.Lastfall(1);
     for (int j = 0; j <= ny; ++j)
         p.Lager(1 + j * (nx + 1), true, true);
@@ -99,9 +99,9 @@ CTestposition Platte(int nx, int ny, bool kantenlast = true)
 }
 
 // A load case with every kind of input.
-CTestposition PlatteMitAllem()
+CPositionsbau PlatteMitAllem()
 {
-    CTestposition p = Platte(6, 3);
+    CPositionsbau p = Platte(6, 3);
     p.Knotenlast(1, 24, 5.0, -3.0);
     p.Flaechenlast(1, 8, 2.0, -1.0);
     p.Verschiebung(1, 8, 0.0, -0.001);  // node 8 (0, 0.5) is held
@@ -110,7 +110,7 @@ CTestposition PlatteMitAllem()
 
 TEST_F(LastfalltauschTest, NachDerStufeStehtDerLastfallWiederDa)
 {
-    CTestposition p = PlatteMitAllem();
+    CPositionsbau p = PlatteMitAllem();
     p.Schreibe(Position());
     Gleichlast(0.5, -2.0);
     ASSERT_TRUE(Rechne());
@@ -275,7 +275,7 @@ struct SZielwert {
 
 class ReziprokeArbeitTest : public LastfalltauschTest {
 protected:
-    SZielwert Zielwert(const CTestposition& p, int groesse, double x0, double y0)
+    SZielwert Zielwert(const CPositionsbau& p, int groesse, double x0, double y0)
     {
         p.Schreibe(Position());
         SZielwert w;
@@ -298,7 +298,7 @@ protected:
 TEST_F(ReziprokeArbeitTest, EinzelkraftLeistetArbeitAufDerEinflussfunktion)
 {
     // the influence function of uy at (2.2, 0.9) at node 24 (3, 1.5)
-    CTestposition p = Platte(6, 3, false);
+    CPositionsbau p = Platte(6, 3, false);
     const int n = p.KnotenBei(3.0, 1.5);
     p.Knotenlast(1, n, 3.0, -7.0);
     const SZielwert w = Zielwert(p, 4, 2.2, 0.9);
@@ -316,7 +316,7 @@ TEST_F(ReziprokeArbeitTest, EinzelkraftLeistetArbeitAufDerEinflussfunktion)
     // no load: 0
     EXPECT_EQ(Zielwert(Platte(6, 3, false), 4, 2.2, 0.9).J, 0.0);
     // a force at the node at the goal point: 0
-    CTestposition q = Platte(6, 3, false);
+    CPositionsbau q = Platte(6, 3, false);
     q.Knotenlast(1, q.KnotenBei(2.0, 1.0), 4.0, 4.0);
     EXPECT_EQ(Zielwert(q, 4, 2.0, 1.0).J, 0.0);
     EXPECT_TRUE(plattform.meldungen.empty());
@@ -348,7 +348,7 @@ TEST_F(ReziprokeArbeitTest, KonvergenzUnterVerfeinerung)
 TEST_F(ReziprokeArbeitTest, Flaechenlast)
 {
     // an area load on every element of a fine mesh: J near the primal value
-    CTestposition p = Platte(24, 12, false);
+    CPositionsbau p = Platte(24, 12, false);
     for (int e = 1; e <= p.AnzElemente(); ++e)
         p.Flaechenlast(1, e, 1.0, -10.0);
     const SZielwert w = Zielwert(p, 4, 2.2, 0.9);
@@ -356,7 +356,7 @@ TEST_F(ReziprokeArbeitTest, Flaechenlast)
     // sxy at (1.1, 0.6): successive differences shrink by about 4
     std::vector<double> J;
     for (int k : {1, 2, 4}) {
-        CTestposition q = Platte(6 * k, 3 * k, false);
+        CPositionsbau q = Platte(6 * k, 3 * k, false);
         for (int e = 1; e <= q.AnzElemente(); ++e)
             q.Flaechenlast(1, e, 1.0, -10.0);
         J.push_back(Zielwert(q, 2, 1.1, 0.6).J);
@@ -369,7 +369,7 @@ TEST_F(ReziprokeArbeitTest, Flaechenlast)
 TEST_F(LastfalltauschTest, ZielwertEinmalJeLoesung)
 {
     // uy at an inner point, at a node, on a common side; an integral goal
-    CTestposition p = Platte(6, 3);
+    CPositionsbau p = Platte(6, 3);
     p.Schreibe(Position());
     ASSERT_TRUE(Rechne());
     g_Positionsverzeichnis = Position();

@@ -19,7 +19,7 @@ const double r5 = std::sqrt(5.0);
 class ResiduenschaetzerTest : public AdaptivTest {
 protected:
     // Computes the position and reads level 0; the run lives in the test.
-    std::unique_ptr<CAdaptivTestlauf> Starte(const CTestposition& p, std::int32_t art,
+    std::unique_ptr<CAdaptivTestlauf> Starte(const CPositionsbau& p, std::int32_t art,
                                               const std::string& name = "POS")
     {
         auto lauf = std::make_unique<CAdaptivTestlauf>(p, Position(name), art);

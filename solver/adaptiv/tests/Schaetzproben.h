@@ -11,9 +11,9 @@ namespace Schaetzproben {
 // Sxx = px (4L - x) / t, and u = px (4L x - x^2/2) / (1000 t) is exact at the
 // nodes, so the element stresses are (3.5, 2.5, 1.5, 0.5) px L / t. Long
 // sides free (code 2), the right end free, the left end a roller (code 5).
-inline CTestposition Stab(double px = 1.0, double t = 1.0, double laenge = 1.0)
+inline CPositionsbau Stab(double px = 1.0, double t = 1.0, double laenge = 1.0)
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 1, 4.0 * laenge, laenge, 1000.0, 0.0, t);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 1, 4.0 * laenge, laenge, 1000.0, 0.0, t);
     for (int e = 1; e <= 4; ++e) {
         p.elemente[e].bcond[1] = LagerFrei;
         p.elemente[e].bcond[3] = LagerFrei;
@@ -29,9 +29,9 @@ inline CTestposition Stab(double px = 1.0, double t = 1.0, double laenge = 1.0)
 // The single element of EinzelelementF1, (0,0) (2,0) (2,1) (0,1), E 1000,
 // nu 0.25, t 0.1, node 1 held, node 4 held in x, tx = 5 on side 2: uniform
 // Sxx = 50, u_ENorm = 0.5. Sides 1 to 3 have code 0, side 4 the code given.
-inline CTestposition Zugprobe(std::uint8_t codeSeite4)
+inline CPositionsbau Zugprobe(std::uint8_t codeSeite4)
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.elemente[1].bcond[4] = codeSeite4;
     p.Lager(1, true, true);
     p.Lager(4, true, false);
@@ -44,9 +44,9 @@ inline CTestposition Zugprobe(std::uint8_t codeSeite4)
 // rollers (code 5), the other outer sides free (code 2): uniform Sxx = 10,
 // u_ENorm = 10^2 / 1000 * 2 * 1 * 0.2 = 0.04. With nx x ny squares of 0.5 m
 // the same plate is nx / 2 x ny / 2 m, the same stress.
-inline CTestposition Flickenprobe(int nx = 4, int ny = 2)
+inline CPositionsbau Flickenprobe(int nx = 4, int ny = 2)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.5 * ny, 1000.0, 0.3, 0.2);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 0.5 * nx, 0.5 * ny, 1000.0, 0.3, 0.2);
     for (int zeile = 0; zeile <= ny; ++zeile)
         p.Lager(zeile * (nx + 1) + 1, true, zeile == 0);
     for (int e = 1; e <= nx * ny; ++e) {

@@ -38,9 +38,9 @@ class VerfeinerungTest : public AdaptivTest {
 protected:
     // 3 x 3 unit squares, nodes and elements row by row from the lower left;
     // held statically determinate, no load.
-    CTestposition Netz3x3() const
+    CPositionsbau Netz3x3() const
     {
-        CTestposition p = CTestposition::Rechtecknetz(3, 3, 3.0, 3.0, 1000.0, 0.25, 0.1);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(3, 3, 3.0, 3.0, 1000.0, 0.25, 0.1);
         p.Lager(1, true, true);
         p.Lager(4, false, true);
         p.Lastfall(1);
@@ -146,7 +146,7 @@ TEST_F(VerfeinerungTest, KnotengrenzeBeendetOhneNeueStufe)
     // 1 x 1498 strip: 2998 nodes. Refining element 749 ([0,1] x [748,749])
     // needs five nodes; two fit. Held along its left side, so that the
     // slender strip is no near-singular system for the solver.
-    CTestposition p = CTestposition::Rechtecknetz(1, 1498, 1.0, 1498.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(1, 1498, 1.0, 1498.0, 1000.0, 0.25, 0.1);
     for (int k = 1; k <= p.AnzKnoten(); k += 2)
         p.Lager(k, true, true);
     p.Lastfall(1);
@@ -170,7 +170,7 @@ TEST_F(VerfeinerungTest, SetzungWirdAufNeueRandknotenGemittelt)
 {
     // 2 x 1 elements, side 1 of both rigidly supported; node 2 settles
     // (0.001, 0), node 3 (0.001, -0.002).
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 1000.0, 0.25, 0.1);
     for (int e = 1; e <= 2; ++e)
         p.elemente[e].bcond[1] = LagerStarr;
     for (int k = 1; k <= 3; ++k)
@@ -203,7 +203,7 @@ TEST_F(VerfeinerungTest, LagerUndVorgabenNeuerKnotenNachSeitenart)
     // One 2 x 2 element: bottom roller (holds v), right roller (holds u), top
     // rigid, left free (corners 1, 2, 4, 3 counter-clockwise). Prescribed:
     // node 2 (0.002, -0.002), node 4 (0.004, 0).
-    CTestposition p = CTestposition::Rechtecknetz(1, 1, 2.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(1, 1, 2.0, 2.0, 1000.0, 0.25, 0.1);
     p.elemente[1].bcond[1] = LagerRolle;
     p.elemente[1].bcond[2] = LagerRolle;
     p.elemente[1].bcond[3] = LagerStarr;
@@ -255,9 +255,9 @@ TEST_F(VerfeinerungTest, LagerUndVorgabenNeuerKnotenNachSeitenart)
 // criterion "xi" with the indicators of the Johnson-Hansbo estimator.
 class Stabprobe : public VerfeinerungTest {
 protected:
-    static CTestposition Stab()
+    static CPositionsbau Stab()
     {
-        CTestposition p = CTestposition::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, 0.0, 1.0);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, 0.0, 1.0);
         for (int e = 1; e <= 4; ++e) {
             p.elemente[e].bcond[1] = LagerFrei;
             p.elemente[e].bcond[3] = LagerFrei;

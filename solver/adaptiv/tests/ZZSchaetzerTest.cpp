@@ -14,7 +14,7 @@ using namespace Schaetzproben;
 
 class ZZSchaetzerTest : public AdaptivTest {
 protected:
-    std::unique_ptr<CAdaptivTestlauf> Starte(const CTestposition& p, const std::string& name = "POS")
+    std::unique_ptr<CAdaptivTestlauf> Starte(const CPositionsbau& p, const std::string& name = "POS")
     {
         auto lauf = std::make_unique<CAdaptivTestlauf>(p, Position(name), 3);
         EXPECT_TRUE(lauf->Starte());
@@ -215,7 +215,7 @@ TEST_F(ZZSchaetzerTest, UnbenutzterKnotenIstSingulaer)
 // of about twice the width of the mesh.
 TEST_F(ZZSchaetzerTest, ProfilNachVerfeinerungBleibtSchmal)
 {
-    CTestposition p = CTestposition::Rechtecknetz(20, 20, 20.0, 20.0, 1000.0, 0.2, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(20, 20, 20.0, 20.0, 1000.0, 0.2, 0.1);
     p.Lager(1, true, true);
     p.Lager(21, false, true);
     p.Knotenlast(1, 441, 1.0, 1.0);

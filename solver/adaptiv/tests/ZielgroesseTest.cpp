@@ -24,7 +24,7 @@ protected:
     ~ZielgroesseTest() override { ZielgroesseZuruecksetzen(); }
 
     // The position into the tables and the node objects.
-    void Lade(const CTestposition& p)
+    void Lade(const CPositionsbau& p)
     {
         LadeInTabellen(p);
         for (int n = 1; n <= p.AnzKnoten(); ++n)
@@ -139,7 +139,7 @@ TEST_F(ZielgroesseTest, SenkrechterSchnittDurchDreiElemente)
 {
     // columns of width 1.5, rows of height 1; the cut at x = 2.0 starts on the
     // bottom of the column and ends inside its third element
-    CTestposition p = CTestposition::Rechtecknetz(4, 3, 6.0, 3.0, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 3, 6.0, 3.0, E, NU, T);
     Lade(p);
     ASSERT_TRUE(Schnitt(0, 2.0, 2.0, 0.0, 2.5).BerechneDualeLast(kno.data()));
     EXPECT_NEAR(Arbeit(Dehnung), T * C * s * 3.0, 1e-12);  // the full heights, not 2.5
@@ -176,7 +176,7 @@ TEST_F(ZielgroesseTest, SchnittDurchVerfeinerteElemente)
 
 TEST_F(ZielgroesseTest, SchnittDerNichtVerfolgtWerdenKann)
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 3, 6.0, 3.0, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 3, 6.0, 3.0, E, NU, T);
     Lade(p);
     // on a column boundary the probe walks up the left column and leaves the
     // mesh without meeting the end element
@@ -217,7 +217,7 @@ TEST_F(ZielgroesseTest, PunktAusserhalbUndKeineDefinition)
 
 TEST_F(ZielgroesseTest, ElementDesPunkts)
 {
-    Lade(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
+    Lade(CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
     EXPECT_EQ(LiegtImNetz(0.5, 0.5), 1);
     EXPECT_EQ(LiegtImNetz(1.5, 1.5), 4);
     // on the common side of 1 and 2: the higher number
@@ -299,7 +299,7 @@ TEST_F(ZielgroesseTest, DualesProblemNimmtDieLinearisiertenFormeln)
 {
     // about a state without displacement the linearised forms are the linear
     // ones
-    Lade(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
+    Lade(CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
     Zielgroesse linear;
     Zielgroesse dual;
     for (int g = 0; g < 3; ++g) {
@@ -339,7 +339,7 @@ TEST_F(ZielgroesseTest, DualesProblemNimmtDieLinearisiertenFormeln)
 
 TEST_F(ZielgroesseTest, ZielelementeFolgenDerVerfeinerung)
 {
-    CTestposition p = CTestposition::Rechtecknetz(3, 3, 3.0, 3.0, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(3, 3, 3.0, 3.0, E, NU, T);
     for (int k : {1, 2, 3, 4})
         p.Lager(k, true, true);
     p.Kantenlast(1, 8, 3, 0.0, -1.0);

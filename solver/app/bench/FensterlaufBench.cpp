@@ -94,7 +94,7 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b)
 }
 
 struct SFall {
-    CTestposition position;
+    CPositionsbau position;
     bool adaptiv;
 };
 

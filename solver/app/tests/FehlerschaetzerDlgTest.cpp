@@ -37,7 +37,7 @@ protected:
         SolverkernZuruecksetzen(Ruecksetzung::Alles);
         AdaptivZuruecksetzen(Ruecksetzung::Alles);
         // a plate 4 m x 4 m of 4 x 4 elements
-        CTestposition p = CTestposition::Rechtecknetz(4, 4, 4.0, 4.0, 3e7, 0.2, 0.25);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(4, 4, 4.0, 4.0, 3e7, 0.2, 0.25);
         p.Lastfall(1);
         p.Schreibe(temp.Pfad());
         g_Positionsverzeichnis = temp.Pfad();

@@ -56,9 +56,9 @@ constexpr double k_Dicke = 0.25;
 // Fewer supports would do for the conforming elements, but the centre-point
 // elements of such a mesh have zero-energy patterns besides the rigid-body
 // motions, which only a held edge stops.
-CTestposition Kleinscheibe()
+CPositionsbau Kleinscheibe()
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 2, 4.0, 2.0, k_E, k_Nue, k_Dicke);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 2, 4.0, 2.0, k_E, k_Nue, k_Dicke);
     for (int i = 0; i <= 4; ++i)
         p.Lager(p.KnotenBei(i, 0.0), true, true);
     p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -100.0);
@@ -422,7 +422,7 @@ TEST_F(Berechnungsdialog, FortschrittStehtNachErfolgVoll)
 {
     // One free degree of freedom: the solver has no back substitution that
     // could move the bar.
-    CTestposition p;
+    CPositionsbau p;
     p.NeuerKnoten(0, 0);
     p.NeuerKnoten(1, 0);
     p.NeuerKnoten(1, 1);
@@ -456,7 +456,7 @@ TEST_F(Berechnungsdialog, FortschrittStehtNachErfolgVoll)
 TEST_F(Berechnungsdialog, FortschrittHoechstensAlle50Millisekunden)
 {
     // 13 x 11 nodes, the 13 of the foot held: 2 x 130 = 260 equations.
-    CTestposition p = CTestposition::Rechtecknetz(12, 10, 12.0, 10.0, k_E, k_Nue, k_Dicke);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(12, 10, 12.0, 10.0, k_E, k_Nue, k_Dicke);
     for (int i = 0; i <= 12; ++i)
         p.Lager(p.KnotenBei(i, 0.0), true, true);
     p.Knotenlast(1, p.KnotenBei(12.0, 10.0), 100.0, 0.0);
@@ -507,7 +507,7 @@ TEST_F(Berechnungsdialog, ZweitePositionImSelbenDialogWieAllein)
 {
     // B has no node loads and no springs of its own; A has both.
     auto positionB = [] {
-        CTestposition p = Kleinscheibe();
+        CPositionsbau p = Kleinscheibe();
         p.Lastfall(1).knoten.assign(p.knoten.size(), Knotenlastsatz{});
         p.Flaechenlast(1, 3, 0.0, -5.0);
         p.schreibeFedern = false;
@@ -532,7 +532,7 @@ TEST_F(Berechnungsdialog, ZweitePositionImSelbenDialogWieAllein)
 
     LoescheBaum(Verzeichnis("B"));
     positionB().Schreibe(Verzeichnis("B"));
-    CTestposition a = Kleinscheibe();
+    CPositionsbau a = Kleinscheibe();
     a.Feder(a.KnotenBei(4.0, 2.0), 1000.0f, 0.0f);
     a.Schreibe(Verzeichnis("A"));
     Oeffne(".A", temp.Pfad());
@@ -1153,7 +1153,7 @@ TEST_F(Berechnungsdialog, ReturnStartetAuchUnterEinemThemaMitKnopftasten)
 TEST_F(Berechnungsdialog, FortschrittNachAbbruchNichtVoll)
 {
     AdaptionseinstellungenZuruecksetzen();
-    CTestposition p = Kleinscheibe();
+    CPositionsbau p = Kleinscheibe();
     p.Knotenlast(1, p.KnotenBei(2.0, 2.0), 0.0, -1e152);  // the estimate overflows
     p.Schreibe(Verzeichnis());
     g_AdaptionsArt = 3;

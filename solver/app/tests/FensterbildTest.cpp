@@ -35,7 +35,7 @@ protected:
         SolverkernZuruecksetzen(Ruecksetzung::Alles);
         AdaptivZuruecksetzen(Ruecksetzung::Alles);
         // a wall of 2 x 1 elements held along its foot, loaded at the top
-        CTestposition p = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 3e7, 0.2, 0.25);
         for (int k = 1; k <= 3; ++k)
             p.Lager(p.KnotenBei(k - 1.0, 0.0), true, true);
         p.Knotenlast(1, p.KnotenBei(1.0, 1.0), 0.0, -100.0);

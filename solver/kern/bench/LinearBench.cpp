@@ -16,7 +16,7 @@
 namespace {
 
 // The benchmark wall in concrete, E = 3e7 kN/m².
-CTestposition Wand(int nx, int ny)
+CPositionsbau Wand(int nx, int ny)
 {
     return Messwand(nx, ny, 3.0e7);
 }

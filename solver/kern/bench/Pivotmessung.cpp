@@ -23,7 +23,7 @@ struct SFall {
     const char* name;
     Soll soll;  // singular: refuse; sound: compute; beyond the limit: either
     int variante;
-    std::function<CTestposition()> modell;
+    std::function<CPositionsbau()> modell;
     std::function<void()> nachher = [] {};  // prints what the solution shows
 };
 

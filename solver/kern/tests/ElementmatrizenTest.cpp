@@ -11,7 +11,7 @@ using ElementTest = SolverTest;
 // One element over [0, a] x [0, b].
 void EinElement(double a, double b, double E, double nu, double t)
 {
-    CTestposition p;
+    CPositionsbau p;
     p.NeuerKnoten(0, 0);
     p.NeuerKnoten(a, 0);
     p.NeuerKnoten(a, b);

@@ -21,9 +21,9 @@ protected:
 
     // Roller-tension fixture: one element 2 m x 1 m, node 1 held, node 4 held
     // in x, tx = 5 kN/m on side 2.
-    CTestposition Zugprobe()
+    CPositionsbau Zugprobe()
     {
-        CTestposition p = EinzelelementF1();
+        CPositionsbau p = EinzelelementF1();
         p.Lager(1, true, true);
         p.Lager(4, true, false);
         p.Kantenlast(1, 1, 2, 5.0, 0.0);
@@ -161,7 +161,7 @@ TEST_F(ErgebnisseTest, NeuerKnotenlastfallBehaeltLastenUndErhaeltReaktionen)
 {
     // Nodes 2 and 3 pulled to u = 0.01 (prescribed, held in x), node 1 held,
     // node 4 held in x, and a node load Py = -1 kN at node 3.
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.Lager(1, true, true);
     p.Lager(2, true, false);
     p.Lager(3, true, false);
@@ -225,7 +225,7 @@ TEST_F(ErgebnisseTest, FehlendesParameterBrichtAb)
 
 TEST_F(ErgebnisseTest, SingulaeresSystemBrichtAbOhneDateien)
 {
-    CTestposition p = Zugprobe();
+    CPositionsbau p = Zugprobe();
     p.Lager(1, false, false);
     p.Lager(4, false, false);
     p.Schreibe(Position());
@@ -238,7 +238,7 @@ TEST_F(ErgebnisseTest, SingulaeresSystemBrichtAbOhneDateien)
 
 TEST_F(ErgebnisseTest, BeschaedigteHaengendeKnotenBrechenAb)
 {
-    CTestposition p = NetzMitEinemHaengendenKnoten();
+    CPositionsbau p = NetzMitEinemHaengendenKnoten();
     p.Lager(1, true, true);
     p.Lager(4, true, true);
     p.Lastfall(1);
@@ -279,7 +279,7 @@ TEST_F(ErgebnisseTest, NichtSchreibbareDateiWirdGemeldetUndAltesBleibt)
 
 TEST_F(ErgebnisseTest, Lastfall12)
 {
-    CTestposition p = Zugprobe();
+    CPositionsbau p = Zugprobe();
     p.lastfaelle[12] = p.lastfaelle[1];
     p.lastfaelle.erase(1);
     p.Schreibe(Position());
@@ -298,7 +298,7 @@ TEST_F(ErgebnisseTest, Lastfall12)
 
 TEST_F(ErgebnisseTest, HaengendeKnotenSchreibenIhreKantendateien)
 {
-    CTestposition p = NetzMitZweiHaengendenKnoten();
+    CPositionsbau p = NetzMitZweiHaengendenKnoten();
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         if (p.knoten[k].x == 0.0)
             p.Lager(k, true, true);

@@ -44,9 +44,9 @@ protected:
 };
 
 // The free plate 3 x 1.5 m of 6 x 3 elements.
-CTestposition Platte(int nx = 6, int ny = 3)
+CPositionsbau Platte(int nx = 6, int ny = 3)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 3.0, 1.5, 3e7, 0.25, 0.3);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 3.0, 1.5, 3e7, 0.25, 0.3);
     p.Lastfall(1);
     return p;
 }
@@ -73,7 +73,7 @@ SSummen Knotenkraefte(int nk)
 
 TEST_F(GrundloesungslastTest, KnotenkraefteHaltenDerEinheitslastDasGleichgewicht)
 {
-    const CTestposition p = Platte();
+    const CPositionsbau p = Platte();
     for (int groesse = 0; groesse <= 4; ++groesse) {
         LadeInTabellen(p);
         ASSERT_TRUE(SchreibeGrundloesungslast(Position(), groesse, X0, Y0)) << groesse;
@@ -102,7 +102,7 @@ TEST_F(GrundloesungslastTest, KnotenkraefteHaltenDerEinheitslastDasGleichgewicht
 
 TEST_F(GrundloesungslastTest, SaetzeUndKnotenkraefteJederKante)
 {
-    const CTestposition p = Platte();
+    const CPositionsbau p = Platte();
     LadeInTabellen(p);
     const int groesse = 2;
     ASSERT_TRUE(SchreibeGrundloesungslast(Position(), groesse, X0, Y0));
@@ -154,7 +154,7 @@ TEST_F(GrundloesungslastTest, SaetzeUndKnotenkraefteJederKante)
 
 TEST_F(GrundloesungslastTest, GehalteneSeite)
 {
-    CTestposition p = Platte();
+    CPositionsbau p = Platte();
     for (int j = 0; j <= 3; ++j)
         p.Lager(p.KnotenBei(0.0, 0.5 * j), true, true);
     // one more node held in y only, at the bottom
@@ -198,7 +198,7 @@ TEST_F(GrundloesungslastTest, GehalteneSeite)
 
 TEST_F(GrundloesungslastTest, UnbekannteGroesseGibtNullen)
 {
-    const CTestposition p = Platte();
+    const CPositionsbau p = Platte();
     LadeInTabellen(p);
     for (int n = 1; n <= p.AnzKnoten(); ++n)
         g_Knotenlast[n].knotenlast[1] = 5.0;  // the user's loads do not stay
@@ -232,7 +232,7 @@ TEST_F(GrundloesungslastTest, KantentabelleDesNetzesInDenTabellen)
         EXPECT_EQ(g_Knotenlast[n].knotenlast[1], 0.0);
 
     // Squares that touch only at corners: more outer edges than nodes.
-    CTestposition schach;
+    CPositionsbau schach;
     for (int j = 0; j <= 2; ++j)
         for (int i = 0; i <= 2; ++i)
             schach.NeuerKnoten(i, j);
@@ -254,7 +254,7 @@ TEST_F(GrundloesungslastTest, KantentabelleDesNetzesInDenTabellen)
 
 TEST_F(GrundloesungslastTest, SingulaereZielpunkte)
 {
-    CTestposition p = Platte();
+    CPositionsbau p = Platte();
     const int gehalten = p.KnotenBei(1.0, 0.5);  // an inner node held
     p.Lager(gehalten, true, false);
     LadeInTabellen(p);
@@ -287,7 +287,7 @@ TEST_F(GrundloesungslastTest, SingulaereZielpunkte)
 
 TEST_F(GrundloesungslastTest, NichtSchreibbarLaesstAllesStehen)
 {
-    const CTestposition p = Platte();
+    const CPositionsbau p = Platte();
     p.Schreibe(Position());
     LadeInTabellen(p);
     ASSERT_EQ(mkdir((Position() + "RECLAST").c_str(), 0755), 0);
@@ -304,7 +304,7 @@ TEST_F(GrundloesungslastTest, NichtSchreibbarLaesstAllesStehen)
 
 TEST_F(GrundloesungslastTest, HilfsschritteDerLast)
 {
-    const CTestposition p = Platte();
+    const CPositionsbau p = Platte();
     LadeInTabellen(p);
     g_Knotenlast[3].knotenlast[2] = 4.0;
     g_Knotenlast[3].verformung[1] = 0.01;
@@ -333,7 +333,7 @@ TEST_F(GrundloesungslastTest, HilfsschritteDerLast)
 
 TEST_F(GrundloesungslastTest, RecoveryInEinemEinfachenLauf)
 {
-    CTestposition p = Platte();
+    CPositionsbau p = Platte();
     for (int j = 0; j <= 3; ++j)
         p.Lager(p.KnotenBei(0.0, 0.5 * j), true, true);
     for (int i = 0; i < 6; ++i)

@@ -51,7 +51,7 @@ TEST_F(IrrKnotenTest, SchreibenUndLesen)
 
 TEST_F(IrrKnotenTest, OhneDateiOderMitNullKeineHaengendenKnoten)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(1, 1, 1.0, 1.0, 1000, 0.25, 0.1));
     g_IrrKno.AnzKnoten = 5;
     ErzeugeVerzeichnis(Position());
     EXPECT_EQ(g_IrrKno.LeseIrrKno(Position()), 0u);
@@ -68,7 +68,7 @@ TEST_F(IrrKnotenTest, OhneDateiOderMitNullKeineHaengendenKnoten)
 
 TEST_F(IrrKnotenTest, BeschaedigteDateiWirdAbgewiesen)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 1000, 0.25, 0.1));  // 9 nodes, 4 elements
+    LadeInTabellen(CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 1000, 0.25, 0.1));  // 9 nodes, 4 elements
     struct Fall {
         const char* name;
         std::int32_t n;
@@ -195,13 +195,13 @@ TEST_F(IrrKnotenTest, TransformationAufNetzenMitHaengendenKnoten)
     };
     struct SFall {
         std::string name;
-        std::function<CTestposition()> netz;
+        std::function<CPositionsbau()> netz;
         std::vector<SSeite> seiten;
         bool unsymmetrisch;  // values unsymmetric, a stored -0.0, diagonals left out
     };
     const auto zweiMitLager = [] {
         // Node 5 ends both hanging sides and is held.
-        CTestposition p = NetzMitZweiHaengendenKnoten();
+        CPositionsbau p = NetzMitZweiHaengendenKnoten();
         p.Lager(5, true, true);
         return p;
     };

@@ -21,7 +21,7 @@ using LinearTest = SolverTest;
 
 constexpr double E = 1000.0, NU = 0.25, T = 0.1;
 
-CTestposition F1()
+CPositionsbau F1()
 {
     return EinzelelementF1();
 }
@@ -36,7 +36,7 @@ double V(int k) { return g_Knotenergebnis[k].verformung[2]; }
 // of the first mesh runs 8, 6, 7, 3).
 TEST_F(LinearTest, SteifigkeitsmusterUndMontage)
 {
-    const std::vector<CTestposition> netze = {NetzMitEinemHaengendenKnoten(), NetzMitZweiHaengendenKnoten(),
+    const std::vector<CPositionsbau> netze = {NetzMitEinemHaengendenKnoten(), NetzMitZweiHaengendenKnoten(),
                                               UngelagerteScheibe(3, 2)};
     for (std::size_t fall = 0; fall < netze.size(); ++fall) {
         SCOPED_TRACE(fall);
@@ -82,7 +82,7 @@ TEST_F(LinearTest, SteifigkeitsmusterUndMontage)
 
 TEST_F(LinearTest, ZugMitRollenlager)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Kantenlast(1, 1, 2, 5.0, 0.0);
@@ -119,7 +119,7 @@ TEST_F(LinearTest, GleichmaessigeDehnungNichtkonform)
     // A single centre-point element has two hourglass modes, so it needs more
     // supports: u1, v1, u4, v2 held, u2 = u3 = 0.1 prescribed. Under the
     // uniform stress state it is exact as well.
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(2, true, true);
     p.Lager(3, true, false);
@@ -137,7 +137,7 @@ TEST_F(LinearTest, GleichmaessigeDehnungNichtkonform)
 
 TEST_F(LinearTest, NichtkonformesEinzelelementMitDreiLagernIstSingulaer)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Kantenlast(1, 1, 2, 5.0, 0.0);
@@ -149,7 +149,7 @@ TEST_F(LinearTest, NichtkonformesEinzelelementMitDreiLagernIstSingulaer)
 
 TEST_F(LinearTest, EingepraegteVerschiebung)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Lager(2, true, false);
@@ -173,7 +173,7 @@ TEST_F(LinearTest, EingepraegteVerschiebung)
 
 TEST_F(LinearTest, Feder)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(2, true, true);
     p.Lager(4, true, true);
@@ -193,7 +193,7 @@ TEST_F(LinearTest, Feder)
 
 TEST_F(LinearTest, AllesGelagertLoestNichts)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     for (int k = 1; k <= 4; ++k)
         p.Lager(k, true, true);
     p.Verschiebung(1, 2, 0.01, 0.0);
@@ -218,7 +218,7 @@ TEST_F(LinearTest, PatchtestUnregelmaessigesNetz)
     auto feldV = [](double x, double y) { return -0.0005 + 0.0007 * x + 0.0012 * y; };
     for (int variante : {KonformesElement, NichtkonformesElement}) {
         TabellenZuruecksetzen();
-        CTestposition p = CTestposition::Gitternetz({0.0, 0.7, 1.9, 3.0}, {0.0, 1.3, 2.0}, E, NU, T);
+        CPositionsbau p = CPositionsbau::Gitternetz({0.0, 0.7, 1.9, 3.0}, {0.0, 1.3, 2.0}, E, NU, T);
         p.Lastfall(1);
         for (int k = 1; k <= p.AnzKnoten(); ++k) {
             const double x = p.knoten[k].x, y = p.knoten[k].y;
@@ -248,7 +248,7 @@ TEST_F(LinearTest, PatchtestMitHaengendenKnoten)
     auto feldV = [](double x, double y) { return -0.0006 * x + 0.0015 * y + 0.0001; };
     const struct {
         const char* name;
-        CTestposition netz;
+        CPositionsbau netz;
     } netze[] = {
         {"Seiten 3 und 2", NetzMitZweiHaengendenKnoten(E, NU, T)},
         {"Seiten 1, 2, 3 und 4", NetzMitHaengendenKnotenAufAllenSeiten(E, NU, T)},
@@ -257,7 +257,7 @@ TEST_F(LinearTest, PatchtestMitHaengendenKnoten)
         for (bool mitZwang : {true, false}) {
             SCOPED_TRACE(std::string(n.name) + (mitZwang ? " mit Zwang" : " ohne Zwang"));
             TabellenZuruecksetzen();
-            CTestposition p = n.netz;
+            CPositionsbau p = n.netz;
             p.Lastfall(1);
             double xmax = 0.0, ymax = 0.0;
             for (int k = 1; k <= p.AnzKnoten(); ++k) {
@@ -304,7 +304,7 @@ TEST_F(LinearTest, GleichmaessigerZugMitHaengendemKnoten)
 {
     for (bool mitZwang : {true, false}) {
         TabellenZuruecksetzen();
-        CTestposition p = NetzMitEinemHaengendenKnoten(E, NU, T);
+        CPositionsbau p = NetzMitEinemHaengendenKnoten(E, NU, T);
         p.Lastfall(1);
         p.Lager(1, true, true);
         p.Lager(4, true, false);
@@ -335,34 +335,34 @@ TEST_F(LinearTest, Fehlermeldungen)
 {
     struct Fall {
         const char* name;
-        void (*bau)(CTestposition&);
+        void (*bau)(CPositionsbau&);
         const char* meldung;
     } faelle[] = {
         {"Feder am Lager",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, true);
              p.Feder(4, 0.0f, 30.0f);
          },
          "Federauflager dürfen nicht gelagert werden!"},
         {"Verschiebung ohne Lager",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.Verschiebung(1, 3, 0.0, 0.01);
          },
          "Knoten mit eingeprägten Lagerverschiebungen müssen gelagert werden!"},
-        {"ungelagert", [](CTestposition& p) { p.Knotenlast(1, 3, 1.0, 0.0); },
+        {"ungelagert", [](CPositionsbau& p) { p.Knotenlast(1, 3, 1.0, 0.0); },
          "Stiffness matrix is not positiv definit!"},
         {"Dicke 0",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.elemente[1].t = 0.0;
          },
          "Stiffness matrix is not positiv definit!"},
         {"Querdehnzahl 1 (NaN)",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.elemente[1].nue = 1.0;
@@ -372,7 +372,7 @@ TEST_F(LinearTest, Fehlermeldungen)
     for (const auto& f : faelle) {
         TabellenZuruecksetzen();
         plattform.meldungen.clear();
-        CTestposition p = F1();
+        CPositionsbau p = F1();
         f.bau(p);
         LadeInTabellen(p);
         // marks that must survive a failed solution
@@ -395,7 +395,7 @@ TEST_F(LinearTest, RegelnetzImGleichgewicht)
 {
     // Cantilever wall 6 x 2 m, fixed at x = 0, area and edge loads and a node
     // load: the reactions balance the applied loads.
-    CTestposition p = CTestposition::Rechtecknetz(12, 4, 6.0, 2.0, 3.0e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(12, 4, 6.0, 2.0, 3.0e7, 0.2, 0.25);
     p.Lastfall(1);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         if (p.knoten[k].x == 0.0)
@@ -419,7 +419,7 @@ TEST_F(LinearTest, RegelnetzImGleichgewicht)
 
 TEST_F(LinearTest, RecoveryWirdGelesenUndAufStufe0Zurueckgeschrieben)
 {
-    CTestposition p = F1();
+    CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Schreibe(Position());

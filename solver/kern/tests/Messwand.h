@@ -7,9 +7,9 @@
 // direction of the benchmark walls), nu = 0.2, t = 0.25, the given modulus;
 // load case 1: every node of its foot fixed, its own weight of 6.25 kN/m² on
 // every element and 100 kN in x at the last node (the top right corner).
-inline CTestposition Messwand(int nx, int ny, double emodul)
+inline CPositionsbau Messwand(int nx, int ny, double emodul)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, emodul, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 0.25 * nx, 0.25 * ny, emodul, 0.2, 0.25);
     p.Lastfall(1);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         if (p.knoten[k].y == 0.0)

@@ -8,16 +8,16 @@ namespace {
 
 using LeseModellTest = SolverTest;
 
-CTestposition Kleinnetz(int nx, int ny)
+CPositionsbau Kleinnetz(int nx, int ny)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, nx, ny, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, nx, ny, 1000.0, 0.25, 0.1);
     p.Lastfall(1);
     return p;
 }
 
 TEST_F(LeseModellTest, LiestModellUndLastfall)
 {
-    CTestposition p = Kleinnetz(2, 1);
+    CPositionsbau p = Kleinnetz(2, 1);
     p.Lager(1, true, true);
     p.Feder(3, 60.0f, 0.0f);
     p.Knotenlast(1, 3, 10.0, -2.0);
@@ -53,7 +53,7 @@ TEST_F(LeseModellTest, FehlendesParameter)
 
 TEST_F(LeseModellTest, FehlenderLastfall)
 {
-    CTestposition p = Kleinnetz(1, 1);
+    CPositionsbau p = Kleinnetz(1, 1);
     p.Lastfall(1).schreibeElementlast = false;
     p.Schreibe(Position());
     EXPECT_EQ(LeseModell(Position(), 1), 0);
@@ -67,7 +67,7 @@ TEST_F(LeseModellTest, FehlenderLastfall)
 
 TEST_F(LeseModellTest, FehlendeWahlfreieDateien)
 {
-    CTestposition p = Kleinnetz(1, 1);
+    CPositionsbau p = Kleinnetz(1, 1);
     p.schreibeFedern = false;
     p.Lastfall(1).schreibeKnotenlast = false;
     p.Schreibe(Position());
@@ -79,7 +79,7 @@ TEST_F(LeseModellTest, FehlendeWahlfreieDateien)
 
 TEST_F(LeseModellTest, Lastfall3KommtAusDenDateienMit3)
 {
-    CTestposition p = Kleinnetz(1, 1);
+    CPositionsbau p = Kleinnetz(1, 1);
     p.Knotenlast(1, 2, 1.0, 0.0);
     p.Knotenlast(3, 2, 3.0, 0.0);
     p.Flaechenlast(3, 1, 0.0, -33.0);
@@ -93,10 +93,10 @@ TEST_F(LeseModellTest, Lastfall3KommtAusDenDateienMit3)
 
 TEST_F(LeseModellTest, KleineresModellLaesstHintereSaetzeStehen)
 {
-    CTestposition gross = Kleinnetz(9, 9);  // 100 nodes
+    CPositionsbau gross = Kleinnetz(9, 9);  // 100 nodes
     gross.Knotenlast(1, 80, 8.0, 0.0);
     gross.Schreibe(Position("GROSS"));
-    CTestposition klein = Kleinnetz(4, 9);  // 50 nodes
+    CPositionsbau klein = Kleinnetz(4, 9);  // 50 nodes
     klein.Schreibe(Position("KLEIN"));
 
     ASSERT_EQ(LeseModell(Position("GROSS"), 1), 1);
@@ -111,7 +111,7 @@ TEST_F(LeseModellTest, KleineresModellLaesstHintereSaetzeStehen)
 
 TEST_F(LeseModellTest, KeineKnotenUndElemente)
 {
-    CTestposition p;
+    CPositionsbau p;
     p.Lastfall(1);
     p.Schreibe(Position());
     EXPECT_EQ(LeseModell(Position(), 1), 1);
@@ -157,7 +157,7 @@ TEST_F(LeseModellTest, KurzesParameterWirdAbgewiesen)
 
 TEST_F(LeseModellTest, KurzeKnotendateiLaesstFehlendeSaetzeStehen)
 {
-    CTestposition p = Kleinnetz(1, 1);
+    CPositionsbau p = Kleinnetz(1, 1);
     p.Schreibe(Position());
     g_Knoten[4].x = 42.0;
     Bytes b;
@@ -171,7 +171,7 @@ TEST_F(LeseModellTest, KurzeKnotendateiLaesstFehlendeSaetzeStehen)
 
 TEST_F(LeseModellTest, PruefeModellFindetFalscheKnotenUndFormen)
 {
-    CTestposition p = Kleinnetz(1, 1);
+    CPositionsbau p = Kleinnetz(1, 1);
     p.elemente[1].knoten[3] = 9;
     p.Schreibe(Position());
     ASSERT_EQ(LeseModell(Position(), 1), 1);

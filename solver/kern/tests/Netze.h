@@ -7,9 +7,9 @@
 
 // One element (0,0) (2,0) (2,1) (0,1) with E = 1000, nu = 0.25, t = 0.1 and
 // an empty load case 1.
-inline CTestposition EinzelelementF1()
+inline CPositionsbau EinzelelementF1()
 {
-    CTestposition p;
+    CPositionsbau p;
     p.NeuerKnoten(0, 0);
     p.NeuerKnoten(2, 0);
     p.NeuerKnoten(2, 1);
@@ -22,9 +22,9 @@ inline CTestposition EinzelelementF1()
 // A 4 m x 2 m plate of 2 x 1 elements (E = 1000, nu = 0.25, t = 0.1), held
 // in x along x = 0 and in y along y = 0, tx = 5 kN/m on the right side:
 // uniaxial stress 50 kN/m², u = 0.2 m along the right side.
-inline CTestposition Zweierplatte()
+inline CPositionsbau Zweierplatte()
 {
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 1, 4.0, 2.0, 1000.0, 0.25, 0.1);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         p.Lager(k, p.knoten[k].x == 0.0, p.knoten[k].y == 0.0);
     p.Kantenlast(1, 2, 2, 5.0, 0.0);
@@ -36,9 +36,9 @@ inline CTestposition Zweierplatte()
 struct SKragarm {
     static constexpr double H = 0.25, E = 3.0e7, Nue = 0.2, T = 0.25, P = 10.0;
 
-    static CTestposition Modell(int s, int nx, int ny)
+    static CPositionsbau Modell(int s, int nx, int ny)
     {
-        CTestposition p = CTestposition::Rechtecknetz(nx, ny, s * H, H, E, Nue, T);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, s * H, H, E, Nue, T);
         p.Lastfall(1);
         for (int k = 1; k <= p.AnzKnoten(); ++k)
             if (p.knoten[k].x == 0.0)
@@ -65,26 +65,26 @@ struct SKragarm {
 
 // nx x ny elements of 0.5 m x 0.3 m (E = 3e7, nu = 0.2, t = 0.25) with a node
 // load at the last node and no support.
-inline CTestposition UngelagerteScheibe(int nx, int ny)
+inline CPositionsbau UngelagerteScheibe(int nx, int ny)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 0.5 * nx, 0.3 * ny, 3.0e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 0.5 * nx, 0.3 * ny, 3.0e7, 0.2, 0.25);
     p.Knotenlast(1, p.AnzKnoten(), 1.0, 1.0);
     return p;
 }
 
 // A column of 1 x 1000 elements held at its lower left corner only: it can
 // turn about that point.
-inline CTestposition DrehbareStuetze()
+inline CPositionsbau DrehbareStuetze()
 {
-    CTestposition p = UngelagerteScheibe(1, 1000);
+    CPositionsbau p = UngelagerteScheibe(1, 1000);
     p.Lager(1, true, true);
     return p;
 }
 
 // A column of 1 x n elements held at its foot: sound, but as slender as n.
-inline CTestposition GehalteneStuetze(int n)
+inline CPositionsbau GehalteneStuetze(int n)
 {
-    CTestposition p = UngelagerteScheibe(1, n);
+    CPositionsbau p = UngelagerteScheibe(1, n);
     p.Lager(1, true, true);
     p.Lager(2, false, true);
     return p;
@@ -92,10 +92,10 @@ inline CTestposition GehalteneStuetze(int n)
 
 // 4 m x 2 m plate of 8 x 4 elements held only by springs c = 1e-6 E t in x
 // and y at every node of its lower edge, pulled sideways and up at the top.
-inline CTestposition Federplatte()
+inline CPositionsbau Federplatte()
 {
     const double E = 3.0e7, t = 0.25;
-    CTestposition p = CTestposition::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
     p.Lastfall(1);
     const float c = static_cast<float>(1e-6 * E * t);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
@@ -113,9 +113,9 @@ inline CTestposition Federplatte()
 //   | e1  8----6
 //   |     | e2 |
 //   1-----2----5
-inline CTestposition NetzMitEinemHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
+inline CPositionsbau NetzMitEinemHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
 {
-    CTestposition p;
+    CPositionsbau p;
     p.NeuerKnoten(0, 0);
     p.NeuerKnoten(2, 0);
     p.NeuerKnoten(2, 2);
@@ -141,9 +141,9 @@ inline CTestposition NetzMitEinemHaengendenKnoten(double E = 1000.0, double nu =
 //   4-------5---10----6
 //   |  e1   |   e2    |
 //   1-------2---------3
-inline CTestposition NetzMitZweiHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
+inline CPositionsbau NetzMitZweiHaengendenKnoten(double E = 1000.0, double nu = 0.25, double t = 0.1)
 {
-    CTestposition p;
+    CPositionsbau p;
     for (double y : {0.0, 2.0, 4.0})
         for (double x : {0.0, 2.0, 4.0})
             p.NeuerKnoten(x, y);
@@ -182,10 +182,10 @@ inline CTestposition NetzMitZweiHaengendenKnoten(double E = 1000.0, double nu = 
 //   1-------2-------3-------4
 // Node 17 (3, 2) hangs on side 3 of e2, 18 (4, 3) on side 4 of e5, 19 (3, 4)
 // on side 1 of e7 and 20 (2, 3) on side 2 of e4.
-inline CTestposition NetzMitHaengendenKnotenAufAllenSeiten(double E = 1000.0, double nu = 0.25,
+inline CPositionsbau NetzMitHaengendenKnotenAufAllenSeiten(double E = 1000.0, double nu = 0.25,
                                                           double t = 0.1)
 {
-    CTestposition p;
+    CPositionsbau p;
     for (double y : {0.0, 2.0, 4.0, 6.0})
         for (double x : {0.0, 2.0, 4.0, 6.0})
             p.NeuerKnoten(x, y);
@@ -214,9 +214,9 @@ inline CTestposition NetzMitHaengendenKnotenAufAllenSeiten(double E = 1000.0, do
 // a prescribed settlement (v = -1 mm at node 2), a spring at node 16, a node
 // load at node 15, edge loads on the top of e6..e8 and area loads on the
 // refined square.
-inline CTestposition WandMitAllenEingaben()
+inline CPositionsbau WandMitAllenEingaben()
 {
-    CTestposition p = NetzMitHaengendenKnotenAufAllenSeiten();
+    CPositionsbau p = NetzMitHaengendenKnotenAufAllenSeiten();
     p.Lastfall(1);
     for (int k = 1; k <= 4; ++k)
         p.Lager(k, true, true);

@@ -291,7 +291,7 @@ TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
         const char* name;
         bool rechnen;
         int variante;
-        std::function<CTestposition()> modell;
+        std::function<CPositionsbau()> modell;
     } faelle[] = {
         {"ungelagert 4 x 2", false, KonformesElement, [] { return UngelagerteScheibe(4, 2); }},
         {"ungelagert 54 x 53", false, KonformesElement, [] { return UngelagerteScheibe(54, 53); }},

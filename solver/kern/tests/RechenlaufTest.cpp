@@ -72,21 +72,21 @@ protected:
     CAufzeichnenderFortschritt fortschritt;
 };
 
-CTestposition Wand()
+CPositionsbau Wand()
 {
     return WandMitAllenEingaben();
 }
 
 struct SUngueltig {
     const char* name;
-    std::function<CTestposition()> basis;  // a valid position, computed first
-    std::function<void(CTestposition&)> modell;  // the damage to the model
+    std::function<CPositionsbau()> basis;  // a valid position, computed first
+    std::function<void(CPositionsbau&)> modell;  // the damage to the model
     std::function<void(const std::string&)> dateien;  // to the files, when given
     std::string meldung;
     int art = KonformesElement;  // element of the second run
 };
 
-void Ungelagert(CTestposition& p)
+void Ungelagert(CPositionsbau& p)
 {
     for (int k = 1; k <= p.AnzKnoten(); ++k) {
         p.Lager(k, false, false);
@@ -104,56 +104,56 @@ std::string Beschaedigt(const char* datei, int satz, const char* feld)
 const SUngueltig k_Ungueltig[] = {
     // systems without enough supports
     {"ungelagert", Wand, Ungelagert, {}, "Stiffness matrix is not positiv definit!"},
-    {"Nichtkonform 2 x 1", Zweierplatte, [](CTestposition&) {}, {}, "Stiffness matrix is not positiv definit!",
+    {"Nichtkonform 2 x 1", Zweierplatte, [](CPositionsbau&) {}, {}, "Stiffness matrix is not positiv definit!",
      NichtkonformesElement},
     // numbers that are not finite, in every kind of input
-    {"Knoten 4 x NaN", Wand, [](CTestposition& p) { p.knoten[4].x = k_NaN; }, {},
+    {"Knoten 4 x NaN", Wand, [](CPositionsbau& p) { p.knoten[4].x = k_NaN; }, {},
      Beschaedigt("KNOTEN1", 4, "x")},
-    {"Knoten 21 y unendlich", Wand, [](CTestposition& p) { p.knoten[21].y = k_Unendlich; }, {},
+    {"Knoten 21 y unendlich", Wand, [](CPositionsbau& p) { p.knoten[21].y = k_Unendlich; }, {},
      Beschaedigt("KNOTEN1", 21, "y")},
-    {"E-Modul NaN", Wand, [](CTestposition& p) { p.elemente[3].emodul = k_NaN; }, {},
+    {"E-Modul NaN", Wand, [](CPositionsbau& p) { p.elemente[3].emodul = k_NaN; }, {},
      Beschaedigt("ELEMENTE1", 3, "E-Modul")},
-    {"Querdehnzahl unendlich", Wand, [](CTestposition& p) { p.elemente[12].nue = k_Unendlich; }, {},
+    {"Querdehnzahl unendlich", Wand, [](CPositionsbau& p) { p.elemente[12].nue = k_Unendlich; }, {},
      Beschaedigt("ELEMENTE1", 12, "Querdehnzahl")},
-    {"Dicke NaN", Wand, [](CTestposition& p) { p.elemente[1].t = -k_NaN; }, {},
+    {"Dicke NaN", Wand, [](CPositionsbau& p) { p.elemente[1].t = -k_NaN; }, {},
      Beschaedigt("ELEMENTE1", 1, "Dicke")},
-    {"Flächenlast NaN", Wand, [](CTestposition& p) { p.Flaechenlast(1, 9, k_NaN, 0.0); }, {},
+    {"Flächenlast NaN", Wand, [](CPositionsbau& p) { p.Flaechenlast(1, 9, k_NaN, 0.0); }, {},
      Beschaedigt("ELEMENTE2LF1", 9, "px")},
-    {"Randlast minus unendlich", Wand, [](CTestposition& p) { p.Kantenlast(1, 7, 3, 0.0, -k_Unendlich); }, {},
+    {"Randlast minus unendlich", Wand, [](CPositionsbau& p) { p.Kantenlast(1, 7, 3, 0.0, -k_Unendlich); }, {},
      Beschaedigt("ELEMENTE2LF1", 7, "ty Seite 3")},
-    {"Knotenlast NaN", Wand, [](CTestposition& p) { p.Knotenlast(1, 15, 2.0, k_NaN); }, {},
+    {"Knotenlast NaN", Wand, [](CPositionsbau& p) { p.Knotenlast(1, 15, 2.0, k_NaN); }, {},
      Beschaedigt("KNOTEN2LF1", 15, "Knotenlast Py")},
-    {"eingeprägte Verschiebung NaN", Wand, [](CTestposition& p) { p.Verschiebung(1, 2, 0.0, k_NaN); }, {},
+    {"eingeprägte Verschiebung NaN", Wand, [](CPositionsbau& p) { p.Verschiebung(1, 2, 0.0, k_NaN); }, {},
      Beschaedigt("KNOTEN2LF1", 2, "eingeprägte Verschiebung v")},
     {"Federsteifigkeit NaN", Wand,
-     [](CTestposition& p) { p.Feder(16, std::numeric_limits<float>::quiet_NaN(), 50.0f); }, {},
+     [](CPositionsbau& p) { p.Feder(16, std::numeric_limits<float>::quiet_NaN(), 50.0f); }, {},
      Beschaedigt("FEDER1", 16, "cx")},
-    {"Lagerkennung 2", Wand, [](CTestposition& p) { p.knoten[3].rb[1] = 2; }, {},
+    {"Lagerkennung 2", Wand, [](CPositionsbau& p) { p.knoten[3].rb[1] = 2; }, {},
      "Die Datei KNOTEN1 ist beschädigt: Satz 3 hat die Lagerkennung 2 in x-Richtung (zulässig sind 0 und 1)."},
     // finite input whose results are not: stresses beyond the range of double
-    {"Knotenlast 1e308", Wand, [](CTestposition& p) { p.Knotenlast(1, 15, 1e308, 0.0); }, {},
+    {"Knotenlast 1e308", Wand, [](CPositionsbau& p) { p.Knotenlast(1, 15, 1e308, 0.0); }, {},
      "Die Berechnung hat keine gültigen Zahlen ergeben (NaN oder unendlich in OUTPUTFEM.txt).\n"
      "Es werden keine Ergebnisse gespeichert."},
     // an element that is no rectangle: node 4 of element 6 moved sideways
-    {"Trapez", Wand, [](CTestposition& p) { p.knoten[13].x = 0.3; }, {},
+    {"Trapez", Wand, [](CPositionsbau& p) { p.knoten[13].x = 0.3; }, {},
      "Das Modell ist fehlerhaft: Element 6 ist kein Rechteck mit positiver Breite und Höhe,\n"
      "dessen Knoten links unten beginnend gegen den Uhrzeigersinn laufen."},
     // hanging nodes that do not fit the mesh
-    {"hängender Knoten nicht in der Seitenmitte", Wand, [](CTestposition& p) { p.irrKnoten[0].seite = 1; }, {},
+    {"hängender Knoten nicht in der Seitenmitte", Wand, [](CPositionsbau& p) { p.irrKnoten[0].seite = 1; }, {},
      k_IrrKnoBeschaedigt + "der Knoten 17 liegt nicht in der Mitte der Seite 1 des Elements 2."},
-    {"hängender Knoten ist Ecke", Wand, [](CTestposition& p) { p.irrKnoten[0] = {7, 2, 3}; }, {},
+    {"hängender Knoten ist Ecke", Wand, [](CPositionsbau& p) { p.irrKnoten[0] = {7, 2, 3}; }, {},
      k_IrrKnoBeschaedigt + "der hängende Knoten 7 ist eine Ecke des Elements 2."},
-    {"hängender Knoten doppelt", Wand, [](CTestposition& p) { p.irrKnoten.push_back(p.irrKnoten[1]); }, {},
+    {"hängender Knoten doppelt", Wand, [](CPositionsbau& p) { p.irrKnoten.push_back(p.irrKnoten[1]); }, {},
      k_IrrKnoBeschaedigt + "der Knoten 18 ist mehrfach als hängender Knoten eingetragen."},
     {"Endknoten hängt selbst", Wand,
-     [](CTestposition& p) {
+     [](CPositionsbau& p) {
          // a node in the middle of side 1 of e9, which ends at hanging node 17
          const int k = p.NeuerKnoten(2.5, 2.0);
          p.Lager(k, true, true);
          p.Haengend(k, 9, 1);
      },
      {}, k_IrrKnoBeschaedigt + "die Seite 1 des Elements 9 endet am hängenden Knoten 17."},
-    {"IrrKno.bin zu lang", Wand, [](CTestposition&) {},
+    {"IrrKno.bin zu lang", Wand, [](CPositionsbau&) {},
      [](const std::string& v) {
          Bytes b;
          ASSERT_TRUE(LeseDatei(v + "IrrKno.bin", b));
@@ -163,9 +163,9 @@ const SUngueltig k_Ungueltig[] = {
      },
      k_IrrKnoBeschaedigt + "sie ist länger als die 44 Bytes für 4 hängende Knoten."},
     {"IrrKno.bin eines früheren Netzes", Wand,
-     [](CTestposition& p) {
+     [](CPositionsbau& p) {
          // meshed anew as 6 x 6 squares; IrrKno.bin of the refined mesh stays
-         CTestposition neu = CTestposition::Rechtecknetz(6, 6, 6.0, 6.0, 1000.0, 0.25, 0.1);
+         CPositionsbau neu = CPositionsbau::Rechtecknetz(6, 6, 6.0, 6.0, 1000.0, 0.25, 0.1);
          neu.Lastfall(1);
          for (int k = 1; k <= 7; ++k)
              neu.Lager(k, true, true);
@@ -174,7 +174,7 @@ const SUngueltig k_Ungueltig[] = {
      },
      {}, k_IrrKnoBeschaedigt + "der Knoten 17 liegt nicht in der Mitte der Seite 3 des Elements 2."},
     // tables of fixed capacity
-    {"fünftes Element am Knoten", Wand, [](CTestposition& p) { p.NeuesElement(1, 2, 6, 5, 1000.0, 0.25, 0.1); },
+    {"fünftes Element am Knoten", Wand, [](CPositionsbau& p) { p.NeuesElement(1, 2, 6, 5, 1000.0, 0.25, 0.1); },
      {}, "Am Knoten 6 treffen mehr als vier Elemente zusammen; das Netz ist fehlerhaft."},
 };
 
@@ -183,7 +183,7 @@ TEST_F(RechenlaufTest, UngueltigeEingabeBrichtAbUndLaesstAlleDateienStehen)
     for (const SUngueltig& f : k_Ungueltig) {
         SCOPED_TRACE(f.name);
         const std::string v = Position(f.name);
-        CTestposition p = f.basis();
+        CPositionsbau p = f.basis();
         p.Schreibe(v);
         ASSERT_TRUE(Starte(v));  // all result files now exist
         f.modell(p);
@@ -207,7 +207,7 @@ TEST_F(RechenlaufTest, UngueltigeEingabeBrichtAbUndLaesstAlleDateienStehen)
 TEST_F(RechenlaufTest, MehrKantenAlsDieTabelleFasstBrichtAb)
 {
     const int n = 53;
-    CTestposition p;
+    CPositionsbau p;
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
             p.NeuerKnoten(i, j);
@@ -270,7 +270,7 @@ TEST_F(RechenlaufTest, NichtSchreibbaresVerzeichnisHoechstensVierMeldungen)
 TEST_F(RechenlaufTest, ZweiPositionenNacheinanderWieJedeAllein)
 {
     auto positionB = [] {
-        CTestposition p = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 2000.0, 0.2, 0.2);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 2000.0, 0.2, 0.2);
         p.Lastfall(1);
         for (int k = 1; k <= 3; ++k)
             p.Lager(k, true, true);
@@ -288,7 +288,7 @@ TEST_F(RechenlaufTest, ZweiPositionenNacheinanderWieJedeAllein)
 
     LoescheBaum(b);
     positionB().Schreibe(b);
-    CTestposition posA = Wand();
+    CPositionsbau posA = Wand();
     for (int k = 5; k <= 9; ++k)
         posA.Knotenlast(1, k, 1.0, 1.0);
     posA.Schreibe(a);
@@ -418,7 +418,7 @@ TEST_F(RechenlaufTest, PlatteNurAufWeichenFedernWirdBerechnet)
     // 4 m x 2 m, 8 x 4 elements, springs c = 1e-6 E t in x and y at every
     // node of the lower edge and nothing else holding it.
     const double E = 3.0e7, t = 0.25;
-    CTestposition p = CTestposition::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(8, 4, 4.0, 2.0, E, 0.2, t);
     p.Lastfall(1);
     const float c = static_cast<float>(1e-6 * E * t);
     for (int k = 1; k <= 9; ++k)

@@ -72,7 +72,7 @@ TEST_F(SpannungenTest, GleichmaessigerSpannungszustand)
     for (bool mitHaengendenKnoten : {false, true}) {
         TabellenZuruecksetzen();
         LadeInTabellen(mitHaengendenKnoten ? NetzMitZweiHaengendenKnoten(E, NU, T)
-                                           : CTestposition::Gitternetz({0, 0.7, 1.9, 3}, {0, 1.3, 2}, E, NU, T));
+                                           : CPositionsbau::Gitternetz({0, 0.7, 1.9, 3}, {0, 1.3, 2}, E, NU, T));
         const double ax = 0.002, ay = 0.0005, bx = 0.0011, by = -0.001;
         LinearesFeld(ax, ay, bx, by);
         const double exx = ax, eyy = by, gxy = ay + bx;
@@ -138,7 +138,7 @@ TEST_F(SpannungenTest, GleichmaessigerSpannungszustand)
 
 TEST_F(SpannungenTest, GleichgewichtBeiBeliebigerLast)
 {
-    CTestposition p = CTestposition::Gitternetz({0, 0.5, 1.5, 2.0, 3.5, 4.0}, {0, 0.8, 1.2, 2.0}, 3.0e4, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Gitternetz({0, 0.5, 1.5, 2.0, 3.5, 4.0}, {0, 0.8, 1.2, 2.0}, 3.0e4, 0.2, 0.25);
     p.Lastfall(1);
     for (int k = 1; k <= p.AnzKnoten(); ++k)
         if (p.knoten[k].x == 0.0)
@@ -213,7 +213,7 @@ TEST_F(SpannungenTest, HaengenderKnotenMitteltMitDerSeitenmitte)
 
 TEST_F(SpannungenTest, KnotenOhneElementBekommtNull)
 {
-    CTestposition p = CTestposition::Rechtecknetz(1, 1, 1, 1, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(1, 1, 1, 1, E, NU, T);
     p.NeuerKnoten(5.0, 5.0);  // belongs to no element
     LadeInTabellen(p);
     LinearesFeld(0.001, 0, 0, 0);
@@ -227,7 +227,7 @@ TEST_F(SpannungenTest, KnotenOhneElementBekommtNull)
 
 TEST_F(SpannungenTest, PunktwerteImElement)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(2, 1, 4.0, 1.5, E, NU, T));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(2, 1, 4.0, 1.5, E, NU, T));
     // corners: interpolation gives the node values
     for (int i = 1; i <= g_Info.AnzKnoten; ++i) {
         g_Knotenergebnis[i].verformung[1] = 0.01 * i;
@@ -265,7 +265,7 @@ TEST_F(SpannungenTest, PunktwerteImElement)
 
 TEST_F(SpannungenTest, SucheElement)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, E, NU, T));
     struct Fall {
         double x, y;
         std::int32_t element, knoten;
@@ -284,7 +284,7 @@ TEST_F(SpannungenTest, SucheElement)
 
 TEST_F(SpannungenTest, PunktwertAusDenDateien)
 {
-    CTestposition p = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, E, NU, T);
     p.Schreibe(Position());
     // node results of load case 1 with a uniform strain eps_xx = s
     const double s = 0.004;

@@ -3,7 +3,7 @@
 #include "IrrKnoten.h"
 #include "Tabellen.h"
 
-void LadeInTabellen(const CTestposition& p, int lastfall)
+void LadeInTabellen(const CPositionsbau& p, int lastfall)
 {
     g_Info.AnzKnoten = p.AnzKnoten();
     g_Info.AnzElemente = p.AnzElemente();

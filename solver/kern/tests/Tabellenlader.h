@@ -4,4 +4,4 @@
 
 #include "Testposition.h"
 
-void LadeInTabellen(const CTestposition& p, int lastfall = 1);
+void LadeInTabellen(const CPositionsbau& p, int lastfall = 1);

@@ -12,7 +12,7 @@ using TopologieTest = SolverTest;
 
 TEST_F(TopologieTest, EinElementHatVierAussenkanten)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(1, 1, 2.0, 1.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(1, 1, 2.0, 1.0, 1000, 0.25, 0.1));
     BildeKantenlisten();
     EXPECT_EQ(g_Info.AnzInnenkanten, 0);
     ASSERT_EQ(g_Info.AnzAussenkanten, 4);
@@ -38,7 +38,7 @@ TEST_F(TopologieTest, EinElementHatVierAussenkanten)
 
 TEST_F(TopologieTest, ZweiElementeNebeneinander)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 1000, 0.25, 0.1));
     BildeKantenlisten();
     EXPECT_EQ(g_Info.AnzAussenkanten, 6);
     ASSERT_EQ(g_Info.AnzInnenkanten, 1);
@@ -57,7 +57,7 @@ TEST_F(TopologieTest, ZweiElementeNebeneinander)
 
 TEST_F(TopologieTest, ZweiElementeUebereinander)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(1, 2, 1.0, 2.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(1, 2, 1.0, 2.0, 1000, 0.25, 0.1));
     BildeKantenlisten();
     ASSERT_EQ(g_Info.AnzInnenkanten, 1);
     const Kantensatz& k = g_Innenkanten[1];
@@ -74,7 +74,7 @@ TEST_F(TopologieTest, ZweiElementeUebereinander)
 TEST_F(TopologieTest, RegelnetzZaehltKanten)
 {
     // nx x ny elements: inner edges (nx-1) ny + nx (ny-1), outer 2 (nx + ny)
-    LadeInTabellen(CTestposition::Rechtecknetz(5, 3, 5.0, 3.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(5, 3, 5.0, 3.0, 1000, 0.25, 0.1));
     BildeKantenlisten();
     EXPECT_EQ(g_Info.AnzInnenkanten, 4 * 3 + 5 * 2);
     EXPECT_EQ(g_Info.AnzAussenkanten, 16);
@@ -228,7 +228,7 @@ TEST_F(TopologieTest, HaengendeKnotenAufAllenVierSeiten)
 
 TEST_F(TopologieTest, Kantenlaengen)
 {
-    LadeInTabellen(CTestposition::Rechtecknetz(1, 1, 2.5, 0.5, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(1, 1, 2.5, 0.5, 1000, 0.25, 0.1));
     EXPECT_EQ(BerechneKantenlaenge(1, 1), 2.5);
     EXPECT_EQ(BerechneKantenlaenge(3, 1), 2.5);
     EXPECT_EQ(BerechneKantenlaenge(2, 1), 0.5);
@@ -241,7 +241,7 @@ TEST_F(TopologieTest, Kantenlaengen)
 
 TEST_F(TopologieTest, FuenftesElementAmKnotenWirdGemeldet)
 {
-    CTestposition p = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 1000, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 1000, 0.25, 0.1);
     p.NeuesElement(5, 6, 9, 8, 1000, 0.25, 0.1);  // a second copy of element 4
     LadeInTabellen(p);
     BildeKnotenElementTabelle();
@@ -258,7 +258,7 @@ TEST_F(TopologieTest, OhneHaengendeKnotenBleibenDieBloeckeStehen)
     BildeKnotenElementTabelle();
     BildeKantenlisten();
     ASSERT_EQ(g_IrrKantenblock.size(), 2u);
-    LadeInTabellen(CTestposition::Rechtecknetz(1, 1, 1.0, 1.0, 1000, 0.25, 0.1));
+    LadeInTabellen(CPositionsbau::Rechtecknetz(1, 1, 1.0, 1.0, 1000, 0.25, 0.1));
     BildeKantenlisten();
     EXPECT_EQ(g_IrrKantenblock.size(), 2u);
     EXPECT_EQ(g_IrrKanten[1].knoten[1][2], 8);

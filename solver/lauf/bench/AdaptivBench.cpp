@@ -68,7 +68,7 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void Lauf(benchmark::State& state, const CTestposition& position, double maxStufen, bool ziel = false,
+void Lauf(benchmark::State& state, const CPositionsbau& position, double maxStufen, bool ziel = false,
           double schranke = 30.0, double zulFehler = 3.0)
 {
     CTempVerzeichnis temp;
@@ -156,7 +156,7 @@ void Grundloesungsteile(benchmark::State& state)
     const std::string verzeichnis = temp.Pfad() + "ZOZEVAVWAND/";
     CAufzeichnendePlattform plattform;
     SetzePlattform(&plattform);
-    CTestposition p = Wandtraeger(66, 41);  // 67 x 42 = 2814 nodes
+    CPositionsbau p = Wandtraeger(66, 41);  // 67 x 42 = 2814 nodes
     p.Schreibe(verzeichnis);
     SBerechnungsoptionen o;
     o.verzeichnis = verzeichnis;

@@ -234,7 +234,7 @@ TEST_F(AdaptiverLaufTest, KriteriumAusserhalbEndetNachStufe0)
 TEST_F(AdaptiverLaufTest, StartnetzAusEinemElement)
 {
     // One square under an area load, held at its left side.
-    CTestposition p;
+    CPositionsbau p;
     p.NeuerKnoten(0, 0);
     p.NeuerKnoten(1, 0);
     p.NeuerKnoten(1, 1);
@@ -259,7 +259,7 @@ TEST_F(AdaptiverLaufTest, KnotengrenzeBeendetNachStufe0)
 {
     // 60 x 50 nodes on a 0.1 m grid: the start mesh fills the 3000 node
     // objects, so no element can be refined.
-    CTestposition p = CTestposition::Rechtecknetz(59, 49, 5.9, 4.9, 3.0e7, 0.2, 0.2);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(59, 49, 5.9, 4.9, 3.0e7, 0.2, 0.2);
     for (int i = 1; i <= 60; ++i)
         p.Lager(i, true, true);
     for (int e = 1; e <= 59; ++e) {
@@ -282,7 +282,7 @@ TEST_F(AdaptiverLaufTest, FehlerhafteLoesungBrichtOhneSchaetzungAb)
 {
     // Results of an earlier run lie in the directory; the adaptive run must
     // not estimate them after its own solve failed.
-    CTestposition p = Schaetzproben::Stab();
+    CPositionsbau p = Schaetzproben::Stab();
     p.Schreibe(Position());
     ASSERT_TRUE(Starte(false));
     p.Feder(1, 100.0f, 0.0f);  // a spring on a held node
@@ -302,7 +302,7 @@ TEST_F(AdaptiverLaufTest, UnvollstaendigesStartnetzBrichtAb)
 {
     // The linear run would take a missing KNOTEN2LF1 as a load case without
     // node loads; the start mesh of a refinement needs it.
-    CTestposition p = Schaetzproben::Stab();
+    CPositionsbau p = Schaetzproben::Stab();
     p.Lastfall(1).schreibeKnotenlast = false;
     p.Schreibe(Position());
     EXPECT_FALSE(Starte());
@@ -367,7 +367,7 @@ TEST_F(AdaptiverLaufTest, AbbruchAufStufe1BehaeltBerichtUndMarkiertDasNetz)
 
 TEST_F(AdaptiverLaufTest, NichtSchreibbareStufeBehaeltDasStartnetz)
 {
-    CTestposition p = Schaetzproben::Stab();
+    CPositionsbau p = Schaetzproben::Stab();
     p.schreibeFedern = false;
     p.Schreibe(Position());
     // A folder in the way of the next level's FEDER1.

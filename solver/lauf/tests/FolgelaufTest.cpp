@@ -27,9 +27,9 @@ using Stand = std::map<std::string, Bytes>;
 // The second position (the first is the goal plate): a plate 2 x 2 m of
 // 4 x 4 elements standing on its bottom edge, loaded along its top down and
 // sideways, of another material.
-CTestposition PositionB()
+CPositionsbau PositionB()
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 4, 2.0, 2.0, 2.1e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 4, 2.0, 2.0, 2.1e7, 0.2, 0.25);
     p.Lastfall(1);
     for (int k = 1; k <= 5; ++k)
         p.Lager(k, true, true);

@@ -96,21 +96,21 @@ TEST_F(NichtlinearerLaufTest, Fehlschlaege)
 {
     struct Fall {
         const char* name;
-        std::function<CTestposition()> bau;
+        std::function<CPositionsbau()> bau;
         int itmax;
         std::string meldung;
     } faelle[] = {
         {"Iterationsgrenze 1", [] { return StabMitRollen(); }, 1, k_NichtKonvergiert},
         {"Feder am Lager",
          [] {
-             CTestposition p = StabMitRollen();
+             CPositionsbau p = StabMitRollen();
              p.Feder(6, 10.0f, 0.0f);
              return p;
          },
          15, "Federauflager dürfen nicht gelagert werden!"},
         {"ungelagert",
          [] {
-             CTestposition p = StabMitRollen();
+             CPositionsbau p = StabMitRollen();
              p.Lager(1, false, false);
              p.Lager(6, false, false);
              return p;
@@ -141,7 +141,7 @@ TEST_F(NichtlinearerLaufTest, VerweigerterStart)
     struct Fall {
         const char* name;
         std::function<void()> einstellen;
-        std::function<CTestposition()> bau;
+        std::function<CPositionsbau()> bau;
         std::string meldungBeginn;
     } faelle[] = {
         {"0 Lastschritte", [] { AnzLastschritte = 0; }, [] { return StabMitRollen(); },
@@ -150,21 +150,21 @@ TEST_F(NichtlinearerLaufTest, VerweigerterStart)
          "Max. Anzahl Iterationen muss > NULL sein!"},
         {"EVZ nu = 0.5", [] { Materialgesetz = 1; },
          [] {
-             CTestposition p = StabMitRollen();
+             CPositionsbau p = StabMitRollen();
              p.elemente[3].nue = 0.5;
              return p;
          },
          "Ebener Verzerrungszustand: die Querdehnzahl muss kleiner als 0.5 sein!"},
         {"kein Rechteck", [] {},
          [] {
-             CTestposition p = StabMitRollen();
+             CPositionsbau p = StabMitRollen();
              p.knoten[3].x += 0.2;
              return p;
          },
          ""},
         {"IrrKno.bin eines anderen Netzes", [] {},
          [] {
-             CTestposition p = StabMitRollen();
+             CPositionsbau p = StabMitRollen();
              p.Haengend(3, 1, 2);
              return p;
          },
@@ -249,7 +249,7 @@ TEST_F(NichtlinearerLaufTest, AdaptivOhneVerfeinerung)
 // level 4 only estimated.
 TEST_F(NichtlinearerLaufTest, AdaptiverFahrplan)
 {
-    CTestposition p = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 1000.0, 0.25, 0.1);
     p.Lastfall(1);
     for (int k = 1; k <= 3; ++k)
         p.Lager(k, true, true);

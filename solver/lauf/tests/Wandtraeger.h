@@ -8,9 +8,9 @@
 // bottom corners (the left one held, the right one sliding), under its own
 // weight and 50 kN/m on its top edge: the ends of the pads draw the
 // refinement.
-inline CTestposition Wandtraeger(int nx, int ny)
+inline CPositionsbau Wandtraeger(int nx, int ny)
 {
-    CTestposition p = CTestposition::Rechtecknetz(nx, ny, 8.0, 4.0, 3.0e7, 0.2, 0.25);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(nx, ny, 8.0, 4.0, 3.0e7, 0.2, 0.25);
     p.Lastfall(1);
     const double dx = 8.0 / nx;
     for (int i = 0; i * dx <= 0.5 + 1e-9; ++i) {

@@ -198,7 +198,7 @@ TEST_F(ZielorientierterLaufTest, EinflussfunktionAufJederStufe)
 {
     // the load case of level 0 as the load editor leaves it: the dual load
     // of sxx at (2.2, 0.9) (written here by the goal quantity itself)
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, E, NU, T);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(6, 3, 3.0, 1.5, E, NU, T);
     p.Lastfall(1);
     for (int j = 0; j <= 3; ++j)
         p.Lager(1 + 7 * j, true, true);
@@ -366,7 +366,7 @@ TEST_F(ZielorientierterLaufTest, NichtlinearImGrenzfallKleinerLasten)
         status = CStatusMitHaken{};
         for (const auto& [pos, faktor] : {std::pair<const char*, double>{"LIN", 1.0}, {"NL", f}}) {
             LoescheBaum(Position(pos));
-            CTestposition p = Zielplatte(faktor);
+            CPositionsbau p = Zielplatte(faktor);
             p.Feder(28, 0.0f, c);
             p.Schreibe(Position(pos));
             Definition(0, z.groesse, z.x, z.y, 0, 0, 0, 0, pos);

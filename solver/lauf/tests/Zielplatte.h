@@ -12,9 +12,9 @@
 // The plate 3 x 1.5 m of 6 x 3 elements (E 3e7, nu 0.25, t 0.3) held at
 // nodes 1, 8, 15, 22 (its left side), ty = -40 kN/m times faktor on side 3
 // of elements 13..18 (its top).
-inline CTestposition Zielplatte(double faktor = 1.0)
+inline CPositionsbau Zielplatte(double faktor = 1.0)
 {
-    CTestposition p = CTestposition::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(6, 3, 3.0, 1.5, 3e7, 0.25, 0.3);
     p.Lastfall(1);
     for (int j = 0; j <= 3; ++j)
         p.Lager(1 + 7 * j, true, true);

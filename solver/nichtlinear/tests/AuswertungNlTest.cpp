@@ -74,7 +74,7 @@ TEST_F(AuswertungNlTest, StreckungE1)
 
 TEST_F(AuswertungNlTest, PunktwertAusDenDateien)
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.elemente[1].nue = 0.3;
     p.Schreibe(Position());
     Bytes knoten3;
@@ -102,7 +102,7 @@ TEST_F(AuswertungNlTest, DualerLastfall)
 {
     std::mt19937 zufall(12);
     std::uniform_real_distribution<double> w(-0.01, 0.01);
-    CTestposition p = CTestposition::Rechtecknetz(2, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 2, 4.0, 2.0, 1000.0, 0.25, 0.1);
     LadeInTabellen(p);
     SetzeZustand([&](double, double, double& u, double& v) {
         u = w(zufall);

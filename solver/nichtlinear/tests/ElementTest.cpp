@@ -210,7 +210,7 @@ TEST_F(ElementTest, PatchtestVerzerrtesNetz)
 {
     for (int gesetz : {0, 1}) {
         TabellenZuruecksetzen();
-        CTestposition p = CTestposition::Gitternetz({0.0, 1.0, 2.0, 3.0}, {0.0, 1.0, 2.0}, 1000.0, 0.3, 0.1);
+        CPositionsbau p = CPositionsbau::Gitternetz({0.0, 1.0, 2.0, 3.0}, {0.0, 1.0, 2.0}, 1000.0, 0.3, 0.1);
         LadeInTabellen(p);
         g_Knoten[6].x += 0.23;  // interior nodes (1, 1) and (2, 1)
         g_Knoten[6].y -= 0.17;

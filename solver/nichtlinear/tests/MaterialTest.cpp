@@ -55,7 +55,7 @@ TEST(Materialmatrix, AnderesGesetzLaesstDUnberuehrt)
 
 TEST_F(MaterialTest, ElementUndEinstellung)
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     LadeInTabellen(p);
     double D[4][4] = {};
     Materialgesetz = 1;
@@ -75,7 +75,7 @@ TEST_F(MaterialTest, EbenerVerzerrungszustandVerlangtNuUnterEinhalb)
     } faelle[] = {{1, 0.5, false}, {1, 0.6, false}, {1, 0.4999, true}, {0, 0.5, true}, {1, std::nan(""), false}};
     for (const auto& f : faelle) {
         plattform.meldungen.clear();
-        CTestposition p = CTestposition::Rechtecknetz(2, 1, 2.0, 1.0, 1000.0, 0.25, 0.1);
+        CPositionsbau p = CPositionsbau::Rechtecknetz(2, 1, 2.0, 1.0, 1000.0, 0.25, 0.1);
         p.elemente[2].nue = f.nu;  // the second element only
         LadeInTabellen(p);
         Materialgesetz = f.gesetz;

@@ -36,7 +36,7 @@ class NewtonRaphsonTest : public NlTest {
 protected:
     // Loads the position and runs BerechneNichtlinear with N steps and the
     // tolerance; the log goes to Position().
-    std::int16_t Rechne(const CTestposition& p, int N, double tol = 1e-10, int itmax = 15)
+    std::int16_t Rechne(const CPositionsbau& p, int N, double tol = 1e-10, int itmax = 15)
     {
         TabellenZuruecksetzen();
         LadeInTabellen(p);
@@ -219,7 +219,7 @@ TEST_F(NewtonRaphsonTest, LinearerGrenzfall)
 {
     struct Fall {
         const char* name;
-        std::function<CTestposition()> bau;
+        std::function<CPositionsbau()> bau;
     } faelle[] = {
         {"F1 Rollenlager", F1Rollenlager},
         {"F1 Vorgabe", F1Vorgabe},
@@ -228,7 +228,7 @@ TEST_F(NewtonRaphsonTest, LinearerGrenzfall)
         {"Wand mit allen Eingaben", WandMitAllenEingaben},
         {"zwei haengende Knoten",
          [] {
-             CTestposition p = NetzMitZweiHaengendenKnoten();
+             CPositionsbau p = NetzMitZweiHaengendenKnoten();
              p.Lastfall(1);
              for (int k : {1, 2, 3})
                  p.Lager(k, true, true);
@@ -241,7 +241,7 @@ TEST_F(NewtonRaphsonTest, LinearerGrenzfall)
     const double s = 1e-6;
     for (const Fall& f : faelle) {
         for (int N : {1, 3}) {
-            CTestposition p = f.bau();
+            CPositionsbau p = f.bau();
             TabellenZuruecksetzen();
             LadeInTabellen(p);
             ASSERT_EQ(BerechneLinear(nullptr, KonformesElement), 1) << f.name;
@@ -283,7 +283,7 @@ TEST_F(NewtonRaphsonTest, StarreDrehung)
 {
     const double c = std::cos(std::numbers::pi / 6.0);
     const double sn = std::sin(std::numbers::pi / 6.0);
-    CTestposition p = CTestposition::Rechtecknetz(2, 2, 2.0, 2.0, 1000.0, 0.25, 0.1);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(2, 2, 2.0, 2.0, 1000.0, 0.25, 0.1);
     p.Lastfall(1);
     for (int k = 1; k <= p.AnzKnoten(); ++k) {
         if (k == 5)
@@ -348,7 +348,7 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
 {
     struct Fall {
         const char* name;
-        std::function<CTestposition()> bau;
+        std::function<CPositionsbau()> bau;
         int itmax;
         const char* meldung;
         const char* grund;
@@ -359,14 +359,14 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
          "da die Lösung nicht konvergiert!"},
         {"Feder am Lager",
          [] {
-             CTestposition p = Stab(115.5);
+             CPositionsbau p = Stab(115.5);
              p.Feder(6, 10.0f, 0.0f);
              return p;
          },
          15, "Federauflager dürfen nicht gelagert werden!", "da das Gleichungssystem nicht gelöst werden konnte!"},
         {"ungelagert",
          [] {
-             CTestposition p = Stab(115.5);
+             CPositionsbau p = Stab(115.5);
              p.Lager(1, false, false);
              p.Lager(6, false, false);
              return p;
@@ -404,7 +404,7 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
 // overflow.
 TEST_F(NewtonRaphsonTest, UnendlichesResiduum)
 {
-    CTestposition p = F1Rollenlager();
+    CPositionsbau p = F1Rollenlager();
     p.Kantenlast(1, 1, 2, 1e150, 0.0);
     ASSERT_EQ(Rechne(p, 1, 1e-4, 15), 1);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
@@ -458,7 +458,7 @@ TEST_F(NewtonRaphsonTest, VerweigerterStart)
     };
     for (const Fall& f : faelle) {
         Materialgesetz = f.gesetz;
-        CTestposition p = Stab(115.5, f.nue);
+        CPositionsbau p = Stab(115.5, f.nue);
         TabellenZuruecksetzen();
         LadeInTabellen(p);
         for (int k = 1; k <= 10; ++k)
@@ -515,7 +515,7 @@ TEST_F(NewtonRaphsonTest, NeuesNetzBehaeltDenZustand)
 // loads with homogeneous supports; a failed solve leaves the state.
 TEST_F(NewtonRaphsonTest, DualLinearisiert)
 {
-    CTestposition p = F1Rollenlager();
+    CPositionsbau p = F1Rollenlager();
     p.Verschiebung(1, 4, 0.3, 0.0);  // held: homogeneous in the dual problem
     LadeInTabellen(p);
     DualesProblem = 1;
@@ -527,7 +527,7 @@ TEST_F(NewtonRaphsonTest, DualLinearisiert)
     EXPECT_TRUE(du.empty());
 
     TabellenZuruecksetzen();
-    CTestposition q = F1Rollenlager();
+    CPositionsbau q = F1Rollenlager();
     q.Lager(1, false, false);
     q.Lager(4, false, false);
     LadeInTabellen(q);

@@ -8,9 +8,9 @@
 
 // F1 held at node 1 (both) and node 4 (x), pulled by tx = 5 on side 2. Exact:
 // the stretch l with l^3 - l = 0.1 (E t b / 2 = 50), l = 1.0466805318.
-inline CTestposition F1Rollenlager()
+inline CPositionsbau F1Rollenlager()
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Kantenlast(1, 1, 2, 5.0, 0.0);
@@ -18,9 +18,9 @@ inline CTestposition F1Rollenlager()
 }
 
 // F1 with u2 = u3 = 0.01 prescribed, no load: the stretch 1.005.
-inline CTestposition F1Vorgabe()
+inline CPositionsbau F1Vorgabe()
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Lager(2, true, false);
@@ -31,9 +31,9 @@ inline CTestposition F1Vorgabe()
 }
 
 // F1 held everywhere but u3, which has a spring of 60 and a load of 10.
-inline CTestposition F1Feder(double last = 10.0)
+inline CPositionsbau F1Feder(double last = 10.0)
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.Lager(1, true, true);
     p.Lager(2, true, true);
     p.Lager(4, true, true);
@@ -46,9 +46,9 @@ inline CTestposition F1Feder(double last = 10.0)
 // A 2 x 2 element beside two 1 x 1 elements; node 8 hangs on the side from
 // node 2 to node 3. Held at node 1 (both) and node 4 (x); node 3 held in x
 // and settled by 0.02; the right side pulled by tx = 5.
-inline CTestposition HaengendMitSetzung()
+inline CPositionsbau HaengendMitSetzung()
 {
-    CTestposition p = NetzMitEinemHaengendenKnoten(1000.0, 0.25, 0.1);
+    CPositionsbau p = NetzMitEinemHaengendenKnoten(1000.0, 0.25, 0.1);
     p.Lastfall(1);
     p.Lager(1, true, true);
     p.Lager(4, true, false);
@@ -65,9 +65,9 @@ inline CTestposition HaengendMitSetzung()
 // homogeneously by 1.1: E11 = 0.105, S11 = 105, T11 = 1.1 S11 = 115.5, the
 // lateral stretch sqrt(1 - 2 nu E11) = sqrt(0.937); in plane strain the same
 // stretch needs tx = 115.5 / 0.91 and gives the lateral stretch sqrt(0.91).
-inline CTestposition Stab(double tx, double nue = 0.3)
+inline CPositionsbau Stab(double tx, double nue = 0.3)
 {
-    CTestposition p = CTestposition::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, nue, 1.0);
+    CPositionsbau p = CPositionsbau::Rechtecknetz(4, 1, 4.0, 1.0, 1000.0, nue, 1.0);
     p.Lastfall(1);
     p.Lager(1, true, true);
     p.Lager(6, true, false);
@@ -77,9 +77,9 @@ inline CTestposition Stab(double tx, double nue = 0.3)
 
 // The bar with its left side coded as a roller support (held in x), as the
 // estimators of an adaptive run must know it.
-inline CTestposition StabMitRollen(double tx = 115.5, double nue = 0.3)
+inline CPositionsbau StabMitRollen(double tx = 115.5, double nue = 0.3)
 {
-    CTestposition p = Stab(tx, nue);
+    CPositionsbau p = Stab(tx, nue);
     p.elemente[1].bcond[4] = LagerRolle;
     return p;
 }

@@ -39,7 +39,7 @@ inline const double k_MuE1 = std::sqrt(0.937);
 // E1: the element F1 with nu = 0.3 in the stretch u = 0.1 x, v = (mu - 1) y.
 inline void LadeE1()
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.elemente[1].nue = 0.3;
     LadeInTabellen(p);
     for (int k = 1; k <= 4; ++k) {

@@ -15,7 +15,7 @@ namespace {
 
 class ProtokollTest : public NlTest {
 protected:
-    std::int16_t Rechne(const CTestposition& p, int N)
+    std::int16_t Rechne(const CPositionsbau& p, int N)
     {
         TabellenZuruecksetzen();
         LadeInTabellen(p);

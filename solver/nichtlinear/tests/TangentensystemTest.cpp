@@ -66,7 +66,7 @@ TEST_F(TangentensystemTest, PraediktorIstDieLineareLoesung)
 {
     struct Fall {
         const char* name;
-        CTestposition (*bau)();
+        CPositionsbau (*bau)();
         double lambda;
     } faelle[] = {
         {"Rollenlager", F1Rollenlager, 1.0},
@@ -79,7 +79,7 @@ TEST_F(TangentensystemTest, PraediktorIstDieLineareLoesung)
     for (const auto& f : faelle) {
         TabellenZuruecksetzen();
         plattform.meldungen.clear();
-        const CTestposition p = f.bau();
+        const CPositionsbau p = f.bau();
         LadeInTabellen(p);
         const SLinear lin = LineareLoesung();
         CNlArbeitsvektoren vektoren;
@@ -146,38 +146,38 @@ TEST_F(TangentensystemTest, Fehlerfaelle)
 {
     struct Fall {
         const char* name;
-        void (*bau)(CTestposition&);
+        void (*bau)(CPositionsbau&);
         int flag;
         const char* meldung;  // nullptr: solved
     } faelle[] = {
         {"Feder am Lager",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, true);
              p.Feder(4, 0.0f, 30.0f);
          },
          1, "Federauflager dürfen nicht gelagert werden!"},
         {"Vorgabe ohne Lager, Praediktor",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.Verschiebung(1, 3, 0.0, 0.01);
          },
          0, "Knoten mit eingeprägten Lagerverschiebungen müssen gelagert werden!"},
         {"Vorgabe ohne Lager, Korrektur",
-         [](CTestposition& p) {
+         [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.Verschiebung(1, 3, 0.0, 0.01);
          },
          1, nullptr},
-        {"ungelagert", [](CTestposition& p) { p.Knotenlast(1, 3, 1.0, 0.0); }, 1,
+        {"ungelagert", [](CPositionsbau& p) { p.Knotenlast(1, 3, 1.0, 0.0); }, 1,
          "Stiffness matrix is not positiv definit!"},
     };
     for (const auto& f : faelle) {
         TabellenZuruecksetzen();
         plattform.meldungen.clear();
-        CTestposition p = EinzelelementF1();
+        CPositionsbau p = EinzelelementF1();
         p.Kantenlast(1, 1, 2, 5.0, 0.0);
         f.bau(p);
         LadeInTabellen(p);
@@ -294,7 +294,7 @@ TEST_F(TangentensystemTest, HaengenderKnotenAnGesetzterKante)
 TEST_F(TangentensystemTest, VorgabeinkrementBewegtHaengendeKnoten)
 {
     // a hanging node free in x and held in y with its own prescribed value
-    CTestposition p = HaengendMitSetzung();
+    CPositionsbau p = HaengendMitSetzung();
     p.Lager(8, false, true);
     p.Verschiebung(1, 8, 0.0, -0.004);
     p.Verschiebung(1, 2, 0.0, 0.0);
@@ -310,7 +310,7 @@ TEST_F(TangentensystemTest, VorgabeinkrementBewegtHaengendeKnoten)
 
 TEST_F(TangentensystemTest, LastvektorUndNormen)
 {
-    CTestposition p = EinzelelementF1();
+    CPositionsbau p = EinzelelementF1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
     p.Flaechenlast(1, 1, 0.0, -2.0);        // a b = 2: -1 per node
@@ -341,7 +341,7 @@ TEST_F(TangentensystemTest, LastvektorUndNormen)
 TEST_F(TangentensystemTest, HaengendeLastenWerdenVerteilt)
 {
     // A load on the hanging node goes half to each end node of its side.
-    CTestposition p = NetzMitEinemHaengendenKnoten(1000.0, 0.25, 0.1);
+    CPositionsbau p = NetzMitEinemHaengendenKnoten(1000.0, 0.25, 0.1);
     p.Lastfall(1);
     p.Lager(1, true, true);
     p.Lager(4, true, true);

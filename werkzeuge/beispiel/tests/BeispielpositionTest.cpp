@@ -4,27 +4,40 @@
 // (the whole temporary tree, a sentinel file outside the data path, the
 // tool's own temporary folder are compared before and after); a run over an
 // old position replaces only the files in its folder (a sub-folder and the
-// target of a link stay); a file that cannot be written ends the run with
-// exit code 1 and a message naming the file and the system's reason, and
-// leaves an old position as it was; the tool needs no temporary folder of
-// the system.
+// target of a link stay); a file that cannot be written, moved aside or
+// moved in ends the run with exit code 1 and a message naming the file in
+// the position folder and the system's reason, and leaves an old position
+// as it was, file for file (also for a user who may not move every file of
+// a shared folder, and under a file-size limit); a position folder the run
+// made goes again; one run at a time writes a position folder, and work
+// folders of runs that no longer run are cleared away; the tool needs no
+// temporary folder of the system. And the replacing step itself, with a
+// failure injected at each rename: whole or not at all.
 #include "BinaerIO.h"
 #include "Dateiinhalt.h"
+#include "Positionstausch.h"
 #include "Testposition.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <map>
-#include <spawn.h>
+#include <optional>
+#include <pwd.h>
+#include <set>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -36,6 +49,23 @@ namespace fs = std::filesystem;
 struct SLauf {
     int code = -1;  // exit code, -1 when the program did not end normally
     std::string fehlerausgabe;
+};
+
+// The exit code of a child that could not start the program.
+constexpr int k_StartetNicht = 127;
+
+struct SBenutzer {
+    uid_t uid;
+    gid_t gid;
+};
+
+// How a run starts: its TMPDIR, the user it runs as (none: the test's own)
+// and a limit of the size of the files it writes, in bytes (none: the
+// test's own).
+struct SStart {
+    std::string tmpdir;
+    std::optional<SBenutzer> benutzer = std::nullopt;
+    std::optional<rlim_t> dateigrenze = std::nullopt;
 };
 
 // What a folder holds, everything below it included: per path its kind, its
@@ -58,8 +88,10 @@ std::map<std::string, std::string> Bestand(const std::string& wurzel)
             eintrag += "Verweis " + fs::read_symlink(i->path()).string();
         else if (S_ISDIR(st.st_mode))
             eintrag += "Ordner";
-        else
+        else if (S_ISREG(st.st_mode))
             eintrag += "Datei " + Text(pfad);
+        else
+            eintrag += "Sonderdatei";
         b[pfad] = eintrag;
     }
     return b;
@@ -175,14 +207,26 @@ protected:
     // reasons in English, as strerror gives them here).
     SLauf Lauf(const std::string& datenpfad, const std::string& name) const
     {
-        return Lauf(datenpfad, name, werkzeugtemp.Pfad());
+        return Lauf(datenpfad, name, SStart{werkzeugtemp.Pfad()});
     }
 
     // The same with the given TMPDIR.
     SLauf Lauf(const std::string& datenpfad, const std::string& name, const std::string& tmpdir) const
     {
-        SLauf l;
+        return Lauf(datenpfad, name, SStart{tmpdir});
+    }
+
+    SLauf Lauf(const std::string& datenpfad, const std::string& name, const SStart& start) const
+    {
         const std::string fehler = ausgabe.Pfad() + "fehler.txt";
+        return Warte(Starte(datenpfad, name, start, fehler), fehler);
+    }
+
+    // Starts the program with its standard error into the file fehler; the
+    // process id, 0 when it cannot be started.
+    pid_t Starte(const std::string& datenpfad, const std::string& name, const SStart& start,
+                 const std::string& fehler) const
+    {
         std::vector<std::string> umgebung;
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
@@ -190,7 +234,7 @@ protected:
                 umgebung.push_back(v);
         }
         umgebung.push_back("LC_ALL=C");
-        umgebung.push_back("TMPDIR=" + tmpdir);
+        umgebung.push_back("TMPDIR=" + start.tmpdir);
         std::vector<char*> env;
         for (std::string& v : umgebung)
             env.push_back(v.data());
@@ -199,20 +243,41 @@ protected:
         std::string a1 = datenpfad, a2 = name;
         char* argumente[] = {programm.data(), a1.data(), a2.data(), nullptr};
 
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        const int start = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argumente, env.data());
-        posix_spawn_file_actions_destroy(&aktionen);
-        if (start != 0) {
-            ADD_FAILURE() << programm << " startet nicht: " << std::strerror(start);
-            return l;
+        // Between fork and exec only calls that are safe there.
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int aus = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            const int fehlerausgabe = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (aus < 0 || fehlerausgabe < 0 || dup2(aus, 1) < 0 || dup2(fehlerausgabe, 2) < 0)
+                _exit(k_StartetNicht);
+            if (start.dateigrenze) {
+                // A write beyond the limit then fails with EFBIG instead of
+                // ending the process.
+                const rlimit grenze{*start.dateigrenze, *start.dateigrenze};
+                if (setrlimit(RLIMIT_FSIZE, &grenze) != 0 || signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+                    _exit(k_StartetNicht);
+            }
+            if (start.benutzer && (setgroups(0, nullptr) != 0 || setgid(start.benutzer->gid) != 0 ||
+                                   setuid(start.benutzer->uid) != 0))
+                _exit(k_StartetNicht);
+            execve(programm.c_str(), argumente, env.data());
+            _exit(k_StartetNicht);
         }
+        if (pid < 0) {
+            ADD_FAILURE() << programm << " startet nicht: " << std::strerror(errno);
+            return 0;
+        }
+        return pid;
+    }
+
+    SLauf Warte(pid_t pid, const std::string& fehler) const
+    {
+        SLauf l;
         int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             l.code = WEXITSTATUS(status);
+        if (l.code == k_StartetNicht)
+            ADD_FAILURE() << DRAVO_BEISPIELPOSITION << " startet nicht.";
         l.fehlerausgabe = Text(fehler);
         return l;
     }
@@ -237,6 +302,59 @@ protected:
         ASSERT_TRUE(SchreibeDateiAtomar(position + "NOTIZEN/BRIEF.TXT", std::string("Brief")));
         ASSERT_EQ(symlink(wache.c_str(), (position + "VERWEIS").c_str()), 0);
     }
+
+    // Whether the user may write into the folder and start the program
+    // (every folder above the temporary one must let him through); tried in
+    // a child that becomes the user.
+    bool Erreichbar(const SBenutzer& benutzer, const std::string& ordner) const
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const bool gut = setgroups(0, nullptr) == 0 && setgid(benutzer.gid) == 0 && setuid(benutzer.uid) == 0 &&
+                             access(ordner.c_str(), W_OK | X_OK) == 0 && access(DRAVO_BEISPIELPOSITION, X_OK) == 0;
+            _exit(gut ? 0 : 1);
+        }
+        int status = 0;
+        return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
+// A user who is not the test's: "nobody" (or the number 65534, the usual
+// one, where the system does not name it), only when the test runs as root,
+// which alone can run a program as another user.
+std::optional<SBenutzer> AndererBenutzer()
+{
+    if (geteuid() != 0)
+        return std::nullopt;
+    if (const passwd* p = getpwnam("nobody"))
+        return SBenutzer{p->pw_uid, p->pw_gid};
+    return SBenutzer{65534, 65534};
+}
+
+// The lock a run of the tool holds on a position folder, held by the test
+// as a run that is still going holds it.
+class CPositionssperre {
+public:
+    explicit CPositionssperre(const std::string& ordner)
+        : m_Fd(open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        m_Gehalten = m_Fd >= 0 && flock(m_Fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    CPositionssperre(const CPositionssperre&) = delete;
+    CPositionssperre& operator=(const CPositionssperre&) = delete;
+    ~CPositionssperre() { Gib(); }
+    bool Gehalten() const { return m_Gehalten; }
+    void Gib()
+    {
+        if (m_Fd >= 0)
+            close(m_Fd);
+        m_Fd = -1;
+        m_Gehalten = false;
+    }
+
+private:
+    int m_Fd;
+    bool m_Gehalten = false;
 };
 
 struct SFeindlich {
@@ -459,17 +577,379 @@ TEST_F(BeispielpositionTest, EinFehlschlagLaesstDieAltePositionWieSieWar)
         fs::remove_all(position + datei);
         ASSERT_TRUE(SchreibeDateiAtomar(position + datei, alt.at(datei)));
     }
+    // Neither a folder nor a file nor a link: a named pipe where a model
+    // file goes would be replaced without a way back, so it is refused too.
+    {
+        SCOPED_TRACE("benannte Röhre KNOTEN1");
+        ASSERT_TRUE(fs::remove(position + "KNOTEN1"));
+        ASSERT_EQ(mkfifo((position + "KNOTEN1").c_str(), 0644), 0);
+        const auto vorher = Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position));
+
+        const SLauf l = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, "Die Datei " + position + "KNOTEN1 kann nicht angelegt werden: " +
+                                       std::strerror(EEXIST) + ".\n");
+        EXPECT_EQ(Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position)), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
 }
 
+// A folder is named with its closing "/", as in every message of the tool.
 TEST_F(BeispielpositionTest, EinDatenpfadUnterEinerDateiNenntDenGrund)
 {
     const std::string datei = temp.Pfad() + "datei";
     ASSERT_TRUE(SchreibeDateiAtomar(datei, std::string("x")));
     const SLauf l = Lauf(datei + "/daten/", "BEISPIEL");
     EXPECT_EQ(l.code, 1);
-    EXPECT_EQ(l.fehlerausgabe, "Der Ordner " + datei + "/daten kann nicht angelegt werden: " +
+    EXPECT_EQ(l.fehlerausgabe, "Der Ordner " + datei + "/daten/ kann nicht angelegt werden: " +
                                    std::strerror(ENOTDIR) + ".\n");
     EXPECT_EQ(Text(datei), "x");
+}
+
+// A shared folder (mode 1777, owned by root) as users share one: a user may
+// move his own files out of it, not another's. The position written, old
+// files of the user's in it and one of root's: run as that user, the tool
+// ends with code 1 and a message naming root's file, and every old file,
+// link and folder is there with its bytes and time, nothing added, whichever
+// file is root's: the first the tool moves, one in the middle, a link, the
+// last.
+TEST_F(BeispielpositionTest, EinGeteilterOrdnerMitFremderDateiBleibtWieErWar)
+{
+    const std::optional<SBenutzer> benutzer = AndererBenutzer();
+    if (!benutzer)
+        GTEST_SKIP() << "Nur als root: die Datei eines anderen Benutzers lässt sich sonst nicht anlegen, "
+                        "und das Programm nicht als ein anderer starten.";
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    LegeAltenStandAn(position);
+    ASSERT_EQ(chmod(temp.Pfad().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(daten.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(position.c_str(), 01777), 0);
+    if (!Erreichbar(*benutzer, position))
+        GTEST_SKIP() << "Der Benutzer " << benutzer->uid << " erreicht " << position << " oder "
+                     << DRAVO_BEISPIELPOSITION << " nicht (ein Ordner darüber lässt ihn nicht durch).";
+    // the files and links the tool moves, in its order
+    std::vector<std::string> alt;
+    for (const auto& e : fs::directory_iterator(position))
+        if (!e.is_directory() || e.is_symlink())
+            alt.push_back(e.path().filename().string());
+    std::sort(alt.begin(), alt.end());
+    ASSERT_EQ(alt.size(), Beispieldateien("BEISPIEL").size() + 2);
+    // the first, one in the middle, the last file, the last of all (a link)
+    ASSERT_EQ(alt.back(), "VERWEIS");
+    for (const std::string& fremd : {alt.front(), std::string("KNOTEN1"), alt[alt.size() - 2], alt.back()}) {
+        SCOPED_TRACE(fremd);
+        for (const std::string& name : alt) {
+            const bool vonRoot = name == fremd;
+            ASSERT_EQ(lchown((position + name).c_str(), vonRoot ? 0 : benutzer->uid, vonRoot ? 0 : benutzer->gid), 0);
+        }
+        const auto vorher = Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position));
+
+        const SLauf l = Lauf(daten, "BEISPIEL", SStart{werkzeugtemp.Pfad(), benutzer});
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, "Die Datei " + position + fremd + " kann nicht entfernt werden: " +
+                                       std::strerror(EPERM) + ".\n");
+        EXPECT_EQ(Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position)), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
+}
+
+// A limit of the size of the files the tool writes, set before it starts
+// (as root too): 4096 bytes hold the parameters (two numbers), not the node
+// table of the 33 x 17 nodes, so the model file KNOTEN1 fails with EFBIG.
+// The message names the file in the position folder (where the user looks
+// for it), not in the work folder. A position folder the run made is removed
+// again (the data path, which was there, stays, empty); an old position
+// stays as it was.
+TEST_F(BeispielpositionTest, EineDateigrenzeNenntDieDateiDerPositionUndLaesstNichtsZurueck)
+{
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    const SStart begrenzt{werkzeugtemp.Pfad(), std::nullopt, rlim_t{4096}};
+    const std::string meldung =
+        "Die Datei " + position + "KNOTEN1 kann nicht angelegt werden: " + std::strerror(EFBIG) + ".\n";
+    {
+        SCOPED_TRACE("neue Position");
+        ErzeugeVerzeichnis(daten);
+        const auto vorher = OhneOrdnerzeit(Bestand(temp.Pfad()), daten);
+
+        const SLauf l = Lauf(daten, "BEISPIEL", begrenzt);
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, meldung);
+        EXPECT_FALSE(fs::exists(position));
+        EXPECT_EQ(OhneOrdnerzeit(Bestand(temp.Pfad()), daten), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
+    {
+        SCOPED_TRACE("alte Position");
+        SchreibeBeispiel();
+        LegeAltenStandAn(position);
+        const auto vorher = Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position));
+
+        const SLauf l = Lauf(daten, "BEISPIEL", begrenzt);
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, meldung);
+        EXPECT_EQ(Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position)), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
+}
+
+// Work folders that runs killed on the way left in the position folder
+// (no run holds the folder's lock): one holding half a position goes with
+// the next run; one whose store alt/ holds files (a run killed while moving
+// the old files aside: their only copies) stays, and the run says so; a
+// folder of the user's whose name only looks alike stays without a word; a
+// link of a work folder's name is a file: it goes, and what it points to
+// stays. The position is written whole.
+TEST_F(BeispielpositionTest, ArbeitsordnerToterLaeufeGehenMitDemNaechstenLauf)
+{
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    const Dateien beispiel = LiesOrdner(position);
+    const std::string halb = position + ".beispielposition-Ab12Cd/";
+    ErzeugeVerzeichnis(halb + "ZOZEVAVBEISPIEL/");
+    ErzeugeVerzeichnis(halb + "moltu2/");
+    ErzeugeVerzeichnis(halb + "texpa/");
+    ErzeugeVerzeichnis(halb + "alt/");
+    ASSERT_TRUE(SchreibeDateiAtomar(halb + "ZOZEVAVBEISPIEL/KNOTEN1", std::string("halb")));
+    ASSERT_TRUE(SchreibeDateiAtomar(halb + "texpa/LAST", std::string("LAST")));
+    const std::string gerettet = position + ".beispielposition-Ef34Gh/";
+    ErzeugeVerzeichnis(gerettet + "alt/");
+    ASSERT_TRUE(SchreibeDateiAtomar(gerettet + "alt/KNOTEN1", std::string("alte Knoten")));
+    const std::string notizen = position + ".beispielposition-Notizen/";
+    ErzeugeVerzeichnis(notizen);
+    ASSERT_TRUE(SchreibeDateiAtomar(notizen + "BRIEF.TXT", std::string("Brief")));
+    ASSERT_EQ(symlink(opfer.c_str(), (position + ".beispielposition-Zz99Zz").c_str()), 0);
+    const auto bleibt = Bestand(gerettet);
+    const auto draussen = Ausserhalb(Bestand(temp.Pfad()), position);
+
+    const SLauf l = Lauf(daten, "BEISPIEL");
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.fehlerausgabe, "Der Arbeitsordner " + gerettet + " eines abgebrochenen Laufs bleibt stehen: er "
+                                   "hält in alt/ Dateien der Position, die es sonst nirgends mehr gibt.\n");
+    std::vector<std::string> eintraege = Beispieldateien("BEISPIEL");
+    eintraege.insert(eintraege.begin(), {".beispielposition-Ef34Gh", ".beispielposition-Notizen"});
+    EXPECT_EQ(Eintraege(position), eintraege);
+    EXPECT_EQ(Bestand(gerettet), bleibt);
+    EXPECT_EQ(Text(notizen + "BRIEF.TXT"), "Brief");
+    EXPECT_TRUE(LiesOrdner(position).at("KNOTEN1") == beispiel.at("KNOTEN1"));
+    EXPECT_EQ(Ausserhalb(Bestand(temp.Pfad()), position), draussen);
+    EXPECT_TRUE(WerkzeugtempLeer());
+}
+
+// One run at a time on a position folder. While a run holds the folder's
+// lock (the test holds it as such a run does) with its work folder in the
+// position folder, another run changes nothing, not that work folder
+// either, and ends with code 1 and a message; once the lock is free, the
+// next run writes the position and clears the work folder away. Two runs
+// started together, on a new position folder and over an old position:
+// at least one writes the position whole, the other either does so after
+// it or ends with the message; never is a position half written or a work
+// folder left.
+TEST_F(BeispielpositionTest, ZweiLaeufeZugleichSchreibenEineGanzePosition)
+{
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    const Dateien beispiel = LiesOrdner(position);
+    const std::string besetzt = "In den Ordner " + position + " schreibt gerade ein anderer Lauf die "
+                                "Beispielposition; dieser Lauf ändert nichts.\n";
+    // every file of the example there, nothing else, the bytes the example's
+    // (the listing's date may be a later day's)
+    const auto ganz = [&] {
+        EXPECT_EQ(Eintraege(position), Beispieldateien("BEISPIEL"));
+        for (const auto& [name, inhalt] : LiesOrdner(position)) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(beispiel.count(name) && OhneDatum(inhalt) == OhneDatum(beispiel.at(name)));
+        }
+    };
+    {
+        SCOPED_TRACE("ein Lauf hält die Sperre");
+        const std::string laeuft = position + ".beispielposition-Lf01Xy/";
+        ErzeugeVerzeichnis(laeuft + "ZOZEVAVBEISPIEL/");
+        ASSERT_TRUE(SchreibeDateiAtomar(laeuft + "ZOZEVAVBEISPIEL/KNOTEN1", std::string("halb")));
+        CPositionssperre sperre(position);
+        ASSERT_TRUE(sperre.Gehalten());
+        const auto vorher = Knapp(Bestand(temp.Pfad()));
+
+        const SLauf l = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.fehlerausgabe, besetzt);
+        EXPECT_EQ(Knapp(Bestand(temp.Pfad())), vorher);
+        EXPECT_TRUE(WerkzeugtempLeer());
+
+        sperre.Gib();
+        const SLauf danach = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(danach.code, 0);
+        EXPECT_EQ(danach.fehlerausgabe, "");
+        ganz();
+    }
+    for (int runde = 0; runde < 4; ++runde) {
+        SCOPED_TRACE("zwei Läufe zugleich, Runde " + std::to_string(runde));
+        if (runde == 0)
+            fs::remove_all(position);
+        const std::string fehler1 = ausgabe.Pfad() + "fehler1.txt", fehler2 = ausgabe.Pfad() + "fehler2.txt";
+        const SStart start{werkzeugtemp.Pfad()};
+        const pid_t erster = Starte(daten, "BEISPIEL", start, fehler1);
+        const pid_t zweiter = Starte(daten, "BEISPIEL", start, fehler2);
+        const SLauf l1 = Warte(erster, fehler1), l2 = Warte(zweiter, fehler2);
+        EXPECT_TRUE(l1.code == 0 || l2.code == 0) << l1.fehlerausgabe << l2.fehlerausgabe;
+        for (const SLauf& l : {l1, l2})
+            EXPECT_EQ(l.fehlerausgabe, l.code == 0 ? "" : besetzt) << l.code;
+        ganz();
+        EXPECT_TRUE(WerkzeugtempLeer());
+    }
+}
+
+// The replacing step on its own, each rename through a stand-in that can
+// fail: a position folder with old files (one the draft has too, a link to
+// a file outside, a sub-folder), a draft of new files and an empty store.
+class PositionstauschTest : public ::testing::Test {
+protected:
+    CTempVerzeichnis temp;
+    const std::string verzeichnis = temp.Pfad() + "ZOZEVAVP/";
+    const std::string entwurf = temp.Pfad() + "arbeit/ZOZEVAVP/";
+    const std::string ablage = temp.Pfad() + "arbeit/alt/";
+    const std::string ziel = temp.Pfad() + "ziel";
+    const std::vector<std::string> alt = {"ERGEBNIS", "KNOTEN1", "VERWEIS"};
+    const std::vector<std::string> neu = {"ELEMENTE1", "KNOTEN1", "PARAMETER"};
+    // the renames the stand-in makes fail (counted from 0), and all it was asked
+    std::set<int> scheitern;
+    std::vector<std::string> aufrufe;
+
+    void SetUp() override
+    {
+        ErzeugeVerzeichnis(verzeichnis + "NOTIZEN/");
+        ErzeugeVerzeichnis(entwurf);
+        ErzeugeVerzeichnis(ablage);
+        ASSERT_TRUE(SchreibeDateiAtomar(ziel, std::string("Ziel")));
+        ASSERT_TRUE(SchreibeDateiAtomar(verzeichnis + "ERGEBNIS", std::string("alte Ergebnisse")));
+        ASSERT_TRUE(SchreibeDateiAtomar(verzeichnis + "KNOTEN1", std::string("alte Knoten")));
+        ASSERT_EQ(symlink(ziel.c_str(), (verzeichnis + "VERWEIS").c_str()), 0);
+        ASSERT_TRUE(SchreibeDateiAtomar(verzeichnis + "NOTIZEN/BRIEF.TXT", std::string("Brief")));
+        for (const std::string& name : neu)
+            ASSERT_TRUE(SchreibeDateiAtomar(entwurf + name, "neu " + name));
+    }
+
+    SPositionstausch Tausche()
+    {
+        return TauschePosition(verzeichnis, alt, entwurf, neu, ablage,
+                               [this](const std::string& von, const std::string& nach) {
+                                   const int nr = static_cast<int>(aufrufe.size());
+                                   aufrufe.push_back(von + " -> " + nach);
+                                   return scheitern.count(nr) ? EACCES : Umbenenne(von, nach);
+                               });
+    }
+
+    // The entries of a folder by name (the store's and the draft's are
+    // compared with the position folder's).
+    static std::map<std::string, std::string> Stand(const std::string& ordner)
+    {
+        std::map<std::string, std::string> s;
+        for (const auto& [pfad, eintrag] : Bestand(ordner))
+            s[pfad.substr(ordner.size())] = eintrag;
+        return s;
+    }
+};
+
+// A failure at each of the six steps (three old files aside, three new
+// ones in): one message naming the file in the position folder and the
+// reason, the position folder as it was (bytes, links, times), the draft
+// whole again, the store empty; the target of the link untouched. Without a
+// failure the new files are in and the old ones in the store.
+TEST_F(PositionstauschTest, EinFehlschlagBeiJedemSchrittLaesstDieAltePosition)
+{
+    const auto position = Stand(verzeichnis), draft = Stand(entwurf);
+    const std::string grund = std::strerror(EACCES);
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        SCOPED_TRACE(schritt);
+        scheitern = {schritt};
+        aufrufe.clear();
+        const SPositionstausch t = Tausche();
+        EXPECT_FALSE(t.ersetzt);
+        EXPECT_FALSE(t.ablageBleibt);
+        const std::string meldung =
+            schritt < 3 ? "Die Datei " + verzeichnis + alt[static_cast<std::size_t>(schritt)] +
+                              " kann nicht entfernt werden: " + grund + "."
+                        : "Die Datei " + verzeichnis + neu[static_cast<std::size_t>(schritt - 3)] +
+                              " kann nicht angelegt werden: " + grund + ".";
+        EXPECT_EQ(t.meldungen, std::vector<std::string>{meldung});
+        EXPECT_EQ(Stand(verzeichnis), position);
+        EXPECT_EQ(Stand(entwurf), draft);
+        EXPECT_TRUE(fs::is_empty(ablage));
+        EXPECT_EQ(Text(ziel), "Ziel");
+        // every step that went forward went back, and no more
+        EXPECT_EQ(aufrufe.size(), 2 * static_cast<std::size_t>(schritt) + 1) << ::testing::PrintToString(aufrufe);
+    }
+    scheitern.clear();
+    const SPositionstausch t = Tausche();
+    EXPECT_TRUE(t.ersetzt);
+    EXPECT_TRUE(t.meldungen.empty());
+    std::map<std::string, std::string> erwartet;
+    for (const auto& [name, eintrag] : draft)
+        erwartet[name] = eintrag;
+    erwartet["NOTIZEN"] = position.at("NOTIZEN");
+    erwartet["NOTIZEN/BRIEF.TXT"] = position.at("NOTIZEN/BRIEF.TXT");
+    EXPECT_EQ(Stand(verzeichnis), erwartet);
+    std::map<std::string, std::string> alteDateien = position;
+    alteDateien.erase("NOTIZEN");
+    alteDateien.erase("NOTIZEN/BRIEF.TXT");
+    EXPECT_EQ(Stand(ablage), alteDateien);
+    EXPECT_TRUE(fs::is_empty(entwurf));
+}
+
+// A step back that fails too. A new file that cannot be moved out again
+// stays and is named, unless an old file of its name takes its place; an
+// old file that cannot be moved back stays in the store, which must then
+// stay, and the message says where it lies. No old file is lost.
+TEST_F(PositionstauschTest, EinFehlschlagAufDemRueckwegVerliertKeineAlteDatei)
+{
+    const std::string grund = std::strerror(EACCES);
+    struct SFall {
+        const char* fall;
+        std::set<int> scheitern;
+        std::vector<std::string> meldungen;  // after the first, which names the failed step
+        std::vector<std::string> inAblage;   // old files left in the store
+        std::vector<std::string> neuDrin;    // new files left in the position folder
+    };
+    // Calls: 0-2 the old files aside, 3 ELEMENTE1 in, 4 KNOTEN1 in (fails),
+    // 5 ELEMENTE1 out, 6 VERWEIS back, 7 KNOTEN1 back, 8 ERGEBNIS back; when
+    // 5 PARAMETER in fails: 5, 6 KNOTEN1 and ELEMENTE1 out, 7-9 the old ones
+    // back.
+    const std::vector<SFall> faelle = {
+        {"neue Datei bleibt", {4, 5},
+         {"Die neue Datei " + verzeichnis + "ELEMENTE1 kann nicht wieder entfernt werden: " + grund + "."},
+         {},
+         {"ELEMENTE1"}},
+        {"alte Datei bleibt in der Ablage", {4, 7},
+         {"Die Datei " + verzeichnis + "KNOTEN1 kann nicht zurückgelegt werden: " + grund + "; sie liegt in " +
+          ablage + "KNOTEN1."},
+         {"KNOTEN1"},
+         {}},
+        {"alte Datei nimmt den Platz der neuen", {5, 6}, {}, {}, {}},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        fs::remove_all(temp.Pfad() + "ZOZEVAVP");
+        fs::remove_all(temp.Pfad() + "arbeit");
+        SetUp();
+        const auto vorher = Stand(verzeichnis), draft = Stand(entwurf);
+        scheitern = f.scheitern;
+        aufrufe.clear();
+        const SPositionstausch t = Tausche();
+        EXPECT_FALSE(t.ersetzt);
+        EXPECT_EQ(t.ablageBleibt, !f.inAblage.empty());
+        ASSERT_FALSE(t.meldungen.empty());
+        EXPECT_EQ(std::vector<std::string>(t.meldungen.begin() + 1, t.meldungen.end()), f.meldungen);
+        std::map<std::string, std::string> erwartet = vorher, imLager;
+        for (const std::string& name : f.inAblage) {
+            imLager[name] = erwartet.at(name);
+            erwartet.erase(name);
+        }
+        for (const std::string& name : f.neuDrin)
+            erwartet[name] = draft.at(name);
+        EXPECT_EQ(Stand(verzeichnis), erwartet);
+        EXPECT_EQ(Stand(ablage), imLager);
+        EXPECT_EQ(Text(ziel), "Ziel");
+    }
 }
 
 } // namespace
