@@ -7,6 +7,7 @@ set -euo pipefail
 PAKETE=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
+  valgrind  # the instruction counts of scripts/bench-gegen-alten-stand.sh
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-apps python3
   poppler-utils ccache imagemagick
