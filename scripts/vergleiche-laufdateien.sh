@@ -1,13 +1,14 @@
 #!/bin/sh
-# Runs the adaptive and the goal-oriented run of dravolinek_laufdateien from
-# two builds and compares every file they write byte for byte.
+# Runs the adaptive, the goal-oriented, the linear and the nonlinear run of
+# dravolinek_laufdateien from two builds and compares every file they write
+# byte for byte.
 # Usage: scripts/vergleiche-laufdateien.sh <bin of build A> <bin of build B>
 set -eu
 a="$1"; b="$2"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 status=0
-for art in adaptiv ziel; do
+for art in adaptiv ziel linear nichtlinear; do
     # Both runs in the same folder: the reports name it.
     mkdir "$tmp/lauf"
     "$a/dravolinek_laufdateien" "$tmp/lauf" "$art" >/dev/null

@@ -137,7 +137,11 @@ std::string Dateipfad(const std::string& verzeichnis, Datei datei,
 
 std::string Lastfallkennung(int lastfall)
 {
-    return "0" + std::to_string(lastfall);
+    // appended rather than "0" + text: GCC 12 at -O3 reports an overlapping
+    // copy inside that operator+ which cannot happen
+    std::string kennung = "0";
+    kennung += std::to_string(lastfall);
+    return kennung;
 }
 
 std::string Lastfalldateiname(Datei datei, int lastfall, const std::string& positionsendung)

@@ -4,6 +4,7 @@
 #include "Dateinamen.h"
 #include "Eingabehilfen.h"
 #include "Lastfalltausch.h"
+#include "Modellpruefung.h"
 #include "Namenspruefung.h"
 #include "Plattform.h"
 
@@ -170,11 +171,14 @@ bool Adaptionsstufe::LeseStufe(const std::string& verzeichnis, std::int16_t last
                     leser.Fehler(k_KeineZahl);
                     return false;
                 }
-                // the material values the model check accepts
+                // the material values the model check accepts (also a
+                // stiffness the programs can compute with)
                 const Elementsatz& g = e->Geo;
-                if (!(g.emodul > 0.0 && g.t > 0.0 && g.nue >= 0.0 && g.nue <= 0.5)) {
-                    leser.Fehler("enthält einen unzulässigen Materialwert (E-Modul und Dicke müssen größer "
-                                 "als 0 sein, die Querdehnzahl zwischen 0 und 0.5 liegen)!");
+                if (!PruefeMaterial(0, g.emodul, g.nue, g.t).empty()) {
+                    leser.Fehler(FormatiereC("enthält einen unzulässigen Materialwert (E-Modul und Dicke müssen "
+                                             "größer als 0 und höchstens %g kN/m² und %g m sein, die "
+                                             "Querdehnzahl zwischen 0 und 0.5 liegen)!",
+                                             MaxEModul, MaxDicke));
                     return false;
                 }
             }
@@ -424,7 +428,11 @@ bool Adaptionsstufe::SchreibeEcho(const std::string& verzeichnis) const
     }
     t += "MASTER\n";
     t += FormatiereC("%10.3lf  %10.3lf  %5i %5i %15.3E  %5.2f  %5.2f", 0.0, 0.0, 0, 0, 0.0, 0.0, 0.0);
-    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, "." + PositionsnameAusVerzeichnis(verzeichnis)), t);
+    // the extension appended rather than "." + name: GCC 12 at -O3 reports an
+    // overlapping copy inside that operator+ which cannot happen
+    std::string endung = ".";
+    endung += PositionsnameAusVerzeichnis(verzeichnis);
+    return SchreibeDateiAtomar(verzeichnis + Dateiname(Datei::EchoG, endung), t);
 }
 
 void Adaptionsstufe::SchreibeStufenInfo(std::string& text, unsigned stufe) const

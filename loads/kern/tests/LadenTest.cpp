@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a material beyond any stiffness: its node forces were no numbers,
         // and only the next store said so, with a wrong reason
         SModellfehler{"EModulGroessterDouble",
-                      [](CTestposition& p) { p.elemente[6].emodul = std::numeric_limits<double>::max(); }, Bytes{},
+                      [](CPositionsbau& p) { p.elemente[6].emodul = std::numeric_limits<double>::max(); }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 6 hat den E-Modul 1.7976931348623157e+308 (er darf "
                       "höchstens 1e+12 kN/m² betragen)."}),
     [](const ::testing::TestParamInfo<SModellfehler>& info) { return std::string(info.param.name); });

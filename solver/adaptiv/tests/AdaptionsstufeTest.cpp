@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -110,6 +111,15 @@ void Setze32(Bytes& b, std::size_t versatz, std::int32_t w)
         b.at(versatz + i) = static_cast<std::uint8_t>((w >> (8 * i)) & 0xFF);
 }
 
+// Writes a double (little-endian) into a file's bytes.
+void Setze64(Bytes& b, std::size_t versatz, double w)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &w, sizeof bits);
+    for (int i = 0; i < 8; ++i)
+        b.at(versatz + i) = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
+}
+
 TEST_F(AdaptionsstufeTest, UnbrauchbareErgebnisseWerdenAbgewiesen)
 {
     CAdaptivTestlauf lauf(Netz3x3(), Position());
@@ -124,6 +134,9 @@ TEST_F(AdaptionsstufeTest, UnbrauchbareErgebnisseWerdenAbgewiesen)
     const std::string kopf = "Fehler: Die Rechenergebnisse der Adaptionsstufe können nicht verwendet werden!\n";
     const std::string zuKurz = "\" ist zu kurz für das Netz der Adaptionsstufe!";
     const std::string ausserhalb = "\" nennt ein Element oder eine Seite außerhalb des Netzes der Adaptionsstufe!";
+    const std::string material = kopf + "Datei: \"ELEMENTE1\" enthält einen unzulässigen Materialwert (E-Modul "
+                                 "und Dicke müssen größer als 0 und höchstens 1e+12 kN/m² und 1e+06 m sein, die "
+                                 "Querdehnzahl zwischen 0 und 0.5 liegen)!";
     // Kantensatz: element[1] at 50, element[2] at 52, kante[1] at 56, kante[2] at 58.
     const struct {
         const char* datei;
@@ -137,6 +150,11 @@ TEST_F(AdaptionsstufeTest, UnbrauchbareErgebnisseWerdenAbgewiesen)
         {"ELEMENTE1", [](Bytes& b) { b.resize(b.size() - 704); }, kopf + "Datei: \"ELEMENTE1" + zuKurz},
         {"ELEMENTE1", [](Bytes& b) { Setze32(b, 2 * 704 + 8, 22); },
          kopf + "Datei: \"ELEMENTE1\" nennt einen Knoten außerhalb des Netzes der Adaptionsstufe!"},
+        // Elementsatz: emodul at 20, nue at 28, t at 36; a stiffness beyond
+        // any plate, which no system could be solved with
+        {"ELEMENTE1", [](Bytes& b) { Setze64(b, 704 + 20, std::numeric_limits<double>::max()); }, material},
+        {"ELEMENTE1", [](Bytes& b) { Setze64(b, 2 * 704 + 36, 2.0e6); }, material},
+        {"ELEMENTE1", [](Bytes& b) { Setze64(b, 28, 0.6); }, material},
         {"Elemente3LF1", [](Bytes& b) { b.resize(100); }, kopf + "Datei: \"Elemente3LF1" + zuKurz},
         {"Elemente4LF1", nullptr, kopf + "Datei: \"Elemente4LF1\" kann nicht geöffnet werden!"},
         {"INFO", [](Bytes& b) { b.resize(12); }, kopf + "Datei: \"INFO" + zuKurz},
