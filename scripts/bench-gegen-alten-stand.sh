@@ -159,6 +159,13 @@ kopfname() {
         printf '%s\n' "-e" "s/#include \"$2\"/#include \"$3\"/"
     fi
 }
+# $1 the type of this tree, $2 the old tree's name of it (looked for in
+# common/, where the types the benchmarks share are).
+typname() {
+    if ! grep -rqsw "$1" "$alt/common" && grep -rqsw "$2" "$alt/common"; then
+        printf '%s\n' "-e" "s/\\<$1\\>/$2/g"
+    fi
+}
 # $1 the folder of the old tree's windows, $2 the namespace of this tree.
 namensraum() {
     if ! grep -rqs "namespace $2\b" "$alt/$1"; then
@@ -184,7 +191,9 @@ beschreibe() {
             -e) ;;
             s/*)
                 a=${a#s/}
+                a=${a%/g}
                 a=${a%/}
+                a=${a//\\[<>]/}
                 text="$text; ${a%%/*} -> ${a#*/}"
                 ;;
             /*/d)
@@ -200,13 +209,15 @@ echo "In den alten Baum kopiert aus diesem: common/qt/bench/{QtBenchMain.h,QtBen
      "loads/app/bench/{AnsichtBench.cpp,LasttabellenBench.cpp}, geometry/app/bench/{AnsichtBench.cpp,TabellenBench.cpp}" >&2
 cp "$neu/common/qt/bench/QtBenchMain.h" "$neu/common/qt/bench/QtBenchMain.cpp" \
    "$neu/common/qt/bench/ZeichnungBench.cpp" "$alt/common/qt/bench/"
-mapfile -t lastregeln < <(kopfname loads/eingabe Lastfallansicht.h Ansicht.h; namensraum loads/app lastfenster)
+mapfile -t lastregeln < <(kopfname loads/eingabe Lastfallansicht.h Ansicht.h; namensraum loads/app lastfenster
+                          typname CPositionsbau CTestposition)
 for datei in AnsichtBench.cpp LasttabellenBench.cpp; do
     kopiere "$neu/loads/app/bench/$datei" "$alt/loads/app/bench/$datei" "${lastregeln[@]}"
 done
 mapfile -t georegeln < <(kopfname geometry/app/bench Editorbenchposition.h Benchposition.h
                          kopfname geometry/eingabe Geometrieansicht.h Ansicht.h
-                         namensraum geometry/app geofenster)
+                         namensraum geometry/app geofenster
+                         typname CPositionsbau CTestposition)
 for datei in AnsichtBench.cpp TabellenBench.cpp; do
     kopiere "$neu/geometry/app/bench/$datei" "$alt/geometry/app/bench/$datei" "${georegeln[@]}"
 done
@@ -224,11 +235,14 @@ programme="texpa_fenster_bench moltu2_fenster_bench moltu2_qt_bench common_zeich
 definiert() {  # <Baum> <Programm>
     grep -rqsE --include=CMakeLists.txt "add_executable\($2([[:space:]]|\))" "$1"
 }
-# The compiler's options for one source of the solver's benchmarks (what the
-# build type and the build file make of it).
+# The compiler's options (what the build type and the build file make of
+# them) for one object of the library $2 (the solver's core, the drawing
+# library) in the build of the tree $1, which dravolinek_bench or
+# common_zeichnung_bench link; a batched library compiles its sources in
+# Unity/ files.
 optionen() {
-    ninja -C "$1/build" -t commands dravolinek_bench 2>/dev/null |
-        grep -m1 'LinearBench\.cpp' | tr ' ' '\n' |
+    ninja -C "$1/build" -t commands dravolinek_bench common_zeichnung_bench 2>/dev/null |
+        grep -m1 -- "CMakeFiles/$2\.dir/" | tr ' ' '\n' |
         grep -E '^(-O[0-9sgz]?|-g[0-9a-z]*|-march=.*|-mtune=.*|-f(no-)?(lto|unroll|inline|fast-math|tree-vectorize).*|-DNDEBUG)$' |
         tr '\n' ' ' || true
 }
@@ -247,8 +261,10 @@ for baum in "$neu" "$alt"; do
     echo "Baue in $baum:$ziele" >&2
     if cmake -S "$baum" -B "$baum/build" -G Ninja -DCMAKE_BUILD_TYPE="$BAUTYP" >"$protokoll" 2>&1 &&
        cmake --build "$baum/build" -j3 --target $ziele >>"$protokoll" 2>&1; then
-        flags=$(optionen "$baum")
-        [ -z "$flags" ] || echo "  Übersetzeroptionen (LinearBench.cpp): ${flags% }" >&2
+        for bibliothek in dravolinek_kern common_zeichnung; do
+            flags=$(optionen "$baum" "$bibliothek")
+            [ -z "$flags" ] || echo "  Übersetzeroptionen ($bibliothek): ${flags% }" >&2
+        done
         continue
     fi
     echo "Der Bau der Benchmarks im Baum $baum ist fehlgeschlagen (ganz in $protokoll); die letzten Zeilen:" >&2
