@@ -304,6 +304,18 @@ for lauf in "${alle_laeufe[@]}"; do
     fi
 done
 
+# Runs a benchmark program with its output into $1; on a failure says $2,
+# shows the last lines of its error output and ends the script with 1.
+starte() {
+    local ausgabe=$1 text=$2
+    shift 2
+    if ! "$@" >"$ausgabe" 2>"$aus/fehler.txt"; then
+        echo "$text" >&2
+        tail -n 10 "$aus/fehler.txt" >&2
+        exit 1
+    fi
+}
+
 mkdir "$aus/werte"
 echo "Werte in $aus" >&2
 nummer=0
@@ -316,12 +328,8 @@ for r in $(seq 1 "$runden"); do
                 baum=$neu; [ "$seite" = alt ] && baum=$alt
                 nummer=$((nummer + 1))
                 datei="$aus/werte/$seite-${prog%_bench}-$nummer.json"
-                if ! taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" \
-                        --benchmark_format=json >"$datei" 2>"$aus/fehler.txt"; then
-                    echo "$prog im Baum $baum ist fehlgeschlagen:" >&2
-                    tail -n 10 "$aus/fehler.txt" >&2
-                    exit 1
-                fi
+                starte "$datei" "$prog im Baum $baum ist fehlgeschlagen:" \
+                    taskset -c "$kern" "$baum/build/bin/$prog" --benchmark_filter="$filter" --benchmark_format=json
             done
         done
     done
@@ -379,15 +387,12 @@ for lauf in "${laeufe[@]}"; do
         baum=$neu; [ "$seite" = alt ] && baum=$alt
         echo "callgrind: $prog $filter im Baum $baum" >&2
         ziel="$aus/callgrind/$seite-${prog%_bench}-$i"
-        if ! valgrind --tool=callgrind --callgrind-out-file="$ziel.out" \
-                --dump-before='benchmark::State::StartKeepRunning*' \
-                --dump-after='benchmark::State::FinishKeepRunning*' \
-                "$baum/build/bin/$prog" --benchmark_filter="$filter" --benchmark_min_time="$einmal" \
-                --benchmark_format=json >"$ziel.json" 2>"$aus/fehler.txt"; then
-            echo "$prog im Baum $baum ist unter callgrind fehlgeschlagen:" >&2
-            tail -n 10 "$aus/fehler.txt" >&2
-            exit 1
-        fi
+        starte "$ziel.json" "$prog im Baum $baum ist unter callgrind fehlgeschlagen:" \
+            valgrind --tool=callgrind --callgrind-out-file="$ziel.out" \
+            --dump-before='benchmark::State::StartKeepRunning*' \
+            --dump-after='benchmark::State::FinishKeepRunning*' \
+            "$baum/build/bin/$prog" --benchmark_filter="$filter" --benchmark_min_time="$einmal" \
+            --benchmark_format=json
     done
 done
 python3 - "$aus/callgrind" "$einmal" <<'PY'

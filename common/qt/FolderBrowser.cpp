@@ -2,6 +2,7 @@
 
 #include "Dateiwahl.h"
 #include "Dialoghaken.h"
+#include "QtDateinamen.h"
 #include "Zustandsdateien.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@
 #include <QDialogButtonBox>
 
 namespace {
-
-QString Q(const std::string& pfad)
-{
-    return QFile::decodeName(QByteArray::fromStdString(pfad));
-}
 
 std::string S(const QString& pfad)
 {
@@ -99,7 +95,7 @@ void CFolderBrowser::SetSelection(const std::string& pfad)
 {
     if (!m_Dialog)
         return;
-    const QString ordner = Q(pfad);
+    const QString ordner = DateinameWieQFile(pfad);
     if (!QDir(ordner).exists())
         return;
     QDir oben(ordner);

@@ -1,6 +1,7 @@
 #include "QtPlattform.h"
 
 #include "Dialoghaken.h"
+#include "QtDateinamen.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -124,7 +125,7 @@ void CQtPlattform::Signalton()
 
 void CQtPlattform::SpieleWav(const std::string& pfad)
 {
-    const QString datei = QFile::decodeName(QByteArray::fromStdString(pfad));
+    const QString datei = DateinameWieQFile(pfad);
     if (!QFileInfo(datei).isFile())
         return;
     for (const char* spieler : {"paplay", "aplay"}) {

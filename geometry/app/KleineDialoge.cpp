@@ -4,6 +4,7 @@
 #include "Eingabehilfen.h"
 #include "Plattform.h"
 #include "Positionsdateien.h"
+#include "QtDateinamen.h"
 #include "QtPlattform.h"
 #include "Tabelleneingabe.h"
 
@@ -40,7 +41,7 @@ QVBoxLayout* OkAbbruchSpalte(QDialog* d, const char* text, QPushButton*& ok)
 CSpeichernDlg::CSpeichernDlg(const std::string& name, QWidget* eltern) : QDialog(eltern)
 {
     setWindowTitle(QString::fromUtf8("Speichern"));
-    m_Name = new QLineEdit(QFile::decodeName(QByteArray::fromStdString(name)), this);
+    m_Name = new QLineEdit(DateinameWieQFile(name), this);
     m_Name->setObjectName(QStringLiteral("1000"));
     Grossbuchstaben(m_Name);
     QPushButton* ok = nullptr;

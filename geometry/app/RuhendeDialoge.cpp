@@ -4,6 +4,7 @@
 #include "Geometrietabellen.h"
 #include "Kleineingaben.h"
 #include "Plattform.h"
+#include "QtDateinamen.h"
 #include "QtPlattform.h"
 #include "Quelltext.h"
 #include "Symbole.h"
@@ -305,7 +306,7 @@ CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
     punkte.sort();
     punkte.prepend(QStringLiteral("/"));
     m_Laufwerke->addItems(punkte);
-    const QString arbeit = QFile::decodeName(QByteArray::fromStdString(geo::Programmverzeichnis));
+    const QString arbeit = DateinameWieQFile(geo::Programmverzeichnis);
     for (int i = 0; i < m_Laufwerke->count(); ++i)
         if (!arbeit.isEmpty() && m_Laufwerke->itemText(i).startsWith(arbeit.left(1))) {
             m_Laufwerke->setCurrentIndex(i);
@@ -315,8 +316,7 @@ CDirectoryDlg::CDirectoryDlg(QWidget* eltern) : QDialog(eltern)
         QDir(arbeit).entryList({QStringLiteral("ZOZEVAV*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     m_Ordner->addItems(ordner);
     connect(m_Ordner, &QListWidget::currentTextChanged, this, [this](const QString& text) {
-        m_Auswahl->setText(QFile::decodeName(
-            QByteArray::fromStdString(geo::PositionAusOrdnername(QFile::encodeName(text).toStdString()))));
+        m_Auswahl->setText(DateinameWieQFile(geo::PositionAusOrdnername(QFile::encodeName(text).toStdString())));
     });
     auto* links = new QVBoxLayout;
     links->addWidget(m_Laufwerke);

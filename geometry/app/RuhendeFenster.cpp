@@ -10,6 +10,7 @@
 #include "Geometrietabellen.h"
 #include "EingabeGridCtrl.h"
 #include "Nachrichten.h"
+#include "QtDateinamen.h"
 #include "RuhendeDialoge.h"
 #include "Werkzeugfenster.h"
 
@@ -132,7 +133,7 @@ void CZeichenansicht::Verzeichnisdialog()
     dialog.setFileMode(QFileDialog::ExistingFile);
     RichteDateiwahlEin(dialog);
     dialog.setNameFilter(QStringLiteral("ZOZEVAV* (ZOZEVAV*)"));
-    dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(geo::Datenpfad)));
+    dialog.setDirectory(DateinameWieQFile(geo::Datenpfad));
     ZeigeModal(dialog);
 }
 

@@ -3,6 +3,7 @@
 #include "Dialoghilfen.h"
 #include "Eingabehilfen.h"
 #include "Plattform.h"
+#include "QtDateinamen.h"
 #include "QtPlattform.h"
 #include "Quelltext.h"
 
@@ -513,9 +514,9 @@ CLastfallUebernahmeDlg::CLastfallUebernahmeDlg(last::SUebernahmeDlg& daten, QWid
     auto* abbruch = AbbruchKnopf("&Abbruch");
     m_Addieren = Kasten(1025, "Lasten addieren (zur momentanen Eingabe)", daten.addieren != 0);
     Zeilen(*this,
-           {{"Position", Feld(1000, QFile::decodeName(QByteArray::fromStdString(daten.position)))},
+           {{"Position", Feld(1000, DateinameWieQFile(daten.position))},
             {"LF", Feld(1001, Q(daten.nummer))},
-            {"Datenpfad", Feld(1014, QFile::decodeName(QByteArray::fromStdString(daten.pfad)))},
+            {"Datenpfad", Feld(1014, DateinameWieQFile(daten.pfad))},
             {nullptr, m_Addieren}},
            {ok, abbruch});
     Enterkette({1000, 1001, 1014});

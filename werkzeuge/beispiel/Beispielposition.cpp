@@ -66,7 +66,7 @@
 #include "Kommandozeile.h"
 #include "Modelldateien.h"
 #include "Namenspruefung.h"
-#include "Plattform.h"
+#include "Laufmeldungen.h"
 #include "Positionstausch.h"
 
 #include <algorithm>
@@ -323,54 +323,6 @@ bool LegeUnterordnerAn(const std::string& ordner, const std::string& verzeichnis
     }
     return true;
 }
-
-// The places of one run: the position folder, the work folder in it and the
-// draft of the position in the work folder (each ending in "/").
-struct SOrte {
-    std::string verzeichnis, arbeit, entwurf;
-
-    // A text with every path of the draft named by its place in the
-    // position folder.
-    std::string Zeige(std::string text) const
-    {
-        for (std::size_t i = text.find(entwurf); i != std::string::npos; i = text.find(entwurf, i + verzeichnis.size()))
-            text.replace(i, entwurf.size(), verzeichnis);
-        return text;
-    }
-
-    // The message for a file that could not be written: a file of the
-    // draft by its place in the position folder, one of the editors' working
-    // folders as a file of the run in the position folder.
-    std::string Anlegefehler(const std::string& pfad, int fehler) const
-    {
-        std::string datei = "Die Datei " + Zeige(pfad);
-        if (pfad.starts_with(arbeit) && !pfad.starts_with(entwurf))
-            datei = "Die Arbeitsdatei " + pfad.substr(pfad.rfind('/') + 1) + " des Laufs im Ordner " + verzeichnis;
-        return datei + " kann nicht angelegt werden: " + Grundtext(fehler) + ".";
-    }
-};
-
-// The editors' messages while they write the draft, on standard error as
-// without a platform of the program's own and answered the same way, with
-// the draft's files named by their places in the position folder.
-class CPositionsmeldungen final : public CPlattform {
-public:
-    explicit CPositionsmeldungen(const SOrte& orte) : m_Orte(orte) { SetzePlattform(this); }
-    CPositionsmeldungen(const CPositionsmeldungen&) = delete;
-    CPositionsmeldungen& operator=(const CPositionsmeldungen&) = delete;
-    ~CPositionsmeldungen() override { SetzePlattform(nullptr); }
-
-    Antwort Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe, Symbol) override
-    {
-        std::fprintf(stderr, "[%s] %s\n", titel.c_str(), m_Orte.Zeige(text).c_str());
-        return knoepfe == Knoepfe::Ok || knoepfe == Knoepfe::OkAbbrechen ? Antwort::Ok : Antwort::Ja;
-    }
-    void Signalton() override {}
-    void ProzessBeenden(int code) override { std::_Exit(code); }
-
-private:
-    const SOrte& m_Orte;
-};
 
 // The whole position written into the draft, the editors working in the
 // folders given; its listing D1.TXT names the position folder. False after

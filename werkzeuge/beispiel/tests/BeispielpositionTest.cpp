@@ -13,8 +13,10 @@
 // folders of runs that no longer run are cleared away; the tool needs no
 // temporary folder of the system. And the replacing step itself, with a
 // failure injected at each rename: whole or not at all.
+#include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dateiinhalt.h"
+#include "Laufmeldungen.h"
 #include "Positionstausch.h"
 #include "Testposition.h"
 
@@ -66,6 +68,9 @@ struct SStart {
     std::string tmpdir;
     std::optional<SBenutzer> benutzer = std::nullopt;
     std::optional<rlim_t> dateigrenze = std::nullopt;
+    // the program to start, when not the built one (a copy another user can
+    // reach wherever the build lies)
+    std::string programm = DRAVO_BEISPIELPOSITION;
 };
 
 // What a folder holds, everything below it included: per path its kind, its
@@ -239,7 +244,7 @@ protected:
         for (std::string& v : umgebung)
             env.push_back(v.data());
         env.push_back(nullptr);
-        std::string programm = DRAVO_BEISPIELPOSITION;
+        std::string programm = start.programm;
         std::string a1 = datenpfad, a2 = name;
         char* argumente[] = {programm.data(), a1.data(), a2.data(), nullptr};
 
@@ -306,12 +311,12 @@ protected:
     // Whether the user may write into the folder and start the program
     // (every folder above the temporary one must let him through); tried in
     // a child that becomes the user.
-    bool Erreichbar(const SBenutzer& benutzer, const std::string& ordner) const
+    bool Erreichbar(const SBenutzer& benutzer, const std::string& ordner, const std::string& programm) const
     {
         const pid_t pid = fork();
         if (pid == 0) {
             const bool gut = setgroups(0, nullptr) == 0 && setgid(benutzer.gid) == 0 && setuid(benutzer.uid) == 0 &&
-                             access(ordner.c_str(), W_OK | X_OK) == 0 && access(DRAVO_BEISPIELPOSITION, X_OK) == 0;
+                             access(ordner.c_str(), W_OK | X_OK) == 0 && access(programm.c_str(), X_OK) == 0;
             _exit(gut ? 0 : 1);
         }
         int status = 0;
@@ -625,9 +630,17 @@ TEST_F(BeispielpositionTest, EinGeteilterOrdnerMitFremderDateiBleibtWieErWar)
     ASSERT_EQ(chmod(temp.Pfad().c_str(), 0755), 0);
     ASSERT_EQ(chmod(daten.c_str(), 0755), 0);
     ASSERT_EQ(chmod(position.c_str(), 01777), 0);
-    if (!Erreichbar(*benutzer, position))
-        GTEST_SKIP() << "Der Benutzer " << benutzer->uid << " erreicht " << position << " oder "
-                     << DRAVO_BEISPIELPOSITION << " nicht (ein Ordner darüber lässt ihn nicht durch).";
+    // the tool started from a copy in a folder of the test's, which the
+    // user reaches wherever the build lies (a clone in /root does not let
+    // him through)
+    CTempVerzeichnis programmordner;
+    ASSERT_EQ(chmod(programmordner.Pfad().c_str(), 0755), 0);
+    const std::string programm = programmordner.Pfad() + "beispielposition";
+    fs::copy_file(DRAVO_BEISPIELPOSITION, programm);
+    ASSERT_EQ(chmod(programm.c_str(), 0755), 0);
+    if (!Erreichbar(*benutzer, position, programm))
+        GTEST_SKIP() << "Der Benutzer " << benutzer->uid << " erreicht " << position << " oder " << programm
+                     << " nicht (ein Ordner darüber lässt ihn nicht durch).";
     // the files and links the tool moves, in its order
     std::vector<std::string> alt;
     for (const auto& e : fs::directory_iterator(position))
@@ -645,7 +658,7 @@ TEST_F(BeispielpositionTest, EinGeteilterOrdnerMitFremderDateiBleibtWieErWar)
         }
         const auto vorher = Knapp(OhneOrdnerzeit(Bestand(temp.Pfad()), position));
 
-        const SLauf l = Lauf(daten, "BEISPIEL", SStart{werkzeugtemp.Pfad(), benutzer});
+        const SLauf l = Lauf(daten, "BEISPIEL", SStart{werkzeugtemp.Pfad(), benutzer, std::nullopt, programm});
         EXPECT_EQ(l.code, 1);
         EXPECT_EQ(l.fehlerausgabe, "Die Datei " + position + fremd + " kann nicht entfernt werden: " +
                                        std::strerror(EPERM) + ".\n");
@@ -950,6 +963,63 @@ TEST_F(PositionstauschTest, EinFehlschlagAufDemRueckwegVerliertKeineAlteDatei)
         EXPECT_EQ(Stand(ablage), imLager);
         EXPECT_EQ(Text(ziel), "Ziel");
     }
+}
+
+
+// An old file that someone else removes while the files move (after the
+// tool listed it) is passed over: the position is replaced all the same,
+// and the store holds the other old files.
+TEST_F(PositionstauschTest, EineAlteDateiDieUnterwegsVerschwindetWirdUebergangen)
+{
+    const auto position = Stand(verzeichnis);
+    const SPositionstausch t =
+        TauschePosition(verzeichnis, alt, entwurf, neu, ablage, [this](const std::string& von, const std::string& nach) {
+            if (von == verzeichnis + "ERGEBNIS")
+                fs::remove(von);
+            return Umbenenne(von, nach);
+        });
+    EXPECT_TRUE(t.ersetzt);
+    EXPECT_TRUE(t.meldungen.empty());
+    std::map<std::string, std::string> alteDateien = position;
+    for (const char* weg : {"ERGEBNIS", "NOTIZEN", "NOTIZEN/BRIEF.TXT"})
+        alteDateien.erase(weg);
+    EXPECT_EQ(Stand(ablage), alteDateien);
+    EXPECT_TRUE(fs::is_empty(entwurf));
+}
+
+// The messages of a run name the files of the draft by their places in the
+// position folder, whoever writes them: the tool itself (Anlegefehler) and
+// the editors' saves through the platform (CPositionsmeldungen, which hands
+// them on to the platform installed before it and answers as that one
+// does); a file of the editors' working folders is named as a work file of
+// the run in the position folder. Afterwards the platform before is back.
+TEST(Laufmeldungen, NennenDieDateienDerPosition)
+{
+    const SOrte orte{"/daten/ZOZEVAVP/", "/daten/ZOZEVAVP/.beispielposition-AbC123/",
+                     "/daten/ZOZEVAVP/.beispielposition-AbC123/ZOZEVAVP/"};
+    const std::string grund = std::strerror(EFBIG);
+    EXPECT_EQ(orte.Anlegefehler(orte.entwurf + "KNOTEN1", EFBIG),
+              "Die Datei /daten/ZOZEVAVP/KNOTEN1 kann nicht angelegt werden: " + grund + ".");
+    EXPECT_EQ(orte.Anlegefehler(orte.arbeit + "moltu2/EXT", EFBIG),
+              "Die Arbeitsdatei EXT des Laufs im Ordner /daten/ZOZEVAVP/ kann nicht angelegt werden: " + grund +
+                  ".");
+    EXPECT_EQ(orte.Anlegefehler("/anderswo/DATEI", EFBIG),
+              "Die Datei /anderswo/DATEI kann nicht angelegt werden: " + grund + ".");
+
+    CPlattformFuerTest plattform;
+    plattform.antworten = {Antwort::Nein};
+    {
+        CPositionsmeldungen meldungen(orte);
+        EXPECT_EQ(&Plattform(), &meldungen);
+        EXPECT_EQ(Meldung("Die Datei " + orte.entwurf + "ECHO_G.P und " + orte.entwurf + "D1.TXT fehlen.",
+                          "Fehler", Knoepfe::JaNein, Symbol::Keins),
+                  Antwort::Nein);
+        Plattform().Signalton();
+    }
+    EXPECT_EQ(&Plattform(), &plattform);
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{"Die Datei /daten/ZOZEVAVP/ECHO_G.P und /daten/ZOZEVAVP/D1.TXT fehlen."});
+    EXPECT_EQ(plattform.signaltoene, 1);
 }
 
 } // namespace
