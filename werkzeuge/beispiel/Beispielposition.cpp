@@ -25,8 +25,9 @@
 // (the new files out again, the old ones in), so that every old file is in
 // its place with its bytes; should the system refuse to move one back, the
 // work folder stays and the message says where the file lies. When all went
-// well, the work folder goes, the old files with it. Sub-folders of the
-// position folder are left alone: a sub-folder, or an entry that is neither
+// well, the work folder is marked complete and goes, the old files with it.
+// Sub-folders of the position folder are left alone, and so is every entry
+// that bears a work folder's name: a sub-folder, or an entry that is neither
 // a file nor a link (a named pipe, ...), where a new file goes is refused
 // before anything moves. A position folder that is a link to another folder
 // is refused. No temporary folder of the system is used.
@@ -38,9 +39,11 @@
 // the same way, with the reason. The lock goes with the process, a killed
 // one too, so a work folder of an earlier run found while the lock is held
 // belongs to a run that no longer runs (killed before it could remove it):
-// it is removed, unless its store holds files (a run killed while moving
-// files leaves there the only copies of the old position's files): such a
-// folder stays and is named on standard error.
+// it is removed, unless its run did not complete its swap and its store
+// holds files (a run killed while moving files leaves there the only copies
+// of the old position's files): such a folder stays and is named on
+// standard error. Which folders are work folders, and how they are removed
+// (by descriptor, never through a link), says Arbeitsordner.h.
 //
 // Messages name files and folders by their places in the position folder,
 // never by a place in the work folder, which is gone when they are read (the
@@ -66,11 +69,11 @@
 #include "Kommandozeile.h"
 #include "Modelldateien.h"
 #include "Namenspruefung.h"
+#include "Arbeitsordner.h"
 #include "Laufmeldungen.h"
 #include "Positionstausch.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -79,11 +82,9 @@
 #include <dirent.h>
 #include <exception>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -92,11 +93,6 @@ namespace {
 void Melde(const std::string& text)
 {
     std::fprintf(stderr, "%s\n", text.c_str());
-}
-
-std::string Grundtext(int fehler)
-{
-    return std::strerror(fehler);
 }
 
 // Creates the folder (ending in "/") and the folders above it that are
@@ -110,14 +106,14 @@ bool LegeOrdnerAn(const std::string& pfad)
         const std::string teil = pfad.substr(0, i);
         if (::mkdir(teil.c_str(), 0777) != 0 && errno != EEXIST) {
             const int fehler = errno;
-            Melde("Der Ordner " + teil + "/ kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+            Melde("Der Ordner " + teil + "/ kann nicht angelegt werden: " + Grund(fehler) + ".");
             return false;
         }
     }
     struct stat st {};
     const int fehler = ::stat(pfad.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
     if (fehler != 0) {
-        Melde("Der Ordner " + pfad + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+        Melde("Der Ordner " + pfad + " kann nicht angelegt werden: " + Grund(fehler) + ".");
         return false;
     }
     return true;
@@ -141,16 +137,17 @@ bool IstEigenerOrdner(const std::string& verzeichnis)
 enum class Sperre { Gehalten, Besetzt, Fehlt };
 
 // Takes the exclusive lock of the position folder (verzeichnis, ending in
-// "/") without waiting; it holds until the process ends. Besetzt when
-// another run holds it, Fehlt when the folder cannot be opened or locked,
-// both after a message.
-Sperre SperrePosition(const std::string& verzeichnis)
+// "/") without waiting; it holds until the process ends, through the
+// descriptor of the folder (fd), by which the work folders are made and
+// removed. Besetzt when another run holds it, Fehlt when the folder cannot
+// be opened or locked, both after a message.
+Sperre SperrePosition(const std::string& verzeichnis, int& ordnerFd)
 {
     const std::string ordner = verzeichnis.substr(0, verzeichnis.size() - 1);
     const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int fehler = errno;
-        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grundtext(fehler) + ".");
+        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grund(fehler) + ".");
         return Sperre::Fehlt;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -161,61 +158,18 @@ Sperre SperrePosition(const std::string& verzeichnis)
                   "dieser Lauf ändert nichts.");
             return Sperre::Besetzt;
         }
-        Melde("Der Ordner " + verzeichnis + " kann nicht gesperrt werden: " + Grundtext(fehler) + ".");
+        Melde("Der Ordner " + verzeichnis + " kann nicht gesperrt werden: " + Grund(fehler) + ".");
         return Sperre::Fehlt;
     }
-    return Sperre::Gehalten;  // the descriptor stays open, and the lock with it
-}
-
-// The name of a work folder: ".beispielposition-" and the six letters or
-// digits mkdtemp puts in.
-bool IstArbeitsordnername(const std::string& name)
-{
-    static const std::string vorsilbe = ".beispielposition-";
-    return name.size() == vorsilbe.size() + 6 && name.starts_with(vorsilbe) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(vorsilbe.size()), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-// Removes the work folders that earlier runs left in the position folder.
-// Called with the lock held: no run that is still going has one there. A
-// folder whose store "alt/" holds files stays (a run killed while moving
-// files left them, the old position's only copies). What cannot be removed
-// or stays is named; the run goes on either way (the folders are hidden, and
-// the tool leaves sub-folders alone).
-void RaeumeAlteArbeitsordnerAuf(const std::string& verzeichnis)
-{
-    std::vector<std::string> ordner;
-    if (DIR* d = ::opendir(verzeichnis.c_str())) {
-        while (const dirent* e = ::readdir(d)) {
-            struct stat st {};
-            const std::string name = e->d_name;
-            if (IstArbeitsordnername(name) && ::lstat((verzeichnis + name).c_str(), &st) == 0 &&
-                S_ISDIR(st.st_mode))
-                ordner.push_back(verzeichnis + name + "/");
-        }
-        ::closedir(d);
-    }
-    std::sort(ordner.begin(), ordner.end());
-    for (const std::string& pfad : ordner) {
-        std::error_code fehler;
-        const std::string ablage = pfad + "alt";
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(ablage, fehler)) &&
-            (!std::filesystem::is_empty(ablage, fehler) || fehler)) {
-            Melde("Der Arbeitsordner " + pfad + " eines abgebrochenen Laufs bleibt stehen: er hält in alt/ "
-                  "Dateien der Position, die es sonst nirgends mehr gibt.");
-            continue;
-        }
-        std::filesystem::remove_all(pfad, fehler);
-        if (fehler)
-            Melde("Der Arbeitsordner " + pfad + " eines früheren Laufs kann nicht entfernt werden: " +
-                  Grundtext(fehler.value()) + ".");
-    }
+    ordnerFd = fd;  // stays open, and the lock with it
+    return Sperre::Gehalten;
 }
 
 // The names of the ordinary files and links in the folder (a link, not what
-// it points to), sorted; sub-folders and what is in them are not listed.
-// 0, or the system's error number when the folder cannot be read.
+// it points to), sorted; sub-folders and what is in them are not listed, nor
+// any entry that bears a work folder's name (another run's or a user's:
+// never moved or removed as a file of the position). 0, or the system's
+// error number when the folder cannot be read.
 int LiesDateien(const std::string& verzeichnis, std::vector<std::string>& namen)
 {
     namen.clear();
@@ -224,7 +178,7 @@ int LiesDateien(const std::string& verzeichnis, std::vector<std::string>& namen)
         return errno;
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == ".." || IstArbeitsordnername(name))
             continue;
         struct stat st {};
         const std::string pfad = verzeichnis + name;
@@ -254,63 +208,12 @@ bool KoennenHinein(const std::string& verzeichnis, const std::vector<std::string
         else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
             fehler = EEXIST;
         if (fehler != 0) {
-            Melde("Die Datei " + pfad + " kann nicht angelegt werden: " + Grundtext(fehler) + ".");
+            Melde("Die Datei " + pfad + " kann nicht angelegt werden: " + Grund(fehler) + ".");
             return false;
         }
     }
     return true;
 }
-
-// The work folder of one run: a new hidden folder in the position folder,
-// removed with everything in it at the latest when the object dies, unless
-// it is to stay.
-class CArbeitsordner {
-public:
-    CArbeitsordner() = default;
-    CArbeitsordner(const CArbeitsordner&) = delete;
-    CArbeitsordner& operator=(const CArbeitsordner&) = delete;
-    ~CArbeitsordner() { Entferne(); }
-
-    // Makes the folder in verzeichnis (ending in "/"). False after a
-    // message naming verzeichnis.
-    bool LegeAn(const std::string& verzeichnis)
-    {
-        std::string muster = verzeichnis + ".beispielposition-XXXXXX";
-        if (!::mkdtemp(muster.data())) {
-            const int fehler = errno;
-            Melde("Im Ordner " + verzeichnis + " kann kein Arbeitsordner angelegt werden: " + Grundtext(fehler) +
-                  ".");
-            return false;
-        }
-        m_Pfad = muster + "/";
-        return true;
-    }
-
-    // Ends in "/".
-    const std::string& Pfad() const { return m_Pfad; }
-
-    // False after a message naming the folder that could not be removed.
-    bool Entferne()
-    {
-        if (m_Pfad.empty())
-            return true;
-        const std::string pfad = m_Pfad;
-        m_Pfad.clear();
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad, fehler);
-        if (fehler) {
-            Melde("Der Arbeitsordner " + pfad + " kann nicht entfernt werden: " + Grundtext(fehler.value()) + ".");
-            return false;
-        }
-        return true;
-    }
-
-    // The folder stays as it is.
-    void Behalte() { m_Pfad.clear(); }
-
-private:
-    std::string m_Pfad;
-};
 
 // A folder below the work folder, which lies in the position folder
 // verzeichnis. False after a message naming verzeichnis.
@@ -318,7 +221,7 @@ bool LegeUnterordnerAn(const std::string& ordner, const std::string& verzeichnis
 {
     if (::mkdir(ordner.substr(0, ordner.size() - 1).c_str(), 0777) != 0) {
         const int fehler = errno;
-        Melde("Im Ordner " + verzeichnis + " kann kein Arbeitsordner angelegt werden: " + Grundtext(fehler) + ".");
+        Melde("Im Ordner " + verzeichnis + " kann kein Arbeitsordner angelegt werden: " + Grund(fehler) + ".");
         return false;
     }
     return true;
@@ -355,7 +258,7 @@ bool SchreibeAlles(const SOrte& orte, const std::string& name, const std::string
         // The writer of the model files names the file; the message below
         // names it with the reason.
         if (LetzterSchreibfehler().fehler == 0)
-            fehlschlag = orte.Zeige(e.what());
+            fehlschlag = orte.SchreibePfadeUm(e.what());
     }
     if (!fehlschlag.empty())
         Melde(fehlschlag);
@@ -368,12 +271,13 @@ bool SchreibeAlles(const SOrte& orte, const std::string& name, const std::string
     return gut && fehlschlag.empty();
 }
 
-// Writes the position into its folder verzeichnis (existing, locked, ending
-// in "/") by way of a work folder in it. The exit code of the program.
-int SchreibePosition(const std::string& verzeichnis, const std::string& name)
+// Writes the position into its folder verzeichnis (existing, locked, open
+// as ordnerFd, ending in "/") by way of a work folder in it. The exit code
+// of the program.
+int SchreibePosition(int ordnerFd, const std::string& verzeichnis, const std::string& name)
 {
-    CArbeitsordner arbeit;
-    if (!arbeit.LegeAn(verzeichnis))
+    CArbeitsordner arbeit(Melde);
+    if (!arbeit.LegeAn(ordnerFd, verzeichnis))
         return 1;
     const SOrte orte{verzeichnis, arbeit.Pfad(), BildePositionsverzeichnis(arbeit.Pfad(), name)};
     const std::string geometrieordner = arbeit.Pfad() + "moltu2/";
@@ -389,13 +293,13 @@ int SchreibePosition(const std::string& verzeichnis, const std::string& name)
     std::vector<std::string> neu, alt;
     if (const int fehler = LiesDateien(orte.entwurf, neu); fehler != 0) {
         Melde("Der Entwurf der Position im Ordner " + verzeichnis + " kann nicht gelesen werden: " +
-              Grundtext(fehler) + ".");
+              Grund(fehler) + ".");
         return 1;
     }
     if (!KoennenHinein(verzeichnis, neu))
         return 1;
     if (const int fehler = LiesDateien(verzeichnis, alt); fehler != 0) {
-        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grundtext(fehler) + ".");
+        Melde("Der Ordner " + verzeichnis + " kann nicht gelesen werden: " + Grund(fehler) + ".");
         return 1;
     }
     // From here on the position folder changes, whole or not at all: a
@@ -408,7 +312,10 @@ int SchreibePosition(const std::string& verzeichnis, const std::string& name)
             arbeit.Behalte();
         return 1;
     }
-    // The position is written whatever this says.
+    // The position is written whatever this says. Should the removal stop
+    // half way, the next run removes the rest: the mark says that the old
+    // files in the store were replaced as asked.
+    arbeit.MarkiereFertig();
     arbeit.Entferne();
     return 0;
 }
@@ -438,14 +345,16 @@ int main(int argc, char** argv)
         return 1;
     // A position folder this run made goes again after a failure (only when
     // empty), but not while another run holds it.
-    const Sperre sperre = SperrePosition(verzeichnis);
+    int ordnerFd = -1;
+    const Sperre sperre = SperrePosition(verzeichnis, ordnerFd);
     if (sperre != Sperre::Gehalten) {
         if (sperre == Sperre::Fehlt && !vorhanden)
             ::rmdir(ordner.c_str());
         return 1;
     }
-    RaeumeAlteArbeitsordnerAuf(verzeichnis);
-    const int code = SchreibePosition(verzeichnis, name);
+    for (const std::string& meldung : RaeumeAlteArbeitsordnerAuf(ordnerFd, verzeichnis))
+        Melde(meldung);
+    const int code = SchreibePosition(ordnerFd, verzeichnis, name);
     if (code != 0) {
         if (!vorhanden)
             ::rmdir(ordner.c_str());

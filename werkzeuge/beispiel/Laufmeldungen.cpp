@@ -2,7 +2,12 @@
 
 #include <cstring>
 
-std::string SOrte::Zeige(std::string text) const
+std::string Grund(int fehler)
+{
+    return std::strerror(fehler);
+}
+
+std::string SOrte::SchreibePfadeUm(std::string text) const
 {
     for (std::size_t i = text.find(entwurf); i != std::string::npos; i = text.find(entwurf, i + verzeichnis.size()))
         text.replace(i, entwurf.size(), verzeichnis);
@@ -11,10 +16,10 @@ std::string SOrte::Zeige(std::string text) const
 
 std::string SOrte::Anlegefehler(const std::string& pfad, int fehler) const
 {
-    std::string datei = "Die Datei " + Zeige(pfad);
+    std::string datei = "Die Datei " + SchreibePfadeUm(pfad);
     if (pfad.starts_with(arbeit) && !pfad.starts_with(entwurf))
         datei = "Die Arbeitsdatei " + pfad.substr(pfad.rfind('/') + 1) + " des Laufs im Ordner " + verzeichnis;
-    return datei + " kann nicht angelegt werden: " + std::strerror(fehler) + ".";
+    return datei + " kann nicht angelegt werden: " + Grund(fehler) + ".";
 }
 
 CPositionsmeldungen::CPositionsmeldungen(const SOrte& orte) : m_Orte(orte), m_Vorher(Plattform())
@@ -30,13 +35,13 @@ CPositionsmeldungen::~CPositionsmeldungen()
 Antwort CPositionsmeldungen::Meldung(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                                      Symbol symbol)
 {
-    return m_Vorher.Meldung(m_Orte.Zeige(text), titel, knoepfe, symbol);
+    return m_Vorher.Meldung(m_Orte.SchreibePfadeUm(text), titel, knoepfe, symbol);
 }
 
 Antwort CPositionsmeldungen::MeldungMitVorgabe(const std::string& text, const std::string& titel, Knoepfe knoepfe,
                                                Symbol symbol, Antwort vorgabe)
 {
-    return m_Vorher.MeldungMitVorgabe(m_Orte.Zeige(text), titel, knoepfe, symbol, vorgabe);
+    return m_Vorher.MeldungMitVorgabe(m_Orte.SchreibePfadeUm(text), titel, knoepfe, symbol, vorgabe);
 }
 
 void CPositionsmeldungen::Signalton()

@@ -10,14 +10,18 @@
 
 #include <string>
 
+// The system's reason for the error number fehler, as every message of the
+// tool gives it (strerror, in the language of the user's LC_MESSAGES).
+std::string Grund(int fehler);
+
 // The places of one run: the position folder, the work folder in it and the
 // draft of the position in the work folder (each ending in "/").
 struct SOrte {
     std::string verzeichnis, arbeit, entwurf;
 
-    // The text with every path of the draft named by its place in the
-    // position folder.
-    std::string Zeige(std::string text) const;
+    // The text with every path of the draft rewritten as the path of its
+    // place in the position folder.
+    std::string SchreibePfadeUm(std::string text) const;
 
     // The message for a file (pfad) that could not be written, with the
     // system's reason (error number fehler).
@@ -26,7 +30,7 @@ struct SOrte {
 
 // While it lives, the messages of the code that writes the draft (the
 // editors' saves) go to the platform installed before it, their paths
-// shown by orte.Zeige; it answers as that platform answers. The platform
+// rewritten by orte.SchreibePfadeUm; it answers as that platform answers. The platform
 // before comes back afterwards.
 class CPositionsmeldungen final : public CPlattform {
 public:

@@ -1,18 +1,10 @@
 #include "Positionstausch.h"
 
+#include "Laufmeldungen.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-
-namespace {
-
-std::string Grund(int fehler)
-{
-    return std::strerror(fehler);
-}
-
-} // namespace
 
 int Umbenenne(const std::string& von, const std::string& nach)
 {

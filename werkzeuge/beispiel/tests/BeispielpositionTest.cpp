@@ -10,9 +10,14 @@
 // as it was, file for file (also for a user who may not move every file of
 // a shared folder, and under a file-size limit); a position folder the run
 // made goes again; one run at a time writes a position folder, and work
-// folders of runs that no longer run are cleared away; the tool needs no
-// temporary folder of the system. And the replacing step itself, with a
-// failure injected at each rename: whole or not at all.
+// folders of runs that no longer run are cleared away, but nothing else that
+// bears their names, nor anything through a link another user swaps in; a
+// run killed at any step of its swap loses no old file, and the next run
+// leaves no work folder of a clean-up cut short; the tool needs no temporary
+// folder of the system. And the replacing step itself, with a failure
+// injected at each rename: whole or not at all; and the removal of work
+// folders by descriptor, with a link swapped in before each step.
+#include "Arbeitsordner.h"
 #include "Aufzeichnung.h"
 #include "BinaerIO.h"
 #include "Dateiinhalt.h"
@@ -25,6 +30,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,6 +40,7 @@
 #include <optional>
 #include <pwd.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -50,6 +57,7 @@ namespace fs = std::filesystem;
 
 struct SLauf {
     int code = -1;  // exit code, -1 when the program did not end normally
+    int signal = 0; // the signal that ended it, if one did
     std::string fehlerausgabe;
 };
 
@@ -71,6 +79,9 @@ struct SStart {
     // the program to start, when not the built one (a copy another user can
     // reach wherever the build lies)
     std::string programm = DRAVO_BEISPIELPOSITION;
+    // further variables of its environment ("NAME=Wert"), in place of any
+    // of the same name
+    std::vector<std::string> umgebung = {};
 };
 
 // What a folder holds, everything below it included: per path its kind, its
@@ -189,6 +200,44 @@ std::string Datumszeile(const std::string& d1)
     return d1.substr(i, d1.find('\n', i) - i);
 }
 
+// The mark file of every work folder, and the one of a run whose swap was
+// complete.
+const std::string k_Marke = "ARBEITSORDNER";
+const std::string k_Fertig = "FERTIG";
+
+// A descriptor of a folder, closed when it goes out of scope.
+class COrdnerFd {
+public:
+    explicit COrdnerFd(const std::string& ordner) : m_Fd(open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    COrdnerFd(const COrdnerFd&) = delete;
+    COrdnerFd& operator=(const COrdnerFd&) = delete;
+    ~COrdnerFd()
+    {
+        if (m_Fd >= 0)
+            close(m_Fd);
+    }
+    int operator*() const { return m_Fd; }
+
+private:
+    int m_Fd;
+};
+
+// A work folder as a run of the tool makes it in the position folder (ending
+// in "/"), left as a run killed at that point leaves it: with its mark, and
+// when fertig with the mark of a complete swap. Its path, ending in "/".
+std::string LegeArbeitsordnerAn(const std::string& position, bool fertig = false)
+{
+    const COrdnerFd fd(position);
+    CArbeitsordner a([](const std::string& m) { ADD_FAILURE() << m; });
+    EXPECT_TRUE(a.LegeAn(*fd, position));
+    if (fertig) {
+        EXPECT_TRUE(a.MarkiereFertig());
+    }
+    const std::string pfad = a.Pfad();
+    a.Behalte();
+    return pfad;
+}
+
 class BeispielpositionTest : public ::testing::Test {
 protected:
     // The tree every case works in: the data path and a folder beside it
@@ -232,14 +281,15 @@ protected:
     pid_t Starte(const std::string& datenpfad, const std::string& name, const SStart& start,
                  const std::string& fehler) const
     {
-        std::vector<std::string> umgebung;
-        for (char** e = environ; *e; ++e) {
-            const std::string v = *e;
-            if (v.rfind("LC_ALL=", 0) != 0 && v.rfind("TMPDIR=", 0) != 0)
-                umgebung.push_back(v);
-        }
+        std::vector<std::string> umgebung = start.umgebung;
         umgebung.push_back("LC_ALL=C");
         umgebung.push_back("TMPDIR=" + start.tmpdir);
+        for (char** e = environ; *e; ++e) {
+            const std::string v = *e;
+            if (std::none_of(umgebung.begin(), umgebung.end(),
+                             [&](const std::string& u) { return v.rfind(u.substr(0, u.find('=') + 1), 0) == 0; }))
+                umgebung.push_back(v);
+        }
         std::vector<char*> env;
         for (std::string& v : umgebung)
             env.push_back(v.data());
@@ -279,8 +329,12 @@ protected:
     {
         SLauf l;
         int status = 0;
-        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            l.code = WEXITSTATUS(status);
+        if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+            if (WIFEXITED(status))
+                l.code = WEXITSTATUS(status);
+            else if (WIFSIGNALED(status))
+                l.signal = WTERMSIG(status);
+        }
         if (l.code == k_StartetNicht)
             ADD_FAILURE() << DRAVO_BEISPIELPOSITION << " startet nicht.";
         l.fehlerausgabe = Text(fehler);
@@ -707,32 +761,74 @@ TEST_F(BeispielpositionTest, EineDateigrenzeNenntDieDateiDerPositionUndLaesstNic
 }
 
 // Work folders that runs killed on the way left in the position folder
-// (no run holds the folder's lock): one holding half a position goes with
-// the next run; one whose store alt/ holds files (a run killed while moving
-// the old files aside: their only copies) stays, and the run says so; a
-// folder of the user's whose name only looks alike stays without a word; a
-// link of a work folder's name is a file: it goes, and what it points to
-// stays. The position is written whole.
+// (no run holds the folder's lock): one holding half a position, one of a
+// run killed as it made its folder (empty, without its mark yet) and one of
+// a run killed while removing its folder after its swap was complete go with
+// the next run; one whose store alt/ holds files of a swap that did not
+// complete (their only copies) stays, and the run says so. Whatever else
+// bears a work folder's name stays as it is, without a word: folders of the
+// user's of any name of the form, with or without files, with the tool's mode
+// or a mark of another text, a link (what it points to stays whole too) and
+// a file. The position is written whole.
 TEST_F(BeispielpositionTest, ArbeitsordnerToterLaeufeGehenMitDemNaechstenLauf)
 {
     const std::string position = daten + "ZOZEVAVBEISPIEL/";
     SchreibeBeispiel();
     const Dateien beispiel = LiesOrdner(position);
-    const std::string halb = position + ".beispielposition-Ab12Cd/";
-    ErzeugeVerzeichnis(halb + "ZOZEVAVBEISPIEL/");
-    ErzeugeVerzeichnis(halb + "moltu2/");
-    ErzeugeVerzeichnis(halb + "texpa/");
-    ErzeugeVerzeichnis(halb + "alt/");
+    const std::string halb = LegeArbeitsordnerAn(position);
+    for (const char* ordner : {"ZOZEVAVBEISPIEL/", "moltu2/", "texpa/", "alt/"})
+        ErzeugeVerzeichnis(halb + ordner);
     ASSERT_TRUE(SchreibeDateiAtomar(halb + "ZOZEVAVBEISPIEL/KNOTEN1", std::string("halb")));
     ASSERT_TRUE(SchreibeDateiAtomar(halb + "texpa/LAST", std::string("LAST")));
-    const std::string gerettet = position + ".beispielposition-Ef34Gh/";
+    const std::string ohneMarke = LegeArbeitsordnerAn(position);
+    ASSERT_TRUE(fs::remove(ohneMarke + k_Marke));
+    const std::string fertig = LegeArbeitsordnerAn(position, true);
+    ErzeugeVerzeichnis(fertig + "alt/");
+    ASSERT_TRUE(SchreibeDateiAtomar(fertig + "alt/KNOTEN1", std::string("ersetzte Knoten")));
+    ASSERT_EQ(symlink(wache.c_str(), (fertig + "alt/VERWEIS").c_str()), 0);
+    const std::string gerettet = LegeArbeitsordnerAn(position);
     ErzeugeVerzeichnis(gerettet + "alt/");
     ASSERT_TRUE(SchreibeDateiAtomar(gerettet + "alt/KNOTEN1", std::string("alte Knoten")));
-    const std::string notizen = position + ".beispielposition-Notizen/";
-    ErzeugeVerzeichnis(notizen);
-    ASSERT_TRUE(SchreibeDateiAtomar(notizen + "BRIEF.TXT", std::string("Brief")));
+
+    // the user's entries
+    struct SFremd {
+        std::string name;
+        mode_t modus;
+        std::string marke;  // the text of a file ARBEITSORDNER in it, none when empty
+        bool mitDatei;
+    };
+    const std::vector<SFremd> fremde = {
+        {".beispielposition-Notizen", 0755, "", true},
+        {".beispielposition-backup", 0700, "", true},
+        {".beispielposition-Q7xK2p", 01700, "", true},
+        {".beispielposition-Mk4rk3", 01700, "eigene Notiz\n", true},
+        {".beispielposition-leer00", 0755, "", false},
+        {".beispielposition-leer01", 0700, "", false},
+    };
+    for (const SFremd& f : fremde) {
+        const std::string ordner = position + f.name + "/";
+        ErzeugeVerzeichnis(ordner);
+        if (f.mitDatei) {
+            ASSERT_TRUE(SchreibeDateiAtomar(ordner + "BRIEF.TXT", "Brief in " + f.name));
+        }
+        if (!f.marke.empty()) {
+            ASSERT_TRUE(SchreibeDateiAtomar(ordner + k_Marke, f.marke));
+        }
+        ASSERT_EQ(chmod(ordner.c_str(), f.modus), 0);
+    }
     ASSERT_EQ(symlink(opfer.c_str(), (position + ".beispielposition-Zz99Zz").c_str()), 0);
-    const auto bleibt = Bestand(gerettet);
+    ASSERT_TRUE(SchreibeDateiAtomar(position + ".beispielposition-Datei0", std::string("Datei")));
+    // everything under the names that stay, the entries themselves included
+    const std::vector<std::string> weg = {halb, ohneMarke, fertig};
+    const auto geht = [&](const std::string& pfad) {
+        return !pfad.starts_with(position + ".beispielposition-") ||
+               std::any_of(weg.begin(), weg.end(), [&](const std::string& w) { return (pfad + "/").starts_with(w); });
+    };
+    std::map<std::string, std::string> bleibt;
+    for (const auto& [pfad, eintrag] : Bestand(position))
+        if (!geht(pfad))
+            bleibt[pfad] = eintrag;
+    ASSERT_EQ(bleibt.count(position + ".beispielposition-Zz99Zz"), 1u);
     const auto draussen = Ausserhalb(Bestand(temp.Pfad()), position);
 
     const SLauf l = Lauf(daten, "BEISPIEL");
@@ -740,10 +836,18 @@ TEST_F(BeispielpositionTest, ArbeitsordnerToterLaeufeGehenMitDemNaechstenLauf)
     EXPECT_EQ(l.fehlerausgabe, "Der Arbeitsordner " + gerettet + " eines abgebrochenen Laufs bleibt stehen: er "
                                    "hält in alt/ Dateien der Position, die es sonst nirgends mehr gibt.\n");
     std::vector<std::string> eintraege = Beispieldateien("BEISPIEL");
-    eintraege.insert(eintraege.begin(), {".beispielposition-Ef34Gh", ".beispielposition-Notizen"});
+    for (const SFremd& f : fremde)
+        eintraege.push_back(f.name);
+    eintraege.push_back(".beispielposition-Zz99Zz");
+    eintraege.push_back(".beispielposition-Datei0");
+    eintraege.push_back(gerettet.substr(position.size(), gerettet.size() - position.size() - 1));
+    std::sort(eintraege.begin(), eintraege.end());
     EXPECT_EQ(Eintraege(position), eintraege);
-    EXPECT_EQ(Bestand(gerettet), bleibt);
-    EXPECT_EQ(Text(notizen + "BRIEF.TXT"), "Brief");
+    std::map<std::string, std::string> danach;
+    for (const auto& [pfad, eintrag] : Bestand(position))
+        if (bleibt.count(pfad))
+            danach[pfad] = eintrag;
+    EXPECT_EQ(danach, bleibt);
     EXPECT_TRUE(LiesOrdner(position).at("KNOTEN1") == beispiel.at("KNOTEN1"));
     EXPECT_EQ(Ausserhalb(Bestand(temp.Pfad()), position), draussen);
     EXPECT_TRUE(WerkzeugtempLeer());
@@ -776,7 +880,7 @@ TEST_F(BeispielpositionTest, ZweiLaeufeZugleichSchreibenEineGanzePosition)
     };
     {
         SCOPED_TRACE("ein Lauf hält die Sperre");
-        const std::string laeuft = position + ".beispielposition-Lf01Xy/";
+        const std::string laeuft = LegeArbeitsordnerAn(position);
         ErzeugeVerzeichnis(laeuft + "ZOZEVAVBEISPIEL/");
         ASSERT_TRUE(SchreibeDateiAtomar(laeuft + "ZOZEVAVBEISPIEL/KNOTEN1", std::string("halb")));
         CPositionssperre sperre(position);
@@ -810,6 +914,226 @@ TEST_F(BeispielpositionTest, ZweiLaeufeZugleichSchreibenEineGanzePosition)
         ganz();
         EXPECT_TRUE(WerkzeugtempLeer());
     }
+}
+
+// Another user shares the position folder (mode 1777, owned by root, as in
+// the test above) and keeps there a folder of his own that bears a work
+// folder's name, which he swaps with a link of such a name to a folder of
+// root's (20 files, two sub-folders) as fast as he can, while root runs the
+// tool again and again. The tool never removes what another user owns, nor
+// anything through a link: the folder of root's is whole after every run,
+// every run writes the position, says nothing and leaves the other user's
+// folder and link as they are.
+TEST_F(BeispielpositionTest, EinFremderTauschtSeinenOrdnerMitEinemVerweisOhneWirkung)
+{
+    const std::optional<SBenutzer> benutzer = AndererBenutzer();
+    if (!benutzer)
+        GTEST_SKIP() << "Nur als root: das Programm lässt sich sonst nicht als ein anderer Benutzer starten.";
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    ASSERT_EQ(chmod(temp.Pfad().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(daten.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(position.c_str(), 01777), 0);
+    if (!Erreichbar(*benutzer, position, "/bin/sh"))
+        GTEST_SKIP() << "Der Benutzer " << benutzer->uid << " erreicht " << position
+                     << " nicht (ein Ordner darüber lässt ihn nicht durch).";
+    for (int i = 1; i < 10; ++i)
+        ASSERT_TRUE(SchreibeDateiAtomar(opfer + "DATEI" + std::to_string(i), "Datei " + std::to_string(i)));
+    for (const std::string unter : {"EINS/", "ZWEI/"}) {
+        ErzeugeVerzeichnis(opfer + unter);
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(SchreibeDateiAtomar(opfer + unter + "DATEI" + std::to_string(i), unter + std::to_string(i)));
+    }
+    const auto vorher = Bestand(opfer);
+    ASSERT_EQ(vorher.size(), 22u);
+    const std::string ordner = position + ".beispielposition-AAAAAA";
+    const std::string verweis = position + ".beispielposition-BBBBBB";
+    const std::string bereit = position + ".beispielposition-bereit";
+
+    // The other user: only system calls between fork and the end.
+    const pid_t fremder = fork();
+    if (fremder == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(benutzer->gid) != 0 || setuid(benutzer->uid) != 0 ||
+            mkdir(ordner.c_str(), 0755) != 0 || symlink(opfer.c_str(), verweis.c_str()) != 0)
+            _exit(1);
+        const int datei = open((ordner + "/MEINE").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (datei < 0 || write(datei, "meine", 5) != 5 || close(datei) != 0 || mkdir(bereit.c_str(), 0755) != 0)
+            _exit(1);
+        for (;;)
+            renameat2(AT_FDCWD, ordner.c_str(), AT_FDCWD, verweis.c_str(), RENAME_EXCHANGE);
+    }
+    ASSERT_GT(fremder, 0);
+    for (int i = 0; i < 500 && !fs::exists(bereit); ++i)
+        usleep(10000);
+    const bool tauscht = fs::exists(bereit);
+    int runde = 0;
+    for (; tauscht && runde < 30 && !HasFailure(); ++runde) {
+        SCOPED_TRACE("Lauf " + std::to_string(runde));
+        const SLauf l = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(l.code, 0);
+        EXPECT_EQ(l.fehlerausgabe, "");
+        EXPECT_EQ(Bestand(opfer), vorher);
+    }
+    kill(fremder, SIGKILL);
+    int status = 0;
+    waitpid(fremder, &status, 0);
+    ASSERT_TRUE(tauscht) << "Der andere Benutzer konnte seinen Ordner und Verweis nicht anlegen.";
+    EXPECT_EQ(runde, 30);
+    // his folder under one of the two names, his link under the other
+    struct stat a {}, b {};
+    ASSERT_EQ(lstat(ordner.c_str(), &a), 0);
+    ASSERT_EQ(lstat(verweis.c_str(), &b), 0);
+    const std::string jetzt = S_ISDIR(a.st_mode) ? ordner : verweis;
+    const std::string link = S_ISDIR(a.st_mode) ? verweis : ordner;
+    EXPECT_EQ(Text(jetzt + "/MEINE"), "meine");
+    EXPECT_EQ(fs::read_symlink(link).string(), opfer);
+    EXPECT_EQ(Bestand(opfer), vorher);
+}
+
+// A run killed (SIGKILL, as by kill -9 or a power cut) before each step that
+// changes the file system while it makes its work folder and from the first
+// move of an old file on: while it moves the old files aside, the new ones
+// in, and while it removes its work folder. The steps are counted by a
+// library put in front of the C library. Right after the kill no old file
+// is lost: each is in the position folder or in the store of the run's work
+// folder with its bytes, unless the new position is whole in the folder (the
+// replacement the user asked for). The next run writes the position whole.
+// It keeps and names the work folder of a run killed during its swap (after
+// an old file was moved aside, before the swap was marked complete), whose
+// store still holds those old files; every other work folder goes, and then
+// the run says nothing.
+TEST_F(BeispielpositionTest, EinAbbruchBeiJedemSchrittVerliertNichtsUndLaesstNichtsLiegen)
+{
+    const std::string position = daten + "ZOZEVAVBEISPIEL/";
+    SchreibeBeispiel();
+    const Dateien beispiel = LiesOrdner(position);
+    LegeAltenStandAn(position);
+    // the old position, to put back before each case
+    const std::string vorlage = temp.Pfad() + "vorlage";
+    fs::copy(position, vorlage, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const auto stelleHer = [&] {
+        fs::remove_all(position);
+        fs::copy(vorlage, position, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
+    // a file's bytes or a link's target, by name
+    const auto inhalt = [](const std::string& pfad) {
+        return fs::is_symlink(pfad) ? "Verweis " + fs::read_symlink(pfad).string()
+                                    : fs::is_regular_file(pfad) ? "Datei " + Text(pfad) : std::string("fehlt");
+    };
+    std::map<std::string, std::string> alte;
+    for (const std::string& name : Eintraege(position))
+        if (!fs::is_directory(fs::symlink_status(position + name)))
+            alte[name] = inhalt(position + name);
+    ASSERT_EQ(alte.size(), Beispieldateien("BEISPIEL").size() + 2);
+
+    const std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const auto start = [&](const std::vector<std::string>& umgebung) {
+        SStart s{werkzeugtemp.Pfad()};
+        // The sanitizers' runtime need not come first where the library
+        // stands in front of it.
+        s.umgebung = umgebung;
+        s.umgebung.push_back(std::string("LD_PRELOAD=") + DRAVO_ABBRUCH);
+        s.umgebung.push_back("ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0");
+        return s;
+    };
+
+    // The steps of a whole run, as the library lists them.
+    const std::string protokoll = ausgabe.Pfad() + "schritte.txt";
+    {
+        const SLauf l = Lauf(daten, "BEISPIEL", start({"DRAVO_ABBRUCH_PROTOKOLL=" + protokoll}));
+        ASSERT_EQ(l.code, 0) << l.fehlerausgabe;
+        stelleHer();
+    }
+    struct SSchritt {
+        long nr;
+        std::string aufruf, von, nach;
+    };
+    std::vector<SSchritt> schritte;
+    {
+        std::istringstream zeilen(Text(protokoll));
+        SSchritt s;
+        while (zeilen >> s.nr >> s.aufruf >> s.von >> s.nach)
+            schritte.push_back(s);
+    }
+    ASSERT_FALSE(schritte.empty());
+    const auto finde = [&](const std::function<bool(const SSchritt&)>& passt) {
+        const auto i = std::find_if(schritte.begin(), schritte.end(), passt);
+        return i == schritte.end() ? 0L : i->nr;
+    };
+    const auto endet = [](const std::string& s, const std::string& ende) { return s.ends_with(ende); };
+    // making the work folder, its mark and its sub-folders (the store last)
+    const long anlegen = finde([](const SSchritt& s) {
+        return s.aufruf == "mkdirat" && s.von.find("/.beispielposition-") != std::string::npos;
+    });
+    const long ablage = finde([&](const SSchritt& s) { return s.aufruf == "mkdir" && endet(s.von, "/alt"); });
+    // the first old file moved aside, the mark of the complete swap, the end
+    const long beiseite = finde([&](const SSchritt& s) {
+        return s.aufruf.starts_with("rename") && s.nach.find("/alt/") != std::string::npos;
+    });
+    const long fertig = finde([&](const SSchritt& s) { return s.aufruf == "openat" && endet(s.von, "/FERTIG"); });
+    const long letzter = schritte.back().nr;
+    ASSERT_TRUE(anlegen > 0 && anlegen < ablage && ablage < beiseite && beiseite < fertig && fertig < letzter)
+        << Text(protokoll);
+    std::vector<long> abbrueche;
+    for (long k = anlegen; k <= ablage + 1; ++k)
+        abbrueche.push_back(k);
+    for (long k = beiseite; k <= letzter; ++k)
+        abbrueche.push_back(k);
+
+    const std::string gehalten =
+        " eines abgebrochenen Laufs bleibt stehen: er hält in alt/ Dateien der Position, die es sonst nirgends "
+        "mehr gibt.\n";
+    for (const long k : abbrueche) {
+        SCOPED_TRACE("Abbruch vor Schritt " + std::to_string(k));
+        stelleHer();
+        const SLauf abgebrochen = Lauf(daten, "BEISPIEL", start({"DRAVO_ABBRUCH_VOR=" + std::to_string(k)}));
+        ASSERT_EQ(abgebrochen.signal, SIGKILL) << abgebrochen.code << " " << abgebrochen.fehlerausgabe;
+
+        std::vector<std::string> arbeitsordner;
+        for (const std::string& name : Eintraege(position))
+            if (name.starts_with(".beispielposition-"))
+                arbeitsordner.push_back(position + name + "/");
+        ASSERT_LE(arbeitsordner.size(), 1u);
+        bool ganzNeu = true;
+        for (const std::string& name : Beispieldateien("BEISPIEL")) {
+            const Dateien d = LiesOrdner(position);
+            ganzNeu = ganzNeu && d.count(name) && OhneDatum(d.at(name)) == OhneDatum(beispiel.at(name));
+        }
+        std::map<std::string, std::string> aufgehoben;  // old files in the store
+        if (!arbeitsordner.empty())
+            for (const auto& [name, wert] : alte)
+                if (inhalt(arbeitsordner[0] + "alt/" + name) == wert)
+                    aufgehoben[name] = wert;
+        if (!ganzNeu) {
+            for (const auto& [name, wert] : alte)
+                EXPECT_TRUE(inhalt(position + name) == wert || aufgehoben.count(name)) << name << " verloren";
+        }
+
+        const SLauf danach = Lauf(daten, "BEISPIEL");
+        EXPECT_EQ(danach.code, 0);
+        std::vector<std::string> eintraege = Beispieldateien("BEISPIEL");
+        eintraege.push_back("NOTIZEN");
+        if (k > beiseite && k <= fertig) {
+            ASSERT_EQ(arbeitsordner.size(), 1u);
+            EXPECT_FALSE(aufgehoben.empty());
+            EXPECT_EQ(danach.fehlerausgabe, "Der Arbeitsordner " + arbeitsordner[0] + gehalten);
+            const std::string& a = arbeitsordner[0];
+            eintraege.push_back(a.substr(position.size(), a.size() - position.size() - 1));
+            for (const auto& [name, wert] : aufgehoben)
+                EXPECT_EQ(inhalt(a + "alt/" + name), wert) << name;
+        } else {
+            EXPECT_EQ(danach.fehlerausgabe, "");
+        }
+        std::sort(eintraege.begin(), eintraege.end());
+        EXPECT_EQ(Eintraege(position), eintraege);
+        for (const auto& [name, bytes] : LiesOrdner(position))
+            EXPECT_TRUE(beispiel.count(name) && OhneDatum(bytes) == OhneDatum(beispiel.at(name))) << name;
+        EXPECT_EQ(Text(position + "NOTIZEN/BRIEF.TXT"), "Brief");
+        EXPECT_EQ(Text(wache), "nicht anfassen");
+        if (HasFailure())
+            break;
+    }
+    EXPECT_TRUE(WerkzeugtempLeer());
 }
 
 // The replacing step on its own, each rename through a stand-in that can
@@ -985,6 +1309,104 @@ TEST_F(PositionstauschTest, EineAlteDateiDieUnterwegsVerschwindetWirdUebergangen
         alteDateien.erase(weg);
     EXPECT_EQ(Stand(ablage), alteDateien);
     EXPECT_TRUE(fs::is_empty(entwurf));
+}
+
+// The removal of work folders, by descriptor from the position folder, with
+// another user's program that swaps the folder being removed with a link to
+// a folder outside (20 files, two sub-folders), injected before each step of
+// the removal, after the folder was checked: the removal never goes through
+// the link; what it points to stays whole, and the link stays. The run says
+// that the folder could not be removed. So for a work folder of an earlier
+// run and for the run's own.
+class ArbeitsordnerTest : public ::testing::Test {
+protected:
+    CTempVerzeichnis temp;
+    const std::string position = temp.Pfad() + "ZOZEVAVP/";
+    const std::string opfer = temp.Pfad() + "opfer/";
+    // before any work folder in the order of names, so that the clean-up
+    // passes it while it is still the link
+    const std::string verweis = position + ".beispielposition-000000";
+
+    void SetUp() override
+    {
+        ErzeugeVerzeichnis(position);
+        for (const std::string unter : {"", "EINS/", "ZWEI/"}) {
+            ErzeugeVerzeichnis(opfer + unter);
+            for (int i = 0; i < (unter.empty() ? 10 : 5); ++i)
+                ASSERT_TRUE(SchreibeDateiAtomar(opfer + unter + "DATEI" + std::to_string(i), unter + "Datei"));
+        }
+    }
+
+    // What a work folder holds when its run removes it after a complete
+    // swap: the emptied draft, the editors' working folders, the store with
+    // the old files (one a link to the folder outside).
+    void Fuelle(const std::string& arbeit) const
+    {
+        for (const char* ordner : {"ZOZEVAVP/", "moltu2/", "texpa/", "alt/"})
+            ErzeugeVerzeichnis(arbeit + ordner);
+        ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "moltu2/EXT", std::string("EXT")));
+        ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "texpa/LAST", std::string("LAST")));
+        ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "alt/KNOTEN1", std::string("alte Knoten")));
+        ASSERT_EQ(symlink(opfer.c_str(), (arbeit + "alt/VERWEIS").c_str()), 0);
+    }
+};
+
+TEST_F(ArbeitsordnerTest, EinVerweisAnSeinerStelleWirdNieVerfolgt)
+{
+    const auto vorher = Bestand(opfer);
+    ASSERT_EQ(vorher.size(), 22u);
+    // The steps of a removal without a swap; the folder is gone after it.
+    int schritte = 0;
+    {
+        const std::string arbeit = LegeArbeitsordnerAn(position, true);
+        Fuelle(arbeit);
+        const COrdnerFd fd(position);
+        EXPECT_TRUE(RaeumeAlteArbeitsordnerAuf(*fd, position, [&](const std::string&) { ++schritte; }).empty());
+        EXPECT_TRUE(Eintraege(position).empty());
+    }
+    ASSERT_GE(schritte, 10);
+    for (int k = 0; k < schritte; ++k) {
+        for (const bool eigener : {false, true}) {
+            SCOPED_TRACE(std::string(eigener ? "eigener" : "früherer") + " Arbeitsordner, Tausch vor Schritt " +
+                         std::to_string(k));
+            LoescheBaum(position);
+            ErzeugeVerzeichnis(position);
+            ASSERT_EQ(symlink(opfer.c_str(), verweis.c_str()), 0);
+            const COrdnerFd fd(position);
+            std::vector<std::string> meldungen;
+            std::string arbeit;
+            int schritt = 0;
+            const FSchritt tausche = [&](const std::string&) {
+                if (schritt++ == k) {
+                    ASSERT_EQ(renameat2(AT_FDCWD, arbeit.substr(0, arbeit.size() - 1).c_str(), AT_FDCWD,
+                                        verweis.c_str(), RENAME_EXCHANGE),
+                              0);
+                }
+            };
+            std::string meldung;
+            if (eigener) {
+                CArbeitsordner a([&](const std::string& m) { meldungen.push_back(m); });
+                ASSERT_TRUE(a.LegeAn(*fd, position));
+                arbeit = a.Pfad();
+                Fuelle(arbeit);
+                ASSERT_TRUE(a.MarkiereFertig());
+                EXPECT_FALSE(a.Entferne(tausche));
+                meldung = "Der Arbeitsordner " + arbeit + " kann nicht entfernt werden: ";
+            } else {
+                arbeit = LegeArbeitsordnerAn(position, true);
+                Fuelle(arbeit);
+                meldungen = RaeumeAlteArbeitsordnerAuf(*fd, position, tausche);
+                meldung = "Der Arbeitsordner " + arbeit + " eines früheren Laufs kann nicht entfernt werden: ";
+            }
+            EXPECT_EQ(schritt, schritte);
+            EXPECT_EQ(meldungen,
+                      std::vector<std::string>{meldung + "an seiner Stelle steht inzwischen ein anderer Eintrag."});
+            EXPECT_EQ(Bestand(opfer), vorher);
+            const std::string stelle = arbeit.substr(0, arbeit.size() - 1);
+            EXPECT_TRUE(fs::is_symlink(stelle));
+            EXPECT_EQ(fs::read_symlink(stelle).string(), opfer);
+        }
+    }
 }
 
 // The messages of a run name the files of the draft by their places in the
