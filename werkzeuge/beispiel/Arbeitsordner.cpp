@@ -125,8 +125,8 @@ bool EntferneEintrag(int ordner, const std::string& name, const std::string& pfa
 }
 
 // Removes what is in the folder open as ordner (path pfad below the position
-// folder, ending in "/") but the entries ausser, the store last: files and
-// links by their entries, sub-folders of the runner's opened without
+// folder, ending in "/") but the entries ausser: files and links by their
+// entries, sub-folders of the runner's opened without
 // following a link and emptied the same way. False with r.fehler set (a
 // sub-folder of another owner: EPERM).
 bool Leere(int ordner, const std::string& pfad, const std::vector<std::string>& ausser, SEntfernung& r)
@@ -134,7 +134,6 @@ bool Leere(int ordner, const std::string& pfad, const std::vector<std::string>& 
     std::vector<std::string> namen;
     if ((r.fehler = LiesEintraege(ordner, namen)) != 0)
         return false;
-    std::stable_partition(namen.begin(), namen.end(), [](const std::string& n) { return n != k_Ablage; });
     for (const std::string& name : namen) {
         if (std::find(ausser.begin(), ausser.end(), name) != ausser.end())
             continue;
@@ -180,13 +179,13 @@ std::string Entfernungsgrund(int fehler)
     return fehler == k_Ersetzt ? "an seiner Stelle steht inzwischen ein anderer Eintrag" : Grund(fehler);
 }
 
-// Whether the folder open as fd bears the mark file with its text, a file of
-// the runner's.
-bool IstMarkiert(int fd, uid_t eigner)
+// Whether the folder open as fd (the runner's, which only he enters) bears
+// the mark file with its text.
+bool IstMarkiert(int fd)
 {
     const CFd marke(::openat(fd, k_Marke.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    if (!marke.Offen() || ::fstat(*marke, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != eigner ||
+    if (!marke.Offen() || ::fstat(*marke, &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_size != static_cast<off_t>(k_Markentext.size()))
         return false;
     std::string text(k_Markentext.size(), '\0');
@@ -330,7 +329,7 @@ std::vector<std::string> RaeumeAlteArbeitsordnerAuf(int positionsordner, const s
             continue;
         const std::string pfad = verzeichnis + name + "/";
         bool gut = true;
-        if (IstMarkiert(*fd, r.eigner)) {
+        if (IstMarkiert(*fd)) {
             if (!IstFertig(*fd) && AblageHaeltDateien(*fd)) {
                 meldungen.push_back("Der Arbeitsordner " + pfad + " eines abgebrochenen Laufs bleibt stehen: er "
                                     "hält in alt/ Dateien der Position, die es sonst nirgends mehr gibt.");

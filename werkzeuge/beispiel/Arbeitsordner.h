@@ -29,8 +29,8 @@
 // mark) is left untouched, without a word.
 //
 // The removal goes in an order that leaves, at every step, a folder the next
-// run removes or keeps rightly: first everything but the marks (the store
-// last), then "FERTIG", then "ARBEITSORDNER", then the empty folder.
+// run removes or keeps rightly: first everything but the marks, then
+// "FERTIG", then "ARBEITSORDNER", then the empty folder.
 
 #include <functional>
 #include <string>

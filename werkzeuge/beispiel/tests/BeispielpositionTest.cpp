@@ -802,6 +802,9 @@ TEST_F(BeispielpositionTest, ArbeitsordnerToterLaeufeGehenMitDemNaechstenLauf)
         {".beispielposition-backup", 0700, "", true},
         {".beispielposition-Q7xK2p", 01700, "", true},
         {".beispielposition-Mk4rk3", 01700, "eigene Notiz\n", true},
+        {".beispielposition-Mk4rk4", 01700, "Arbeitsordner eines Laufs von Beispielposition\n", true},
+        // a copy the user made of a work folder, mark and all
+        {".beispielposition-Kopie1", 0755, "Arbeitsordner eines Laufs von beispielposition\n", true},
         {".beispielposition-leer00", 0755, "", false},
         {".beispielposition-leer01", 0700, "", false},
     };
@@ -918,8 +921,9 @@ TEST_F(BeispielpositionTest, ZweiLaeufeZugleichSchreibenEineGanzePosition)
 
 // Another user shares the position folder (mode 1777, owned by root, as in
 // the test above) and keeps there a folder of his own that bears a work
-// folder's name, which he swaps with a link of such a name to a folder of
-// root's (20 files, two sub-folders) as fast as he can, while root runs the
+// folder's name (with the tool's mode and mark), which he swaps with a link
+// of such a name to a folder of root's (20 files, two sub-folders) as fast
+// as he can, while root runs the
 // tool again and again. The tool never removes what another user owns, nor
 // anything through a link: the folder of root's is whole after every run,
 // every run writes the position, says nothing and leaves the other user's
@@ -949,15 +953,25 @@ TEST_F(BeispielpositionTest, EinFremderTauschtSeinenOrdnerMitEinemVerweisOhneWir
     const std::string ordner = position + ".beispielposition-AAAAAA";
     const std::string verweis = position + ".beispielposition-BBBBBB";
     const std::string bereit = position + ".beispielposition-bereit";
+    const std::string marke = "Arbeitsordner eines Laufs von beispielposition\n";
+    // and an empty one, as a run leaves it that was killed before it marked
+    // its folder
+    const std::string leer = position + ".beispielposition-CCCCCC";
 
     // The other user: only system calls between fork and the end.
     const pid_t fremder = fork();
     if (fremder == 0) {
         if (setgroups(0, nullptr) != 0 || setgid(benutzer->gid) != 0 || setuid(benutzer->uid) != 0 ||
-            mkdir(ordner.c_str(), 0755) != 0 || symlink(opfer.c_str(), verweis.c_str()) != 0)
+            mkdir(ordner.c_str(), 01700) != 0 || symlink(opfer.c_str(), verweis.c_str()) != 0)
             _exit(1);
-        const int datei = open((ordner + "/MEINE").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (datei < 0 || write(datei, "meine", 5) != 5 || close(datei) != 0 || mkdir(bereit.c_str(), 0755) != 0)
+        // his folder made to look like a work folder of the tool's, mark and all
+        for (const auto& [name, text] : {std::pair{"/MEINE", std::string("meine")}, std::pair{"/ARBEITSORDNER", marke}}) {
+            const int datei = open((ordner + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (datei < 0 || write(datei, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+                close(datei) != 0)
+                _exit(1);
+        }
+        if (mkdir(leer.c_str(), 01700) != 0 || mkdir(bereit.c_str(), 0755) != 0)
             _exit(1);
         for (;;)
             renameat2(AT_FDCWD, ordner.c_str(), AT_FDCWD, verweis.c_str(), RENAME_EXCHANGE);
@@ -986,6 +1000,7 @@ TEST_F(BeispielpositionTest, EinFremderTauschtSeinenOrdnerMitEinemVerweisOhneWir
     const std::string jetzt = S_ISDIR(a.st_mode) ? ordner : verweis;
     const std::string link = S_ISDIR(a.st_mode) ? verweis : ordner;
     EXPECT_EQ(Text(jetzt + "/MEINE"), "meine");
+    EXPECT_TRUE(fs::is_directory(leer));
     EXPECT_EQ(fs::read_symlink(link).string(), opfer);
     EXPECT_EQ(Bestand(opfer), vorher);
 }
@@ -1407,6 +1422,26 @@ TEST_F(ArbeitsordnerTest, EinVerweisAnSeinerStelleWirdNieVerfolgt)
             EXPECT_EQ(fs::read_symlink(stelle).string(), opfer);
         }
     }
+}
+
+// A sub-folder of another user's in a work folder (only root can put one
+// there) is not entered: the removal stops with EPERM and names the folder,
+// which stays with the sub-folder and its file.
+TEST_F(ArbeitsordnerTest, EinUnterordnerEinesAnderenBleibt)
+{
+    const std::optional<SBenutzer> benutzer = AndererBenutzer();
+    if (!benutzer)
+        GTEST_SKIP() << "Nur als root: der Ordner eines anderen Benutzers lässt sich sonst nicht anlegen.";
+    const std::string arbeit = LegeArbeitsordnerAn(position, true);
+    Fuelle(arbeit);
+    ErzeugeVerzeichnis(arbeit + "alt/fremd/");
+    ASSERT_TRUE(SchreibeDateiAtomar(arbeit + "alt/fremd/SEINE", std::string("seine")));
+    ASSERT_EQ(chown((arbeit + "alt/fremd").c_str(), benutzer->uid, benutzer->gid), 0);
+    const COrdnerFd fd(position);
+    EXPECT_EQ(RaeumeAlteArbeitsordnerAuf(*fd, position),
+              std::vector<std::string>{"Der Arbeitsordner " + arbeit + " eines früheren Laufs kann nicht entfernt " +
+                                       "werden: " + std::strerror(EPERM) + "."});
+    EXPECT_EQ(Text(arbeit + "alt/fremd/SEINE"), "seine");
 }
 
 // The messages of a run name the files of the draft by their places in the
