@@ -48,6 +48,7 @@ std::string PruefeElementknoten(int element, int knoten, int anzKnoten);
 // Anything else has no stiffness, a negative one, one beyond what the
 // programs can compute with, or a material law without meaning; the message
 // names the element and the field (callers refuse values that are no number
-// first, with the file's own message). A value beyond an upper bound is
-// written with every digit it needs to differ from the bound.
+// first, with the file's own message). A value beyond an upper bound (of E,
+// t or the Poisson's ratio) is written with every digit it needs to differ
+// from the bound.
 std::string PruefeMaterial(int element, double emodul, double nue, double t);

@@ -4,6 +4,7 @@
 #include "QtDateinamen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,54 @@ std::vector<SKnopf> Knopfreihe(Knoepfe knoepfe)
     return {k_Ok};
 }
 
+// The word joiner (U+2060): no width, no glyph, no line break on either side.
+constexpr char16_t k_Binder = 0x2060;
+
+// The first "/" of a path: one at the start of the text or after a blank, a
+// quote or an opening bracket, with more of the path after it.
+bool Pfadbeginn(const QString& text, qsizetype i)
+{
+    if (text[i] != u'/' || i + 1 >= text.size() || text[i + 1].isSpace())
+        return false;
+    if (i == 0)
+        return true;
+    const QChar vor = text[i - 1];
+    return vor.isSpace() || vor == u'"' || vor == u'\'' || vor.category() == QChar::Punctuation_Open ||
+           vor.category() == QChar::Punctuation_InitialQuote;
+}
+
+// The text a box shows: the program's own with a word joiner after the first
+// "/" of every path. Qt may break a line after any "/"; right after the first
+// one the line would end with "Die Datei /" and the next read like a relative
+// path ("daten/ZOZEVAVBEISPIEL/KNOTEN1"). The joiner forbids only that break,
+// whatever the width of the box, its scale and its font; breaks after the
+// path's later "/" stay.
+QString Anzeigetext(const QString& text)
+{
+    QString gezeigt;
+    gezeigt.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        gezeigt += text[i];
+        if (Pfadbeginn(text, i))
+            gezeigt += QChar(k_Binder);
+    }
+    return gezeigt;
+}
+
+// While the box is open, a copy of its text (a selection of it copied or
+// merely selected, the whole box where Qt copies it with Ctrl+C) goes on the
+// clipboard without the joiners, so that a path the user copies is the path.
+void KopienOhneBinder(QMessageBox& box)
+{
+    QClipboard* ablage = QGuiApplication::clipboard();
+    QObject::connect(ablage, &QClipboard::changed, &box, [ablage](QClipboard::Mode art) {
+        const QString gebunden = QStringLiteral("/") + QChar(k_Binder);
+        QString kopie = ablage->text(art);
+        if (kopie.contains(gebunden))
+            ablage->setText(kopie.replace(gebunden, QStringLiteral("/")), art);
+    });
+}
+
 QWidget* Besitzerfenster()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -78,8 +127,12 @@ std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const 
 {
     auto box = std::make_unique<QMessageBox>(eltern);
     box->setWindowTitle(QString::fromStdString(titel));
-    box->setText(QString::fromStdString(text));
+    const QString eigen = QString::fromStdString(text);
+    const QString gezeigt = Anzeigetext(eigen);
+    box->setText(gezeigt);
     box->setTextFormat(Qt::PlainText);
+    if (gezeigt != eigen)
+        KopienOhneBinder(*box);
     box->setIcon(Bildsymbol(symbol));
     const auto reihe = Knopfreihe(knoepfe);
     for (const SKnopf& k : reihe)

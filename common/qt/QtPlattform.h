@@ -43,6 +43,9 @@ QString FindeHilfedatei(const QString& verzeichnis, const std::string& datei);
 // The box Meldung shows, built but not yet shown. Escape and the close box
 // choose "Abbrechen" when the box has it, otherwise "&Nein" (Ja/Nein) or "OK".
 // Return chooses vorgabe when the box has that button, else the first one.
+// A path in the text never breaks right after its first "/": the text shown
+// (QMessageBox::text) carries a word joiner (U+2060, no width, no glyph)
+// after it, which a copy of the text on the clipboard does not.
 std::unique_ptr<QMessageBox> BaueMeldungsfenster(const std::string& text, const std::string& titel,
                                                  Knoepfe knoepfe, Symbol symbol,
                                                  QWidget* eltern = nullptr,

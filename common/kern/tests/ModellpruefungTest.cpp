@@ -44,6 +44,7 @@ TEST(Modellpruefung, MaterialInnerhalbSeinerGrenzen)
     };
     const double ueberE = std::nextafter(1.0e12, HUGE_VAL);
     const double ueberT = std::nextafter(1.0e6, HUGE_VAL);
+    const double ueberNue = std::nextafter(0.5, HUGE_VAL);  // 0.5 + 2^-53
     const SFall faelle[] = {
         // steel, concrete, timber, a thin sheet and a thick wall
         {2.1e8, 0.3, 0.2, nullptr},
@@ -63,6 +64,16 @@ TEST(Modellpruefung, MaterialInnerhalbSeinerGrenzen)
         {2.1e8, 0.3, ueberT, "Element 7 hat die Dicke 1.0000000000000001e+06 (sie darf höchstens 1e+06 m betragen)."},
         {2.1e8, 0.3, DBL_MAX,
          "Element 7 hat die Dicke 1.7976931348623157e+308 (sie darf höchstens 1e+06 m betragen)."},
+        // a Poisson's ratio just beyond 0.5, one with the 16 digits of 2/3 and
+        // the largest double, each with every digit it needs; one of few
+        // digits as short as it is
+        {2.1e8, ueberNue, 0.2,
+         "Element 7 hat die Querdehnzahl 0.5000000000000001 (sie muss zwischen 0 und 0.5 liegen)."},
+        {2.1e8, 2.0 / 3.0, 0.2,
+         "Element 7 hat die Querdehnzahl 0.6666666666666666 (sie muss zwischen 0 und 0.5 liegen)."},
+        {2.1e8, DBL_MAX, 0.2,
+         "Element 7 hat die Querdehnzahl 1.7976931348623157e+308 (sie muss zwischen 0 und 0.5 liegen)."},
+        {2.1e8, 0.6, 0.2, "Element 7 hat die Querdehnzahl 0.6 (sie muss zwischen 0 und 0.5 liegen)."},
         // finite E and t whose product is beyond the range of double: refused
         // by the first field beyond its bound
         {1.0e200, 0.3, 1.0e200, "Element 7 hat den E-Modul 1e+200 (er darf höchstens 1e+12 kN/m² betragen)."},

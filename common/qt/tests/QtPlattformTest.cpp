@@ -2,13 +2,21 @@
 
 #include "Malzaehler.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +98,140 @@ TEST(Meldungsfenster, TitelTextUndSymbol)
                   QString::fromUtf8("Position oder Datenpfad ist länger als 80 Zeichen:\n<b>x</b>"));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
     }
+}
+
+// The label of a box that holds its text.
+QLabel& Textfeld(const QMessageBox& box)
+{
+    auto* feld = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    EXPECT_NE(feld, nullptr);
+    return *feld;
+}
+
+// The lines of text as a label of the given font, width and wrapping lays it
+// out: the document QLabel builds for a text that can be selected (margin 0,
+// the label's alignment, word wrap when the label wraps). Each line with the
+// blanks at its end; the height of all of them.
+struct SSatzbild {
+    QStringList zeilen;
+    int hoehe = 0;
+};
+
+SSatzbild Satzbild(const QString& text, const QLabel& feld, int breite)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(feld.font());
+    dokument.setDocumentMargin(0);
+    QTextOption art(feld.alignment());
+    art.setWrapMode(feld.wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    dokument.setDefaultTextOption(art);
+    dokument.setPlainText(text);
+    dokument.setTextWidth(breite);
+    SSatzbild bild;
+    bild.hoehe = qCeil(dokument.size().height());  // also lays the document out
+    for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* satz = block.layout();
+        for (int i = 0; i < satz->lineCount(); ++i)
+            bild.zeilen << block.text().mid(satz->lineAt(i).textStart(), satz->lineAt(i).textLength());
+    }
+    return bild;
+}
+
+// The first "/" of a path: one at the start of the text or after a blank or
+// an opening quote, with more of the path after it.
+bool Pfadbeginn(const QString& text, qsizetype i)
+{
+    if (text[i] != u'/' || i + 1 >= text.size() || text[i + 1].isSpace())
+        return false;
+    return i == 0 || text[i - 1].isSpace() || text[i - 1] == u'"';
+}
+
+// A line that ends with the first "/" of a path (blanks and characters of no
+// width at its end not counted), so that the next one reads like a relative
+// path.
+bool EndetMitPfadbeginn(const QString& zeile)
+{
+    qsizetype ende = zeile.size();
+    while (ende > 0 && (zeile[ende - 1].isSpace() || zeile[ende - 1] == QChar(0x2060)))
+        --ende;
+    return ende > 0 && Pfadbeginn(zeile.left(ende) + u'x', ende - 1);
+}
+
+// A message with a long path, once bare and once in quotes as the solver
+// writes it. The box lays it out so that no line ends with the path's first
+// "/" (Qt's line breaking allows a break after any "/", and "Die Datei /"
+// over "daten/ZOZEVAVBEISPIEL/KNOTEN1" reads like a relative path), at scale
+// 1 and in the second run at scale 2. Short words put before the message move
+// the path's start across two whole lines in steps narrower than "daten/", so
+// some of the boxes meet the width at which the text alone would break there;
+// the text shown allows that break at no width at all.
+TEST(Meldungsfenster, PfadBrichtNieNachSeinemErstenSchraegstrich)
+{
+    const QString meldungen[] = {
+        QString::fromUtf8("Die Datei /daten/ZOZEVAVBEISPIEL/KNOTEN1 kann nicht angelegt werden: Permission denied."),
+        QString::fromUtf8("Fehler: Datei: \"/daten/ZOZEVAVBEISPIEL/KNOTEN1\" kann nicht gespeichert werden!"),
+    };
+    for (const QString& meldung : meldungen) {
+        int getroffen = 0;  // boxes in which the text alone breaks after the path's first "/"
+        for (QString vorne; ; vorne += QStringLiteral("ab ")) {
+            const QString text = vorne + meldung;
+            SCOPED_TRACE(text.toStdString());
+            auto box = BaueMeldungsfenster(text.toStdString(), "Fehler", Knoepfe::Ok, Symbol::Fehler);
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            const QLabel& feld = Textfeld(*box);
+            const int breite = feld.contentsRect().width();
+            if (QFontMetricsF(feld.font()).horizontalAdvance(vorne) > 2 * breite)
+                break;  // the path's start has crossed two whole lines
+            // the document here is the label's: the same height at its width
+            const SSatzbild bild = Satzbild(feld.text(), feld, breite);
+            ASSERT_EQ(bild.hoehe, feld.heightForWidth(feld.width())) << bild.zeilen.join(u'|').toStdString();
+            for (const QString& zeile : bild.zeilen)
+                EXPECT_FALSE(EndetMitPfadbeginn(zeile)) << bild.zeilen.join(u'|').toStdString();
+            for (const QString& zeile : Satzbild(text, feld, breite).zeilen)
+                getroffen += EndetMitPfadbeginn(zeile) ? 1 : 0;
+            // what keeps the path together has no width and draws nothing
+            EXPECT_EQ(QFontMetricsF(feld.font()).horizontalAdvance(feld.text()),
+                      QFontMetricsF(feld.font()).horizontalAdvance(text));
+        }
+        EXPECT_GT(getroffen, 0) << meldung.toStdString();
+
+        // nor at any other width
+        auto box = BaueMeldungsfenster(meldung.toStdString(), "Fehler", Knoepfe::Ok, Symbol::Fehler);
+        const QString gezeigt = box->text();
+        QTextBoundaryFinder umbrueche(QTextBoundaryFinder::Line, gezeigt);
+        while (umbrueche.toNextBoundary() != -1 && umbrueche.position() < gezeigt.size())
+            EXPECT_FALSE(EndetMitPfadbeginn(gezeigt.left(umbrueche.position()))) << umbrueche.position();
+    }
+}
+
+// Whatever the user copies from such a box is the program's own text: its
+// whole text or a part of it selected and copied with Ctrl+C.
+TEST(Meldungsfenster, KopieEinesPfadesIstDerPfad)
+{
+    const QString text =
+        QString::fromUtf8("Die Datei /daten/ZOZEVAVBEISPIEL/KNOTEN1 kann nicht angelegt werden: Permission denied.");
+    auto box = BaueMeldungsfenster(text.toStdString(), "Fehler", Knoepfe::Ok, Symbol::Fehler);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QClipboard* ablage = QGuiApplication::clipboard();
+
+    QLabel& feld = Textfeld(*box);
+    ablage->clear();
+    feld.setSelection(0, static_cast<int>(feld.text().size()));
+    QTest::keyClick(&feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), text);
+    ablage->clear();
+    const int von = static_cast<int>(feld.text().indexOf(QStringLiteral("Datei")));
+    const int bis = static_cast<int>(feld.text().indexOf(QStringLiteral("daten"))) + 5;
+    feld.setSelection(von, bis - von);
+    QTest::keyClick(&feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), QStringLiteral("Datei /daten"));
+    ablage->clear();
+
+    // a text the program writes without a path stays as it is
+    auto ohnePfad = BaueMeldungsfenster("Speichern?\n<b>x</b> 1/2", "Frage", Knoepfe::Ok, Symbol::Frage);
+    EXPECT_EQ(ohnePfad->text(), QString::fromUtf8("Speichern?\n<b>x</b> 1/2"));
 }
 
 TEST(Statusanzeige, TexteErscheinenSofort)

@@ -306,6 +306,10 @@ INSTANTIATE_TEST_SUITE_P(
         SModellfehler{"QuerdehnzahlEins", [](CPositionsbau& p) { p.elemente[2].nue = 1.0; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 2 hat die Querdehnzahl 1 (sie muss zwischen 0 und 0.5 "
                       "liegen)."},
+        SModellfehler{"QuerdehnzahlKnappUeberEinhalb",
+                      [](CPositionsbau& p) { p.elemente[3].nue = std::nextafter(0.5, HUGE_VAL); }, Bytes{},
+                      "Das Modell ist fehlerhaft: Element 3 hat die Querdehnzahl 0.5000000000000001 (sie muss "
+                      "zwischen 0 und 0.5 liegen)."},
         SModellfehler{"QuerdehnzahlNegativ", [](CPositionsbau& p) { p.elemente[7].nue = -1.0; }, Bytes{},
                       "Das Modell ist fehlerhaft: Element 7 hat die Querdehnzahl -1 (sie muss zwischen 0 und 0.5 "
                       "liegen)."},
