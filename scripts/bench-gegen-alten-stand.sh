@@ -3,12 +3,24 @@
 # them in interleaved rounds on one core: the view and drawing benchmarks of
 # the editors, and of the solver the profile Cholesky factorisation, the
 # whole linear run of the 3000-node wall and the whole adaptive run of the
-# deep beam (five levels). Prints the median of each benchmark in both trees
-# with the spread of its runs (smallest to largest) and their ratio (this
-# tree / old). Where valgrind is installed, each benchmark program then runs
-# once per tree under callgrind, and the instructions per iteration of each
-# benchmark are printed beside each other: a count no load on the machine
-# changes, so that a change of a few percent shows there.
+# deep beam (five levels). Where valgrind is installed, each benchmark
+# program then runs once per tree under callgrind, and the instructions per
+# iteration of each benchmark are printed first, beside each other with
+# their ratio (this tree / old): a count no load on the machine changes, so
+# that a change of a few percent shows there. Then the median time of each
+# benchmark in both trees with the spread of its runs (smallest to largest)
+# and their ratio, each figure followed by its unit.
+#
+# The load average is printed before and after the rounds (and the 1-minute
+# one after each round). The table of the times repeats the 1-minute load
+# before and after the rounds and says that the times were taken under load
+# when after a round it was above half the processors, at least 2 (the
+# benchmark itself counts 1; the reading before the rounds still holds the
+# builds of this script and does not count): other processes then share a
+# core or its sibling with the benchmark, or its caches and memory, and its
+# time ratios may contradict the instruction counts. DRAVO_LASTDATEI names
+# another file than /proc/loadavg to read the load from (the check of this
+# script gives one).
 #
 #   scripts/bench-gegen-alten-stand.sh <alter Baum> [Runden] [Kern]
 #   scripts/bench-gegen-alten-stand.sh --help
@@ -18,14 +30,17 @@
 # below, in their folders build/. Benchmarks of the views this tree has and
 # the old one lacks are built there from this tree's bench sources; where
 # the old tree still has the older names of a view header, of the geometry
-# benchmarks' position or has no namespace for the windows of an editor, the
-# copied sources are put back to those names (only there: an old tree that
-# already has the new names takes the sources as they are). The old tree's
-# sources stay as they are otherwise, and its bench files are restored
-# afterwards (git checkout), also when a build fails or the script is
-# stopped. A benchmark program the old tree does not define (the solver's
-# are not copied: they depend on the test helpers of their tree), or a
-# benchmark one of the trees lacks, is left out with a line that says so.
+# benchmarks' position or of the position builder's type, or has no
+# namespace for the windows of an editor, the copied sources are put back
+# to those names (only there: an old tree that already has the new names
+# takes the sources as they are; one list, umbenennungen below, makes both
+# the renames and the lines that name them). The old tree's sources stay as
+# they are otherwise, and its bench files are restored afterwards (git
+# checkout, and the copies it did not have removed), also when a build
+# fails or the script is stopped. A benchmark program the old tree does not
+# define (the solver's are not copied: they depend on the test helpers of
+# their tree), or a benchmark one of the trees lacks, is left out with a
+# line that says so.
 #
 # Within a round every benchmark runs in both trees one after the other:
 # this tree first in odd rounds, the old one first in even rounds, so that
@@ -53,6 +68,9 @@ set -euo pipefail
 # The build type of both trees. It must be the one build.sh configures, so
 # that the figures are those of the programs the README's commands build.
 BAUTYP=RelWithDebInfo
+# The load average, and the processors it is shared by.
+lastdatei=${DRAVO_LASTDATEI:-/proc/loadavg}
+prozessoren=$(getconf _NPROCESSORS_ONLN)
 
 nutzung() {
     cat <<EOF
@@ -64,9 +82,10 @@ Aufruf: $0 <alter Baum> [Runden] [Kern]
   Kern          Nummer des Prozessorkerns, auf dem gemessen wird (Vorgabe 0)
 Baut beide Bäume (Bautyp $BAUTYP, wie build.sh) und vergleicht die Benchmarks
 der Ansichten und Zeichnungen und des Lösers (Profilzerlegung, ganzer Lauf der
-3000-Knoten-Wand, adaptiver Lauf des Wandträgers): Median und Spanne der
-Läufe je Baum und das Verhältnis neu/alt; mit valgrind auch die Instruktionen
-je Iteration aus einem Lauf je Baum (callgrind).
+3000-Knoten-Wand, adaptiver Lauf des Wandträgers): mit valgrind zuerst die
+Instruktionen je Iteration aus einem Lauf je Baum (callgrind), dann Median und
+Spanne der Zeiten je Baum, jeweils mit dem Verhältnis neu/alt, und die Last
+vor und nach den Runden.
 EOF
 }
 falscher_aufruf() {  # <Grund>
@@ -142,91 +161,115 @@ echo "Bautyp beider Bäume: $BAUTYP (wie build.sh), gebaut in <Baum>/build" >&2
 
 aus=$(mktemp -d)
 
-# The bench sources of this tree in the old one, put back to the old tree's
-# own once both are built, and also when a build fails or the script is
-# stopped.
+# The bench sources copied from this tree into the old one: per line a
+# folder and its files.
+kopien=(
+  "common/qt/bench QtBenchMain.h QtBenchMain.cpp ZeichnungBench.cpp"
+  "loads/app/bench AnsichtBench.cpp LasttabellenBench.cpp"
+  "geometry/app/bench AnsichtBench.cpp TabellenBench.cpp"
+)
+# The renames that put the copies back to the old tree's names. Per line:
+# the folder of the copies, the kind, this tree's name, the old tree's name
+# and the folder of the old tree where both are looked for. A rename applies
+# only where the old tree lacks this tree's name and has its own (an old
+# tree that already has the new names takes the sources as they are):
+#   kopf        a header: the file <ort>/<neu> is missing, <ort>/<alt> there;
+#               #include "<neu>" becomes #include "<alt>"
+#   typ         a type: no file below <ort> has the word <neu>, one has
+#               <alt>; the word <neu> becomes <alt>
+#   namensraum  the windows' namespace <neu>: no file below <ort> declares
+#               it; the line "using namespace <neu>;" is struck (<alt> -)
+# This one list makes both the sed expressions of the copies and the lines
+# that say which renames were made.
+umbenennungen=(
+  "loads/app/bench kopf Lastfallansicht.h Ansicht.h loads/eingabe"
+  "loads/app/bench namensraum lastfenster - loads/app"
+  "loads/app/bench typ CPositionsbau CTestposition common"
+  "geometry/app/bench kopf Editorbenchposition.h Benchposition.h geometry/app/bench"
+  "geometry/app/bench kopf Geometrieansicht.h Ansicht.h geometry/eingabe"
+  "geometry/app/bench namensraum geofenster - geometry/app"
+  "geometry/app/bench typ CPositionsbau CTestposition common"
+)
+
+# The copies in the old tree, put back to the old tree's own once both are
+# built, and also when a build fails or the script is stopped: the tracked
+# files as committed, the ones the old tree did not have removed.
 zurueck() {
-    (cd "$alt" && git checkout -- common/qt/bench loads/app/bench geometry/app/bench &&
-        git clean -fq -- common/qt/bench/QtBenchMain.h)
-}
-trap zurueck EXIT
-
-# sed expressions that put a copied source back to the old tree's names,
-# each only where the old tree lacks the new name and has the old one.
-# $1 the folder in the old tree, $2 the new header, $3 the old header.
-kopfname() {
-    if [ ! -f "$alt/$1/$2" ] && [ -f "$alt/$1/$3" ]; then
-        printf '%s\n' "-e" "s/#include \"$2\"/#include \"$3\"/"
-    fi
-}
-# $1 the type of this tree, $2 the old tree's name of it (looked for in
-# common/, where the types the benchmarks share are).
-typname() {
-    if ! grep -rqsw "$1" "$alt/common" && grep -rqsw "$2" "$alt/common"; then
-        printf '%s\n' "-e" "s/\\<$1\\>/$2/g"
-    fi
-}
-# $1 the folder of the old tree's windows, $2 the namespace of this tree.
-namensraum() {
-    if ! grep -rqs "namespace $2\b" "$alt/$1"; then
-        printf '%s\n' "-e" "/^using namespace $2;/d"
-    fi
-}
-kopiere() {  # <Quelle> <Ziel> <sed-Ausdrücke...>
-    local quelle=$1 ziel=$2
-    shift 2
-    if [ $# -gt 0 ]; then
-        sed "$@" "$quelle" >"$ziel"
-    else
-        cp "$quelle" "$ziel"
-    fi
-}
-# Says which renames the sed expressions make in the named copies.
-# $1 the copies, then the expressions as kopfname and namensraum give them.
-beschreibe() {
-    local kopien=$1 text="" a
-    shift
-    for a in "$@"; do
-        case "$a" in
-            -e) ;;
-            s/*)
-                a=${a#s/}
-                a=${a%/g}
-                a=${a%/}
-                a=${a//\\[<>]/}
-                text="$text; ${a%%/*} -> ${a#*/}"
-                ;;
-            /*/d)
-                a=${a#/^}
-                text="$text; Zeile \"${a%/d}\" gestrichen"
-                ;;
-        esac
+    local zeile ordner dateien ordnerliste=() dateiliste=() d
+    for zeile in "${kopien[@]}"; do
+        read -r ordner dateien <<<"$zeile"
+        ordnerliste+=("$ordner")
+        for d in $dateien; do dateiliste+=("$ordner/$d"); done
     done
-    echo "  $kopien: ${text#; }" >&2
+    (cd "$alt" && git checkout -- "${ordnerliste[@]}" && git clean -fq -- "${dateiliste[@]}")
 }
 
-echo "In den alten Baum kopiert aus diesem: common/qt/bench/{QtBenchMain.h,QtBenchMain.cpp,ZeichnungBench.cpp}," \
-     "loads/app/bench/{AnsichtBench.cpp,LasttabellenBench.cpp}, geometry/app/bench/{AnsichtBench.cpp,TabellenBench.cpp}" >&2
-cp "$neu/common/qt/bench/QtBenchMain.h" "$neu/common/qt/bench/QtBenchMain.cpp" \
-   "$neu/common/qt/bench/ZeichnungBench.cpp" "$alt/common/qt/bench/"
-mapfile -t lastregeln < <(kopfname loads/eingabe Lastfallansicht.h Ansicht.h; namensraum loads/app lastfenster
-                          typname CPositionsbau CTestposition)
-for datei in AnsichtBench.cpp LasttabellenBench.cpp; do
-    kopiere "$neu/loads/app/bench/$datei" "$alt/loads/app/bench/$datei" "${lastregeln[@]}"
+# Does the rename <art> <neu> <alt> <ort> apply to the old tree?
+gilt() {
+    case "$1" in
+        kopf) [ ! -f "$alt/$4/$2" ] && [ -f "$alt/$4/$3" ] ;;
+        typ) ! grep -rqsw -- "$2" "$alt/$4" && grep -rqsw -- "$3" "$alt/$4" ;;
+        namensraum) ! grep -rqsE -- "namespace $2\b" "$alt/$4" ;;
+    esac
+}
+# The sed expression of a rename (names are taken literally).
+ausdruck() {  # <art> <neu> <alt>
+    local neu=${2//./\\.}
+    case "$1" in
+        kopf) printf '%s' "s/#include \"$neu\"/#include \"$3\"/" ;;
+        typ) printf '%s' "s/\\<$neu\\>/$3/g" ;;
+        namensraum) printf '%s' "/^using namespace $neu;/d" ;;
+    esac
+}
+# What a rename does, in words.
+beschreibung() {  # <art> <neu> <alt>
+    case "$1" in
+        kopf) printf '%s' "#include \"$2\" -> #include \"$3\"" ;;
+        typ) printf '%s' "$2 -> $3" ;;
+        namensraum) printf '%s' "Zeile \"using namespace $2;\" gestrichen" ;;
+    esac
+}
+
+# Which renames apply, decided on the old tree before anything is copied
+# into it: per folder of copies its sed expressions and its description.
+declare -A regeln=() text=()
+for zeile in "${umbenennungen[@]}"; do
+    read -r ordner art neuname altname ort <<<"$zeile"
+    if gilt "$art" "$neuname" "$altname" "$ort"; then
+        regeln[$ordner]+="$(ausdruck "$art" "$neuname" "$altname")"$'\n'
+        text[$ordner]+="; $(beschreibung "$art" "$neuname" "$altname")"
+    fi
 done
-mapfile -t georegeln < <(kopfname geometry/app/bench Editorbenchposition.h Benchposition.h
-                         kopfname geometry/eingabe Geometrieansicht.h Ansicht.h
-                         namensraum geometry/app geofenster
-                         typname CPositionsbau CTestposition)
-for datei in AnsichtBench.cpp TabellenBench.cpp; do
-    kopiere "$neu/geometry/app/bench/$datei" "$alt/geometry/app/bench/$datei" "${georegeln[@]}"
+
+trap zurueck EXIT
+liste=""
+for zeile in "${kopien[@]}"; do
+    read -r ordner dateien <<<"$zeile"
+    liste="$liste, $ordner/{${dateien// /,}}"
 done
-if [ ${#lastregeln[@]} -eq 0 ] && [ ${#georegeln[@]} -eq 0 ]; then
+echo "In den alten Baum kopiert aus diesem: ${liste#, }" >&2
+for zeile in "${kopien[@]}"; do
+    read -r ordner dateien <<<"$zeile"
+    ausdruecke=()
+    while IFS= read -r a; do
+        [ -z "$a" ] || ausdruecke+=(-e "$a")
+    done <<<"${regeln[$ordner]:-}"
+    for datei in $dateien; do
+        if [ ${#ausdruecke[@]} -gt 0 ]; then
+            sed "${ausdruecke[@]}" "$neu/$ordner/$datei" >"$alt/$ordner/$datei"
+        else
+            cp "$neu/$ordner/$datei" "$alt/$ordner/$datei"
+        fi
+    done
+done
+if [ ${#text[@]} -eq 0 ]; then
     echo "Umbenennungen in den Kopien: keine (der alte Baum hat die Namen dieses Baums)" >&2
 else
     echo "Umbenennungen in den Kopien (auf die Namen des alten Baums):" >&2
-    [ ${#lastregeln[@]} -eq 0 ] || beschreibe "loads/app/bench" "${lastregeln[@]}"
-    [ ${#georegeln[@]} -eq 0 ] || beschreibe "geometry/app/bench" "${georegeln[@]}"
+    for zeile in "${kopien[@]}"; do
+        read -r ordner _ <<<"$zeile"
+        [ -z "${text[$ordner]:-}" ] || echo "  $ordner: ${text[$ordner]#; }" >&2
+    done
 fi
 
 # The benchmark programs; a tree builds those its CMake files define.
@@ -318,6 +361,16 @@ starte() {
 
 mkdir "$aus/werte"
 echo "Werte in $aus" >&2
+# The load average (of 1, 5 and 15 minutes) before and after the rounds and
+# the 1-minute one after each round, in $aus/last.txt for the table of the
+# times.
+: >"$aus/last.txt"
+lastzeile() {  # <Zeitpunkt>; sets l1, l5 and l15
+    read -r l1 l5 l15 _ <"$lastdatei"
+    echo "$1 $l1" >>"$aus/last.txt"
+}
+lastzeile vor
+echo "Last vor den Runden: $l1 $l5 $l15 (Mittel über 1, 5 und 15 Minuten; $prozessoren Prozessoren)" >&2
 nummer=0
 for r in $(seq 1 "$runden"); do
     if [ $((r % 2)) -eq 1 ]; then reihenfolge="neu alt"; else reihenfolge="alt neu"; fi
@@ -333,69 +386,44 @@ for r in $(seq 1 "$runden"); do
             done
         done
     done
-    echo "Runde $r von $runden (zuerst ${reihenfolge%% *}), Last $(cut -d' ' -f1 /proc/loadavg)" >&2
+    lastzeile runde
+    echo "Runde $r von $runden (zuerst ${reihenfolge%% *}), Last $l1" >&2
 done
-python3 - "$aus/werte" <<'PY'
-import sys, os, json, statistics, collections
-w = collections.defaultdict(lambda: collections.defaultdict(list))
-einheit = {}
-for datei in sorted(os.listdir(sys.argv[1])):
-    seite, prog = datei.split('-')[:2]
-    with open(os.path.join(sys.argv[1], datei)) as f:
-        lauf = json.load(f)
-    for b in lauf.get('benchmarks', []):
-        if b.get('run_type', 'iteration') != 'iteration' or b.get('error_occurred') or b.get('skipped'):
-            continue
-        name = prog + ':' + b['name']
-        w[name][seite].append((float(b['real_time']), float(b['cpu_time'])))
-        einheit[name] = b.get('time_unit', 'ns')
-def zeile(x):
-    e = [v[0] for v in x]
-    return f"{statistics.median(e):8.2f} [{min(e):8.2f}-{max(e):8.2f}] ({statistics.median(v[1] for v in x):8.2f})"
-breite = len(zeile([(1.0, 1.0)]))
-print("Echtzeit: Median [kleinster-größter Lauf] (Median der CPU-Zeit) je Baum, Verhältnis neu/alt der Mediane")
-print(f"{'Benchmark':50} {'alt':>{breite}} {'neu':>{breite}} {'neu/alt':>14}  n")
-for name in w:
-    a, n = w[name].get('alt', []), w[name].get('neu', [])
-    if not a or not n:
-        print(f"{name:50} nur im {'neuen' if n else 'alten'} Baum gemessen")
-        continue
-    ma, mn = statistics.median(x[0] for x in a), statistics.median(x[0] for x in n)
-    ca, cn = statistics.median(x[1] for x in a), statistics.median(x[1] for x in n)
-    print(f"{name:50} {zeile(a)} {zeile(n)} {mn/ma:6.3f} ({cn/ca:5.3f})  {len(n)} {einheit[name]}")
-PY
+lastzeile nach
+echo "Last nach den Runden: $l1 $l5 $l15 (Mittel über 1, 5 und 15 Minuten; $prozessoren Prozessoren)" >&2
 
-if ! command -v valgrind >/dev/null 2>&1; then
-    echo "valgrind ist nicht installiert: keine Instruktionen (scripts/install-deps.sh installiert es)." >&2
-    exit 0
-fi
-# Google Benchmark from 1.8 takes a number of iterations ("1x"); 1.7 only a
-# time, with which 0 stops after the first iteration. A program that ends
-# its own main() may ignore a flag it does not know, one with
-# BENCHMARK_MAIN() does not: the solver's benchmark tells.
-if "$neu/build/bin/dravolinek_bench" --benchmark_filter='^$' --benchmark_min_time=1x >/dev/null 2>&1; then
-    einmal=1x
-else
-    einmal=0
-fi
-mkdir "$aus/callgrind"
-i=0
-for lauf in "${laeufe[@]}"; do
-    IFS=';' read -r prog filter _ <<<"$lauf"
-    i=$((i + 1))
-    for seite in neu alt; do
-        baum=$neu; [ "$seite" = alt ] && baum=$alt
-        echo "callgrind: $prog $filter im Baum $baum" >&2
-        ziel="$aus/callgrind/$seite-${prog%_bench}-$i"
-        starte "$ziel.json" "$prog im Baum $baum ist unter callgrind fehlgeschlagen:" \
-            valgrind --tool=callgrind --callgrind-out-file="$ziel.out" \
-            --dump-before='benchmark::State::StartKeepRunning*' \
-            --dump-after='benchmark::State::FinishKeepRunning*' \
-            "$baum/build/bin/$prog" --benchmark_filter="$filter" --benchmark_min_time="$einmal" \
-            --benchmark_format=json
+# With valgrind the instructions per iteration come first: no load on the
+# machine changes them. The times follow.
+instruktionen=nein
+if command -v valgrind >/dev/null 2>&1; then
+    instruktionen=ja
+    # Google Benchmark from 1.8 takes a number of iterations ("1x"); 1.7 only a
+    # time, with which 0 stops after the first iteration. A program that ends
+    # its own main() may ignore a flag it does not know, one with
+    # BENCHMARK_MAIN() does not: the solver's benchmark tells.
+    if "$neu/build/bin/dravolinek_bench" --benchmark_filter='^$' --benchmark_min_time=1x >/dev/null 2>&1; then
+        einmal=1x
+    else
+        einmal=0
+    fi
+    mkdir "$aus/callgrind"
+    i=0
+    for lauf in "${laeufe[@]}"; do
+        IFS=';' read -r prog filter _ <<<"$lauf"
+        i=$((i + 1))
+        for seite in neu alt; do
+            baum=$neu; [ "$seite" = alt ] && baum=$alt
+            echo "callgrind: $prog $filter im Baum $baum" >&2
+            ziel="$aus/callgrind/$seite-${prog%_bench}-$i"
+            starte "$ziel.json" "$prog im Baum $baum ist unter callgrind fehlgeschlagen:" \
+                valgrind --tool=callgrind --callgrind-out-file="$ziel.out" \
+                --dump-before='benchmark::State::StartKeepRunning*' \
+                --dump-after='benchmark::State::FinishKeepRunning*' \
+                "$baum/build/bin/$prog" --benchmark_filter="$filter" --benchmark_min_time="$einmal" \
+                --benchmark_format=json
+        done
     done
-done
-python3 - "$aus/callgrind" "$einmal" <<'PY'
+    python3 - "$aus/callgrind" "$einmal" <<'PY'
 import sys, os, json, glob, collections
 ordner, einmal = sys.argv[1], sys.argv[2]
 w = collections.defaultdict(dict)
@@ -431,7 +459,6 @@ for datei in sorted(glob.glob(os.path.join(ordner, '*.json')), key=lambda d: int
         if b.get('error_occurred') or b.get('skipped'):
             continue
         w[prog + ':' + b['name']][seite] = (summe / int(b['iterations']), int(b['iterations']))
-print()
 print(f"Instruktionen je Iteration in Millionen (callgrind, ein Programmlauf je Baum mit --benchmark_min_time={einmal}: "
       "eine Iteration, wo ein Benchmark keine Zahl festlegt; gezählt vom Beginn bis zum Ende der Messschleife, "
       "pausierte Teile darin eingeschlossen, ohne Programmstart und Vorbereitung)")
@@ -444,4 +471,61 @@ for name in w:
         print(f"{name:50} nur im {'neuen' if n else 'alten'} Baum gezählt")
         continue
     print(f"{name:50} {a[0] / 1e6:12.3f} {n[0] / 1e6:12.3f} {n[0] / a[0]:8.4f}  {a[1]}/{n[1]}")
+PY
+else
+    echo "valgrind ist nicht installiert: keine Instruktionen (scripts/install-deps.sh installiert es)." >&2
+fi
+
+python3 - "$aus/werte" "$aus/last.txt" "$prozessoren" "$instruktionen" <<'PY'
+import sys, os, json, statistics, collections
+ordner, lastdatei, prozessoren, instruktionen = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4] == 'ja'
+# every time in nanoseconds; a row shows the unit of the new tree's benchmark
+faktor = {'ns': 1.0, 'us': 1e3, 'ms': 1e6, 's': 1e9}
+w = collections.defaultdict(lambda: collections.defaultdict(list))
+einheit = {}
+for datei in sorted(os.listdir(ordner)):
+    seite, prog = datei.split('-')[:2]
+    with open(os.path.join(ordner, datei)) as f:
+        lauf = json.load(f)
+    for b in lauf.get('benchmarks', []):
+        if b.get('run_type', 'iteration') != 'iteration' or b.get('error_occurred') or b.get('skipped'):
+            continue
+        name = prog + ':' + b['name']
+        f = faktor[b.get('time_unit', 'ns')]
+        w[name][seite].append((float(b['real_time']) * f, float(b['cpu_time']) * f))
+        if seite == 'neu' or name not in einheit:
+            einheit[name] = b.get('time_unit', 'ns')
+def zeile(x, e):
+    f = faktor[e]
+    r = [v[0] / f for v in x]
+    c = statistics.median(v[1] for v in x) / f
+    return f"{statistics.median(r):8.2f} {e:<2} [{min(r):8.2f}-{max(r):8.2f}] ({c:8.2f})"
+breite = len(zeile([(1.0, 1.0)], 'ns'))
+# The 1-minute load average: before the rounds (still with the builds of
+# this script in it), after each round and after the rounds. The benchmark
+# running on its core counts 1; above half the processors (at least 2) other
+# processes share a core or its sibling with it, or the caches and the
+# memory, and its times are not to be trusted.
+last = [z.split() for z in open(lastdatei).read().splitlines()]
+vor = [float(l) for wann, l in last if wann == 'vor']
+waehrend = [float(l) for wann, l in last if wann != 'vor']
+grenze = max(2.0, prozessoren / 2)
+if instruktionen:
+    print()
+print("Echtzeit: Median [kleinster-größter Lauf] (Median der CPU-Zeit) je Baum, Verhältnis neu/alt der Mediane")
+print(f"Last (Mittel über 1 Minute): vor den Runden {vor[0]:.2f}, nach den Runden {waehrend[-1]:.2f}, "
+      f"höchstens {max(waehrend):.2f} nach einer Runde; {prozessoren} Prozessoren")
+if max(waehrend) > grenze:
+    print(f"Unter Last gemessen (Last über {grenze:g}): andere Prozesse liefen neben den Benchmarks, ihre Zeiten "
+          "und deren Verhältnisse sind unsicher" +
+          ("; es gelten die Verhältnisse der Instruktionen oben." if instruktionen else "."))
+print(f"{'Benchmark':50} {'alt':>{breite}} {'neu':>{breite}} {'neu/alt':>14}  n")
+for name in w:
+    a, n = w[name].get('alt', []), w[name].get('neu', [])
+    if not a or not n:
+        print(f"{name:50} nur im {'neuen' if n else 'alten'} Baum gemessen")
+        continue
+    ma, mn = statistics.median(x[0] for x in a), statistics.median(x[0] for x in n)
+    ca, cn = statistics.median(x[1] for x in a), statistics.median(x[1] for x in n)
+    print(f"{name:50} {zeile(a, einheit[name])} {zeile(n, einheit[name])} {mn/ma:6.3f} ({cn/ca:5.3f})  {len(n)}")
 PY

@@ -44,6 +44,16 @@ def sitzungsspeicher(sitzung):
     return summe
 
 
+def zeit_text(sekunden):
+    """The wall time as "<m> min <s> s (<seconds> s)". Both are taken from the
+    same tenths of a second, rounded once, and minutes and seconds are split
+    from the whole seconds: 59.55 s are "1 min 0 s (59.6 s)", never
+    "0 min 60 s"."""
+    zehntel = round(sekunden * 10)
+    ganz = (zehntel + 5) // 10
+    return f"{ganz // 60} min {ganz % 60} s ({zehntel / 10:.1f} s)"
+
+
 def main(argv):
     takt = 0.5
     if argv[:1] in (["-h"], ["--help"]):
@@ -76,7 +86,7 @@ def main(argv):
         time.sleep(takt)
     dauer = time.monotonic() - beginn
     code = os.waitstatus_to_exitcode(status)
-    print(f"Zeit: {int(dauer // 60)} min {dauer % 60:.0f} s ({dauer:.1f} s)", file=sys.stderr)
+    print(f"Zeit: {zeit_text(dauer)}", file=sys.stderr)
     print(f"CPU-Zeit: {nutzung.ru_utime + nutzung.ru_stime:.0f} s "
           f"({nutzung.ru_utime:.0f} s Benutzer + {nutzung.ru_stime:.0f} s System)", file=sys.stderr)
     print(f"Spitzenspeicher: {spitze / 2**30:.2f} GiB (Summe aller Prozesse, alle {takt:g} s gemessen)",

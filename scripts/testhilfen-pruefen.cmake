@@ -16,12 +16,16 @@
 # and GoogleMock (the imported targets GTest::..., GMock::..., and the plain
 # library names gtest, gtest_main, gmock, gmock_main), Qt's test library
 # (Qt6::Test, Qt::Test) and Google Benchmark (benchmark::..., benchmark,
-# benchmark_main).
+# benchmark_main); the libraries of the last three also as the linker takes
+# them: -lgtest, -lQt6Test, -lbenchmark ..., and a path to their file
+# (.../libgtest.a, .../libbenchmark.so.1.7.1, -l:libgmock.a).
 set(DRAVO_TESTBIBLIOTHEKEN
     "testhilfen" "testmain"
     "^(GTest|GMock)::" "^(gtest|gtest_main|gmock|gmock_main)$"
     "^Qt[0-9]*::Test$"
-    "^benchmark::" "^(benchmark|benchmark_main)$")
+    "^benchmark::" "^(benchmark|benchmark_main)$"
+    "^-l(gtest|gtest_main|gmock|gmock_main|Qt[0-9]*Test|benchmark|benchmark_main)$"
+    "(^|[/:])lib(gtest|gtest_main|gmock|gmock_main|Qt[0-9]*Test|benchmark|benchmark_main)\\.(a|so)(\\.[0-9]+)*$")
 
 # The names a value of LINK_LIBRARIES or INTERFACE_LINK_LIBRARIES links, in
 # <ergebnis>. The value is read as text, since a generator expression may hold
@@ -87,10 +91,41 @@ function(dravo_gelinkte_namen text ergebnis)
   set(${ergebnis} "${namen}" PARENT_SCOPE)
 endfunction()
 
+# Stops the configuration when the item <name> of what the program
+# <programm> links is a test library, or names one among its parts: a link
+# option or flag (SHELL:-Xlinker -lgtest, LINKER:--whole-archive,<path>,
+# -Wl,-lgmock) passes each of its parts, split at "," and blanks, to the
+# linker. <wo> says what the item is ("Linkoption"), when a part is meant.
+function(dravo_keine_testbibliothek programm name wo)
+  string(REGEX REPLACE "^(SHELL:|LINKER:|-Wl,)" "" rest "${name}")
+  string(REGEX REPLACE "[, \t]+" ";" rest "${rest}")
+  # the parts first, so that the message names the library, not the option
+  set(teile ${rest})
+  list(APPEND teile "${name}")
+  foreach(teil IN LISTS teile)
+    foreach(muster IN LISTS DRAVO_TESTBIBLIOTHEKEN)
+      if(teil MATCHES "${muster}")
+        if(teil MATCHES "testhilfen")
+          set(art "die Testhilfen")
+        else()
+          set(art "die Testbibliothek")
+        endif()
+        set(herkunft "")
+        if(NOT teil STREQUAL name)
+          set(herkunft " (${wo} ${name})")
+        endif()
+        message(FATAL_ERROR "Das Programm ${programm} wird ausgeliefert und bindet doch ${art} "
+                            "${teil} ein${herkunft}.")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # The programs that are shipped take nothing from the test code: a library of
 # DRAVO_TESTBIBLIOTHEKEN anywhere in what one of them links (directly, through
-# other libraries, behind generator expressions or under an alias) stops the
-# configuration.
+# other libraries, behind generator expressions, under an alias, as a flag,
+# as a path to its file, or in a link option of the program or of a library
+# it links) stops the configuration.
 function(dravo_ohne_testhilfen)
   foreach(programm IN LISTS ARGN)
     if(NOT TARGET ${programm})
@@ -112,17 +147,7 @@ function(dravo_ohne_testhilfen)
         endif()
       endif()
       foreach(name IN LISTS namen)
-        foreach(muster IN LISTS DRAVO_TESTBIBLIOTHEKEN)
-          if(name MATCHES "${muster}")
-            if(name MATCHES "testhilfen")
-              set(art "die Testhilfen")
-            else()
-              set(art "die Testbibliothek")
-            endif()
-            message(FATAL_ERROR "Das Programm ${programm} wird ausgeliefert und bindet doch ${art} "
-                                "${name} ein.")
-          endif()
-        endforeach()
+        dravo_keine_testbibliothek(${programm} "${name}" "gelinkt als")
       endforeach()
       if(NOT TARGET ${ziel})
         continue()
@@ -133,6 +158,17 @@ function(dravo_ohne_testhilfen)
           # a private library of a static one stands there as $<LINK_ONLY:name>
           dravo_gelinkte_namen("${bibliotheken}" gelinkt)
           list(APPEND offen ${gelinkt})
+        endif()
+      endforeach()
+      # the options given to the linker (those a library passes on to what
+      # links it, and the program's own)
+      foreach(eigenschaft LINK_OPTIONS INTERFACE_LINK_OPTIONS)
+        get_target_property(optionen ${ziel} ${eigenschaft})
+        if(optionen)
+          dravo_gelinkte_namen("${optionen}" einzeln)
+          foreach(option IN LISTS einzeln)
+            dravo_keine_testbibliothek(${programm} "${option}" "Linkoption")
+          endforeach()
         endif()
       endforeach()
     endwhile()
@@ -170,8 +206,12 @@ add_executable(p p.cpp)
 add_executable(x_tests p.cpp)
 target_link_libraries(x_tests PRIVATE x_kern x_testhilfen common_qt_testmain GTest::gtest_main Qt6::Test)
 if(FALL STREQUAL "sauber")
-  # a condition that names a test library links nothing
-  target_link_libraries(p PRIVATE x_kern "$<BUILD_INTERFACE:x_kern>" "$<$<TARGET_EXISTS:x_testhilfen>:x_basis>")
+  # a condition that names a test library links nothing; other libraries as
+  # flags or paths and other link options pass
+  target_link_libraries(p PRIVATE x_kern "$<BUILD_INTERFACE:x_kern>" "$<$<TARGET_EXISTS:x_testhilfen>:x_basis>"
+                        -lm /usr/lib/x86_64-linux-gnu/libz.a)
+  target_link_options(p PRIVATE "LINKER:--as-needed" "SHELL:-Xlinker -lpthread")
+  target_link_options(x_kern INTERFACE -Wl,--gc-sections)
 elseif(FALL STREQUAL "BUILD_INTERFACE")
   target_link_libraries(p PRIVATE "$<BUILD_INTERFACE:x_testhilfen>")
 elseif(FALL STREQUAL "gtest")
@@ -194,6 +234,29 @@ elseif(FALL STREQUAL "alias")
   target_link_libraries(p PRIVATE hilfen)
 elseif(FALL STREQUAL "gtest_name")
   target_link_libraries(p PRIVATE gtest)
+elseif(FALL STREQUAL "l_gtest")
+  target_link_libraries(p PRIVATE -lgtest)
+elseif(FALL STREQUAL "l_gmock")
+  target_link_libraries(x_kern INTERFACE -lgmock)
+  target_link_libraries(p PRIVATE x_kern)
+elseif(FALL STREQUAL "l_benchmark")
+  target_link_libraries(p PRIVATE "$<$<CONFIG:Release>:-lbenchmark>")
+elseif(FALL STREQUAL "pfad")
+  target_link_libraries(p PRIVATE /usr/lib/x86_64-linux-gnu/libgtest_main.a)
+elseif(FALL STREQUAL "pfad_so")
+  # privately through a library
+  target_link_libraries(x_kern PRIVATE /usr/lib/x86_64-linux-gnu/libbenchmark.so.1.7.1)
+  target_link_libraries(p PRIVATE x_kern)
+elseif(FALL STREQUAL "option")
+  target_link_options(p PRIVATE "LINKER:--whole-archive,/usr/lib/libgmock.a")
+elseif(FALL STREQUAL "option_shell")
+  target_link_options(p PRIVATE "SHELL:-Xlinker -lbenchmark_main")
+elseif(FALL STREQUAL "option_bibliothek")
+  # a library passes it on to what links it
+  target_link_options(x_basis INTERFACE -Wl,-lgtest)
+  target_link_libraries(p PRIVATE x_kern)
+elseif(FALL STREQUAL "flag")
+  target_link_libraries(p PRIVATE -Wl,-l:libgmock_main.a)
 endif()
 dravo_ohne_testhilfen(p)
 ]=])
@@ -215,7 +278,16 @@ dravo_ohne_testhilfen(p)
       "testmain|${ein} die Testbibliothek common_qt_testmain ein."
       "benchmark|${ein} die Testbibliothek benchmark::benchmark ein."
       "alias|${ein} die Testhilfen x_testhilfen ein."
-      "gtest_name|${ein} die Testbibliothek gtest ein.")
+      "gtest_name|${ein} die Testbibliothek gtest ein."
+      "l_gtest|${ein} die Testbibliothek -lgtest ein."
+      "l_gmock|${ein} die Testbibliothek -lgmock ein."
+      "l_benchmark|${ein} die Testbibliothek -lbenchmark ein."
+      "pfad|${ein} die Testbibliothek /usr/lib/x86_64-linux-gnu/libgtest_main.a ein."
+      "pfad_so|${ein} die Testbibliothek /usr/lib/x86_64-linux-gnu/libbenchmark.so.1.7.1 ein."
+      "option|${ein} die Testbibliothek /usr/lib/libgmock.a ein (Linkoption LINKER:--whole-archive,/usr/lib/libgmock.a)."
+      "option_shell|${ein} die Testbibliothek -lbenchmark_main ein (Linkoption SHELL:-Xlinker -lbenchmark_main)."
+      "option_bibliothek|${ein} die Testbibliothek -lgtest ein (Linkoption -Wl,-lgtest)."
+      "flag|${ein} die Testbibliothek -l:libgmock_main.a ein (gelinkt als -Wl,-l:libgmock_main.a).")
   set(fehler "")
   foreach(fall IN LISTS faelle)
     string(REGEX MATCH "^([^|]*)\\|(.*)$" _ "${fall}")
