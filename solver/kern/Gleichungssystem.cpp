@@ -1,5 +1,6 @@
 #include "Gleichungssystem.h"
 
+#include "Eingabehilfen.h"
 #include "Elementmatrizen.h"
 #include "IrrKnoten.h"
 #include "Plattform.h"
@@ -255,20 +256,88 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
     }
 }
 
+namespace {
+
+// The elements with the node as a corner, ascending.
+std::vector<int> ElementeAmKnoten(int knoten)
+{
+    std::vector<int> elemente;
+    for (int e = 1; e <= g_Info.AnzElemente; ++e)
+        for (int k = 1; k <= 4; ++k)
+            if (g_Elemente[e].knoten[k] == knoten) {
+                elemente.push_back(e);
+                break;
+            }
+    return elemente;
+}
+
+std::string Elementliste(const std::vector<int>& elemente)
+{
+    std::string text;
+    for (const int e : elemente)
+        text += (text.empty() ? "Element " : ", Element ") + std::to_string(e);
+    return text;
+}
+
+// Equation p of the reduced system belongs to the free degree of freedom
+// frei[p].
+class COrteDerFreiheitsgrade final : public CGleichungsorte {
+public:
+    explicit COrteDerFreiheitsgrade(const SFreiheitsgrade& fhg) : m_Fhg(fhg) {}
+    std::string Ort(int gleichung) const override
+    {
+        return Zerlegungsort(m_Fhg.frei[static_cast<std::size_t>(gleichung)]);
+    }
+
+private:
+    const SFreiheitsgrade& m_Fhg;
+};
+
+} // namespace
+
+std::string Zerlegungsort(int d)
+{
+    const int knoten = (d + 1) / 2;
+    std::string text = FormatiereC("Die Zerlegung bricht an der Gleichung von Knoten %d in Richtung %s ab.\n",
+                                   knoten, d % 2 == 1 ? "x" : "y");
+    const std::vector<int> amKnoten = ElementeAmKnoten(knoten);
+    if (amKnoten.empty())
+        text += FormatiereC("Am Knoten %d liegt kein Element.", knoten);
+    else
+        text += FormatiereC("Am Knoten %d %s ", knoten, amKnoten.size() == 1 ? "liegt" : "liegen") +
+                Elementliste(amKnoten) + ".";
+    for (std::uint32_t m = 1; m <= g_IrrKno.GibAnzKnoten(); ++m) {
+        int a = 0, b = 0;
+        SeitenEndknoten(g_Elemente[g_IrrKno.GibElementNr(m)], g_IrrKno.GibElemKantenNr(m), a, b);
+        if (a != knoten && b != knoten)
+            continue;
+        const int h = g_IrrKno.GibKnotenNr(m);
+        std::vector<int> auch;
+        for (const int e : ElementeAmKnoten(h))
+            if (std::find(amKnoten.begin(), amKnoten.end(), e) == amKnoten.end())
+                auch.push_back(e);
+        if (!auch.empty())
+            text += FormatiereC("\nÜber den hängenden Knoten %d wirken auf diese Gleichung auch ", h) +
+                    Elementliste(auch) + ".";
+    }
+    return text;
+}
+
 std::int16_t LoeseReduziertesSystem(const CDuenneMatrix& Kr, const std::vector<double>& Fr,
                                     const SFreiheitsgrade& fhg, const std::vector<double>& w,
                                     std::vector<double>& ur, CFortschritt* fortschritt)
 {
     const int nf = fhg.Anzahl();
     ur.assign(static_cast<std::size_t>(nf) + 1, 0.0);
+    const COrteDerFreiheitsgrade orte(fhg);
     if (g_IrrKno.GibAnzKnoten() > 0) {
         g_IrrKno.BildeZwangsabbildung(fhg.frei.data(), nf + 1);
-        if (g_IrrKno.LoeseMitZwang(nf + 1, Kr, Fr.data(), ur.data(), fortschritt) == 0)
+        if (g_IrrKno.LoeseMitZwang(nf + 1, Kr, Fr.data(), ur.data(), fortschritt, &orte) == 0)
             return 0;
         g_IrrKno.ErgaenzeZwangsfreiheitsgrade(ur.data(), g_Elemente, w.data());
         return 1;
     }
-    return LoeseGleichungssystem(nf + 1, Kr, Fr.data(), ur.data(), fortschritt);
+    return LoeseGleichungssystem(nf + 1, Kr, Fr.data(), ur.data(), fortschritt, &orte);
 }
 
 std::vector<double> VollerVektor(const std::vector<double>& ur, const SFreiheitsgrade& fhg,

@@ -8,7 +8,9 @@
 // (F_r -= K[:, d] w_d), the solution with the profile solver (leaving out the
 // hanging degrees of freedom and filling them with the mean of their side's
 // end nodes afterwards), the support reactions R = K U - F with the spring
-// forces added, and the load sums 0 and 1.
+// forces added, and the load sums 0 and 1. When the factorisation stops, its
+// message names the node and direction of the equation it stopped at and
+// the elements whose stiffness that equation holds (Zerlegungsort).
 //
 // Degree of freedom 2i-1 is x and 2i is y of node i; all vectors are 1-based
 // with 2n + 1 entries.
@@ -16,6 +18,7 @@
 #include "Profilloeser.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CFortschritt;
@@ -63,10 +66,22 @@ void BildeReduziertesSystem(const CDuenneMatrix& K, const double* F, const SFrei
 // Solves the reduced system for ur[1..p]. With hanging nodes their positions
 // are left out of the solve and filled afterwards with the mean of their
 // side's end nodes, where an end node that is supported contributes its
-// value in w. 0 after the solver's message.
+// value in w. 0 after the solver's message, which goes on with the
+// Zerlegungsort of the degree of freedom whose equation it stopped at.
 std::int16_t LoeseReduziertesSystem(const CDuenneMatrix& Kr, const std::vector<double>& Fr,
                                     const SFreiheitsgrade& fhg, const std::vector<double>& w,
                                     std::vector<double>& ur, CFortschritt* fortschritt);
+
+// Where a factorisation stopped, in the lines that follow "Stiffness matrix
+// is not positiv definit!": the node and direction of degree of freedom d,
+// numbered as the model files in the tables number the nodes, e.g.
+//   Die Zerlegung bricht an der Gleichung von Knoten 17 in Richtung y ab.
+//   Am Knoten 17 liegen Element 5, Element 6.
+// and for every hanging node whose side ends at that node the elements at
+// the hanging node that are not at the node itself, since the constraint
+// adds their stiffness to its equation:
+//   Über den hängenden Knoten 23 wirken auf diese Gleichung auch Element 9, Element 10.
+std::string Zerlegungsort(int d);
 
 // U[1..2n]: ur at the free degrees of freedom, w at the supported ones.
 std::vector<double> VollerVektor(const std::vector<double>& ur, const SFreiheitsgrade& fhg,

@@ -200,7 +200,8 @@ void IrrKnotenZwang::BildeZwangsabbildung(const std::int32_t* folge, int m)
 }
 
 std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const double* F,
-                                           double* u, CFortschritt* fortschritt) const
+                                           double* u, CFortschritt* fortschritt,
+                                           const CGleichungsorte* orte) const
 {
     // Compact numbering of the positions that are not hanging.
     std::vector<int> kompakt(static_cast<std::size_t>(m), 0);
@@ -236,8 +237,24 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
     wert.resize(z);
     const CDuenneMatrix Kk = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     std::vector<double> uk(static_cast<std::size_t>(nk) + 1, 0.0);
-    if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0)
+    // Equation i of the system without the hanging positions is position
+    // liste[i].
+    struct SOrteOhneZwang final : CGleichungsorte {
+        const std::vector<int>& liste;
+        const CGleichungsorte& orte;
+        SOrteOhneZwang(const std::vector<int>& l, const CGleichungsorte& o) : liste(l), orte(o) {}
+        std::string Ort(int gleichung) const override
+        {
+            return orte.Ort(liste[static_cast<std::size_t>(gleichung)]);
+        }
+    };
+    if (orte) {
+        const SOrteOhneZwang ohneZwang(liste, *orte);
+        if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt, &ohneZwang) == 0)
+            return 0;
+    } else if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0) {
         return 0;
+    }
     for (int p = 1; p < m; ++p)
         u[p] = kompakt[p] > 0 ? uk[kompakt[p]] : 0.0;
     return 1;

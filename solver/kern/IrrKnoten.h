@@ -11,6 +11,7 @@
 
 class CDuenneMatrix;
 class CFortschritt;
+class CGleichungsorte;
 
 // The hanging nodes one refinement level finds; written to IrrKno.bin.
 class IrrKnotenliste {
@@ -70,9 +71,10 @@ public:
 
     // Solves the system of positions 1..m-1 without the hanging positions;
     // u[1..m-1] receives the solution, 0 at the hanging positions. 0 when the
-    // matrix is not positive definite.
+    // matrix is not positive definite; orte, when given, names the positions
+    // in the solver's message.
     std::int16_t LoeseMitZwang(int m, const CDuenneMatrix& K, const double* F, double* u,
-                               CFortschritt* fortschritt) const;
+                               CFortschritt* fortschritt, const CGleichungsorte* orte = nullptr) const;
 
     // Fills the hanging positions of u with the mean of the side's end nodes
     // (their solution, or their prescribed displacement when supported).

@@ -8,11 +8,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
 double s_KleinsterPivotquotient = 1.0;
 std::size_t s_LetzteProfilgroesse = 0;
+
+// Phase 1 of the solve on a profile, without a message: 1 when every pivot
+// is accepted, else 0.
+std::int16_t Zerlegung(double* A, const int* p, int N);
+
+// Whether the factorisation goes on after the pivot d of a row whose
+// diagonal was diagonale: only a finite pivot well above the rounding left
+// of its row's diagonal does; NaN and infinity stop it too.
+__attribute__((always_inline)) inline bool PivotAngenommen(double d, double diagonale)
+{
+    return std::isfinite(diagonale) && std::isfinite(d) && diagonale > 0.0 && d > PivotSchwelle * diagonale;
+}
 
 } // namespace
 
@@ -451,6 +464,38 @@ struct SArbeitsspeicher {
 };
 SArbeitsspeicher s_Arbeit;
 
+// The message of a factorisation of K in the order o that stopped: the first
+// line, then what orte says about the equation of K whose pivot stopped it.
+// That row is found afterwards, so that the factorisation does no work for
+// it: every row before it holds its accepted pivot on the diagonal, the row
+// itself the refused one, every row after it its diagonal as the profile was
+// built; the first row whose diagonal place, set against the profile built
+// anew, is no accepted pivot is that row.
+void MeldeAbbruch(const SOrdnung& o, const CDuenneMatrix& K, const SProfil& faktor, const CGleichungsorte* orte)
+{
+    std::string text = k_NichtPositivDefinit;
+    if (orte) {
+        SProfil profil;
+        std::vector<int> erster;
+        ProfilInOrdnung(o, K, profil, erster);
+        int zeile = 1;
+        while (zeile < o.N && PivotAngenommen(faktor.A[static_cast<std::size_t>(faktor.p[zeile])],
+                                              profil.A[static_cast<std::size_t>(profil.p[zeile])]))
+            ++zeile;
+        // The equation of K that was solved as that row.
+        int gleichung = zeile;
+        if (!o.neu.empty()) {
+            gleichung = 1;
+            while (gleichung < o.N && o.neu[static_cast<std::size_t>(gleichung)] != zeile)
+                ++gleichung;
+        }
+        const std::string ort = orte->Ort(gleichung);
+        if (!ort.empty())
+            text += "\n" + ort;
+    }
+    Meldung(text);
+}
+
 } // namespace
 
 void ProfilloeserZuruecksetzen()
@@ -461,7 +506,7 @@ void ProfilloeserZuruecksetzen()
 }
 
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
-                                   CFortschritt* fortschritt)
+                                   CFortschritt* fortschritt, const CGleichungsorte* orte)
 {
     const int N = m - 1;
     if (N <= 0)
@@ -476,8 +521,10 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
     if (o.neu.empty()) {
         for (int i = 1; i <= N; ++i)
             u[i] = F[i];
-        if (LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 1, fortschritt) == 0)
+        if (Zerlegung(profil.A.data(), profil.p.data(), N) == 0) {
+            MeldeAbbruch(o, K, profil, orte);
             return 0;
+        }
         LoeseCholesky(profil.A.data(), u, profil.p.data(), N, 2, fortschritt);
         return 1;
     }
@@ -485,8 +532,10 @@ std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* 
     v.assign(static_cast<std::size_t>(N) + 1, 0.0);
     for (int i = 1; i <= N; ++i)
         v[static_cast<std::size_t>(o.neu[i])] = F[i];
-    if (LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 1, fortschritt) == 0)
+    if (Zerlegung(profil.A.data(), profil.p.data(), N) == 0) {
+        MeldeAbbruch(o, K, profil, orte);
         return 0;
+    }
     LoeseCholesky(profil.A.data(), v.data(), profil.p.data(), N, 2, fortschritt);
     for (int i = 1; i <= N; ++i)
         u[i] = v[static_cast<std::size_t>(o.neu[i])];
@@ -623,7 +672,8 @@ __attribute__((always_inline)) inline std::int16_t Zerlege(double* A, const int*
         const double d = A[p[n]];
         pivot[N - n] = d;
         // Only a finite pivot well above the rounding left of its row's
-        // diagonal continues; NaN and infinity stop too.
+        // diagonal continues; NaN and infinity stop too (PivotAngenommen,
+        // spelled out here as the factorisation was measured with it).
         const double quotient = diagonale > 0.0 ? d / diagonale : 0.0;
         if (std::isfinite(quotient))
             s_KleinsterPivotquotient = std::min(s_KleinsterPivotquotient, quotient);
@@ -763,6 +813,19 @@ std::optional<ELoeserkern> s_Kern;
 // The right-hand side in reverse order, kept between solves.
 std::vector<double> s_Rueckwaerts;
 
+std::int16_t Zerlegung(double* A, const int* p, int N)
+{
+    s_KleinsterPivotquotient = 1.0;
+    // The pivots side by side in reverse order, so that dividing a row by
+    // them reads them in one run, ascending.
+    std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
+#ifdef DRAVO_AVX2_KOPIE
+    return MitAvx2() ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
+#else
+    return ZerlegeAllgemein(A, p, N, pivot.data());
+#endif
+}
+
 } // namespace
 
 bool Avx2KernGebaut()
@@ -810,17 +873,9 @@ std::int16_t LoeseCholesky(double* A, double* V, const int* p, int N, int phase,
                            CFortschritt* fortschritt)
 {
     if (phase == 1) {
-        s_KleinsterPivotquotient = 1.0;
-        // The pivots side by side in reverse order, so that dividing a row by
-        // them reads them in one run, ascending.
-        std::vector<double> pivot(static_cast<std::size_t>(N) + 1, 0.0);
-#ifdef DRAVO_AVX2_KOPIE
-        const std::int16_t ok = MitAvx2() ? ZerlegeAvx2(A, p, N, pivot.data()) : ZerlegeAllgemein(A, p, N, pivot.data());
-#else
-        const std::int16_t ok = ZerlegeAllgemein(A, p, N, pivot.data());
-#endif
+        const std::int16_t ok = Zerlegung(A, p, N);
         if (ok == 0)
-            Meldung("Stiffness matrix is not positiv definit!");
+            Meldung(k_NichtPositivDefinit);
         return ok;
     }
 

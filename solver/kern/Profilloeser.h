@@ -24,8 +24,15 @@
 // against CHOLMOD's sparse Cholesky with AMD ordering (the comparison
 // benchmark), this profile solver is the faster on the regular and on the
 // refined meshes up to the 3000-node limit, so it is the only solver.
+//
+// A pivot that is not accepted stops the factorisation. Only then is the
+// row it stopped at found (the first whose diagonal place holds no accepted
+// pivot of the diagonal the profile had), mapped back to the equation of K
+// and named in the message by the caller's description of the equations
+// (its node and direction); the factorisation itself does no work for it.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -137,6 +144,19 @@ double KleinsterPivotquotient();
 // solved in), for measurements.
 std::size_t LetzteProfilgroesse();
 
+// The first line of the message of a factorisation that stops at a pivot.
+inline constexpr const char* k_NichtPositivDefinit = "Stiffness matrix is not positiv definit!";
+
+// What the equations of a system belong to, for the message of a
+// factorisation that stops: Ort(gleichung), gleichung 1..N in the order of
+// the system handed to the solver, gives the lines that follow
+// k_NichtPositivDefinit (an empty text adds none).
+class CGleichungsorte {
+public:
+    virtual ~CGleichungsorte() = default;
+    virtual std::string Ort(int gleichung) const = 0;
+};
+
 // Solves K u = F for the order N = m - 1 (entries 1..N of F and u). Only the
 // lower triangle of K is read. When the reverse Cuthill-McKee order of the
 // rows (Umnummerierung.h) at least halves the profile, the system is solved
@@ -145,10 +165,11 @@ std::size_t LetzteProfilgroesse();
 // kept for the next system of the same pattern (the next tangent system of a
 // mesh), and worked out anew for any other. Returns 1 with u[1..N] the solution; 0 after
 // the message "Stiffness matrix is not positiv definit!" when a pivot is not
-// a finite number above PivotSchwelle times its row's diagonal. The progress
-// bar runs over the back substitution.
+// a finite number above PivotSchwelle times its row's diagonal; with orte,
+// the message goes on with what orte says about the equation of K whose
+// pivot that was. The progress bar runs over the back substitution.
 std::int16_t LoeseGleichungssystem(int m, const CDuenneMatrix& K, const double* F, double* u,
-                                   CFortschritt* fortschritt);
+                                   CFortschritt* fortschritt, const CGleichungsorte* orte = nullptr);
 
 // The two phases on a profile: A[1..S] with the diagonal places p[1..N+1]
 // (row i from its diagonal leftwards), followed by ProfilReserve places that

@@ -1064,6 +1064,44 @@ TEST_F(Berechnungsdialog, MeldungImLaufNimmtIhreTasten)
     EXPECT_EQ(plattform.prozessenden, std::vector<int>{0});
 }
 
+// A system the solver cannot factorise: the window's message box says where
+// the factorisation stopped. Element 6 of the small wall (nodes 7, 8, 13, 12)
+// at E = 1e12 kN/m² and t = 1e6 m is some 1e11 times as stiff as the rest;
+// with the equations in the order of the nodes, x before y, the first of its
+// rigid motions to end is the turn about node 13, which moves node 12
+// beside it in y only.
+TEST_F(Berechnungsdialog, NichtZerlegbaresSystemNenntDenOrtImMeldungsfenster)
+{
+    CPositionsbau p = Kleinscheibe();
+    p.elemente[6].emodul = 1e12;
+    p.elemente[6].t = 1e6;
+    p.Schreibe(Verzeichnis());
+    Oeffne(".POS", temp.Pfad());
+
+    struct SEchteMeldungen {
+        CQtPlattform echt;
+        CPlattform& vorher;
+        explicit SEchteMeldungen(CPlattform& p) : vorher(p) { SetzePlattform(&echt); }
+        ~SEchteMeldungen() { SetzePlattform(&vorher); }
+    };
+    std::vector<QString> texte;
+    CDialogskriptFuerTest skript([&](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        texte.push_back(box.text());
+        return static_cast<int>(QMessageBox::Ok);
+    });
+    {
+        const SEchteMeldungen meldungen(plattform);
+        QTest::mouseClick(&Teil<QPushButton>("start"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(texte, std::vector<QString>{QString::fromUtf8("Stiffness matrix is not positiv definit!\n"
+                                                            "Die Zerlegung bricht an der Gleichung von Knoten 12 "
+                                                            "in Richtung y ab.\n"
+                                                            "Am Knoten 12 liegen Element 5, Element 6.")});
+    EXPECT_EQ(Status(), QString("Die Berechnung wurde abgebrochen!"));
+}
+
 // The elapsed time right of the status line is shown whole at the dialog's
 // size, each of its forms.
 TEST_F(Berechnungsdialog, LaufzeitIstGanzZuSehen)

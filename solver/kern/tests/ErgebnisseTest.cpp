@@ -8,6 +8,7 @@
 #include "Rechenlauf.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
+#include "Zerlegungsmeldung.h"
 
 #include <cstdio>
 #include <cstring>
@@ -231,7 +232,8 @@ TEST_F(ErgebnisseTest, SingulaeresSystemBrichtAbOhneDateien)
     p.Schreibe(Position());
     RechneLinear(Optionen(), status, &fortschritt);
     EXPECT_EQ(status.status.back(), "Die Berechnung wurde abgebrochen!");
-    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
+    // a rotation about node 4 moves node 3 beside it in y only: v3 stops
+    EXPECT_EQ(plattform.Texte(), std::vector<std::string>{NichtPositivDefinit(3, 'y', "liegt Element 1")});
     EXPECT_EQ(Groesse("Knoten3LF1"), static_cast<std::size_t>(-1));
     EXPECT_EQ(Groesse("OUTPUTFEM.txt"), static_cast<std::size_t>(-1));
 }

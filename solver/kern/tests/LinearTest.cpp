@@ -9,6 +9,7 @@
 #include "Profilloeser.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
+#include "Zerlegungsmeldung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +138,11 @@ TEST_F(LinearTest, GleichmaessigeDehnungNichtkonform)
 
 TEST_F(LinearTest, NichtkonformesEinzelelementMitDreiLagernIstSingulaer)
 {
+    // The centre-point strains of F1 (a = 2, b = 1) with u1 = v1 = u4 = 0:
+    // u2 + u3 = 0, v3 + v4 - v2 = 0 and (u3 - u2) / b + (v2 + v3 - v4) / a = 0
+    // leave u2 = s, u3 = -s, v2 = v3 = 2 s, v4 = 0 without energy. The
+    // equations run u2, v2, u3, v3, v4: no pattern without energy ends
+    // before v3, so the pivot of v3 is the first without stiffness.
     CPositionsbau p = F1();
     p.Lager(1, true, true);
     p.Lager(4, true, false);
@@ -144,7 +150,7 @@ TEST_F(LinearTest, NichtkonformesEinzelelementMitDreiLagernIstSingulaer)
     LadeInTabellen(p);
     EXPECT_EQ(BerechneLinear(nullptr, NichtkonformesElement), 0);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
-    EXPECT_EQ(plattform.meldungen[0].text, "Stiffness matrix is not positiv definit!");
+    EXPECT_EQ(plattform.meldungen[0].text, NichtPositivDefinit(3, 'y', "liegt Element 1"));
 }
 
 TEST_F(LinearTest, EingepraegteVerschiebung)
@@ -333,10 +339,15 @@ TEST_F(LinearTest, GleichmaessigerZugMitHaengendemKnoten)
 
 TEST_F(LinearTest, Fehlermeldungen)
 {
+    // Without supports the first pivot a rigid motion leaves without
+    // stiffness is that of v3: a rotation about node 4 leaves node 4 still
+    // and moves node 3 (beside it) in y only, and no rigid motion ends
+    // earlier. Without stiffness (t = 0) or with none that is a number
+    // (nu = 1) the first free equation, u2, stops at once.
     struct Fall {
         const char* name;
         void (*bau)(CPositionsbau&);
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
         {"Feder am Lager",
          [](CPositionsbau& p) {
@@ -353,21 +364,29 @@ TEST_F(LinearTest, Fehlermeldungen)
          },
          "Knoten mit eingeprägten Lagerverschiebungen müssen gelagert werden!"},
         {"ungelagert", [](CPositionsbau& p) { p.Knotenlast(1, 3, 1.0, 0.0); },
-         "Stiffness matrix is not positiv definit!"},
+         NichtPositivDefinit(3, 'y', "liegt Element 1")},
         {"Dicke 0",
          [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.elemente[1].t = 0.0;
          },
-         "Stiffness matrix is not positiv definit!"},
+         NichtPositivDefinit(2, 'x', "liegt Element 1")},
         {"Querdehnzahl 1 (NaN)",
          [](CPositionsbau& p) {
              p.Lager(1, true, true);
              p.Lager(4, true, false);
              p.elemente[1].nue = 1.0;
          },
-         "Stiffness matrix is not positiv definit!"},
+         NichtPositivDefinit(2, 'x', "liegt Element 1")},
+        // a node that no element joins has no stiffness: its u stops
+        {"Knoten ohne Element",
+         [](CPositionsbau& p) {
+             p.Lager(1, true, true);
+             p.Lager(4, true, false);
+             p.NeuerKnoten(5.0, 5.0);
+         },
+         NichtPositivDefinit(5, 'x', "liegt kein Element")},
     };
     for (const auto& f : faelle) {
         TabellenZuruecksetzen();
@@ -389,6 +408,35 @@ TEST_F(LinearTest, Fehlermeldungen)
         EXPECT_EQ(g_Federn[4].wert[5], 7.0f) << f.name;
         EXPECT_EQ(g_Lastsummen.vektor[0][1], 9.0) << f.name;
     }
+}
+
+// A hanging node ties its stiffness to the end nodes of its side: an equation
+// of an end node that stops also names the elements at the hanging node.
+//   2-------8----5
+//   |       | e3 |
+//   |  e1   6----4
+//   |       | e2 |
+//   1-------7----3
+// Without supports the free equations run from node 1 to 8 without node 6;
+// the rigid motions that leave node 8 (2, 2) still turn about it and move
+// node 7 (2, 0) below it in x only, so u7 stops. Its side 7-8 carries node
+// 6, whose element 3 does not reach node 7.
+TEST_F(LinearTest, AbbruchAmEndknotenNenntDieElementeDesHaengendenKnotens)
+{
+    CPositionsbau p;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.0, 2.0}, {3.0, 0.0}, {3.0, 1.0}, {3.0, 2.0}, {2.0, 1.0},
+                               {2.0, 0.0}, {2.0, 2.0}})
+        p.NeuerKnoten(x, y);
+    p.NeuesElement(1, 7, 8, 2, E, NU, T);
+    p.NeuesElement(7, 3, 4, 6, E, NU, T);
+    p.NeuesElement(6, 4, 5, 8, E, NU, T);
+    p.Haengend(6, 1, 2);
+    p.Lastfall(1);
+    LadeInTabellen(p);
+    EXPECT_EQ(BerechneLinear(nullptr, KonformesElement), 0);
+    EXPECT_EQ(plattform.Texte(),
+              std::vector<std::string>{NichtPositivDefinit(7, 'x', "liegen Element 1, Element 2") +
+                                       "\nÜber den hängenden Knoten 6 wirken auf diese Gleichung auch Element 3."});
 }
 
 TEST_F(LinearTest, RegelnetzImGleichgewicht)

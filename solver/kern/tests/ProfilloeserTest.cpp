@@ -3,6 +3,7 @@
 #include "Profilloeser.h"
 #include "Tabellenlader.h"
 #include "Testumgebung.h"
+#include "Zerlegungsmeldung.h"
 #include "Umnummerierung.h"
 
 #include <algorithm>
@@ -282,9 +283,60 @@ TEST_F(ProfilTest, WeitGekoppelteNummerierungGibtDieselbeLoesung)
     EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
 }
 
+// A factorisation that stops names the equation in the caller's numbering,
+// also when the solver takes an order of its own: the chain of the test
+// above, numbered far apart, with one member cut loose and without any
+// stiffness. Its pivot is 0 wherever it comes, and every other pivot is
+// sound (each piece of the chain keeps its ends held), so its equation is
+// the one named.
+TEST_F(ProfilTest, AbbruchNenntDieGleichungDesAufrufers)
+{
+    struct COrte final : CGleichungsorte {
+        std::string Ort(int gleichung) const override { return "Gleichung " + std::to_string(gleichung); }
+    } orte;
+    const int n = 300;
+    std::vector<int> zeile(static_cast<std::size_t>(n) + 1);
+    std::iota(zeile.begin(), zeile.end(), 0);
+    std::mt19937 zufall(11);
+    std::shuffle(zeile.begin() + 1, zeile.end(), zufall);
+    for (const int lose : {1, 150, 300}) {
+        SCOPED_TRACE(lose);
+        std::vector<CDuenneMatrix::Tripel> t;
+        for (int m = 1; m <= n; ++m) {
+            t.push_back({zeile[m], zeile[m], m == lose ? 0.0 : 2.0});
+            if (m > 1 && m != lose && m - 1 != lose) {
+                t.push_back({zeile[m], zeile[m - 1], -1.0});
+                t.push_back({zeile[m - 1], zeile[m], -1.0});
+            }
+        }
+        const CDuenneMatrix K = CDuenneMatrix::AusTripeln(n, t);
+        EXPECT_GT(BildeProfil(K, n).S(), static_cast<std::size_t>(20 * n));
+        std::vector<double> F(n + 1, 1.0), u(n + 1, 0.0);
+        plattform.meldungen.clear();
+        EXPECT_EQ(LoeseGleichungssystem(n + 1, K, F.data(), u.data(), nullptr, &orte), 0);
+        EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!\nGleichung " +
+                                                              std::to_string(zeile[lose])});
+    }
+}
+
 // The pivot test on whole models: systems without enough supports are
 // refused, slender members and plates held only by soft springs are
 // computed, whatever order and summation the factorisation uses.
+//
+// A refused model names the equation whose pivot stopped the factorisation.
+// These regular meshes keep their own order, x before y at each node: that
+// is the first equation at which a motion without energy ends (all its
+// later equations still). An unsupported plate turns about its last node:
+// the node beside it moves in y only, so its v is that equation. Centre-point
+// elements add three patterns without energy to the rigid motions (u =
+// P(row) + (-1)^row A(column), v = Q(column) + (-1)^column B(row) with four
+// conditions on the steps of P, Q and the pair sums of A, B): of these six
+// motions one vanishes at the last five equations of the 54 x 53 plate, none
+// at the last six, so u of the third node from the end stops. The column of
+// 1000 elements turns about its held node, which moves its top right node
+// in y; held there too, its top still gives way in x as the column shortens
+// and bends under the force that holds it: about 0.02 kN/m against a
+// diagonal of 3.3e6 kN/m, a ratio below the threshold of 1e-8.
 TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
 {
     struct SFall {
@@ -292,13 +344,21 @@ TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
         bool rechnen;
         int variante;
         std::function<CPositionsbau()> modell;
+        std::string meldung = {};  // of a refused model
     } faelle[] = {
-        {"ungelagert 4 x 2", false, KonformesElement, [] { return UngelagerteScheibe(4, 2); }},
-        {"ungelagert 54 x 53", false, KonformesElement, [] { return UngelagerteScheibe(54, 53); }},
-        {"ungelagert 54 x 53 nichtkonform", false, NichtkonformesElement, [] { return UngelagerteScheibe(54, 53); }},
-        {"drehbare Stuetze 1 x 1000", false, KonformesElement, DrehbareStuetze},
-        // two centre-point elements side by side have a zero-energy mode
-        {"nichtkonform 2 x 1", false, NichtkonformesElement, Zweierplatte},
+        {"ungelagert 4 x 2", false, KonformesElement, [] { return UngelagerteScheibe(4, 2); },
+         NichtPositivDefinit(14, 'y', "liegen Element 7, Element 8")},
+        {"ungelagert 54 x 53", false, KonformesElement, [] { return UngelagerteScheibe(54, 53); },
+         NichtPositivDefinit(2969, 'y', "liegen Element 2861, Element 2862")},
+        {"ungelagert 54 x 53 nichtkonform", false, NichtkonformesElement, [] { return UngelagerteScheibe(54, 53); },
+         NichtPositivDefinit(2968, 'x', "liegen Element 2860, Element 2861")},
+        {"drehbare Stuetze 1 x 1000", false, KonformesElement, DrehbareStuetze,
+         NichtPositivDefinit(2002, 'x', "liegt Element 1000")},
+        // two centre-point elements side by side have a zero-energy mode,
+        // u2 = -s, u3 = 2 s, u5 = s, u6 = -2 s, v4 = s, v5 = -s, v6 = s, which
+        // reaches the last equation
+        {"nichtkonform 2 x 1", false, NichtkonformesElement, Zweierplatte,
+         NichtPositivDefinit(6, 'y', "liegt Element 2")},
         {"konform 2 x 1", true, KonformesElement, Zweierplatte},
         {"Kragarm 40:1, 40 x 4", true, KonformesElement, [] { return SKragarm::Modell(40, 40, 4); }},
         {"Kragarm 40:1, 40 x 4 nichtkonform", true, NichtkonformesElement,
@@ -325,7 +385,7 @@ TEST_F(ProfilTest, SingulaereUndTragfaehigeModelle)
                 EXPECT_NEAR(g_Lastsummen.vektor[0][c] + g_Lastsummen.vektor[1][c], 0.0,
                             1e-5 * (1.0 + std::fabs(g_Lastsummen.vektor[0][c])));
         } else {
-            EXPECT_EQ(plattform.Texte(), std::vector<std::string>{"Stiffness matrix is not positiv definit!"});
+            EXPECT_EQ(plattform.Texte(), std::vector<std::string>{f.meldung});
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "Profilloeser.h"
 #include "Rechenlauf.h"
 #include "Testumgebung.h"
+#include "Zerlegungsmeldung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,13 @@ std::string Beschaedigt(const char* datei, int satz, const char* feld)
 }
 
 const SUngueltig k_Ungueltig[] = {
-    // systems without enough supports
-    {"ungelagert", Wand, Ungelagert, {}, "Stiffness matrix is not positiv definit!"},
-    {"Nichtkonform 2 x 1", Zweierplatte, [](CPositionsbau&) {}, {}, "Stiffness matrix is not positiv definit!",
+    // systems without enough supports: the wall's free equations run from
+    // node 1 to 16, then node 21 (its hanging nodes are not solved for); the
+    // rigid motions that leave node 21 (3, 3) still turn about it and move
+    // node 16 (6, 6) in y as well, so v16 stops. The two centre-point
+    // elements have a pattern without energy that reaches v6.
+    {"ungelagert", Wand, Ungelagert, {}, NichtPositivDefinit(16, 'y', "liegt Element 8")},
+    {"Nichtkonform 2 x 1", Zweierplatte, [](CPositionsbau&) {}, {}, NichtPositivDefinit(6, 'y', "liegt Element 2"),
      NichtkonformesElement},
     // numbers that are not finite, in every kind of input
     {"Knoten 4 x NaN", Wand, [](CPositionsbau& p) { p.knoten[4].x = k_NaN; }, {},

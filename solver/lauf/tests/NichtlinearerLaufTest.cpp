@@ -8,6 +8,7 @@
 #include "BinaerIO.h"
 #include "Dateinamen.h"
 #include "Testumgebung.h"
+#include "Zerlegungsmeldung.h"
 #include "NichtlineareFormeln.h"
 #include "NichtlinearerLauf.h"
 #include "NlLauf.h"
@@ -115,7 +116,8 @@ TEST_F(NichtlinearerLaufTest, Fehlschlaege)
              p.Lager(6, false, false);
              return p;
          },
-         15, "Stiffness matrix is not positiv definit!"},
+         // a rotation about node 10 moves node 9 beside it in y only
+         15, NichtPositivDefinit(9, 'y', "liegen Element 3, Element 4")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -336,7 +338,9 @@ TEST_F(NichtlinearerLaufTest, AdaptivNichtKonvergiert)
 // The bar pressed by 20 kN in two adaptive steps: 10 kN lie below its
 // buckling load pi^2 E I / (4 l^2) = 12.85 kN, 20 kN above it. The first step
 // converges and is evaluated (its state is exact, so nothing is refined); at
-// the second the tangent is no longer positive definite. One message, the
+// the second the tangent is no longer positive definite, which only its last
+// equation, v10, finds (held there too, the bar would buckle only at about
+// 2 pi^2 E I / l^2 = 105 kN). One message, the
 // error block with the remark that the results of the last step are kept,
 // and no marker files for the unrefined mesh.
 TEST_F(NichtlinearerLaufTest, AdaptivNichtGeloestNachAuswertung)
@@ -345,7 +349,7 @@ TEST_F(NichtlinearerLaufTest, AdaptivNichtGeloestNachAuswertung)
     AnzLastschritte = 2;
     EXPECT_FALSE(Starte(true));
     ASSERT_EQ(plattform.meldungen.size(), 1u);
-    EXPECT_EQ(plattform.meldungen[0].text, "Stiffness matrix is not positiv definit!");
+    EXPECT_EQ(plattform.meldungen[0].text, NichtPositivDefinit(10, 'y', "liegt Element 4"));
     EXPECT_EQ(status.status.back(), "Berechnung wurde abgebrochen.");
     const std::string text = Protokoll();
     EXPECT_NE(text.find("\n\n*** ERROR ***\n\nDie Berechnung wurde beim 2. Lastschritt abgebrochen, da das "

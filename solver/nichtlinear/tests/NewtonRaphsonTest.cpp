@@ -12,6 +12,7 @@
 #include "NlTestumgebung.h"
 #include "Protokoll.h"
 #include "Tangentensystem.h"
+#include "Zerlegungsmeldung.h"
 
 #include <cmath>
 #include <functional>
@@ -350,7 +351,7 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
         const char* name;
         std::function<CPositionsbau()> bau;
         int itmax;
-        const char* meldung;
+        std::string meldung;
         const char* grund;
     } faelle[] = {
         {"Iterationsgrenze", [] { return Stab(115.5); }, 1,
@@ -371,7 +372,9 @@ TEST_F(NewtonRaphsonTest, Fehlschlaege)
              p.Lager(6, false, false);
              return p;
          },
-         15, "Stiffness matrix is not positiv definit!", "da das Gleichungssystem nicht gelöst werden konnte!"},
+         // a rotation about node 10 moves node 9 beside it in y only
+         15, NichtPositivDefinit(9, 'y', "liegen Element 3, Element 4"),
+         "da das Gleichungssystem nicht gelöst werden konnte!"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(Rechne(f.bau(), 1, 1e-4, f.itmax), 1) << f.name;
@@ -422,12 +425,14 @@ TEST_F(NewtonRaphsonTest, UnendlichesResiduum)
 // A failure in a later step keeps the earlier steps' tables and names that
 // step: the bar pressed by 20 kN in two steps. 10 kN lie below its buckling
 // load pi^2 E I / (4 l^2) = 12.85 kN (I = 1/12, l = 4), 20 kN above it, where
-// the tangent is no longer positive definite.
+// the tangent is no longer positive definite. Only its last equation, v10,
+// finds that: held at its top right corner too, the bar would buckle only
+// at about 2 pi^2 E I / l^2 = 105 kN.
 TEST_F(NewtonRaphsonTest, FehlschlagImZweitenSchritt)
 {
     ASSERT_EQ(Rechne(Stab(-20.0), 2), 1);
     ASSERT_EQ(plattform.meldungen.size(), 1u);
-    EXPECT_EQ(plattform.meldungen[0].text, "Stiffness matrix is not positiv definit!");
+    EXPECT_EQ(plattform.meldungen[0].text, NichtPositivDefinit(10, 'y', "liegt Element 4"));
     const std::string text = Protokoll();
     const auto tabellen = NlTabellen(text);
     ASSERT_EQ(tabellen.size(), 2u);

@@ -7,6 +7,7 @@
 #include "NlNetze.h"
 #include "NlTestumgebung.h"
 #include "Tangentensystem.h"
+#include "Zerlegungsmeldung.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(TangentensystemTest, Fehlerfaelle)
         const char* name;
         void (*bau)(CPositionsbau&);
         int flag;
-        const char* meldung;  // nullptr: solved
+        std::string meldung;  // empty: solved
     } faelle[] = {
         {"Feder am Lager",
          [](CPositionsbau& p) {
@@ -170,9 +171,10 @@ TEST_F(TangentensystemTest, Fehlerfaelle)
              p.Lager(4, true, false);
              p.Verschiebung(1, 3, 0.0, 0.01);
          },
-         1, nullptr},
+         1, ""},
+        // a rotation about node 4 moves node 3 beside it in y only: v3 stops
         {"ungelagert", [](CPositionsbau& p) { p.Knotenlast(1, 3, 1.0, 0.0); }, 1,
-         "Stiffness matrix is not positiv definit!"},
+         NichtPositivDefinit(3, 'y', "liegt Element 1")},
     };
     for (const auto& f : faelle) {
         TabellenZuruecksetzen();
@@ -191,7 +193,7 @@ TEST_F(TangentensystemTest, Fehlerfaelle)
         g_Lastsummen.vektor[0][1] = 9.0;
         g_Lastsummen.vektor[1][2] = 8.0;
         const std::int16_t ergebnis = Loese(1.0, f.flag);
-        if (!f.meldung) {
+        if (f.meldung.empty()) {
             EXPECT_EQ(ergebnis, 1) << f.name;
             EXPECT_TRUE(plattform.meldungen.empty()) << f.name;
             continue;
