@@ -238,23 +238,19 @@ std::int16_t IrrKnotenZwang::LoeseMitZwang(int m, const CDuenneMatrix& K, const 
     const CDuenneMatrix Kk = CDuenneMatrix::AusZeilen(std::move(start), std::move(spalte), std::move(wert));
     std::vector<double> uk(static_cast<std::size_t>(nk) + 1, 0.0);
     // Equation i of the system without the hanging positions is position
-    // liste[i].
+    // liste[i] (nothing to say without orte).
     struct SOrteOhneZwang final : CGleichungsorte {
         const std::vector<int>& liste;
-        const CGleichungsorte& orte;
-        SOrteOhneZwang(const std::vector<int>& l, const CGleichungsorte& o) : liste(l), orte(o) {}
+        const CGleichungsorte* orte;
+        SOrteOhneZwang(const std::vector<int>& l, const CGleichungsorte* o) : liste(l), orte(o) {}
         std::string Ort(int gleichung) const override
         {
-            return orte.Ort(liste[static_cast<std::size_t>(gleichung)]);
+            return orte ? orte->Ort(liste[static_cast<std::size_t>(gleichung)]) : std::string();
         }
     };
-    if (orte) {
-        const SOrteOhneZwang ohneZwang(liste, *orte);
-        if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt, &ohneZwang) == 0)
-            return 0;
-    } else if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt) == 0) {
+    const SOrteOhneZwang ohneZwang(liste, orte);
+    if (LoeseGleichungssystem(nk + 1, Kk, Fk.data(), uk.data(), fortschritt, &ohneZwang) == 0)
         return 0;
-    }
     for (int p = 1; p < m; ++p)
         u[p] = kompakt[p] > 0 ? uk[kompakt[p]] : 0.0;
     return 1;
