@@ -251,7 +251,10 @@ rechne() {
     local fx fy feld
     warte_bis 20 felder_gezeichnet "$loeser" "${ordner}loeser.png" 1 ||
       { echo "Der Löser zeigt sein Verzeichnisfeld nicht." >&2; return 1; }
-    feld=$(bild felder "${ordner}loeser.png" | head -n 1)
+    # all of the analysis read, then its first line: a reader that stops
+    # early would break the analysis's pipe
+    feld=$(bild felder "${ordner}loeser.png")
+    feld=${feld%%$'\n'*}
     xdotool mousemove $((fx + ${feld% *})) $((fy + ${feld#* })) click 1
     xdotool key Tab Tab space
   fi
