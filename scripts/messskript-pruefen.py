@@ -7,20 +7,18 @@ time) and the command's exit code is passed on.
     messskript-pruefen.py <Quellordner>
 """
 import contextlib
-import importlib.util
 import io
 import os
+import runpy
 import sys
+import types
 
 
 def lade(quelle):
     # nothing written beside the script (no __pycache__ in the source tree)
     sys.dont_write_bytecode = True
     pfad = os.path.join(quelle, "scripts", "miss-befehl.py")
-    spec = importlib.util.spec_from_file_location("miss_befehl", pfad)
-    modul = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modul)
-    return modul
+    return types.SimpleNamespace(**runpy.run_path(pfad, run_name="miss_befehl"))
 
 
 def main(argv):
