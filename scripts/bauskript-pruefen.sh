@@ -14,15 +14,7 @@
 #   bauskript-pruefen.sh <Quellordner>
 set -euo pipefail
 
-quelle=$(realpath "$1")
-wurzel=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$wurzel"' EXIT
-fehler=0
-
-falsch() {
-  echo "FEHLER: $*" >&2
-  fehler=1
-}
+source "$(dirname "$0")/pruefhilfen.sh"
 
 # Stand-ins on PATH; each logs its name and arguments.
 mkdir -p "$wurzel/pfad"

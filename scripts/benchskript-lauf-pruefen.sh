@@ -25,15 +25,7 @@
 #   benchskript-lauf-pruefen.sh <Quellordner>
 set -euo pipefail
 
-quelle=$(realpath "$1")
-wurzel=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$wurzel"' EXIT
-fehler=0
-
-falsch() {
-  echo "FEHLER: $*" >&2
-  fehler=1
-}
+source "$(dirname "$0")/pruefhilfen.sh"
 
 python=$(python3 -c 'import sys; print(sys.executable)')
 prozessoren=$(getconf _NPROCESSORS_ONLN)

@@ -13,15 +13,7 @@
 #   benchskript-pruefen.sh <Quellordner>
 set -euo pipefail
 
-quelle=$(realpath "$1")
-wurzel=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$wurzel"' EXIT
-fehler=0
-
-falsch() {
-  echo "FEHLER: $*" >&2
-  fehler=1
-}
+source "$(dirname "$0")/pruefhilfen.sh"
 
 export BAUPROTOKOLL="$wurzel/protokoll"
 : >"$BAUPROTOKOLL"

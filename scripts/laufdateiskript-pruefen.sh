@@ -16,15 +16,7 @@
 #   laufdateiskript-pruefen.sh <Quellordner>
 set -euo pipefail
 
-quelle=$(realpath "$1")
-wurzel=$(realpath "$(mktemp -d)")
-trap 'rm -rf "$wurzel"' EXIT
-fehler=0
-
-falsch() {
-  echo "FEHLER: $*" >&2
-  fehler=1
-}
+source "$(dirname "$0")/pruefhilfen.sh"
 
 # A stand-in tool in $wurzel/<name>/ that knows the runs <laeufe> ("|"
 # between them), writes the value <wert> in the run <anders> and 1 in the

@@ -250,7 +250,6 @@ bool CArbeitsordner::LegeAn(int positionsordner, const std::string& verzeichnis)
     }
     m_Position = positionsordner;
     m_Name = name;
-    m_Verzeichnis = verzeichnis;
     m_Pfad = verzeichnis + name + "/";
     m_Fd = OeffneOrdner(positionsordner, name);
     struct stat st {};
@@ -308,7 +307,6 @@ void CArbeitsordner::Behalte()
     m_Position = -1;
     m_Name.clear();
     m_Pfad.clear();
-    m_Verzeichnis.clear();
 }
 
 std::vector<std::string> RaeumeAlteArbeitsordnerAuf(int positionsordner, const std::string& verzeichnis,

@@ -83,7 +83,7 @@ private:
     FMelde m_Melde;
     int m_Position = -1;  // the position folder (not owned)
     int m_Fd = -1;        // the work folder, open from LegeAn on
-    std::string m_Name, m_Pfad, m_Verzeichnis;
+    std::string m_Name, m_Pfad;
 };
 
 // Removes the work folders that earlier runs left in the position folder
